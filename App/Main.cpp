@@ -1,0 +1,39 @@
+// The game's executable: parses the command line, then runs the frame loop.
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdint>
+#include <string>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Time/FrameLoop.h"
+#include "Engine/Time/Time.h"
+
+namespace {
+volatile std::sig_atomic_t g_quitRequested = 0;
+void RequestQuit(int) { g_quitRequested = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Wave-defence action game"};
+  int frames = -1;
+  std::uint32_t seed = 0;
+  std::string dataDir;
+  bool headless = false;
+  app.add_option("--frames", frames, "Run this many frames of the virtual clock, then quit (default: until stopped)");
+  app.add_option("--seed", seed, "Seed of the run's random source");
+  app.add_option("--data-dir", dataDir, "The app's private storage folder");
+  app.add_flag("--headless", headless, "Run without a window on the virtual clock");
+  CLI11_PARSE(app, argc, argv);
+
+  std::signal(SIGINT, RequestQuit);
+  std::signal(SIGTERM, RequestQuit);
+  Engine::Random::InitState(seed);
+
+  Engine::FrameLoop loop;
+  Engine::Log::Info("Game started (seed {}, frames {})", seed, frames);
+  for (int frame = 0; (frames < 0 || frame < frames) && !g_quitRequested; ++frame) loop.RunVirtualFrame();
+  Engine::Log::Info("Game quit after {} frames", Engine::Time::FrameCount());
+  return 0;
+}

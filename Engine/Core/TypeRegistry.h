@@ -1,0 +1,135 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+/// Lists the direct bases (the base class first, then interfaces) of a registered type.
+template <class... T>
+struct Bases {};
+
+/// What the registry knows of one type.
+struct TypeInfo {
+  std::string name;                      ///< stable name, "Namespace.Class, Module"
+  std::type_index type = typeid(void);
+  const TypeInfo* base = nullptr;        ///< the single base class, if registered
+  std::vector<const TypeInfo*> interfaces;
+  bool isAbstract = true;                ///< false when the registry can create it
+
+  /// Short class name: "Namespace.Class" without the module.
+  std::string_view ClassName() const;
+};
+
+/// Thrown when a name or type is not registered, or a type is used as what it is not.
+class TypeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The one registry of the program's named types: names, bases, interfaces,
+/// factories and is-a queries. Registration is explicit, one function per
+/// module; a base or interface must be registered before the types built on it.
+class TypeRegistry {
+ public:
+  /// The program's registry.
+  static TypeRegistry& Instance();
+
+  /// Registers T under a stable name. `Bases<B, I...>` names its base class
+  /// first, then its interfaces; each must be registered already. A concrete,
+  /// default-constructible T gets a factory. Registering the same type again
+  /// under the same name does nothing; under another name it throws.
+  template <class T, class... B>
+  const TypeInfo& Register(std::string name, Bases<B...> = {});
+
+  /// The info of a registered type, or null.
+  const TypeInfo* Find(std::type_index type) const;
+  const TypeInfo* Find(std::string_view name) const;
+  template <class T>
+  const TypeInfo* Find() const { return Find(typeid(T)); }
+
+  /// The info of the object's run-time class, or null when it is not registered.
+  template <class T>
+  const TypeInfo* FindOf(const T& object) const { return Find(typeid(object)); }
+
+  /// True when `type` is `ancestor` or derives from it through bases or interfaces.
+  bool IsA(const TypeInfo& type, const TypeInfo& ancestor) const;
+  bool IsA(std::type_index type, std::type_index ancestor) const;
+
+  /// Creates the named type as a `T`. Throws `TypeError` when the name is unknown,
+  /// the type is abstract, or it is not a `T`.
+  template <class T>
+  std::shared_ptr<T> Create(std::string_view name) const;
+
+  /// Every registered type that is a T, in registration order.
+  std::vector<const TypeInfo*> TypesDerivedFrom(std::type_index ancestor) const;
+
+ private:
+  using Erased = std::shared_ptr<void>;
+  using Cast = std::function<Erased(const Erased&)>;
+
+  struct Entry {
+    TypeInfo info;
+    std::function<Erased()> factory;                    // makes the type itself
+    std::unordered_map<std::type_index, Cast> upcasts;  // to every ancestor, and itself
+  };
+
+  Entry& Add(std::string name, std::type_index type);
+  const Entry& Require(std::type_index type, std::string_view usedBy) const;
+  Erased CreateAs(std::string_view name, std::type_index target, std::string_view targetName) const;
+
+  std::unordered_map<std::type_index, std::unique_ptr<Entry>> _byType;
+  std::unordered_map<std::string, Entry*> _byName;
+  std::vector<Entry*> _order;
+};
+
+template <class T, class... B>
+const TypeInfo& TypeRegistry::Register(std::string name, Bases<B...>) {
+  static_assert((std::is_base_of_v<B, T> && ...), "every listed base must be a base of the type");
+  if (auto found = _byType.find(typeid(T)); found != _byType.end()) {
+    const Entry* existing = found->second.get();
+    if (existing->info.name != name)
+      throw TypeError("type '" + existing->info.name + "' registered again as '" + name + "'");
+    return existing->info;
+  }
+  // Bases are checked before anything is added, so a failed registration leaves nothing behind.
+  (Require(typeid(B), name), ...);
+  Entry& entry = Add(std::move(name), typeid(T));
+  entry.upcasts.emplace(std::type_index(typeid(T)), [](const Erased& p) { return p; });
+  auto addBase = [&]<class Base>() {
+    const Entry& baseEntry = Require(typeid(Base), entry.info.name);
+    Cast toBase = [](const Erased& p) {
+      return Erased(std::static_pointer_cast<Base>(std::static_pointer_cast<T>(p)));
+    };
+    for (const auto& [ancestor, next] : baseEntry.upcasts) {
+      if (!entry.upcasts.contains(ancestor))
+        entry.upcasts.emplace(ancestor, [toBase, next](const Erased& p) { return next(toBase(p)); });
+    }
+    // The first listed base is the base class; the others are interfaces.
+    if (entry.info.base == nullptr && entry.info.interfaces.empty())
+      entry.info.base = &baseEntry.info;
+    else
+      entry.info.interfaces.push_back(&baseEntry.info);
+  };
+  (addBase.template operator()<B>(), ...);
+  (void)addBase;
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+    entry.info.isAbstract = false;
+    entry.factory = [] { return Erased(std::make_shared<T>()); };
+  }
+  return entry.info;
+}
+
+template <class T>
+std::shared_ptr<T> TypeRegistry::Create(std::string_view name) const {
+  return std::static_pointer_cast<T>(CreateAs(name, typeid(T), typeid(T).name()));
+}
+
+}  // namespace Engine
