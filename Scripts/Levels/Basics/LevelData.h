@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Serialization/ISerializable.h"
+#include "Levels/Basics/GachaExclude.h"
+#include "Levels/Basics/LevelUpConfig.h"
+
+namespace Game {
+
+/// One level's definition. The scene set, wave, drop and picture members name
+/// content assets by key; the subsystems that use them read those assets.
+class LevelData : public Engine::ISerializable {
+ public:
+  const std::string& Name() const { return _name; }
+  const std::string& LoadingDataKey() const { return _loadingData; }
+  const std::string& EnemiesSpawnConfigKey() const { return _enemiesSpawnConfig; }
+  const std::shared_ptr<LevelUpConfig>& LevelLevelUpConfig() const { return _levelLevelUpConfig; }
+  const std::string& GameplayDropConfigKey() const { return _gameplayDropConfig; }
+  const std::string& BgImageKey() const { return _bgImage; }
+  bool IsGachaRestrictedUltimatesLogic() const { return _isGachaRestrictedUltimatesLogic; }
+  const std::vector<GachaExclude>& GachaExcludes() const { return _gachaExcludes; }
+
+  void SetName(std::string name) { _name = std::move(name); }
+  void SetLoadingDataKey(std::string key) { _loadingData = std::move(key); }
+
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ private:
+  std::string _name;
+  std::string _loadingData;
+  std::string _enemiesSpawnConfig;
+  std::shared_ptr<LevelUpConfig> _levelLevelUpConfig;
+  std::string _gameplayDropConfig;
+  std::string _bgImage;
+  bool _isGachaRestrictedUltimatesLogic = false;
+  std::vector<GachaExclude> _gachaExcludes;
+};
+
+}  // namespace Game

@@ -1,0 +1,12 @@
+#include "Levels/Basics/LevelRewardData.h"
+
+#include "Engine/Serialization/JsonArchive.h"
+
+namespace Game {
+
+void LevelRewardData::Serialize(Engine::JsonArchive& archive) {
+  archive.Field("_reward", _reward);
+  archive.Field("_receiveOnLose", _receiveOnLose);
+}
+
+}  // namespace Game

@@ -1,0 +1,9 @@
+#include "Levels/Basics/LevelUpConfig.h"
+
+#include "Engine/Serialization/JsonArchive.h"
+
+namespace Game {
+
+void LevelUpConfig::Serialize(Engine::JsonArchive& archive) { archive.Field("_requiredXP", _requiredXP); }
+
+}  // namespace Game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+
+#include "Engine/Serialization/ISerializable.h"
+
+namespace Game {
+
+/// The in-run experience table of a level: experience needed per in-run level, sorted by level.
+class LevelUpConfig : public Engine::ISerializable {
+ public:
+  const std::map<int, int>& RequiredXp() const { return _requiredXP; }
+  std::map<int, int>& MutableRequiredXp() { return _requiredXP; }
+
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ private:
+  std::map<int, int> _requiredXP;
+};
+
+}  // namespace Game

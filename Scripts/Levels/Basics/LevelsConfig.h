@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Engine/Serialization/ISerializable.h"
+#include "Levels/Basics/LevelData.h"
+
+namespace Game {
+
+/// The level tables: basic levels by number, then loop levels that repeat for ever.
+class LevelsConfig : public Engine::ISerializable {
+ public:
+  const std::string& LevelsDatabaseKey() const { return _levelsDatabaseKey; }
+  int BasicsLevelsCount() const { return static_cast<int>(_basicsLevelsDatas.size()); }
+  int LoopsLevelsCount() const { return static_cast<int>(_loopsLevelsDatas.size()); }
+
+  /// The level of a number: a basic level, else the loop level it maps to, else null.
+  std::shared_ptr<LevelData> GetLevelData(int id) const;
+
+  void Serialize(Engine::JsonArchive& archive) override;
+
+  // Authoring and tests.
+  void SetLevelsDatabaseKey(std::string key) { _levelsDatabaseKey = std::move(key); }
+  std::map<int, std::shared_ptr<LevelData>>& BasicsLevelsDatas() { return _basicsLevelsDatas; }
+  std::map<int, std::shared_ptr<LevelData>>& LoopsLevelsDatas() { return _loopsLevelsDatas; }
+
+ private:
+  std::string _levelsDatabaseKey;
+  std::map<int, std::shared_ptr<LevelData>> _basicsLevelsDatas;
+  std::map<int, std::shared_ptr<LevelData>> _loopsLevelsDatas;
+};
+
+}  // namespace Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "Engine/Serialization/ISerializable.h"
+
+namespace Game {
+
+/// A reward of an amount of one item kind.
+class ItemReward : public Engine::ISerializable {
+ public:
+  ItemReward() = default;
+  ItemReward(std::string itemId, int amount) : _itemId(std::move(itemId)), _amount(amount) {}
+
+  const std::string& ItemId() const { return _itemId; }
+  int Amount() const { return _amount; }
+  void SetAmount(int amount) { _amount = amount; }
+
+  /// "Item reward: <id> <amount>".
+  std::string ToString() const;
+  std::size_t Hash() const;
+  friend bool operator==(const ItemReward& a, const ItemReward& b) {
+    return a._itemId == b._itemId && a._amount == b._amount;
+  }
+
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ private:
+  std::string _itemId;
+  int _amount = 0;
+};
+
+}  // namespace Game
