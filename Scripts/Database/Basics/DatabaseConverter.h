@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Serialization/ISerializable.h"
+
+namespace Game {
+
+/// A filter applied to every text the save store reads, in configured order.
+class DatabaseConverter : public Engine::ISerializable {
+ public:
+  virtual std::string Convert(const std::string& text) = 0;
+  void Serialize(Engine::JsonArchive&) override {}
+};
+
+}  // namespace Game
