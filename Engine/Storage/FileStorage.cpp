@@ -230,6 +230,19 @@ Task<> FileStorage::WriteAllTextAsync(std::string fileName, std::string text) {
   co_await CompletionWait(*_state, id);
 }
 
+std::string FileStorage::MoveAside(const std::string& fileName) {
+  const std::filesystem::path path = PathOf(fileName);
+  // A write still in flight would land after the rename and recreate the file.
+  WaitUntilWritten();
+  std::string asideName = fileName + ".unreadable";
+  for (int attempt = 2; std::filesystem::exists(_folder / asideName); ++attempt)
+    asideName = fileName + ".unreadable-" + std::to_string(attempt);
+  std::error_code error;
+  std::filesystem::rename(path, _folder / asideName, error);
+  if (error) throw StorageError("Cannot move '" + path.string() + "' aside: " + error.message());
+  return asideName;
+}
+
 void FileStorage::WaitUntilWritten() {
   std::unique_lock lock(_state->mutex);
   _state->idle.wait(lock, [this] { return _state->jobs.empty() && !_state->busy; });

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Storage/IStorage.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Time/FrameLoop.h"
 
@@ -16,7 +17,7 @@ namespace Engine {
 /// order (so the last request for a path wins) and complete on the main thread
 /// at the frame's early update. Files are named by plain names inside the
 /// folder; a name with a separator or "..", or an empty one, is refused.
-class FileStorage {
+class FileStorage : public IStorage {
  public:
   /// Opens `folder`, creating it when missing (throws `StorageError` when it cannot);
   /// completions are delivered at `loop`'s early update. The loop must outlive the storage.
@@ -32,14 +33,17 @@ class FileStorage {
 
   const std::filesystem::path& Folder() const { return _folder; }
   /// True when the file exists in the folder.
-  bool Exists(const std::string& fileName) const;
+  bool Exists(const std::string& fileName) const override;
   /// The whole file as UTF-8 text (a leading byte-order mark is dropped); throws
   /// `StorageError` when it is missing or unreadable.
-  std::string ReadAllText(const std::string& fileName) const;
+  std::string ReadAllText(const std::string& fileName) const override;
   /// Writes `text` as the whole file (UTF-8 as given, no byte-order mark). The task ends on
   /// the main thread once the file is in place, or fails with a `StorageError` naming the
   /// path and the reason; the file then keeps its previous text.
-  Task<> WriteAllTextAsync(std::string fileName, std::string text);
+  Task<> WriteAllTextAsync(std::string fileName, std::string text) override;
+  /// Waits for requested writes, then renames the file to "<name>.unreadable" (or
+  /// "<name>.unreadable-2" and so on, whichever is free) and returns the new name.
+  std::string MoveAside(const std::string& fileName) override;
 
   /// Blocks until the worker has finished every requested write; delivers nothing.
   void WaitUntilWritten();

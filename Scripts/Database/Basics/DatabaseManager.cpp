@@ -1,0 +1,116 @@
+#include "Database/Basics/DatabaseManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/StorageError.h"
+#include "Engine/Tasks/Waits.h"
+
+namespace Game {
+
+void DatabaseManager::Construct(std::shared_ptr<DatabaseConfig> databaseConfig, Engine::IStorage& storage,
+                                std::string version) {
+  _databaseConfig = std::move(databaseConfig);
+  _storage = &storage;
+  _version = std::move(version);
+}
+
+void DatabaseManager::Initialize() { ProvideImmediatly(_databaseConfig->VersionKey(), _version); }
+
+void DatabaseManager::Dispose() { _lifetime.Cancel(); }
+
+bool DatabaseManager::IsSafeKey(const std::string& key) {
+  if (key.empty() || key == "." || key == "..") return false;
+  if (key.find("..") != std::string::npos) return false;
+  return std::none_of(key.begin(), key.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f || c == '/' || c == '\\'; });
+}
+
+bool DatabaseManager::Contain(const std::string& key) const {
+  if (!IsSafeKey(key)) return false;
+  return _storage->Exists(FileName(key));
+}
+
+std::string DatabaseManager::Receive(const std::string& key) const {
+  if (!Contain(key)) {
+    Engine::Log::Error("Provided key is not exist in database");
+    return "";
+  }
+  std::string text;
+  try {
+    text = _storage->ReadAllText(FileName(key));
+  } catch (const Engine::StorageError& error) {
+    Engine::Log::Error("Cannot read the record '{}': {}", key, error.what());
+    return "";
+  }
+  for (const auto& converter : _databaseConfig->DatabaseConverters())
+    if (converter) text = converter->Convert(text);
+  return text;
+}
+
+void DatabaseManager::ProvideByQueue(const std::string& key, std::string data) {
+  if (key.empty()) {
+    Engine::Log::Error("Received key is null or empty");
+    return;
+  }
+  if (!IsSafeKey(key)) {
+    Engine::Log::Error("Refused to save the record '{}': a key is a file name and must not hold separators, \"..\" or control characters", key);
+    return;
+  }
+  auto [entry, added] = _provideQueue.try_emplace(key, std::move(data));
+  if (!added) {
+    // The write already pending for the key takes the newer text.
+    entry->second = std::move(data);
+    return;
+  }
+  RunQueuedWrite(key).Forget();
+}
+
+Engine::Task<> DatabaseManager::RunQueuedWrite(std::string key) {
+  co_await Engine::Delay(_databaseConfig->ProvidingDelaySeconds(), _lifetime.Token());
+  auto entry = _provideQueue.find(key);
+  if (entry == _provideQueue.end()) co_return;  // an immediate write took it over
+  std::string text = entry->second;
+  while (true) {
+    co_await Write(key, text);
+    entry = _provideQueue.find(key);
+    if (entry == _provideQueue.end()) co_return;
+    if (entry->second == text) {
+      _provideQueue.erase(entry);
+      co_return;
+    }
+    // Replaced while the write was in flight: write the newer text too.
+    text = entry->second;
+  }
+}
+
+void DatabaseManager::ProvideImmediatly(const std::string& key, std::string data) {
+  if (!IsSafeKey(key)) {
+    Engine::Log::Error("Refused to save the record '{}': a key is a file name and must not be empty or hold separators, \"..\" or control characters", key);
+    return;
+  }
+  _provideQueue.erase(key);
+  Write(key, std::move(data)).Forget();
+}
+
+Engine::Task<> DatabaseManager::Write(std::string key, std::string data) {
+  try {
+    co_await _storage->WriteAllTextAsync(FileName(key), std::move(data));
+  } catch (const Engine::StorageError& error) {
+    // The file keeps its previous text; later requests for the key still write.
+    Engine::Log::Error("Cannot save the record '{}': {}", key, error.what());
+  }
+}
+
+std::string DatabaseManager::KeepAside(const std::string& key, const std::string& reason) {
+  try {
+    const std::string aside = _storage->MoveAside(FileName(key));
+    Engine::Log::Error("The record '{}' cannot be read ({}); it is kept as '{}' and defaults are used", key, reason, aside);
+    return aside;
+  } catch (const Engine::StorageError& error) {
+    Engine::Log::Error("The record '{}' cannot be read ({}) and cannot be kept aside: {}", key, reason, error.what());
+    return "";
+  }
+}
+
+}  // namespace Game

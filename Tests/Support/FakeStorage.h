@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Engine/Storage/IStorage.h"
+#include "Engine/Storage/StorageError.h"
+#include "Engine/Tasks/Waits.h"
+
+namespace TestSupport {
+
+/// An in-memory private folder that counts writes. With `autoComplete` off, a
+/// write stays in flight until `CompleteWrites()`; its text lands then.
+class FakeStorage : public Engine::IStorage {
+ public:
+  struct WriteRequest {
+    std::string fileName;
+    std::string text;
+  };
+
+  bool autoComplete = true;
+  bool failWrites = false;
+  std::map<std::string, std::string> files;
+  std::vector<WriteRequest> requests;  // every write, in request order
+
+  bool Exists(const std::string& fileName) const override { return files.contains(fileName); }
+  std::string ReadAllText(const std::string& fileName) const override {
+    auto found = files.find(fileName);
+    if (found == files.end()) throw Engine::StorageError("Cannot read '" + fileName + "': no such file");
+    return found->second;
+  }
+  Engine::Task<> WriteAllTextAsync(std::string fileName, std::string text) override {
+    const std::size_t id = requests.size();
+    requests.push_back({fileName, text});
+    co_await Engine::WaitUntil([this, id] { return autoComplete || id < _completedUpTo; }, {});
+    if (failWrites) throw Engine::StorageError("Cannot write '" + fileName + "': storage is full");
+    files[fileName] = std::move(text);
+  }
+  std::string MoveAside(const std::string& fileName) override {
+    std::string aside = fileName + ".unreadable";
+    for (int n = 2; files.contains(aside); ++n) aside = fileName + ".unreadable-" + std::to_string(n);
+    files[aside] = ReadAllText(fileName);
+    files.erase(fileName);
+    return aside;
+  }
+
+  /// Lets every write requested so far finish (at the next update).
+  void CompleteWrites() { _completedUpTo = requests.size(); }
+  /// Writes requested for one file.
+  std::vector<std::string> WritesOf(const std::string& fileName) const {
+    std::vector<std::string> texts;
+    for (const auto& request : requests)
+      if (request.fileName == fileName) texts.push_back(request.text);
+    return texts;
+  }
+
+ private:
+  std::size_t _completedUpTo = 0;
+};
+
+}  // namespace TestSupport
