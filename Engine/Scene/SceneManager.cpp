@@ -79,6 +79,8 @@ GameObject& SceneManager::CreateObject(const ObjectDef& def) {
     created._parent = &parent;
     created._scene = parent._scene;
     parent._children.push_back(std::move(object));
+    // Made under an object that is going away: it goes with it.
+    if (parent._destroyed) created.MarkDestroyed();
   } else {
     Scene* scene = def.scene ? def.scene : _activeScene;
     created._scene = scene;
