@@ -29,6 +29,11 @@
 #include "Fundamentals/Specifics/Attributes/StringAttribute.h"
 #include "Fundamentals/Specifics/Attributes/SupportUpgradeStatusIdAttribute.h"
 #include "Fundamentals/Specifics/Attributes/Vector3Attribute.h"
+#include "Fundamentals/Specifics/Components/AttributableComponent.h"
+#include "Fundamentals/Specifics/Handlers/AbstractHandler.h"
+#include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
+#include "Fundamentals/Specifics/Handlers/IntAttributeHandler.h"
+#include "Fundamentals/Specifics/Handlers/StringAttributeHandler.h"
 #include "Fundamentals/Specifics/Tags/DynamicsTag.h"
 #include "Fundamentals/Specifics/Tags/StaticsTag.h"
 #include "Gameplay/Specifics/Tags/EffectsTag.h"
@@ -86,6 +91,12 @@ void RegisterFundamentalsTypes(Engine::TypeRegistry& registry) {
   registry.Register<SupportUpgradeStatusIdAttribute>(Name("Fundamentals.SupportUpgradeStatusIdAttribute"),
                                                      Bases<IAttribute>{});
   registry.Register<ItemTypeAttribute>(Name("Fundamentals.ItemTypeAttribute"), Bases<IAttribute>{});
+
+  registry.Register<AttributableComponent>(Name("Fundamentals.AttributableComponent"), Bases<IAttributable>{});
+  registry.Register<AbstractHandler>(Name("Fundamentals.AbstractHandler"));
+  registry.Register<AttributeHandler>(Name("Fundamentals.AttributeHandler"), Bases<AbstractHandler>{});
+  registry.Register<IntAttributeHandler>(Name("Fundamentals.IntAttributeHandler"), Bases<AttributeHandler>{});
+  registry.Register<StringAttributeHandler>(Name("Fundamentals.StringAttributeHandler"), Bases<AttributeHandler>{});
 }
 
 }  // namespace Implementations::Fundamentals

@@ -10,12 +10,21 @@
 #include "Fundamentals/Basics/AttributableAssetData.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Basics/IAttributable.h"
+#include "Fundamentals/Specifics/Components/AttributableComponent.h"
+#include "Support/SceneBuilders.h"
 
 // Every container form, made fresh for each test, so that one table of
 // behaviours runs against all of them.
 namespace AttributeTestKit {
 
 class TestAsset : public Implementations::Fundamentals::AttributableAssetData {};
+class TestContainerComponent : public Implementations::Fundamentals::AttributableComponent {};
+
+/// A container component on an object of its own small world.
+struct ComponentContainerWorld {
+  TestSupport::SceneWorld world;
+  TestContainerComponent* container = nullptr;
+};
 
 struct ContainerForm {
   std::string name;
@@ -29,6 +38,11 @@ inline std::vector<ContainerForm> ContainerForms() {
   return {
       {"AttributableContainer", [] { return std::make_shared<AttributableContainer>(); }},
       {"AttributableAsset", [] { return std::make_shared<TestAsset>(); }},
+      {"AttributableComponent", []() -> std::shared_ptr<IAttributable> {
+         auto holder = std::make_shared<ComponentContainerWorld>();
+         holder->container = &holder->world.Make("Unit").AddComponent<TestContainerComponent>();
+         return std::shared_ptr<IAttributable>(holder, holder->container);
+       }},
   };
 }
 
