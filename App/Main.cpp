@@ -11,6 +11,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneTypes.h"
 #include "Engine/Time/Time.h"
+#include "Game/Installers/GameTypes.h"
 
 namespace {
 constexpr const char* kVersion = "0.1.0";
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     Engine::Application app({.version = kVersion, .dataDir = dataDir});
     app.InstallSignalHandlers();
     Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
+    Implementations::Game::RegisterGameTypes(Engine::TypeRegistry::Instance());
     Engine::SceneManager scenes(app.Loop());
     if (!scenes.LoadStartScene(contentDir + "/catalogue.json")) return 1;
     Engine::Log::Info("Game started (version {}, seed {}, frames {}, data {})", app.Version(), seed, frames,
