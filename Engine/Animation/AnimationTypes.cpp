@@ -1,0 +1,15 @@
+#include "Engine/Animation/AnimationTypes.h"
+
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Core/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterAnimationTypes(TypeRegistry& registry) {
+  registry.Register<ISerializable>("Engine.ISerializable, Engine");
+  registry.Register<AnimationClip>("Engine.AnimationClip, Engine", Bases<ISerializable>{});
+  registry.Register<AnimatorController>("Engine.AnimatorController, Engine", Bases<ISerializable>{});
+}
+
+}  // namespace Engine
