@@ -4,8 +4,9 @@ namespace Engine {
 
 class TypeRegistry;
 
-/// Registers the animation content types (controllers and clips) under their stable
-/// names, with `Engine.ISerializable` as their base. Registering twice does nothing.
+/// Registers the animation content types under their stable names: controllers and
+/// clips (as `Engine.ISerializable`) and the `Animator` component (as `Engine.Component`,
+/// registered here too when it is not yet). Registering twice does nothing.
 void RegisterAnimationTypes(TypeRegistry& registry);
 
 }  // namespace Engine

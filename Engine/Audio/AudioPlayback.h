@@ -20,6 +20,9 @@ class AudioPlayback {
   AudioPlayback(const AudioPlayback&) = delete;
   AudioPlayback& operator=(const AudioPlayback&) = delete;
 
+  /// Names the source in warnings.
+  void SetOwnerName(std::string name) { _ownerName = std::move(name); }
+
   /// Replaces the clip; whatever played stops and the position returns to 0.
   void SetClip(std::shared_ptr<const AudioClip> clip);
   const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Animation/AnimatorStateMachine.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+/// Plays an animator controller on its object. It advances after the frame's updates
+/// and the tasks resumed at update (in late update), by scaled time or, when asked, by
+/// unscaled time, so what game code set this frame shows this frame. Enabling it
+/// again (an object back from a pool) starts over from the controller's defaults.
+///
+/// Without a controller every call does nothing and getters answer zero.
+class Animator : public Component {
+ public:
+  Animator() = default;
+
+  /// Plays `controller` from its defaults; null removes it. Call on an attached component.
+  void SetController(std::shared_ptr<const AnimatorController> controller);
+  const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
+  /// The runtime, or null without a controller.
+  AnimatorStateMachine* StateMachine() const { return _machine.get(); }
+
+  /// True when it advances by unscaled time (menus shown while the game is paused).
+  bool UsesUnscaledTime() const { return _useUnscaledTime; }
+  void SetUseUnscaledTime(bool unscaled) { _useUnscaledTime = unscaled; }
+
+  /// Parameters by name; see `AnimatorStateMachine` for unknown names.
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  void SetFloat(std::string_view name, float value);
+  float GetFloat(std::string_view name) const;
+  void SetInteger(std::string_view name, int value);
+  int GetInteger(std::string_view name) const;
+
+  int LayerCount() const;
+  std::string LayerName(int layer) const;
+  /// Index of the named layer, or -1.
+  int LayerIndex(std::string_view name) const;
+  /// Weight clamped to [0, 1]; the first layer always weighs 1.
+  void SetLayerWeight(int layer, float weight);
+  float LayerWeight(int layer) const;
+  bool IsInTransition(int layer) const;
+  AnimatorStateInfo CurrentState(int layer) const;
+  AnimatorStateInfo NextState(int layer) const;
+
+  /// Switches to `state` at once from `normalizedTime`; layer -1 is the first that has it.
+  void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
+  /// Cross-fades over `normalizedDuration` of the current state's length.
+  void CrossFade(std::string_view state, float normalizedDuration, int layer = -1, float normalizedTimeOffset = 0.0f);
+  /// Back to the controller's defaults at once.
+  void Rebind();
+  /// Advances by `deltaSeconds` now, on top of the frame's own step (0 applies what was set).
+  void Advance(float deltaSeconds);
+
+  /// The controller's clips; empty without a controller.
+  const std::vector<AnimationClip>& Clips() const;
+  /// The named clip's bone poses at `timeSeconds`; empty (with a warning) when unknown.
+  std::vector<BonePose> SampleClip(std::string_view clip, float timeSeconds) const;
+  /// Sets the local pose of every object at or below this one named like a bone of the
+  /// clip, as the clip has it at `timeSeconds`; returns how many bones were posed.
+  int SampleClipOnHierarchy(std::string_view clip, float timeSeconds);
+
+  /// Clip events of the controller's states, raised while the animator advances.
+  Event<const AnimationEventInfo&> OnAnimationEvent;
+  Event<const AnimatorStateChange&> OnStateEntered;
+  Event<const AnimatorStateChange&> OnStateExited;
+
+  void OnEnable() override;
+  void LateUpdate() override;
+  /// Reads or writes the authored fields (the time mode); the controller is set in code.
+  void Serialize(JsonArchive& archive) override;
+
+ private:
+  std::shared_ptr<const AnimatorController> _controller;
+  std::unique_ptr<AnimatorStateMachine> _machine;
+  bool _useUnscaledTime = false;
+  bool _enabledBefore = false;
+};
+
+}  // namespace Engine
