@@ -18,8 +18,8 @@ BonePose SampleCurve(const BoneCurve& curve, float time) {
   const std::vector<BoneKey>& keys = curve.keys;
   if (keys.empty()) return pose;
   // The first key later than `time`; the pose lies between it and the one before.
-  auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                [](float t, const BoneKey& key) { return t < key.timeSeconds; });
+  auto after =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const BoneKey& key) { return t < key.timeSeconds; });
   if (after == keys.begin() || after == keys.end()) {
     const BoneKey& only = after == keys.begin() ? keys.front() : keys.back();
     pose.position = only.position;

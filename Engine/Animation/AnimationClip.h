@@ -2,7 +2,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +22,8 @@ struct AnimationEvent {
 /// One key of a bone's local pose.
 struct BoneKey {
   float timeSeconds = 0.0f;
-  glm::vec3 position{0.0f};                       ///< metres, relative to the parent bone
-  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};     ///< authored as Euler degrees
+  glm::vec3 position{0.0f};                    ///< metres, relative to the parent bone
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  ///< authored as Euler degrees
   glm::vec3 scale{1.0f};
 
   void Serialize(JsonArchive& archive);

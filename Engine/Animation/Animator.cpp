@@ -23,7 +23,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   _controller = std::move(controller);
   _machine.reset();
   if (!_controller) return;
-  _machine = std::make_unique<AnimatorStateMachine>(_controller, GetGameObject().Name());
+  _machine = std::make_shared<AnimatorStateMachine>(_controller, GetGameObject().Name());
   // Subscribers stay with the component when the controller changes.
   _machine->OnAnimationEvent.Subscribe([this](const AnimationEventInfo& e) { OnAnimationEvent.Raise(e); });
   _machine->OnStateEntered.Subscribe([this](const AnimatorStateChange& c) { OnStateEntered.Raise(c); });
@@ -36,7 +36,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::LateUpdate() {
-  if (_machine) _machine->Advance(_useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+  if (auto machine = _machine) machine->Advance(_useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
 void Animator::Serialize(JsonArchive& archive) { archive.Field("_useUnscaledTime", _useUnscaledTime); }
@@ -68,20 +68,24 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 float Animator::LayerWeight(int layer) const { return _machine ? _machine->LayerWeight(layer) : 0.0f; }
 bool Animator::IsInTransition(int layer) const { return _machine && _machine->IsInTransition(layer); }
-AnimatorStateInfo Animator::CurrentState(int layer) const { return _machine ? _machine->CurrentState(layer) : AnimatorStateInfo{}; }
-AnimatorStateInfo Animator::NextState(int layer) const { return _machine ? _machine->NextState(layer) : AnimatorStateInfo{}; }
+AnimatorStateInfo Animator::CurrentState(int layer) const {
+  return _machine ? _machine->CurrentState(layer) : AnimatorStateInfo{};
+}
+AnimatorStateInfo Animator::NextState(int layer) const {
+  return _machine ? _machine->NextState(layer) : AnimatorStateInfo{};
+}
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-  if (_machine) _machine->Play(state, layer, normalizedTime);
+  if (auto machine = _machine) machine->Play(state, layer, normalizedTime);
 }
 void Animator::CrossFade(std::string_view state, float normalizedDuration, int layer, float normalizedTimeOffset) {
-  if (_machine) _machine->CrossFade(state, normalizedDuration, layer, normalizedTimeOffset);
+  if (auto machine = _machine) machine->CrossFade(state, normalizedDuration, layer, normalizedTimeOffset);
 }
 void Animator::Rebind() {
   if (_machine) _machine->Rebind();
 }
 void Animator::Advance(float deltaSeconds) {
-  if (_machine) _machine->Advance(deltaSeconds);
+  if (auto machine = _machine) machine->Advance(deltaSeconds);
 }
 
 const std::vector<AnimationClip>& Animator::Clips() const { return _controller ? _controller->Clips() : kNoClips; }

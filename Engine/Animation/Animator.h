@@ -81,7 +81,8 @@ class Animator : public Component {
 
  private:
   std::shared_ptr<const AnimatorController> _controller;
-  std::unique_ptr<AnimatorStateMachine> _machine;
+  // Shared so that a handler replacing the controller mid-raise cannot free the raising machine.
+  std::shared_ptr<AnimatorStateMachine> _machine;
   bool _useUnscaledTime = false;
   bool _enabledBefore = false;
 };

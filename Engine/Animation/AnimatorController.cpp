@@ -57,20 +57,28 @@ const char* TypeName(AnimatorParameterType type) {
 bool ModeFitsType(AnimatorConditionMode mode, AnimatorParameterType type) {
   using Mode = AnimatorConditionMode;
   switch (type) {
-    case AnimatorParameterType::Trigger: return mode == Mode::If;
-    case AnimatorParameterType::Bool: return mode == Mode::If || mode == Mode::IfNot;
-    case AnimatorParameterType::Float: return mode == Mode::Greater || mode == Mode::Less;
-    case AnimatorParameterType::Int: return mode != Mode::If && mode != Mode::IfNot;
+    case AnimatorParameterType::Trigger:
+      return mode == Mode::If;
+    case AnimatorParameterType::Bool:
+      return mode == Mode::If || mode == Mode::IfNot;
+    case AnimatorParameterType::Float:
+      return mode == Mode::Greater || mode == Mode::Less;
+    case AnimatorParameterType::Int:
+      return mode != Mode::If && mode != Mode::IfNot;
   }
   return false;
 }
 
 const char* ModesOf(AnimatorParameterType type) {
   switch (type) {
-    case AnimatorParameterType::Trigger: return "If";
-    case AnimatorParameterType::Bool: return "If or IfNot";
-    case AnimatorParameterType::Float: return "Greater or Less";
-    case AnimatorParameterType::Int: return "Greater, Less, Equals or NotEqual";
+    case AnimatorParameterType::Trigger:
+      return "If";
+    case AnimatorParameterType::Bool:
+      return "If or IfNot";
+    case AnimatorParameterType::Float:
+      return "Greater or Less";
+    case AnimatorParameterType::Int:
+      return "Greater, Less, Equals or NotEqual";
   }
   return "";
 }
@@ -103,8 +111,7 @@ void AnimatorTransition::Serialize(JsonArchive& archive) {
   if (!archive.IsReading()) return;
   if (!(exitTime >= 0.0f)) FailAtMember(archive, "_exitTime", "expected a normalised time of 0 or more");
   if (!(duration >= 0.0f)) FailAtMember(archive, "_duration", "expected a duration of 0 or more");
-  if (!(offset >= 0.0f && offset <= 1.0f))
-    FailAtMember(archive, "_offset", "expected a normalised time within [0, 1]");
+  if (!(offset >= 0.0f && offset <= 1.0f)) FailAtMember(archive, "_offset", "expected a normalised time within [0, 1]");
 }
 
 void AnimatorStateDefinition::Serialize(JsonArchive& archive) {
@@ -174,7 +181,8 @@ void AnimatorController::Resolve(const JsonArchive& archive) {
   seen.clear();
   for (std::size_t i = 0; i < _clips.size(); ++i)
     if (!seen.insert(_clips[i].Name()).second)
-      fail(root.Element("_clips", i).path + "._name", "expected a unique clip name, found \"" + _clips[i].Name() + "\"");
+      fail(root.Element("_clips", i).path + "._name",
+           "expected a unique clip name, found \"" + _clips[i].Name() + "\"");
 
   if (_layers.empty()) fail(root.Member("_layers").path, "expected at least one layer");
   seen.clear();
@@ -221,7 +229,8 @@ void AnimatorController::Resolve(const JsonArchive& archive) {
         const std::string conditionPath = transitionAt.Element("_conditions", c).path;
         condition.parameterIndex = FindParameter(condition.parameter);
         if (condition.parameterIndex < 0)
-          fail(conditionPath + "._parameter", "expected a parameter of the controller, found \"" + condition.parameter + "\"");
+          fail(conditionPath + "._parameter",
+               "expected a parameter of the controller, found \"" + condition.parameter + "\"");
         const AnimatorParameterType type = _parameters[static_cast<std::size_t>(condition.parameterIndex)].type;
         if (!ModeFitsType(condition.mode, type))
           fail(conditionPath + "._mode", fmt::format("expected {} for the {} parameter \"{}\"", ModesOf(type),

@@ -48,13 +48,13 @@ struct AnimatorTransition {
   std::string from;  ///< empty: from any state other than the target
   std::string to;
   std::vector<AnimatorCondition> conditions;
-  bool hasExitTime = false;        ///< also wait until the source reaches `exitTime`
-  float exitTime = 1.0f;           ///< normalised time of the source state
-  float duration = 0.0f;           ///< cross-fade length: seconds, or a fraction of the source state's length
-  bool hasFixedDuration = false;   ///< true: `duration` is in seconds
-  float offset = 0.0f;             ///< normalised time the target starts from
-  int fromState = -1;              ///< resolved when the controller is read; -1 is any state
-  int toState = -1;                ///< resolved when the controller is read
+  bool hasExitTime = false;       ///< also wait until the source reaches `exitTime`
+  float exitTime = 1.0f;          ///< normalised time of the source state
+  float duration = 0.0f;          ///< cross-fade length: seconds, or a fraction of the source state's length
+  bool hasFixedDuration = false;  ///< true: `duration` is in seconds
+  float offset = 0.0f;            ///< normalised time the target starts from
+  int fromState = -1;             ///< resolved when the controller is read; -1 is any state
+  int toState = -1;               ///< resolved when the controller is read
 
   void Serialize(JsonArchive& archive);
 };
@@ -62,9 +62,9 @@ struct AnimatorTransition {
 /// A state of a layer: the clip it plays and how fast.
 struct AnimatorStateDefinition {
   std::string name;
-  std::string clip;     ///< a clip of the controller; empty plays nothing for one second
-  float speed = 1.0f;   ///< multiplier of the clip's rate, 0 or more
-  int clipIndex = -1;   ///< resolved when the controller is read
+  std::string clip;    ///< a clip of the controller; empty plays nothing for one second
+  float speed = 1.0f;  ///< multiplier of the clip's rate, 0 or more
+  int clipIndex = -1;  ///< resolved when the controller is read
 
   void Serialize(JsonArchive& archive);
 };
@@ -76,7 +76,7 @@ struct AnimatorLayerDefinition {
   std::string defaultState;    ///< empty: the first state
   std::vector<AnimatorStateDefinition> states;
   std::vector<AnimatorTransition> transitions;
-  int defaultStateIndex = 0;   ///< resolved when the controller is read
+  int defaultStateIndex = 0;  ///< resolved when the controller is read
 
   void Serialize(JsonArchive& archive);
 };

@@ -18,10 +18,14 @@ constexpr float kFadeEndSlackSeconds = 1e-5f;
 
 const char* TypeWord(AnimatorParameterType type) {
   switch (type) {
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Float:
+      return "float";
+    case AnimatorParameterType::Int:
+      return "int";
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Trigger:
+      return "trigger";
   }
   return "";
 }
@@ -110,9 +114,10 @@ int AnimatorStateMachine::ResolveLayer(std::string_view state, int layer, int& s
     return -1;
   }
   if (stateIndex >= 0) return layer;
-  WarnOnce(fmt::format("state:{}:{}", layer, state),
-           fmt::format("Animator '{}': controller '{}' has no state '{}'{}; {}. Add the state or correct the name.",
-                       _ownerName, _controller->Name(), state, layer < 0 ? "" : fmt::format(" on layer {}", layer), use));
+  WarnOnce(
+      fmt::format("state:{}:{}", layer, state),
+      fmt::format("Animator '{}': controller '{}' has no state '{}'{}; {}. Add the state or correct the name.",
+                  _ownerName, _controller->Name(), state, layer < 0 ? "" : fmt::format(" on layer {}", layer), use));
   return -1;
 }
 
@@ -230,6 +235,7 @@ bool AnimatorStateMachine::IsInTransition(int layer) const {
 
 void AnimatorStateMachine::Play(std::string_view state, int layer, float normalizedTime) {
   int stateIndex = -1;
+  assert(normalizedTime >= 0.0f && "a state plays from a normalised time of 0 or more");
   layer = ResolveLayer(state, layer, stateIndex, "the play is ignored");
   if (layer < 0) return;
   Notices notices;
@@ -242,10 +248,12 @@ void AnimatorStateMachine::CrossFade(std::string_view state, float normalizedDur
   int stateIndex = -1;
   layer = ResolveLayer(state, layer, stateIndex, "the cross-fade is ignored");
   if (layer < 0) return;
+  assert(normalizedDuration >= 0.0f && normalizedTimeOffset >= 0.0f && "cross-fade times are 0 or more");
+  // A fade under way is cut short and its target becomes the source, so its length counts.
   const Layer& running = _layers[static_cast<std::size_t>(layer)];
-  const float sourceSeconds = InfoOf(layer, running.current).lengthSeconds;
+  const float sourceSeconds = InfoOf(layer, running.next.state >= 0 ? running.next : running.current).lengthSeconds;
   Notices notices;
-  StartTransition(layer, stateIndex, std::max(normalizedDuration, 0.0f) * sourceSeconds, normalizedTimeOffset, notices);
+  StartTransition(layer, stateIndex, normalizedDuration * sourceSeconds, normalizedTimeOffset, notices);
   Raise(notices);
 }
 
@@ -301,7 +309,9 @@ void AnimatorStateMachine::AdvancePlaying(int layer, Playing& playing, float del
 
   const AnimationClip* clip = ClipOf(layer, playing.state);
   if (!clip || clip->Events().empty() || _layers[static_cast<std::size_t>(layer)].weight <= 0.0f) return;
-  auto passes = [&](float at, float start, float end) { return (includeStart ? at >= start : at > start) && at <= end; };
+  auto passes = [&](float at, float start, float end) {
+    return (includeStart ? at >= start : at > start) && at <= end;
+  };
   auto raise = [&](const AnimationEvent& event) {
     Notice notice;
     notice.event = {event.name, event.stringParameter, clip->Name(), state.name, layer};
@@ -332,11 +342,21 @@ bool AnimatorStateMachine::ConditionsHold(const AnimatorTransition& transition) 
     const float number = type == AnimatorParameterType::Int ? static_cast<float>(value.intValue) : value.floatValue;
     bool holds = false;
     switch (condition.mode) {
-      case AnimatorConditionMode::If: holds = value.boolValue; break;
-      case AnimatorConditionMode::IfNot: holds = !value.boolValue; break;
-      case AnimatorConditionMode::Greater: holds = number > condition.threshold; break;
-      case AnimatorConditionMode::Less: holds = number < condition.threshold; break;
-      case AnimatorConditionMode::Equals: holds = value.intValue == static_cast<int>(std::lround(condition.threshold)); break;
+      case AnimatorConditionMode::If:
+        holds = value.boolValue;
+        break;
+      case AnimatorConditionMode::IfNot:
+        holds = !value.boolValue;
+        break;
+      case AnimatorConditionMode::Greater:
+        holds = number > condition.threshold;
+        break;
+      case AnimatorConditionMode::Less:
+        holds = number < condition.threshold;
+        break;
+      case AnimatorConditionMode::Equals:
+        holds = value.intValue == static_cast<int>(std::lround(condition.threshold));
+        break;
       case AnimatorConditionMode::NotEqual:
         holds = value.intValue != static_cast<int>(std::lround(condition.threshold));
         break;
@@ -362,7 +382,8 @@ bool AnimatorStateMachine::TryTransitions(int layer, float fromNormalized, float
       if (!ConditionsHold(transition)) continue;
       for (const AnimatorCondition& condition : transition.conditions) {
         const auto index = static_cast<std::size_t>(condition.parameterIndex);
-        if (_controller->Parameters()[index].type == AnimatorParameterType::Trigger) _parameters[index].boolValue = false;
+        if (_controller->Parameters()[index].type == AnimatorParameterType::Trigger)
+          _parameters[index].boolValue = false;
       }
       const float fadeSeconds = transition.hasFixedDuration
                                     ? transition.duration
@@ -401,9 +422,15 @@ void AnimatorStateMachine::StartTransition(int layer, int state, float fadeSecon
 void AnimatorStateMachine::Raise(const Notices& notices) {
   for (const Notice& notice : notices) {
     switch (notice.kind) {
-      case Notice::Kind::Event: OnAnimationEvent.Raise(notice.event); break;
-      case Notice::Kind::Entered: OnStateEntered.Raise(notice.change); break;
-      case Notice::Kind::Exited: OnStateExited.Raise(notice.change); break;
+      case Notice::Kind::Event:
+        OnAnimationEvent.Raise(notice.event);
+        break;
+      case Notice::Kind::Entered:
+        OnStateEntered.Raise(notice.change);
+        break;
+      case Notice::Kind::Exited:
+        OnStateExited.Raise(notice.change);
+        break;
     }
   }
 }

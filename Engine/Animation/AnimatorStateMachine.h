@@ -37,7 +37,8 @@ struct AnimatorStateChange {
 /// The running side of an animator controller: parameter values, what every layer
 /// plays, transitions and cross-fades, and the events of the clips it plays. It moves
 /// only when `Advance` is called. Events collected during a call are raised after it
-/// has updated every layer, so handlers may call anything on the machine.
+/// has updated every layer, so handlers may call anything on the machine except
+/// destroy it (the `Animator` component keeps it alive while it raises).
 ///
 /// Unknown parameters, states and layers are recoverable: the first use of each
 /// logs a warning naming the owner and the key, then the call does nothing (a

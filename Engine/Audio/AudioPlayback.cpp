@@ -40,7 +40,8 @@ void AudioPlayback::SetClip(std::shared_ptr<const AudioClip> clip) {
 
 void AudioPlayback::Play() {
   if (!_clip) {
-    if (!_warnedNoClip) Log::Warning("Audio source '{}' has no clip; the play is ignored. Set a clip first.", _ownerName);
+    if (!_warnedNoClip)
+      Log::Warning("Audio source '{}' has no clip; the play is ignored. Set a clip first.", _ownerName);
     _warnedNoClip = true;
     return;
   }

@@ -17,7 +17,7 @@ struct AudioVoice {
   float volume = 1.0f;       ///< 0 to 1, already 0 when muted
   float pitch = 1.0f;        ///< rate of playback; 2 plays twice as fast and an octave up
   bool loop = false;
-  bool paused = false;       ///< paused by the game or held by a stopped clock
+  bool paused = false;  ///< paused by the game or held by a stopped clock
 };
 
 /// Where sources send their sound: the window's mixer, or nothing. Sources keep

@@ -31,7 +31,8 @@ void ParticleEmitterSettings::Serialize(JsonArchive& archive) {
   if (!(durationSeconds > 0.0f)) FailAtMember(archive, "_durationSeconds", "expected a duration above 0 seconds");
   if (!(startLifetimeSeconds > 0.0f))
     FailAtMember(archive, "_startLifetimeSeconds", "expected a lifetime above 0 seconds");
-  if (!(rateOverTime >= 0.0f)) FailAtMember(archive, "_rateOverTime", "expected a rate of 0 or more particles per second");
+  if (!(rateOverTime >= 0.0f))
+    FailAtMember(archive, "_rateOverTime", "expected a rate of 0 or more particles per second");
   if (maxParticles < 0) FailAtMember(archive, "_maxParticles", "expected a count of 0 or more");
   if (!(simulationSpeed >= 0.0f)) FailAtMember(archive, "_simulationSpeed", "expected a speed of 0 or more");
   const JsonPlace here = JsonPlace::Current(archive);

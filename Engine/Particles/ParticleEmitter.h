@@ -22,10 +22,10 @@ struct ParticleEmitterSettings {
   float startLifetimeSeconds = 5.0f;  ///< how long each particle lives, above 0
   float rateOverTime = 10.0f;         ///< particles per second while emitting
   std::vector<ParticleBurst> bursts{};
-  int maxParticles = 1000;            ///< emission pauses while this many are alive
-  float simulationSpeed = 1.0f;       ///< multiplier of the time the system is given
-  bool useUnscaledTime = false;       ///< advance with unscaled time (effects shown while paused)
-  bool playOnAwake = true;            ///< start playing when the system is enabled
+  int maxParticles = 1000;       ///< emission pauses while this many are alive
+  float simulationSpeed = 1.0f;  ///< multiplier of the time the system is given
+  bool useUnscaledTime = false;  ///< advance with unscaled time (effects shown while paused)
+  bool playOnAwake = true;       ///< start playing when the system is enabled
 
   /// Reads or writes the settings; a read checks every range and throws `JsonError` naming the member.
   void Serialize(JsonArchive& archive);
@@ -87,8 +87,8 @@ class ParticleEmitter {
 
   ParticleEmitterSettings _settings;
   std::vector<float> _ages;
-  float _timeSeconds = 0.0f;     // within the current cycle
-  float _emissionCarry = 0.0f;   // fraction of a particle owed by the rate
+  float _timeSeconds = 0.0f;    // within the current cycle
+  float _emissionCarry = 0.0f;  // fraction of a particle owed by the rate
   bool _playing = false;
   bool _emitting = false;
 };

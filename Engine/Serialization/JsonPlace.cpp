@@ -19,7 +19,8 @@ JsonPlace JsonPlace::Element(std::string_view name, std::size_t index) const {
   JsonPlace sequence = Member(name);
   if (sequence.json && sequence.json->is_object()) sequence = sequence.Member(kValuesMember);
   JsonPlace place{nullptr, sequence.path + "[" + std::to_string(index) + "]"};
-  if (sequence.json && sequence.json->is_array() && index < sequence.json->size()) place.json = &(*sequence.json)[index];
+  if (sequence.json && sequence.json->is_array() && index < sequence.json->size())
+    place.json = &(*sequence.json)[index];
   return place;
 }
 

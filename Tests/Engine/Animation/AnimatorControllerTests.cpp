@@ -49,7 +49,8 @@ TEST(AnimatorController, BadContentFailsNamingTheFileThePathAndTheExpectation) {
   };
   const Case cases[] = {
       {"/_layers/0/_transitions/0/_to", "Nowhere", "$._layers[0]._transitions[0]._to", "expected a state of the layer"},
-      {"/_layers/0/_transitions/1/_from", "Sleep", "$._layers[0]._transitions[1]._from", "expected a state of the layer"},
+      {"/_layers/0/_transitions/1/_from", "Sleep", "$._layers[0]._transitions[1]._from",
+       "expected a state of the layer"},
       {"/_layers/0/_transitions/2/_conditions/0/_parameter", "Jump",
        "$._layers[0]._transitions[2]._conditions[0]._parameter", "expected a parameter of the controller"},
       {"/_layers/0/_transitions/2/_conditions/0/_mode", "Greater", "$._layers[0]._transitions[2]._conditions[0]._mode",

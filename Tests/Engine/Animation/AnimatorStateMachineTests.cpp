@@ -84,7 +84,8 @@ TEST_F(AnimatorStateMachineTest, TriggerTakesItsTransitionAndTheStatesEventIsRai
   Step(1);
   EXPECT_FALSE(machine.IsInTransition(0));
   EXPECT_EQ(machine.CurrentState(0).name, "Idle");
-  EXPECT_EQ(log, (Lines{"exit 0 Idle", "enter 0 Attack", "event Attack:Melee in Attack", "enter 0 Idle", "exit 0 Attack"}));
+  EXPECT_EQ(log,
+            (Lines{"exit 0 Idle", "enter 0 Attack", "event Attack:Melee in Attack", "enter 0 Idle", "exit 0 Attack"}));
 }
 
 TEST_F(AnimatorStateMachineTest, AnyStateTransitionOnAHeldBoolEntersItsTargetOnce) {
@@ -126,13 +127,28 @@ TEST_F(AnimatorStateMachineTest, CrossFadeReachesItsTargetAfterItsDuration) {
   }
 }
 
+TEST_F(AnimatorStateMachineTest, ACrossFadeCutShortFadesOnFromItsTarget) {
+  machine.SetBool("Move", true);
+  machine.CrossFade("Run", 0.25f);
+  Step(8);
+  log.clear();
+  machine.CrossFade("Attack", 0.5f);  // half of Run's 0.5 s: 16 steps
+  EXPECT_EQ(log, (Lines{"exit 0 Idle", "enter 0 Attack"}));
+  EXPECT_EQ(machine.CurrentState(0).name, "Run");
+  Step(15);
+  EXPECT_TRUE(machine.IsInTransition(0));
+  Step(1);
+  EXPECT_EQ(machine.CurrentState(0).name, "Attack");
+  EXPECT_FALSE(machine.IsInTransition(0));
+}
+
 TEST_F(AnimatorStateMachineTest, LoopingClipsRaiseEventsOncePerPassAndPlayFromLaterTimeSkipsEarlierOnes) {
   machine.SetBool("Move", true);  // Run would otherwise fade back to Idle
   machine.Play("Run");
   log.clear();
   Step(64);  // two passes of the 0.5 s clip, ending exactly where a third begins
   EXPECT_EQ(log, (Lines{"event Footstep:Left in Run", "event Footstep:Right in Run", "event Footstep:Left in Run",
-                       "event Footstep:Right in Run", "event Footstep:Left in Run"}));
+                        "event Footstep:Right in Run", "event Footstep:Left in Run"}));
 
   struct Case {
     float from;
@@ -162,10 +178,12 @@ TEST_F(AnimatorStateMachineTest, EveryConditionModeTestsItsParameter) {
       {"Bool", "IfNot", 0.0f, [](auto&) {}, true},
       {"Bool", "IfNot", 0.0f, [](auto& m) { m.SetBool("p", true); }, false},
       {"Trigger", "If", 0.0f, [](auto& m) { m.SetTrigger("p"); }, true},
-      {"Trigger", "If", 0.0f, [](auto& m) {
+      {"Trigger", "If", 0.0f,
+       [](auto& m) {
          m.SetTrigger("p");
          m.ResetTrigger("p");
-       }, false},
+       },
+       false},
       {"Float", "Greater", 0.5f, [](auto& m) { m.SetFloat("p", 0.51f); }, true},
       {"Float", "Greater", 0.5f, [](auto& m) { m.SetFloat("p", 0.5f); }, false},
       {"Float", "Less", 0.5f, [](auto& m) { m.SetFloat("p", 0.49f); }, true},
@@ -211,7 +229,8 @@ TEST_F(AnimatorStateMachineTest, OnlyWeightedLayersRaiseEventsAndTheBaseLayerAlw
   EXPECT_EQ(std::count(log.begin(), log.end(), "event Shoot in Shoot"), 0) << "a layer of weight 0 is silent";
 
   // As the game switches weapon layers: the named one at 1, every other at 0.
-  for (int layer = 0; layer < machine.LayerCount(); ++layer) machine.SetLayerWeight(layer, layer == pistol ? 1.0f : 0.0f);
+  for (int layer = 0; layer < machine.LayerCount(); ++layer)
+    machine.SetLayerWeight(layer, layer == pistol ? 1.0f : 0.0f);
   EXPECT_EQ(machine.LayerWeight(0), 1.0f);
   EXPECT_EQ(machine.LayerWeight(pistol), 1.0f);
   Step(16);  // back to Aim at the end of the 0.25 s shot

@@ -47,9 +47,8 @@ struct AnimatedWorld {
     auto& animator = object.AddComponent<Animator>();
     animator.SetController(DummyController());
     animator.SetUseUnscaledTime(unscaled);
-    animator.OnAnimationEvent.Subscribe([this](const AnimationEventInfo& e) {
-      events.push_back(std::to_string(Time::FrameCount()) + ":" + e.name);
-    });
+    animator.OnAnimationEvent.Subscribe(
+        [this](const AnimationEventInfo& e) { events.push_back(std::to_string(Time::FrameCount()) + ":" + e.name); });
     return animator;
   }
   void Run(int frames) {
@@ -123,6 +122,38 @@ TEST(Animator, SamplesAStandUpClipOntoTheBonesBelowIt) {
   animator.Play("GetUpForward", 0, 0.0f);
   w.Run(64);
   EXPECT_EQ(animator.CurrentState(0).name, "Idle");
+}
+
+TEST(Animator, AHandlerMayRemoveTheControllerWhileItRaises) {
+  struct Case {
+    const char* name;
+    std::function<void(AnimatedWorld&, Animator&)> act;
+  };
+  // Leaving Idle is followed by entering Attack in the same raise.
+  const Case cases[] = {
+      {"play", [](AnimatedWorld&, Animator& a) { a.Play("Attack"); }},
+      {"frame",
+       [](AnimatedWorld& w, Animator& a) {
+         a.SetTrigger("Attack");
+         w.Run(1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnimatedWorld w;
+    Animator& animator = w.MakeDummy("Dummy");
+    std::vector<std::string> changes;
+    animator.OnStateExited.Subscribe([&](const AnimatorStateChange& change) {
+      changes.push_back("exit " + change.state);
+      animator.SetController(nullptr);
+    });
+    animator.OnStateEntered.Subscribe(
+        [&](const AnimatorStateChange& change) { changes.push_back("enter " + change.state); });
+    c.act(w, animator);
+    EXPECT_EQ(changes, (std::vector<std::string>{"exit Idle", "enter Attack"}));
+    EXPECT_EQ(animator.StateMachine(), nullptr);
+    w.Run(1);
+  }
 }
 
 TEST(Animator, IsRegisteredAsAComponent) {

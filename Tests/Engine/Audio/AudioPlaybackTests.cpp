@@ -93,9 +93,9 @@ TEST(AudioPlayback, ControlsKeepTheirOwnClockAndTellTheOutput) {
     source.Stop();
     source.Play();
   }  // the source goes and takes its voice with it
-  EXPECT_EQ(output->calls, (std::vector<std::string>{"start 0.00", "pause", "change 1.00", "change 0.00", "change 1.00",
-                                                     "pause", "change 1.00", "start 0.75", "start 0.00", "stop",
-                                                     "start 0.00", "stop"}));
+  EXPECT_EQ(output->calls,
+            (std::vector<std::string>{"start 0.00", "pause", "change 1.00", "change 0.00", "change 1.00", "pause",
+                                      "change 1.00", "start 0.75", "start 0.00", "stop", "start 0.00", "stop"}));
 }
 
 TEST(AudioPlayback, PlayWithoutAClipWarnsOnceNamingTheSource) {

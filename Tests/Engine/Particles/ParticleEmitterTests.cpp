@@ -38,9 +38,9 @@ TEST(ParticleEmitter, LoopingSystemKeepsPlayingAndOneShotStopsAfterItsDuration) 
     int playingSteps;   // and the last particle dies here
   };
   const Case cases[] = {
-      {0.5f, 1.0f, 64, 64},    // particles die before the cycle ends
-      {2.0f, 1.0f, 64, 128},   // the burst outlives the cycle
-      {2.0f, 2.0f, 32, 64},    // everything at twice the speed
+      {0.5f, 1.0f, 64, 64},   // particles die before the cycle ends
+      {2.0f, 1.0f, 64, 128},  // the burst outlives the cycle
+      {2.0f, 2.0f, 32, 64},   // everything at twice the speed
       {0.5f, 0.5f, 128, 128},
   };
   for (const Case& c : cases) {
@@ -114,7 +114,8 @@ TEST(ParticleEmitter, EmissionCountsFollowRateBurstsAndTheCap) {
         .startLifetimeSeconds = 10.0f,
         .rateOverTime = 0.0f,
         .bursts = {{.timeSeconds = 0.25f, .count = 5}}},
-       128, 20},
+       128,
+       20},
       {"cap", {.durationSeconds = 1.0f, .startLifetimeSeconds = 10.0f, .rateOverTime = 8.0f, .maxParticles = 3}, 96, 3},
       {"frozen", {.startLifetimeSeconds = 10.0f, .rateOverTime = 8.0f, .simulationSpeed = 0.0f}, 96, 0},
   };
@@ -156,12 +157,9 @@ TEST(ParticleEmitterSettings, ReadsFromContentAndRejectsValuesOutOfRange) {
     const char* path;
   };
   const Case cases[] = {
-      {"/_durationSeconds", 0.0, "$._durationSeconds"},
-      {"/_startLifetimeSeconds", -1.0, "$._startLifetimeSeconds"},
-      {"/_rateOverTime", -2.0, "$._rateOverTime"},
-      {"/_bursts/0/_timeSeconds", 0.5, "$._bursts[0]._timeSeconds"},
-      {"/_bursts/0/_count", -1, "$._bursts[0]._count"},
-      {"/_simulationSpeed", -1.0, "$._simulationSpeed"},
+      {"/_durationSeconds", 0.0, "$._durationSeconds"}, {"/_startLifetimeSeconds", -1.0, "$._startLifetimeSeconds"},
+      {"/_rateOverTime", -2.0, "$._rateOverTime"},      {"/_bursts/0/_timeSeconds", 0.5, "$._bursts[0]._timeSeconds"},
+      {"/_bursts/0/_count", -1, "$._bursts[0]._count"}, {"/_simulationSpeed", -1.0, "$._simulationSpeed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.member);
