@@ -23,33 +23,48 @@ class Animator : public Component {
 
   /// Plays `controller` from its defaults; null removes it. Call on an attached component.
   void SetController(std::shared_ptr<const AnimatorController> controller);
+  /// The controller it plays, or null.
   const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
   /// The runtime, or null without a controller.
   AnimatorStateMachine* StateMachine() const { return _machine.get(); }
 
   /// True when it advances by unscaled time (menus shown while the game is paused).
   bool UsesUnscaledTime() const { return _useUnscaledTime; }
+  /// Chooses unscaled (true) or scaled (false) time for the frame's step.
   void SetUseUnscaledTime(bool unscaled) { _useUnscaledTime = unscaled; }
 
   /// Parameters by name; see `AnimatorStateMachine` for unknown names.
   void SetTrigger(std::string_view name);
+  /// Clears a trigger.
   void ResetTrigger(std::string_view name);
+  /// Sets a bool parameter.
   void SetBool(std::string_view name, bool value);
+  /// A bool parameter; false when unknown.
   bool GetBool(std::string_view name) const;
+  /// Sets a float parameter.
   void SetFloat(std::string_view name, float value);
+  /// A float parameter; 0 when unknown.
   float GetFloat(std::string_view name) const;
+  /// Sets an int parameter.
   void SetInteger(std::string_view name, int value);
+  /// An int parameter; 0 when unknown.
   int GetInteger(std::string_view name) const;
 
+  /// Number of layers; 0 without a controller.
   int LayerCount() const;
+  /// The layer's name; empty when out of range.
   std::string LayerName(int layer) const;
   /// Index of the named layer, or -1.
   int LayerIndex(std::string_view name) const;
   /// Weight clamped to [0, 1]; the first layer always weighs 1.
   void SetLayerWeight(int layer, float weight);
+  /// The layer's weight from 0 to 1.
   float LayerWeight(int layer) const;
+  /// True while the layer cross-fades.
   bool IsInTransition(int layer) const;
+  /// The state the layer plays (the source during a cross-fade).
   AnimatorStateInfo CurrentState(int layer) const;
+  /// The cross-fade's target, or an empty name.
   AnimatorStateInfo NextState(int layer) const;
 
   /// Switches to `state` at once from `normalizedTime`; layer -1 is the first that has it.

@@ -48,7 +48,9 @@ class AnimatorStateMachine {
   /// Runs the controller from its defaults; `ownerName` names the machine in warnings.
   AnimatorStateMachine(std::shared_ptr<const AnimatorController> controller, std::string ownerName);
 
+  /// The controller it runs.
   const AnimatorController& Controller() const { return *_controller; }
+  /// The controller it runs, shared.
   const std::shared_ptr<const AnimatorController>& SharedController() const { return _controller; }
 
   /// Sets a trigger; it stays set until a transition uses it or `ResetTrigger`.
@@ -57,15 +59,22 @@ class AnimatorStateMachine {
   void ResetTrigger(std::string_view name);
   /// True while a trigger is set.
   bool IsTriggerSet(std::string_view name) const;
+  /// Sets a bool parameter.
   void SetBool(std::string_view name, bool value);
+  /// A bool parameter; false when unknown.
   bool GetBool(std::string_view name) const;
+  /// Sets a float parameter.
   void SetFloat(std::string_view name, float value);
+  /// A float parameter; 0 when unknown.
   float GetFloat(std::string_view name) const;
+  /// Sets an int parameter.
   void SetInteger(std::string_view name, int value);
+  /// An int parameter; 0 when unknown.
   int GetInteger(std::string_view name) const;
   /// True when the controller has a parameter of that name and type; never warns.
   bool HasParameter(std::string_view name, AnimatorParameterType type) const;
 
+  /// Number of layers.
   int LayerCount() const { return static_cast<int>(_layers.size()); }
   /// The layer's name; empty (with a warning) for an index out of range.
   std::string LayerName(int layer) const;
@@ -80,6 +89,7 @@ class AnimatorStateMachine {
   AnimatorStateInfo CurrentState(int layer) const;
   /// The target of the layer's transition, or an empty name when there is none.
   AnimatorStateInfo NextState(int layer) const;
+  /// True while the layer cross-fades.
   bool IsInTransition(int layer) const;
 
   /// Switches to `state` at once, starting at `normalizedTime`. Layer -1 means the

@@ -49,6 +49,7 @@ class AudioPlayback {
   /// Sets the pitch, 0 or more.
   void SetPitch(float pitch);
   bool IsLooping() const { return _loop; }
+  /// Loops the clip instead of stopping at its end.
   void SetLoop(bool loop);
   bool IsMuted() const { return _mute; }
   /// Silences the source without stopping it; its position goes on.
@@ -66,6 +67,7 @@ class AudioPlayback {
   /// Moves the position on by `deltaSeconds` × pitch; at the clip's end it loops or stops.
   void Advance(float deltaSeconds);
 
+  /// The id the output knows this source by.
   AudioVoiceId VoiceId() const { return _voiceId; }
   /// The state as the output is told of it.
   AudioVoice Voice() const;

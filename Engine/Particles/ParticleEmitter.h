@@ -39,6 +39,7 @@ struct ParticleEmitterSettings {
 /// of its duration and stops playing once its last particle has died.
 class ParticleEmitter {
  public:
+  /// A stopped system with the given settings.
   explicit ParticleEmitter(ParticleEmitterSettings settings = {});
 
   const ParticleEmitterSettings& Settings() const { return _settings; }
@@ -70,6 +71,7 @@ class ParticleEmitter {
   /// Seconds into the current cycle.
   float TimeSeconds() const { return _timeSeconds; }
 
+  /// Seconds of one emission cycle.
   float DurationSeconds() const { return _settings.durationSeconds; }
   bool IsLooping() const { return _settings.loop; }
   /// Changes the loop flag; a running cycle ends by the new rule.

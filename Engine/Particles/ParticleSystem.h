@@ -13,6 +13,7 @@ namespace Engine {
 /// When enabled with play-on-awake set, it starts playing.
 class ParticleSystem : public Component {
  public:
+  /// A stopped system with the given settings (play on awake plays it when enabled).
   explicit ParticleSystem(ParticleEmitterSettings settings = {});
 
   /// Starts emitting from the start of a cycle (each system that is not already playing).
@@ -28,6 +29,7 @@ class ParticleSystem : public Component {
 
   /// This system only: true from `Play` until stopped or until a one-shot has finished.
   bool IsPlaying() const { return _emitter.IsPlaying(); }
+  /// True while this system emits.
   bool IsEmitting() const { return _emitter.IsEmitting(); }
   /// True while this system (and, with children, any below it) emits or has live particles.
   bool IsAlive(bool withChildren = true) const;
@@ -35,13 +37,16 @@ class ParticleSystem : public Component {
   int ParticleCount() const { return _emitter.ParticleCount(); }
   /// Seconds into the current cycle.
   float TimeSeconds() const { return _emitter.TimeSeconds(); }
+  /// Seconds of one emission cycle.
   float DurationSeconds() const { return _emitter.DurationSeconds(); }
   bool IsLooping() const { return _emitter.IsLooping(); }
+  /// Changes the loop flag; a running cycle ends by the new rule.
   void SetLooping(bool loop) { _emitter.SetLooping(loop); }
   float SimulationSpeed() const { return _emitter.SimulationSpeed(); }
   /// Multiplier of the time the system is given, 0 or more.
   void SetSimulationSpeed(float speed) { _emitter.SetSimulationSpeed(speed); }
   bool UsesUnscaledTime() const { return _emitter.UsesUnscaledTime(); }
+  /// Chooses unscaled (true) or scaled (false) time.
   void SetUseUnscaledTime(bool unscaled) { _emitter.SetUseUnscaledTime(unscaled); }
 
   /// The runtime, for drawing (particle ages) and for tests.
