@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "Engine/Animation/AnimationTypes.h"
+#include "Engine/Audio/AudioTypes.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Particles/ParticleTypes.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneTypes.h"
 #include "Engine/Time/FrameLoop.h"
@@ -39,6 +42,9 @@ int main(int argc, char** argv) {
   Engine::FrameLoop loop;
   // Content: the catalogue names the scene the game starts in.
   Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
+  Engine::RegisterAnimationTypes(Engine::TypeRegistry::Instance());
+  Engine::RegisterParticleTypes(Engine::TypeRegistry::Instance());
+  Engine::RegisterAudioTypes(Engine::TypeRegistry::Instance());
   Engine::SceneManager scenes(loop);
   try {
     scenes.Assets().LoadIndex(contentDir + "/catalogue.json");
