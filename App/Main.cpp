@@ -1,4 +1,5 @@
-// The game's executable: parses the command line, then runs the application.
+// The game's executable: parses the command line, then runs the application
+// from the start scene that the content catalogue names.
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
@@ -8,8 +9,8 @@
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/EngineTypes.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Scene/SceneTypes.h"
 #include "Engine/Time/Time.h"
 #include "Game/Installers/GameTypes.h"
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
   try {
     Engine::Application app({.version = kVersion, .dataDir = dataDir});
     app.InstallSignalHandlers();
-    Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
+    Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
     Implementations::Game::RegisterGameTypes(Engine::TypeRegistry::Instance());
     Engine::SceneManager scenes(app.Loop());
     if (!scenes.LoadStartScene(contentDir + "/catalogue.json")) return 1;
