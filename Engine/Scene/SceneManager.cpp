@@ -1,0 +1,223 @@
+#include "Engine/Scene/SceneManager.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+
+namespace Engine {
+namespace {
+SceneManager* g_current = nullptr;
+}  // namespace
+
+SceneManager::SceneManager(FrameLoop& loop, const TypeRegistry& registry) : _loop(&loop), _registry(&registry) {
+  assert(g_current == nullptr && "only one scene manager may exist at a time");
+  g_current = this;
+  _templateScene = std::make_unique<Scene>(Scene::ConstructKey{}, *this, "Templates", SceneHandle{++_lastSceneId});
+  _templateScene->_holdsTemplates = true;
+  _activeScene = &CreateScene("Untitled");
+
+  _handlers.push_back(loop.AddHandler(FramePhase::FixedStep, PhaseOrder::Components, [this] {
+    ApplyPendingChanges();
+    _scheduler.RunFixedUpdate();
+  }));
+  _handlers.push_back(loop.AddHandler(FramePhase::Update, PhaseOrder::Components, [this] {
+    ApplyPendingChanges();
+    _scheduler.RunUpdate();
+  }));
+  _handlers.push_back(loop.AddHandler(FramePhase::LateUpdate, PhaseOrder::Components, [this] {
+    ApplyPendingChanges();
+    _scheduler.RunLateUpdate();
+  }));
+  _handlers.push_back(loop.AddHandler(FramePhase::EndOfFrame, PhaseOrder::Cleanup, [this] { FlushDestroyed(); }));
+}
+
+SceneManager::~SceneManager() {
+  _shuttingDown = true;
+  for (PhaseHandlerId id : _handlers) _loop->RemoveHandler(id);
+  std::vector<Scene*> all = ScenesInTreeOrder();
+  all.push_back(_templateScene.get());
+  for (Scene* scene : all)
+    for (GameObject* root : scene->Roots()) root->Destroy();
+  FlushDestroyed();
+  _scenes.clear();
+  _keptScene.reset();
+  _templateScene.reset();
+  const std::size_t objects = Detail::SlotTable<GameObject>::Instance().LiveCount();
+  const std::size_t components = Detail::SlotTable<Component>::Instance().LiveCount();
+  if (objects != 0 || components != 0)
+    Log::Error("Scene manager shut down with {} objects and {} components still alive", objects, components);
+  assert(objects == 0 && components == 0 && "scene objects outlived their manager");
+  if (g_current == this) g_current = nullptr;
+}
+
+SceneManager* SceneManager::Current() { return g_current; }
+
+GameObject& SceneManager::CreateObject(const ObjectDef& def) {
+  auto object = std::make_unique<GameObject>(GameObject::ConstructKey{}, *this, def.name);
+  GameObject& created = *object;
+  created._layer = std::clamp(def.layer, 0, 31);
+  assert(def.layer >= 0 && def.layer < 32 && "layers are 0 to 31");
+  created._activeSelf = def.active;
+  Transform& transform = created.GetTransform();
+  transform.SetLocalPosition(def.localPosition);
+  transform.SetLocalRotation(def.localRotation);
+  transform.SetLocalScale(def.localScale);
+  if (def.parent != nullptr) {
+    GameObject& parent = def.parent->GetGameObject();
+    created._parent = &parent;
+    created._scene = parent._scene;
+    parent._children.push_back(std::move(object));
+  } else {
+    Scene* scene = def.scene ? def.scene : _activeScene;
+    created._scene = scene;
+    scene->_roots.push_back(std::move(object));
+  }
+  MarkDirty();
+  created.RefreshActiveInHierarchy();
+  return created;
+}
+
+GameObject& SceneManager::CreateObject(std::string name, Transform* parent) {
+  return CreateObject(ObjectDef{.name = std::move(name), .parent = parent});
+}
+
+void SceneManager::Destroy(GameObject& object) { object.Destroy(); }
+
+void SceneManager::SetActiveScene(Scene& scene) {
+  if (scene._keptAcrossLoads || scene._holdsTemplates || !scene._loaded) {
+    Log::Error("Scene '{}' cannot be the active scene: make a loaded scene active", scene.Name());
+    return;
+  }
+  _activeScene = &scene;
+}
+
+Scene& SceneManager::CreateScene(std::string name) {
+  _scenes.push_back(std::make_unique<Scene>(Scene::ConstructKey{}, *this, std::move(name), SceneHandle{++_lastSceneId}));
+  MarkDirty();
+  return *_scenes.back();
+}
+
+Scene& SceneManager::KeptScene() {
+  if (!_keptScene) {
+    _keptScene = std::make_unique<Scene>(Scene::ConstructKey{}, *this, "KeptAcrossLoads", SceneHandle{++_lastSceneId});
+    _keptScene->_keptAcrossLoads = true;
+  }
+  return *_keptScene;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+  GameObject& root = object.GetTransform().Root().GetGameObject();
+  Scene& kept = KeptScene();
+  if (root._scene == &kept) return;
+  std::unique_ptr<GameObject> owned = root.DetachFromOwner();
+  kept._roots.push_back(std::move(owned));
+  root.SetSceneRecursive(&kept);
+  MarkDirty();
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes() const {
+  std::vector<Scene*> scenes;
+  for (const auto& scene : _scenes)
+    if (scene->_loaded) scenes.push_back(scene.get());
+  return scenes;
+}
+
+Scene* SceneManager::FindScene(SceneHandle handle) const {
+  for (const auto& scene : _scenes)
+    if (scene->_loaded && scene->_handle == handle) return scene.get();
+  if (_keptScene && _keptScene->_handle == handle) return _keptScene.get();
+  return nullptr;
+}
+
+Scene* SceneManager::FindScene(std::string_view name) const {
+  for (const auto& scene : _scenes)
+    if (scene->_loaded && scene->_name == name) return scene.get();
+  return nullptr;
+}
+
+std::vector<Scene*> SceneManager::ScenesInTreeOrder() const {
+  // The kept scene first: it holds the run-wide systems the others rely on.
+  std::vector<Scene*> scenes;
+  if (_keptScene) scenes.push_back(_keptScene.get());
+  for (const auto& scene : _scenes) scenes.push_back(scene.get());
+  return scenes;
+}
+
+void SceneManager::ApplyPendingChanges() { _scheduler.ApplyPendingChanges(ScenesInTreeOrder()); }
+
+void SceneManager::QueueDestroyed(GameObject& object) {
+  object.MarkDestroyed();
+  _destroyedObjects.push_back(&object);
+  MarkDirty();
+}
+
+void SceneManager::QueueDestroyed(Component& component) {
+  component._state.destroyed = true;
+  Detail::SlotTable<Component>::Instance().Free(component._slot);
+  _destroyedComponents.push_back(&component);
+  MarkDirty();
+}
+
+void SceneManager::FlushDestroyed() {
+  while (!_destroyedObjects.empty() || !_destroyedComponents.empty()) {
+    // Components destroyed on their own; those of destroyed objects go with them.
+    const std::vector<Component*> components = std::move(_destroyedComponents);
+    _destroyedComponents.clear();
+    for (Component* component : components) {
+      GameObject& owner = component->GetGameObject();
+      if (owner._destroyed) continue;
+      if (component->_state.live) owner.DisableComponent(*component);
+      if (component->_state.awoken) Detail::ComponentScheduler::Invoke(*component, "OnDestroy", &Component::OnDestroy);
+      component->_destroySource.Cancel();
+      std::erase_if(owner._components, [&](const auto& owned) { return owned.get() == component; });
+    }
+
+    // Only the topmost destroyed objects are freed: their subtrees go with them.
+    // Nothing is freed while the ancestors are checked.
+    const std::vector<GameObject*> queued = std::move(_destroyedObjects);
+    _destroyedObjects.clear();
+    std::vector<GameObject*> topmost;
+    for (GameObject* object : queued) {
+      bool ancestorDestroyed = false;
+      for (GameObject* parent = object->_parent; parent && !ancestorDestroyed; parent = parent->_parent)
+        ancestorDestroyed = parent->_destroyed;
+      if (!ancestorDestroyed) topmost.push_back(object);
+    }
+    for (GameObject* object : topmost) FreeObject(*object);
+  }
+  MarkDirty();
+}
+
+void SceneManager::FreeObject(GameObject& object) {
+  // Disable the whole subtree first, then destroy it, both parent first.
+  std::vector<GameObject*> subtree{&object};
+  for (std::size_t i = 0; i < subtree.size(); ++i)
+    for (const auto& child : subtree[i]->_children) subtree.push_back(child.get());
+  for (GameObject* node : subtree) {
+    node->_activeInHierarchy = false;
+    std::vector<Component*> components;
+    for (const auto& component : node->_components) components.push_back(component.get());
+    for (Component* component : components)
+      if (component->_state.live) node->DisableComponent(*component);
+  }
+  for (GameObject* node : subtree) {
+    std::vector<Component*> components;
+    for (const auto& component : node->_components) components.push_back(component.get());
+    for (Component* component : components) {
+      if (component->_state.awoken) Detail::ComponentScheduler::Invoke(*component, "OnDestroy", &Component::OnDestroy);
+      component->_destroySource.Cancel();
+    }
+  }
+  std::unique_ptr<GameObject> owned = object.DetachFromOwner();
+  owned.reset();
+}
+
+void SceneManager::DestroyScene(Scene& scene) {
+  scene._loaded = false;
+  for (GameObject* root : scene.Roots()) root->Destroy();
+}
+
+}  // namespace Engine

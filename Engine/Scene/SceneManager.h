@@ -1,0 +1,116 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/Detail/ComponentScheduler.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Time/FrameLoop.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+
+/// What a new object starts with. Unset fields keep these defaults.
+struct ObjectDef {
+  std::string name = "GameObject";
+  Transform* parent = nullptr;  ///< null: a root of `scene`
+  Scene* scene = nullptr;       ///< null: the active scene; ignored when a parent is given
+  bool active = true;           ///< own active flag
+  int layer = 0;                ///< 0 to 31
+  glm::vec3 localPosition{0.0f};
+  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale{1.0f};
+};
+
+/// Owns the loaded scenes and runs their components through the frame loop:
+/// fixed steps, updates and late updates at `PhaseOrder::Components`, deferred
+/// destruction at the end of the frame (`PhaseOrder::Cleanup`). One manager
+/// exists at a time; it starts with one empty scene, "Untitled", as the active one.
+class SceneManager {
+ public:
+  explicit SceneManager(FrameLoop& loop, const TypeRegistry& registry = TypeRegistry::Instance());
+  /// Destroys every scene at once, running OnDisable and OnDestroy.
+  ~SceneManager();
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
+
+  /// The manager alive now, or null.
+  static SceneManager* Current();
+
+  const TypeRegistry& Registry() const { return *_registry; }
+  FrameLoop& Loop() const { return *_loop; }
+
+  /// Creates an object. When it is active in the hierarchy, the components added
+  /// to it later wake and enable at once.
+  GameObject& CreateObject(const ObjectDef& def);
+  /// Creates an active object named `name` under `parent`, or a root of the active scene.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+  /// Destroys an object at the end of the frame; its handles stop resolving at once.
+  void Destroy(GameObject& object);
+
+  /// The scene that new roots go to.
+  Scene& ActiveScene() const { return *_activeScene; }
+  /// Makes a loaded scene the active one; the kept scene cannot be active.
+  void SetActiveScene(Scene& scene);
+  /// Creates an empty scene after the loaded ones.
+  Scene& CreateScene(std::string name);
+  /// The scene of objects kept across single-mode loads (made on first use).
+  Scene& KeptScene();
+  /// Moves a root object (or the root of the given object) into the kept scene.
+  void DontDestroyOnLoad(GameObject& object);
+  /// The loaded scenes in load order, without the kept scene.
+  std::vector<Scene*> LoadedScenes() const;
+  /// The loaded scene of the handle, or null.
+  Scene* FindScene(SceneHandle handle) const;
+  /// The first loaded scene of the name, or null.
+  Scene* FindScene(std::string_view name) const;
+
+  /// The one point where list membership changes take effect; runs pending Starts.
+  /// Called before every component phase; tests may call it between frames.
+  void ApplyPendingChanges();
+  /// Frees the objects and components destroyed since the last call, running
+  /// their OnDisable and OnDestroy. Called at the end of every frame.
+  void FlushDestroyed();
+
+  /// The per-phase lists, for tests and benchmarks.
+  const Detail::ComponentScheduler& Scheduler() const { return _scheduler; }
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+  friend class Component;
+  friend class Scene;
+
+  std::vector<Scene*> ScenesInTreeOrder() const;
+  void QueueDestroyed(GameObject& object);
+  void QueueDestroyed(Component& component);
+  void DestroyScene(Scene& scene);
+  void FreeObject(GameObject& object);
+  int NextInstanceId() { return ++_lastInstanceId; }
+  void MarkDirty() { _scheduler.MarkDirty(); }
+
+  FrameLoop* _loop = nullptr;
+  const TypeRegistry* _registry = nullptr;
+  std::vector<std::unique_ptr<Scene>> _scenes;  // loaded, in load order
+  std::unique_ptr<Scene> _keptScene;
+  std::unique_ptr<Scene> _templateScene;        // prefab templates, never active
+  Scene* _activeScene = nullptr;
+  std::uint32_t _lastSceneId = 0;
+  int _lastInstanceId = 0;
+  Detail::ComponentScheduler _scheduler;
+  std::vector<GameObject*> _destroyedObjects;   // freed at the end of the frame
+  std::vector<Component*> _destroyedComponents;
+  std::vector<PhaseHandlerId> _handlers;
+  bool _shuttingDown = false;
+};
+
+}  // namespace Engine
