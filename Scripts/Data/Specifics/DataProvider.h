@@ -1,0 +1,38 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <utility>
+
+#include "Data/Basics/DataManager.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Serialization/JsonArchive.h"
+
+/// A scene component that publishes one object of its scene in the registry, under the type
+/// T and its authored id, when the scene's injection constructs it. It never withdraws it;
+/// the entry reads as absent once the object is destroyed.
+template <std::derived_from<Engine::Component> T>
+class DataProvider : public Engine::Component {
+ public:
+  /// Keeps the registry and publishes the object under (T, id).
+  void Construct(DataManager& dataManager) {
+    _dataManager = &dataManager;
+    _dataManager->SetData<T>(_id, _object.Get());
+  }
+
+  /// Sets the authored fields: the registry id and the object to publish.
+  void Set(std::string id, T* object) {
+    _id = std::move(id);
+    _object = Engine::ComponentHandle<T>(object);
+  }
+
+  const std::string& Id() const { return _id; }
+
+  // TODO(issue 4): read "_object" as well once content can reference components.
+  void Serialize(Engine::JsonArchive& archive) override { archive.Field("_id", _id); }
+
+ private:
+  std::string _id;                       // the registry id
+  Engine::ComponentHandle<T> _object;    // the object to publish
+  DataManager* _dataManager = nullptr;  // the run's registry, set by Construct
+};
