@@ -52,8 +52,7 @@ class DataManager {
   /// Publishes any other shared object (an asset) under (T, id); it reads as absent once
   /// every owner has let go of it.
   template <class T>
-    requires(!SceneData<T>)
-  void SetData(std::string_view id, const std::shared_ptr<T>& object) {
+  requires(!SceneData<T>) void SetData(std::string_view id, const std::shared_ptr<T>& object) {
     std::weak_ptr<T> weak = object;
     StoreEntry(typeid(T), id, Entry{object.get(), [weak] { return !weak.expired(); }});
     Notify<T>(id, object.get());
@@ -88,7 +87,7 @@ class DataManager {
 
  private:
   struct Entry {
-    void* object = nullptr;          // a T*, T being the type key of the map holding the entry
+    void* object = nullptr;         // a T*, T being the type key of the map holding the entry
     std::function<bool()> isAlive;  // false once the object is destroyed or released
   };
 

@@ -26,8 +26,8 @@ class DataUpdateHandler {
   /// A handler with an identity of its own, shared by its copies. An empty function gives
   /// an absent handler.
   template <class F>
-    requires(std::invocable<F&, T*> && !std::same_as<std::decay_t<F>, DataUpdateHandler>)
-  DataUpdateHandler(F&& function) {
+  requires(std::invocable<F&, T*> && !std::same_as<std::decay_t<F>, DataUpdateHandler>)
+      DataUpdateHandler(F&& function) {
     Function wrapped(std::forward<F>(function));
     if (wrapped) _function = std::make_shared<const Function>(std::move(wrapped));
   }
@@ -39,7 +39,8 @@ class DataUpdateHandler {
         _ownerType(typeid(C)) {
     static_assert(sizeof(method) <= sizeof(_method), "member function pointers are larger than expected");
     std::memcpy(_method.data(), &method, sizeof(method));
-    if constexpr (std::is_base_of_v<Engine::Component, C>) _ownerHandle = static_cast<Engine::Component&>(owner).Handle();
+    if constexpr (std::is_base_of_v<Engine::Component, C>)
+      _ownerHandle = static_cast<Engine::Component&>(owner).Handle();
     _ownerIsComponent = std::is_base_of_v<Engine::Component, C>;
   }
 

@@ -32,7 +32,7 @@ class DataProvider : public Engine::Component {
   void Serialize(Engine::JsonArchive& archive) override { archive.Field("_id", _id); }
 
  private:
-  std::string _id;                       // the registry id
-  Engine::ComponentHandle<T> _object;    // the object to publish
+  std::string _id;                      // the registry id
+  Engine::ComponentHandle<T> _object;   // the object to publish
   DataManager* _dataManager = nullptr;  // the run's registry, set by Construct
 };

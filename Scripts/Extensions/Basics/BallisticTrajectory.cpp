@@ -120,12 +120,18 @@ int BallisticTrajectory::SolveQuartic(double c0, double c1, double c2, double c3
 
     double u = z * z - r;
     double v = 2.0 * z - p;
-    if (IsZero(u)) u = 0.0;
-    else if (u > 0.0) u = std::sqrt(u);
-    else return 0;
-    if (IsZero(v)) v = 0.0;
-    else if (v > 0.0) v = std::sqrt(v);
-    else return 0;
+    if (IsZero(u))
+      u = 0.0;
+    else if (u > 0.0)
+      u = std::sqrt(u);
+    else
+      return 0;
+    if (IsZero(v))
+      v = 0.0;
+    else if (v > 0.0)
+      v = std::sqrt(v);
+    else
+      return 0;
 
     double r0, r1;
     int found = SolveQuadric(1.0, q < 0.0 ? -v : v, z - u, r0, r1);
@@ -198,8 +204,8 @@ int BallisticTrajectory::SolveBallisticArc(glm::vec3 projPos, float projSpeed, g
   // The impact time solves |d + w t - g t^2 / 2|^2 = (speed t)^2.
   std::array<double, 4> times{};
   SolveQuartic(l * l, -2.0 * wy * l, wy * wy - 2.0 * dy * l - speed * speed + wx * wx + wz * wz,
-               2.0 * dy * wy + 2.0 * dx * wx + 2.0 * dz * wz, dy * dy + dx * dx + dz * dz, times[0], times[1],
-               times[2], times[3]);
+               2.0 * dy * wy + 2.0 * dx * wx + 2.0 * dz * wz, dy * dy + dx * dx + dz * dz, times[0], times[1], times[2],
+               times[3]);
 
   // NaN (an unset slot) sorts first; it is skipped below like any time not in the future.
   std::sort(times.begin(), times.end(), [](double lhs, double rhs) {
@@ -213,9 +219,9 @@ int BallisticTrajectory::SolveBallisticArc(glm::vec3 projPos, float projSpeed, g
   for (double t : times) {
     if (taken == 2) break;
     if (std::isnan(t) || t <= 0.0) continue;
-    *solutions[taken++] = glm::vec3(static_cast<float>((dx + wx * t) / t),
-                                    static_cast<float>((dy + wy * t - l * t * t) / t),
-                                    static_cast<float>((dz + wz * t) / t));
+    *solutions[taken++] =
+        glm::vec3(static_cast<float>((dx + wx * t) / t), static_cast<float>((dy + wy * t - l * t * t) / t),
+                  static_cast<float>((dz + wz * t) / t));
   }
   return taken;
 }
@@ -263,10 +269,14 @@ bool BallisticTrajectory::SolveBallisticArcLateral(glm::vec3 projPos, float late
   const bool valid0 = count > 0 && t0 > 0.0;
   const bool valid1 = count > 1 && t1 > 0.0;
   float time;
-  if (valid0 && valid1) time = std::min(static_cast<float>(t0), static_cast<float>(t1));
-  else if (valid0) time = static_cast<float>(t0);
-  else if (valid1) time = static_cast<float>(t1);
-  else return false;
+  if (valid0 && valid1)
+    time = std::min(static_cast<float>(t0), static_cast<float>(t1));
+  else if (valid0)
+    time = static_cast<float>(t0);
+  else if (valid1)
+    time = static_cast<float>(t1);
+  else
+    return false;
 
   impactPoint = target + targetVelocity * time;
   fireVelocity = NormalizedOrZero(Horizontal(impactPoint - projPos)) * lateralSpeed;

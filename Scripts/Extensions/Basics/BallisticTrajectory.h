@@ -21,8 +21,8 @@ class BallisticTrajectory {
   /// Real roots of c0*x^3 + c1*x^2 + c2*x + c3 = 0 by Cardano's formula; returns 0 to 3.
   static int SolveCubic(double c0, double c1, double c2, double c3, double& s0, double& s1, double& s2);
   /// Real roots of c0*x^4 + ... + c4 = 0 by Ferrari's method; returns 0 to 4.
-  static int SolveQuartic(double c0, double c1, double c2, double c3, double c4, double& s0, double& s1,
-                          double& s2, double& s3);
+  static int SolveQuartic(double c0, double c1, double c2, double c3, double c4, double& s0, double& s1, double& s2,
+                          double& s3);
 
   /// Horizontal range in metres of a launch at 45 degrees from `initialHeight` metres above the
   /// landing plane. On level ground this is the greatest range for the speed.

@@ -151,8 +151,8 @@ TEST(BallisticTrajectory, QuarticRootsComeInTheOrderOfTheTwoQuadratics) {
       {{1, 0, 1, 0, 1}, 0, {kNaN, kNaN, kNaN, kNaN}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "quartic " << c.c[0] << " " << c.c[1] << " " << c.c[2] << " " << c.c[3]
-                                    << " " << c.c[4]);
+    SCOPED_TRACE(testing::Message() << "quartic " << c.c[0] << " " << c.c[1] << " " << c.c[2] << " " << c.c[3] << " "
+                                    << c.c[4]);
     std::array<double, 4> s{};
     EXPECT_EQ(BT::SolveQuartic(c.c[0], c.c[1], c.c[2], c.c[3], c.c[4], s[0], s[1], s[2], s[3]), c.count);
     ExpectRoots(s, c.roots);
@@ -308,8 +308,8 @@ TEST(BallisticTrajectory, LateralArcRefusesAVerticalShotAndAZeroOrNegativeLatera
     glm::vec3 impact{1.0f};
     velocity = glm::vec3(1.0f);
     gravity = 1.0f;
-    EXPECT_FALSE(BT::SolveBallisticArcLateral({0, 0, 0}, c.lateralSpeed, c.target, {-1, 0, 0}, 2.0f, velocity,
-                                              gravity, impact));
+    EXPECT_FALSE(
+        BT::SolveBallisticArcLateral({0, 0, 0}, c.lateralSpeed, c.target, {-1, 0, 0}, 2.0f, velocity, gravity, impact));
     EXPECT_EQ(velocity, glm::vec3(0.0f));
     EXPECT_EQ(impact, glm::vec3(0.0f));
     EXPECT_EQ(gravity, 0.0f);
@@ -332,8 +332,8 @@ TEST(BallisticTrajectory, MovingLateralArcMeetsTheTargetAtTheImpactPoint) {
     SCOPED_TRACE(testing::Message() << "target " << c.target.x << "," << c.target.y << "," << c.target.z);
     glm::vec3 velocity, impact;
     float gravity;
-    ASSERT_TRUE(BT::SolveBallisticArcLateral(c.start, c.lateralSpeed, c.target, c.velocity, c.offset, velocity,
-                                             gravity, impact));
+    ASSERT_TRUE(BT::SolveBallisticArcLateral(c.start, c.lateralSpeed, c.target, c.velocity, c.offset, velocity, gravity,
+                                             impact));
     EXPECT_NEAR(glm::length(glm::vec2(velocity.x, velocity.z)), c.lateralSpeed, 1e-4f);
 
     double meetTime = 0.0;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <clocale>
-#include <locale>
 #include <list>
+#include <locale>
 #include <map>
 #include <memory>
 #include <set>
@@ -129,9 +129,8 @@ TEST(ExtensionMethods, LayerBits) {
     bool contains;
   };
   const Case cases[] = {
-      {0b101000, 3, true}, {0b101000, 4, false}, {0b101000, 5, true},
-      {0b101000, 35, true},  // 35 mod 32 = 3
-      {0b101000, 37, true},  {0b101000, 36, false}, {0x80000000u, 31, true}, {0x80000000u, -1, true},  // -1 mod 32 = 31
+      {0b101000, 3, true},  {0b101000, 4, false},  {0b101000, 5, true},     {0b101000, 35, true},     // 35 mod 32 = 3
+      {0b101000, 37, true}, {0b101000, 36, false}, {0x80000000u, 31, true}, {0x80000000u, -1, true},  // -1 mod 32 = 31
       {0, 0, false},
   };
   for (const Case& c : cases) {
@@ -151,11 +150,11 @@ TEST(ExtensionMethods, PriceTextRoundsCentsHalfToEvenWithAPointInAnyLocale) {
     const char* text;
   };
   const Case cases[] = {
-      {4.99f, "4.99"},   {2.5f, "2.50"},       {0.125f, "0.12"},  // 12.5 cents go to the even 12
-      {0.375f, "0.38"},                                           // 37.5 go to the even 38
-      {-0.5f, "-0.50"},  {-0.125f, "-0.12"},  {-1.375f, "-1.38"}, {0.0f, "0.00"},
-      {-0.001f, "0.00"},  // rounds to no cents: no minus sign on zero
-      {12345.5f, "12345.50"},  // no digit grouping
+      {4.99f, "4.99"},        {2.5f, "2.50"},     {0.125f, "0.12"},  // 12.5 cents go to the even 12
+      {0.375f, "0.38"},                                              // 37.5 go to the even 38
+      {-0.5f, "-0.50"},       {-0.125f, "-0.12"}, {-1.375f, "-1.38"},
+      {0.0f, "0.00"},         {-0.001f, "0.00"},  // rounds to no cents: no minus sign on zero
+      {12345.5f, "12345.50"},                     // no digit grouping
   };
   const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
   for (const Case& c : cases) EXPECT_EQ(ExtensionMethods::FormatToPriceString(c.value), c.text) << c.value;

@@ -20,8 +20,8 @@ float DegreesBetween(glm::vec3 a, glm::vec3 b) {
 glm::quat YawDegrees(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
-  EXPECT_LT(glm::length(actual - expected), 1e-4f) << what << ": (" << actual.x << ", " << actual.y << ", "
-                                                   << actual.z << ")";
+  EXPECT_LT(glm::length(actual - expected), 1e-4f)
+      << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 class TransformExtensionsTest : public testing::Test {
@@ -104,7 +104,7 @@ TEST_F(TransformExtensionsTest, SmoothTurnsInterpolateWithAClampedFactor) {
     float expectedYaw;  // degrees towards +X, starting from +Z
   };
   const Case cases[] = {
-      {"factor 0 keeps", 0.0f, 0.0f},   {"negative clamps to 0", -3.0f, 0.0f}, {"half way", 0.5f, 45.0f},
+      {"factor 0 keeps", 0.0f, 0.0f},    {"negative clamps to 0", -3.0f, 0.0f}, {"half way", 0.5f, 45.0f},
       {"factor 1 reaches", 1.0f, 90.0f}, {"above 1 clamps to 1", 4.0f, 90.0f},
   };
   for (const Case& c : cases) {
