@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Data/Basics/DataManager.h"
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Serialization/JsonArchive.h"
 
@@ -28,8 +29,11 @@ class DataProvider : public Engine::Component {
 
   const std::string& Id() const { return _id; }
 
-  // TODO(issue 4): read "_object" as well once content can reference components.
-  void Serialize(Engine::JsonArchive& archive) override { archive.Field("_id", _id); }
+  /// Authored fields: "_id" and "_object", a reference to a component of the same file.
+  void Serialize(Engine::JsonArchive& archive) override {
+    archive.Field("_id", _id);
+    archive.Field("_object", _object);
+  }
 
  private:
   std::string _id;                      // the registry id

@@ -1,0 +1,13 @@
+#include "Data/Installers/DataTypes.h"
+
+#include "Data/Specifics/CameraProvider.h"
+#include "Data/Specifics/TransformProvider.h"
+#include "Engine/Scene/ComponentRegistry.h"
+
+void RegisterDataTypes(Engine::TypeRegistry& registry) {
+  using Engine::Bases;
+  using Engine::Component;
+  Engine::RegisterComponent<CameraProvider>(registry, "Implementations.Data.CameraProvider, Game", Bases<Component>{});
+  Engine::RegisterComponent<TransformProvider>(registry, "Implementations.Data.TransformProvider, Game",
+                                               Bases<Component>{});
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Engine/Core/TypeRegistry.h"
+
+/// Registers the registry's provider components, so that scenes can author them. Register
+/// the engine's scene types first (`Engine::RegisterSceneTypes`). Registering again does
+/// nothing.
+void RegisterDataTypes(Engine::TypeRegistry& registry);

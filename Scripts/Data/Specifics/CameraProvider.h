@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Data/Specifics/DataProvider.h"
+#include "Engine/Rendering/Camera.h"
+
+/// Publishes a camera ("Main Camera", "Always On Top Camera").
+class CameraProvider : public DataProvider<Engine::Camera> {};

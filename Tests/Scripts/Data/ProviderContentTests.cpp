@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Data/Basics/DataManager.h"
+#include "Data/Installers/DataTypes.h"
+#include "Data/Specifics/CameraProvider.h"
+#include "Data/Specifics/TransformProvider.h"
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Rendering/Camera.h"
+#include "Support/ContentFolder.h"
+#include "Support/SceneBuilders.h"
+
+namespace {
+
+// A level scene with the two providers the menus and the HUD rely on.
+const char* const kScene = R"({"$type": "Engine.SceneAsset, Engine", "objects": [
+  {"name": "Main Camera", "components": [
+     {"$type": "Engine.Camera, Engine"},
+     {"$type": "Implementations.Data.CameraProvider, Game", "_id": "Main Camera", "_object": {"$ref": "Main Camera"}}]},
+  {"name": "Canvas", "components": [
+     {"$type": "Implementations.Data.TransformProvider, Game", "_id": "UI Hidden", "_object": {"$ref": "Canvas/Hidden"}}],
+   "children": [{"name": "Hidden"}]}]})";
+
+}  // namespace
+
+TEST(DataProvider, ProvidersFromContentPublishWhenInjectedAndGoAbsentWithTheirScene) {
+  TestSupport::RegisterEngineTypes();
+  RegisterDataTypes(Engine::TypeRegistry::Instance());
+  TestSupport::ContentFolder folder;
+  folder.Write("level.json", kScene);
+  folder.WriteCatalogue({{"Level", "level.json"}});
+  TestSupport::SceneWorld world;
+  world.scenes.Assets().LoadIndex(folder.CatalogueFile());
+
+  // The scene's injection constructs each provider with the run's registry.
+  DataManager data;
+  world.scenes.SetInjector([&](Engine::GameObject& object) {
+    if (auto* camera = object.GetComponent<CameraProvider>()) camera->Construct(data);
+    if (auto* transform = object.GetComponent<TransformProvider>()) transform->Construct(data);
+  });
+
+  std::vector<Engine::Camera*> cameras;
+  ASSERT_EQ(data.GetData<Engine::Camera>("Main Camera", [&](Engine::Camera* c) { cameras.push_back(c); }), nullptr);
+
+  auto load = world.scenes.LoadSceneAsync("Level", Engine::LoadSceneMode::Additive);
+  world.Step(2);
+  ASSERT_TRUE(load.Succeeded());
+  Engine::Scene* level = world.scenes.FindScene(load.Result());
+  ASSERT_NE(level, nullptr);
+
+  Engine::Camera* camera = level->Find("Main Camera")->GetComponent<Engine::Camera>();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(cameras, (std::vector<Engine::Camera*>{camera}));
+  EXPECT_EQ(data.GetData<Engine::Camera>("Main Camera"), camera);
+  Engine::Transform* hidden = data.GetData<Engine::Transform>("UI Hidden");
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(hidden->GetGameObject().Name(), "Hidden");
+
+  world.scenes.UnloadSceneAsync(*level);
+  EXPECT_EQ(data.GetData<Engine::Camera>("Main Camera"), nullptr);
+  EXPECT_EQ(data.GetData<Engine::Transform>("UI Hidden"), nullptr);
+  world.Step();
+}
