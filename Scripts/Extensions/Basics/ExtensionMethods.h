@@ -18,6 +18,9 @@
 
 #include "Engine/Core/Random.h"
 #include "Extensions/Basics/Detail/EveryView.h"
+#include "Fundamentals/Basics/IAttributable.h"
+#include "Fundamentals/Specifics/Attributes/IdAttribute.h"
+#include "Fundamentals/Specifics/Tags/StaticsTag.h"
 
 /// An axis-aligned box: its centre and its half-size per axis, in metres.
 struct Bounds {
@@ -132,6 +135,22 @@ class ExtensionMethods {
         if (item != nullptr && typeid(*item) == typeid(T)) return std::static_pointer_cast<T>(item);
       return std::shared_ptr<T>();
     }
+  }
+
+  /// The first attribute container of the sequence (pointers to containers) whose
+  /// `StaticsTag` `IdAttribute` equals `id` ordinally, or null; containers without an id do
+  /// not match.
+  template <std::ranges::input_range R>
+  static auto FirstOrDefaultById(const R& sequence, std::string_view id) {
+    using Element = std::ranges::range_value_t<R>;
+    using namespace Implementations::Fundamentals;
+    for (const Element& item : sequence) {
+      if (item == nullptr) continue;
+      const IAttributable& container = *item;
+      const std::shared_ptr<IdAttribute> itemId = container.GetAttribute<StaticsTag, IdAttribute>();
+      if (itemId && itemId->Value() == id) return item;
+    }
+    return Element{};
   }
 
   /// Removes and returns the first element in enumeration order (of a list or a set). The

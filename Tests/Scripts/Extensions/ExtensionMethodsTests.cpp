@@ -16,6 +16,9 @@
 #include "Extensions/Basics/LayerMaskExtension.h"
 #include "Extensions/Basics/StopWatch.h"
 #include "Extensions/Basics/Vector3ExtensionMethods.h"
+#include "Fundamentals/Basics/AttributableContainer.h"
+#include "Fundamentals/Specifics/Attributes/NameAttribute.h"
+#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
 
 namespace {
 
@@ -221,6 +224,27 @@ TEST(ExtensionMethods, FirstOfTypeMatchesTheExactClassOnly) {
   const std::vector<Base*> raw{derived.get()};
   EXPECT_EQ(ExtensionMethods::FirstOfType<Derived>(raw), derived.get());
   EXPECT_EQ(ExtensionMethods::FirstOfType<Base>(raw), nullptr);
+}
+
+TEST(ExtensionMethods, FirstOrDefaultByIdMatchesTheStaticId) {
+  using namespace Implementations::Fundamentals;
+  auto withId = [](const char* id, auto tag) {
+    auto container = std::make_shared<AttributableContainer>();
+    container->AddAttribute<decltype(tag), IdAttribute>(nullptr, std::make_shared<IdAttribute>(id));
+    return container;
+  };
+  auto noId = std::make_shared<AttributableContainer>();
+  noId->AddAttribute<StaticsTag, NameAttribute>();
+  const auto dynamicId = withId("Level Case", DynamicsTag{});  // an id under another tag does not count
+  const auto common = withId("Common Case", StaticsTag{});
+  const auto level = withId("Level Case", StaticsTag{});
+  const auto levelAgain = withId("Level Case", StaticsTag{});
+  const std::vector<std::shared_ptr<AttributableContainer>> cases{nullptr, noId, dynamicId, common, level, levelAgain};
+
+  EXPECT_EQ(ExtensionMethods::FirstOrDefaultById(cases, "Level Case"), level);
+  EXPECT_EQ(ExtensionMethods::FirstOrDefaultById(cases, "Common Case"), common);
+  EXPECT_EQ(ExtensionMethods::FirstOrDefaultById(cases, "level case"), nullptr) << "ordinal comparison";
+  EXPECT_EQ(ExtensionMethods::FirstOrDefaultById(cases, ""), nullptr);
 }
 
 TEST(ExtensionMethods, SnatchHelpersTakeTheElementOut) {
