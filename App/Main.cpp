@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/SceneManager.h"
@@ -37,20 +36,9 @@ int main(int argc, char** argv) {
   Engine::Random::InitState(seed);
 
   Engine::FrameLoop loop;
-  // Content: the catalogue names the scene the game starts in.
   Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
   Engine::SceneManager scenes(loop);
-  try {
-    scenes.Assets().LoadIndex(contentDir + "/catalogue.json");
-  } catch (const std::exception& error) {
-    Engine::Log::Error("Cannot start without content: {}", error.what());
-    return 1;
-  }
-  const std::string startScene = scenes.Assets().StartScene();
-  auto startLoad = scenes.LoadSceneAsync(startScene);
-  startLoad.OnCompleted([startLoad, startScene] {
-    if (startLoad.Succeeded()) Engine::Log::Info("Scene '{}' loaded", startScene);
-  });
+  if (!scenes.LoadStartScene(contentDir + "/catalogue.json")) return 1;
   Engine::Log::Info("Game started (seed {}, frames {})", seed, frames);
   for (int frame = 0; (frames < 0 || frame < frames) && !g_quitRequested; ++frame) loop.RunVirtualFrame();
   Engine::Log::Info("Game quit after {} frames", Engine::Time::FrameCount());

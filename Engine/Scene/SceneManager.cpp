@@ -44,6 +44,9 @@ SceneManager::SceneManager(FrameLoop& loop, const TypeRegistry& registry) : _loo
 SceneManager::~SceneManager() {
   _shuttingDown = true;
   for (PhaseHandlerId id : _handlers) _loop->RemoveHandler(id);
+  // Whoever waits on an unfinished operation hears that it ended.
+  std::vector<AsyncOperation> unfinished = std::move(_operations);
+  for (const AsyncOperation& operation : unfinished) operation.Fail("the scene manager shut down first");
   _jobs.clear();
   _assets->Clear();
   std::vector<Scene*> all = ScenesInTreeOrder();
@@ -83,6 +86,10 @@ GameObject& SceneManager::CreateObject(const ObjectDef& def) {
     if (parent._destroyed) created.MarkDestroyed();
   } else {
     Scene* scene = def.scene ? def.scene : _activeScene;
+    if (!scene->_loaded) {
+      Log::Warning("Scene '{}' is unloading: '{}' goes to the active scene instead", scene->Name(), def.name);
+      scene = _activeScene;
+    }
     created._scene = scene;
     scene->_roots.push_back(std::move(object));
   }
@@ -238,13 +245,26 @@ void SceneManager::MoveToScene(GameObject& root, Scene& scene) {
 
 void SceneManager::QueueJob(std::function<bool()> step) { _jobs.push_back(std::move(step)); }
 
+void SceneManager::Track(const AsyncOperation& operation) {
+  std::erase_if(_operations, [](const AsyncOperation& tracked) { return tracked.IsDone(); });
+  _operations.push_back(operation);
+}
+
 void SceneManager::RunJobs() {
   // Jobs queued while these run start at the next early update.
   std::vector<std::function<bool()>> running = std::move(_jobs);
   _jobs.clear();
   std::vector<std::function<bool()>> waiting;
-  for (auto& job : running)
-    if (!job()) waiting.push_back(std::move(job));
+  for (auto& job : running) {
+    bool finished = true;
+    try {
+      finished = job();
+    } catch (const std::exception& error) {
+      // A completion callback that throws must not take the other jobs with it.
+      Log::Error("An asynchronous scene or content step failed: {}", error.what());
+    }
+    if (!finished) waiting.push_back(std::move(job));
+  }
   waiting.insert(waiting.end(), std::make_move_iterator(_jobs.begin()), std::make_move_iterator(_jobs.end()));
   _jobs = std::move(waiting);
 }
@@ -284,11 +304,11 @@ GameObject& SceneManager::Instantiate(const GameObject& original, Transform* par
   GameObject& copy = Detail::ContentReader::ReadObject(reader, context, nullptr);
   try {
     context.ResolveFixups();
+    Inject(copy);
   } catch (...) {
     copy.Destroy();
     throw;
   }
-  Inject(copy);
   Place(copy, parent, nullptr);
   return copy;
 }
@@ -301,6 +321,7 @@ GameObject& SceneManager::Instantiate(const Prefab& prefab, Transform* parent) {
 
 Operation<ObjectHandle> SceneManager::InstantiateAsync(std::string prefabKey, Transform* parent) {
   auto operation = Operation<ObjectHandle>::Start();
+  Track(operation);
   const ObjectHandle parentHandle = parent ? parent->GetGameObject().Handle() : ObjectHandle();
   const bool hasParent = parent != nullptr;
   Operation<std::shared_ptr<Prefab>> load = _assets->LoadAsync<Prefab>(prefabKey);
@@ -333,6 +354,7 @@ Operation<ObjectHandle> SceneManager::InstantiateAsync(std::string prefabKey, Tr
 
 Operation<SceneHandle> SceneManager::LoadSceneAsync(std::string key, LoadSceneMode mode) {
   auto operation = Operation<SceneHandle>::Start();
+  Track(operation);
   if (!_assets->Contains(key)) {
     const std::string message = "Failed to load scene: no scene with key '" + key + "' in the catalogue";
     Log::Error("{}", message);
@@ -371,6 +393,7 @@ Operation<SceneHandle> SceneManager::LoadSceneAsync(std::string key, LoadSceneMo
         archive.Descend(".objects", &(*json)["objects"], nullptr,
                         [&] { roots = Detail::ContentReader::ReadObjects(archive, context); });
       context.ResolveFixups();
+      for (GameObject* root : roots) Inject(*root);
     } catch (const std::exception& error) {
       for (GameObject* root : roots) root->Destroy();
       return fail(error);
@@ -382,7 +405,6 @@ Operation<SceneHandle> SceneManager::LoadSceneAsync(std::string key, LoadSceneMo
       _activeScene = &scene;
       for (Scene* loaded : previous) UnloadNow(*loaded);
     }
-    for (GameObject* root : roots) Inject(*root);
     for (GameObject* root : roots) Place(*root, nullptr, &scene);
     operation.Succeed(scene.Handle());
     return true;
@@ -390,8 +412,25 @@ Operation<SceneHandle> SceneManager::LoadSceneAsync(std::string key, LoadSceneMo
   return operation;
 }
 
+bool SceneManager::LoadStartScene(const std::string& catalogueFile) {
+  try {
+    _assets->LoadIndex(catalogueFile);
+  } catch (const std::exception& error) {
+    Log::Error("Cannot start without content: {}", error.what());
+    return false;
+  }
+  const std::string key = _assets->StartScene();
+  const Operation<SceneHandle> load = LoadSceneAsync(key);
+  const AsyncOperation status = load;
+  load.OnCompleted([status, key] {
+    if (status.Succeeded()) Log::Info("Scene '{}' loaded", key);
+  });
+  return true;
+}
+
 Operation<SceneHandle> SceneManager::UnloadSceneAsync(Scene& scene) {
   auto operation = Operation<SceneHandle>::Start();
+  Track(operation);
   if (scene._keptAcrossLoads || scene._holdsTemplates || !scene._loaded) {
     const std::string message = "Cannot unload scene '" + scene.Name() + "': it is not a loaded scene";
     Log::Error("{}", message);

@@ -348,3 +348,47 @@ TEST(Content, AssetReferenceLoadsReleasesAndInstantiates) {
   EXPECT_FALSE(made.Result().IsValid());
   EXPECT_FALSE(assets.IsLoaded("Unit"));
 }
+
+TEST(Content, OperationsStillRunningAtShutdownFailSoNobodyWaitsForEver) {
+  RegisterTestTypes();
+  ContentFolder folder;
+  folder.Write("scene.json", kScene);
+  folder.WriteCatalogue({{"Level", "scene.json"}});
+  Operation<SceneHandle> load;
+  bool heard = false;
+  {
+    SceneWorld world;
+    world.scenes.Assets().LoadIndex(folder.CatalogueFile());
+    load = world.scenes.LoadSceneAsync("Level");
+    load.OnCompleted([&heard, load] { heard = load.IsDone(); });  // holds itself until it completes
+    world.Step();
+  }
+  EXPECT_TRUE(heard);
+  EXPECT_EQ(load.Status(), OperationStatus::Failed);
+  EXPECT_NE(load.Error().find("shut down"), std::string::npos);
+}
+
+TEST(Content, AFailedInjectionFailsTheLoadAndLeavesNothingBehind) {
+  ContentWorld c;
+  c.folder.Write("scene.json", kScene);
+  c.folder.Write("unit.json", kLinkedPrefab);
+  c.folder.Write("glow.json", kMaterial);
+  c.Catalogue({{"Level", "scene.json"}, {"Unit", "unit.json"}, {"Glow", "glow.json"}});
+  c.world.scenes.SetInjector([](GameObject& object) {
+    if (object.Name() != "Kept") throw std::runtime_error("no binding for " + object.Name());
+  });
+  LogCapture capture;
+  Log::SetConsoleEnabled(false);
+  const std::vector<Scene*> before = c.world.scenes.LoadedScenes();
+  auto load = c.world.scenes.LoadSceneAsync("Level");
+  auto prefab = c.world.scenes.Assets().Load<Prefab>("Unit");
+  g_calls.clear();
+  EXPECT_THROW(c.world.scenes.Instantiate(*prefab), std::runtime_error);
+  c.world.Step(2);
+  Log::SetConsoleEnabled(true);
+  EXPECT_EQ(load.Status(), OperationStatus::Failed);
+  EXPECT_NE(load.Error().find("no binding for Thing"), std::string::npos);
+  EXPECT_EQ(c.world.scenes.LoadedScenes(), before);
+  EXPECT_TRUE(g_calls.empty()) << "nothing that failed injection woke";
+  EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 1u) << "only the prefab's template";
+}
