@@ -1,6 +1,5 @@
 // The game's executable: parses the command line, then runs the application.
 #include <CLI/CLI.hpp>
-
 #include <cstdint>
 #include <exception>
 #include <string>

@@ -34,8 +34,8 @@ void ResumeWaitingTasks(benchmark::State& state) {
   std::vector<CancellationSource> sources(static_cast<std::size_t>(state.range(1) ? state.range(0) : 0));
   std::vector<Task<>> tasks;
   for (long i = 0; i < state.range(0); ++i)
-    tasks.push_back(WaitEveryFrame(state.range(1) ? sources[static_cast<std::size_t>(i)].Token() : CancellationToken(),
-                                   resumes));
+    tasks.push_back(
+        WaitEveryFrame(state.range(1) ? sources[static_cast<std::size_t>(i)].Token() : CancellationToken(), resumes));
   for (auto _ : state) loop.RunVirtualFrame();
   state.SetItemsProcessed(resumes);
   benchmark::DoNotOptimize(resumes);
