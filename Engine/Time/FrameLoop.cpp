@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Time/Time.h"
 
 namespace Engine {
@@ -15,13 +16,18 @@ FrameLoop::FrameLoop() : _phases(kPhaseCount) {
   assert(g_current == nullptr && "only one frame loop may exist at a time");
   g_current = this;
   Time::Reset();
+  _tasks = std::make_unique<TaskScheduler>(*this);
 }
 
 FrameLoop::~FrameLoop() {
+  // Waiting tasks go first, while the loop they may still touch is whole.
+  _tasks.reset();
   if (g_current == this) g_current = nullptr;
 }
 
 FrameLoop* FrameLoop::Current() { return g_current; }
+
+TaskScheduler& FrameLoop::Tasks() { return *_tasks; }
 
 PhaseHandlerId FrameLoop::AddHandler(FramePhase phase, int order, std::function<void()> handler) {
   auto entry = std::make_shared<Handler>();
@@ -65,6 +71,7 @@ void FrameLoop::RunFrame(float unscaledSeconds) {
   time.deltaTime = unscaledSeconds * time.timeScale;
   time.unscaledTime += unscaledSeconds;
   time.time += time.deltaTime;
+  _runningFrame = true;
 
   // (1) Initialisation: tasks waiting for the next frame resume.
   RunPhase(FramePhase::Initialization);
@@ -94,6 +101,7 @@ void FrameLoop::RunFrame(float unscaledSeconds) {
   // (7) End of frame: deferred destruction, layout.
   RunPhase(FramePhase::EndOfFrame);
 
+  _runningFrame = false;
   const std::uint64_t finished = time.frameCount;
   ++time.frameCount;
   OnFrameEnded.Raise(finished);

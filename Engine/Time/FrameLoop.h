@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class TaskScheduler;
+
 /// The phases of one frame, in the order they run.
 enum class FramePhase {
   Initialization,  ///< tasks waiting for the start of the next frame resume
@@ -36,7 +38,8 @@ struct PhaseHandlerId {
 
 /// Drives the frame: subsystems register handlers per phase and the loop calls
 /// them in phase order, then by their order value, then by registration.
-/// Creating a loop resets `Time`. Only one loop runs at a time.
+/// Creating a loop resets `Time`. Only one loop runs at a time. The loop owns
+/// the task scheduler; destroying the loop destroys every task still waiting.
 class FrameLoop {
  public:
   /// Most fixed steps run in one frame; the rest of a long frame is dropped.
@@ -52,6 +55,9 @@ class FrameLoop {
   /// The loop currently alive, or null.
   static FrameLoop* Current();
 
+  /// The scheduler that resumes this loop's coroutine tasks.
+  TaskScheduler& Tasks();
+
   /// Adds a handler to a phase; handlers added during a frame run from the next call of their phase.
   PhaseHandlerId AddHandler(FramePhase phase, int order, std::function<void()> handler);
   /// Removes a handler; removing one during its own phase takes effect at once for later handlers.
@@ -63,6 +69,9 @@ class FrameLoop {
   void RunVirtualFrame() { RunFrame(kVirtualFrameSeconds); }
   /// Runs `count` virtual frames.
   void RunVirtualFrames(int count);
+
+  /// True while `RunFrame` runs its phases.
+  bool IsRunningFrame() const { return _runningFrame; }
 
   /// Raised after every frame, with its frame number.
   Event<std::uint64_t> OnFrameEnded;
@@ -79,6 +88,8 @@ class FrameLoop {
   std::vector<std::vector<std::shared_ptr<Handler>>> _phases;
   std::uint64_t _lastId = 0;
   double _fixedAccumulator = 0.0;
+  bool _runningFrame = false;
+  std::unique_ptr<TaskScheduler> _tasks;
 };
 
 }  // namespace Engine

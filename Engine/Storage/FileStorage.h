@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Engine/Tasks/Task.h"
+#include "Engine/Time/FrameLoop.h"
+
+namespace Engine {
+
+/// The app's private folder: whole-text reads on the calling thread and
+/// asynchronous whole-text writes on one worker thread. A write goes to a
+/// temporary file, is flushed to disk and renamed over the target, so an
+/// interrupted write never leaves a half-written file. Writes run in request
+/// order (so the last request for a path wins) and complete on the main thread
+/// at the frame's early update. Files are named by plain names inside the
+/// folder; a name with a separator or "..", or an empty one, is refused.
+class FileStorage {
+ public:
+  /// Opens `folder`, creating it when missing (throws `StorageError` when it cannot);
+  /// completions are delivered at `loop`'s early update. The loop must outlive the storage.
+  FileStorage(std::filesystem::path folder, FrameLoop& loop);
+  /// Finishes every write already requested, then stops the worker. Tasks still
+  /// waiting for a completion end as cancelled (their frames are destroyed).
+  ~FileStorage();
+  FileStorage(const FileStorage&) = delete;
+  FileStorage& operator=(const FileStorage&) = delete;
+
+  /// The per-user default: $XDG_DATA_HOME/wave-defence, else ~/.local/share/wave-defence.
+  static std::filesystem::path DefaultFolder();
+
+  const std::filesystem::path& Folder() const { return _folder; }
+  /// True when the file exists in the folder.
+  bool Exists(const std::string& fileName) const;
+  /// The whole file as UTF-8 text (a leading byte-order mark is dropped); throws
+  /// `StorageError` when it is missing or unreadable.
+  std::string ReadAllText(const std::string& fileName) const;
+  /// Writes `text` as the whole file (UTF-8 as given, no byte-order mark). The task ends on
+  /// the main thread once the file is in place, or fails with a `StorageError` naming the
+  /// path and the reason; the file then keeps its previous text.
+  Task<> WriteAllTextAsync(std::string fileName, std::string text);
+
+  /// Blocks until the worker has finished every requested write; delivers nothing.
+  void WaitUntilWritten();
+  /// `WaitUntilWritten()`, then delivers the completions at once. Main thread only.
+  void Flush();
+  /// Resumes the tasks of every finished write, in request order; main thread only.
+  void DeliverCompletions();
+
+ private:
+  struct State;
+  class CompletionWait;
+
+  std::filesystem::path PathOf(const std::string& fileName) const;
+
+  std::filesystem::path _folder;
+  FrameLoop& _loop;
+  PhaseHandlerId _deliveryHandler;
+  std::unique_ptr<State> _state;
+};
+
+}  // namespace Engine
