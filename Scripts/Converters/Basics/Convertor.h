@@ -4,6 +4,8 @@
 
 #include "Converters/Basics/IConvertor.h"
 
+namespace Implementations::Converters {
+
 /// Base of convertors from `TSource` to `TTarget`; a subclass supplies `Convert`.
 template <class TSource, class TTarget>
 class Convertor : public IConvertor {
@@ -11,3 +13,5 @@ class Convertor : public IConvertor {
   std::type_index SourceType() const final { return typeid(TSource); }
   std::type_index TargetType() const final { return typeid(TTarget); }
 };
+
+}  // namespace Implementations::Converters

@@ -10,6 +10,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
 
+namespace Implementations::Converters {
+
 namespace {
 
 // The class name without namespaces: the registered name's last segment, or the compiler's
@@ -92,3 +94,5 @@ IConvertor* ConvertorsManager::FindConvertor(std::type_index source, std::type_i
   if (found != nullptr) _convertorsCache.emplace(key, found);
   return found;
 }
+
+}  // namespace Implementations::Converters

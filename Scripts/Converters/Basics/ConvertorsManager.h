@@ -9,6 +9,8 @@
 
 #include "Converters/Basics/IConvertor.h"
 
+namespace Implementations::Converters {
+
 /// Converts data objects through the configured convertors. A convertor whose source and
 /// target classes are exactly those asked for wins; otherwise the first whose source is the
 /// source's class or one of its bases or interfaces, and whose target is the target class or
@@ -47,3 +49,5 @@ class ConvertorsManager {
   std::vector<std::shared_ptr<IConvertor>> _convertors;
   std::unordered_map<std::pair<std::type_index, std::type_index>, IConvertor*, PairHash> _convertorsCache;
 };
+
+}  // namespace Implementations::Converters

@@ -5,6 +5,8 @@
 
 #include "Fundamentals/Basics/IData.h"
 
+namespace Implementations::Converters {
+
 /// Turns one kind of data object into another (an owned item or a reward into the item
 /// definition a view shows, for example).
 class IConvertor {
@@ -19,3 +21,5 @@ class IConvertor {
   virtual std::shared_ptr<Implementations::Fundamentals::IData> Convert(
       const std::shared_ptr<Implementations::Fundamentals::IData>& data) = 0;
 };
+
+}  // namespace Implementations::Converters

@@ -1,5 +1,7 @@
 #include "Data/Basics/DataManager.h"
 
+namespace Implementations::Data {
+
 const DataManager::Entry* DataManager::FindEntry(std::type_index type, std::string_view id) const {
   const auto byType = _datas.find(type);
   if (byType == _datas.end()) return nullptr;
@@ -34,3 +36,5 @@ DataManager::HandlerListBase& DataManager::AddList(std::type_index type, std::st
   _actions[type].emplace(std::string(id), std::move(list));
   return added;
 }
+
+}  // namespace Implementations::Data

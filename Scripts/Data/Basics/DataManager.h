@@ -15,6 +15,8 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/ObjectHandle.h"
 
+namespace Implementations::Data {
+
 /// A scene component or scene object: held by the registry through its weak handle.
 template <class T>
 concept SceneData = std::derived_from<T, Engine::Component> || std::same_as<T, Engine::GameObject>;
@@ -27,6 +29,11 @@ concept SceneData = std::derived_from<T, Engine::Component> || std::same_as<T, E
 /// One instance for the run; main thread only.
 class DataManager {
  public:
+  DataManager() = default;
+  // One registry for the run: it is shared by reference, never copied.
+  DataManager(const DataManager&) = delete;
+  DataManager& operator=(const DataManager&) = delete;
+
   /// The object published under (T, id), or null when there is none or it was destroyed.
   /// The pointer is for the current call; keep a handle to hold on to it.
   template <class T>
@@ -147,3 +154,5 @@ class DataManager {
   std::unordered_map<std::type_index, ById<Entry>> _datas;
   std::unordered_map<std::type_index, ById<std::unique_ptr<HandlerListBase>>> _actions;
 };
+
+}  // namespace Implementations::Data

@@ -11,6 +11,8 @@
 
 #include "Engine/Scene/Component.h"
 
+namespace Implementations::Data {
+
 /// One update handler of the scene-object registry: called with the object published under
 /// its type and id. Handlers compare as delegates do: a handler made from a member function
 /// equals every handler made from the same function on the same object, and a handler made
@@ -67,3 +69,5 @@ class DataUpdateHandler {
   Engine::ComponentHandle<Engine::Component> _ownerHandle;
   bool _ownerIsComponent = false;
 };
+
+}  // namespace Implementations::Data

@@ -4,6 +4,8 @@
 #include "Data/Specifics/TransformProvider.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
+namespace Implementations::Data {
+
 void RegisterDataTypes(Engine::TypeRegistry& registry) {
   using Engine::Bases;
   using Engine::Component;
@@ -11,3 +13,5 @@ void RegisterDataTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterComponent<TransformProvider>(registry, "Implementations.Data.TransformProvider, Game",
                                                Bases<Component>{});
 }
+
+}  // namespace Implementations::Data

@@ -2,7 +2,11 @@
 
 #include "Engine/Core/TypeRegistry.h"
 
+namespace Implementations::Data {
+
 /// Registers the registry's provider components, so that scenes can author them. Register
 /// the engine's scene types first (`Engine::RegisterSceneTypes`). Registering again does
 /// nothing.
 void RegisterDataTypes(Engine::TypeRegistry& registry);
+
+}  // namespace Implementations::Data

@@ -6,14 +6,18 @@
 
 #include "Data/Basics/DataManager.h"
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Serialization/JsonArchive.h"
 
+namespace Implementations::Data {
+
 /// A scene component that publishes one object of its scene in the registry, under the type
-/// T and its authored id, when the scene's injection constructs it. It never withdraws it;
-/// the entry reads as absent once the object is destroyed.
+/// T and its authored id, when the scene's injection constructs it (through `IInjectable`, so
+/// a provider held as a component is injected as what it is). It never withdraws it; the
+/// entry reads as absent once the object is destroyed.
 template <std::derived_from<Engine::Component> T>
-class DataProvider : public Engine::Component {
+class DataProvider : public Engine::Component, public Engine::Injectable<DataProvider<T>> {
  public:
   /// Keeps the registry and publishes the object under (T, id).
   void Construct(DataManager& dataManager) {
@@ -40,3 +44,5 @@ class DataProvider : public Engine::Component {
   Engine::ComponentHandle<T> _object;   // the object to publish
   DataManager* _dataManager = nullptr;  // the run's registry, set by Construct
 };
+
+}  // namespace Implementations::Data

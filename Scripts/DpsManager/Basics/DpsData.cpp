@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace Implementations::DpsManager {
+
 DpsData::DpsData(std::string id, float damage, float activationTime)
     : _id(std::move(id)), _damage(damage), _activationTime(activationTime) {}
 
@@ -11,3 +13,5 @@ float DpsData::DamagePerSecond(float now) const {
   const float elapsed = now - _activationTime;
   return elapsed > 0.0f ? _damage / elapsed : 0.0f;
 }
+
+}  // namespace Implementations::DpsManager

@@ -4,6 +4,8 @@
 
 #include "Fundamentals/Basics/IData.h"
 
+namespace Implementations::DpsManager {
+
 /// The damage recorded for one damage source during a level.
 class DpsData : public Implementations::Fundamentals::IData {
  public:
@@ -29,3 +31,5 @@ class DpsData : public Implementations::Fundamentals::IData {
   float _damage = 0.0f;
   float _activationTime = 0.0f;
 };
+
+}  // namespace Implementations::DpsManager

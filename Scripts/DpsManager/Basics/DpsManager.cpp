@@ -4,6 +4,8 @@
 
 #include "Engine/Time/Time.h"
 
+namespace Implementations::DpsManager {
+
 void DpsManager::AddDamage(std::string_view sourceId, float damage) {
   auto found = std::find_if(_dpsDatas.begin(), _dpsDatas.end(),
                             [&](const std::shared_ptr<DpsData>& data) { return data->Id() == sourceId; });
@@ -16,3 +18,5 @@ void DpsManager::AddDamage(std::string_view sourceId, float damage) {
 }
 
 void DpsManager::Clear() { _dpsDatas.clear(); }
+
+}  // namespace Implementations::DpsManager

@@ -7,6 +7,8 @@
 
 #include "DpsManager/Basics/DpsData.h"
 
+namespace Implementations::DpsManager {
+
 /// Records the damage dealt per damage source during a level, for the damage-per-second
 /// readout. One instance for the run; a level behaviour clears it at each level start.
 class DpsManager {
@@ -22,3 +24,5 @@ class DpsManager {
  private:
   std::vector<std::shared_ptr<DpsData>> _dpsDatas;
 };
+
+}  // namespace Implementations::DpsManager

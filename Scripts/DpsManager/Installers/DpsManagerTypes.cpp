@@ -5,6 +5,8 @@
 #include "Fundamentals/Basics/IAttribute.h"
 #include "Fundamentals/Basics/IData.h"
 
+namespace Implementations::DpsManager {
+
 void RegisterDpsManagerTypes(Engine::TypeRegistry& registry) {
   using Engine::Bases;
   using namespace Implementations::Fundamentals;
@@ -12,3 +14,5 @@ void RegisterDpsManagerTypes(Engine::TypeRegistry& registry) {
   registry.Register<DamageSourceAttribute>("Implementations.DpsManager.DamageSourceAttribute, Game",
                                            Bases<IAttribute>{});
 }
+
+}  // namespace Implementations::DpsManager

@@ -8,6 +8,8 @@
 #include <limits>
 #include <numbers>
 
+namespace Implementations::Extensions {
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -288,3 +290,5 @@ bool BallisticTrajectory::SolveBallisticArcLateral(glm::vec3 projPos, float late
   fireVelocity.y = -(3.0f * a - 4.0f * b + c) / time;
   return true;
 }
+
+}  // namespace Implementations::Extensions

@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+namespace Implementations::Extensions {
+
 /// Aiming maths for projectiles under constant gravity without drag.
 ///
 /// Positions and velocities are world vectors with +Y up, in metres and metres per second;
@@ -50,3 +52,5 @@ class BallisticTrajectory {
                                        glm::vec3 targetVelocity, float maxHeightOffset, glm::vec3& fireVelocity,
                                        float& gravity, glm::vec3& impactPoint);
 };
+
+}  // namespace Implementations::Extensions

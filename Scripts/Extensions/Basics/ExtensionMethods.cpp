@@ -7,6 +7,8 @@
 #include <numeric>
 #include <regex>
 
+namespace Implementations::Extensions {
+
 namespace {
 
 const std::regex& WhitespacePattern() {
@@ -67,3 +69,5 @@ std::string ExtensionMethods::FormatToPriceString(float value) {
   // fmt formats independently of the global locale, so the separator is always a point.
   return fmt::format("{:.2f}", static_cast<double>(cents) / 100.0 + 0.0);
 }
+
+}  // namespace Implementations::Extensions

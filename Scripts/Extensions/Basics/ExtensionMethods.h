@@ -22,6 +22,8 @@
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Tags/StaticsTag.h"
 
+namespace Implementations::Extensions {
+
 /// An axis-aligned box: its centre and its half-size per axis, in metres.
 struct Bounds {
   glm::vec3 center{0.0f};
@@ -111,7 +113,7 @@ class ExtensionMethods {
   static auto Every(R&& sequence, int step) {
     assert(step >= 1 && "Every needs a step of at least 1");
     if (step < 1) step = 1;
-    return Extensions::Detail::EveryView(std::forward<R>(sequence), step);
+    return Detail::EveryView(std::forward<R>(sequence), step);
   }
 
   /// Lazily the elements not equal to `element`.
@@ -177,3 +179,5 @@ class ExtensionMethods {
     return value;
   }
 };
+
+}  // namespace Implementations::Extensions

@@ -1,5 +1,7 @@
 #include "Extensions/Basics/StopWatch.h"
 
+namespace Implementations::Extensions {
+
 StopWatch::StopWatch(float startTime, bool active) : Time(startTime), IsActive(active) {}
 
 void StopWatch::Tick(float seconds) {
@@ -13,3 +15,5 @@ void StopWatch::Reset() { Time = 0.0f; }
 void StopWatch::Pause() { IsActive = false; }
 
 void StopWatch::Resume() { IsActive = true; }
+
+}  // namespace Implementations::Extensions

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Implementations::Extensions {
+
 /// An accumulating timer. Its owner ticks it each frame with the frame's scaled time step and
 /// tests it against an interval: `if (watch.Check(interval)) { watch.Reset(); ... }`.
 class StopWatch {
@@ -20,3 +22,5 @@ class StopWatch {
   float Time;     ///< seconds accumulated
   bool IsActive;  ///< ticks count only while true
 };
+
+}  // namespace Implementations::Extensions

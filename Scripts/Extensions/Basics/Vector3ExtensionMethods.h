@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+namespace Implementations::Extensions {
+
 /// Small vector helpers.
 class Vector3ExtensionMethods {
  public:
@@ -18,3 +20,5 @@ class Vector3ExtensionMethods {
   /// A point in normalised screen coordinates as an offset from the screen centre, z = 0.
   static glm::vec3 ViewportCenter(glm::vec3 vector) { return {vector.x - 0.5f, vector.y - 0.5f, 0.0f}; }
 };
+
+}  // namespace Implementations::Extensions

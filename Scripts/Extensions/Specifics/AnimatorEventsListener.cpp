@@ -3,6 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 
+namespace Implementations::Extensions {
+
 void AnimatorEventsListener::ReceiveEvent(const Engine::AnimationEventInfo& animEvent) {
   OnEvent.Raise(animEvent);
   OnEventReceived.Raise(animEvent.stringParameter);
@@ -28,3 +30,5 @@ void AnimatorEventsListener::OnDisable() {
   _animator = {};
   _subscription = {};
 }
+
+}  // namespace Implementations::Extensions

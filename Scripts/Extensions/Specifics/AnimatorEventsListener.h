@@ -6,6 +6,8 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 
+namespace Implementations::Extensions {
+
 /// Forwards the animation-clip events of the animator on the same object that name
 /// `ReceiveEvent` (the event name "ReceiveEvent"), whatever their parameter. It listens
 /// while enabled.
@@ -29,3 +31,5 @@ class AnimatorEventsListener : public Engine::Component {
   Engine::ComponentHandle<Engine::Animator> _animator;  // the animator listened to while enabled
   Engine::SubscriptionToken _subscription;
 };
+
+}  // namespace Implementations::Extensions

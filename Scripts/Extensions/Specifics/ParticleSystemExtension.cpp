@@ -1,5 +1,7 @@
 #include "Extensions/Specifics/ParticleSystemExtension.h"
 
+namespace Implementations::Extensions {
+
 void ParticleSystemExtension::TryPlay(Engine::ParticleSystem* particle) {
   if (particle != nullptr) particle->Play(true);
 }
@@ -17,3 +19,5 @@ void ParticleSystemExtension::TryStop(Engine::ParticleSystem* particle) {
 void ParticleSystemExtension::TryStopAndClear(Engine::ParticleSystem* particle) {
   if (particle != nullptr && particle->IsPlaying()) particle->StopAndClear(true);
 }
+
+}  // namespace Implementations::Extensions

@@ -2,6 +2,8 @@
 
 #include "Engine/Particles/ParticleSystem.h"
 
+namespace Implementations::Extensions {
+
 /// Shortcuts for particle effects. Every call also reaches the particle systems below the
 /// given one's object; a null system does nothing.
 class ParticleSystemExtension {
@@ -15,3 +17,5 @@ class ParticleSystemExtension {
   /// When playing, stops emitting and removes the live particles.
   static void TryStopAndClear(Engine::ParticleSystem* particle);
 };
+
+}  // namespace Implementations::Extensions

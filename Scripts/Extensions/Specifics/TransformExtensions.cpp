@@ -7,9 +7,11 @@
 #include "Engine/Scene/GameObject.h"
 #include "Extensions/Basics/Detail/Turning.h"
 
+namespace Implementations::Extensions {
+
 namespace {
 
-using namespace Extensions::Detail;
+using namespace Detail;
 
 constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
 
@@ -70,3 +72,5 @@ std::string TransformExtensions::GetHierarchyPath(const Engine::Transform& trans
   }
   return path;
 }
+
+}  // namespace Implementations::Extensions

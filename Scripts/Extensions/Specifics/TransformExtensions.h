@@ -6,6 +6,8 @@
 
 #include "Engine/Scene/Transform.h"
 
+namespace Implementations::Extensions {
+
 /// Turning a transform towards a target or a direction, and naming its place in the tree.
 /// Every turning operation writes the world rotation; a target on the transform's vertical
 /// line, or a direction shorter than 1e-5 m, leaves the rotation as it is. Left-handed: the
@@ -29,3 +31,5 @@ class TransformExtensions {
   /// The names from the root down to the node, joined by "/" ("Player/Hand/Gun").
   static std::string GetHierarchyPath(const Engine::Transform& transform);
 };
+
+}  // namespace Implementations::Extensions

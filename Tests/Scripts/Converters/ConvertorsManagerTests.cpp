@@ -8,7 +8,11 @@
 #include "Converters/Basics/ConvertorsManager.h"
 #include "Converters/Installers/ConvertersTypes.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/Resolver.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
+
+using namespace Implementations::Converters;
 
 namespace {
 
@@ -154,4 +158,15 @@ TEST_F(ConvertorsManagerTest, AFoundConvertorIsCachedPerPair) {
   Engine::LogCapture log;
   EXPECT_EQ(cached.Convert<ItemView>(std::make_shared<Reward>()), nullptr);
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(ConvertorsManagerTest, TheContainerHandsOverEveryRegisteredConvertorInOrder) {
+  Engine::ContainerBuilder builder;
+  builder.RegisterInstance(std::shared_ptr<IConvertor>(fromBase)).As<IConvertor>();
+  builder.RegisterInstance(std::shared_ptr<IConvertor>(exact)).As<IConvertor>();
+  builder.Register<ConvertorsManager>();
+  const std::unique_ptr<Engine::Resolver> scope = builder.Build();
+  const std::shared_ptr<ConvertorsManager> built = scope->Resolve<ConvertorsManager>();
+  EXPECT_EQ(built->Convert<ItemView>(std::make_shared<SpecialReward>())->convertedBy, "exact");
+  EXPECT_EQ(built->Convert<ItemView>(std::make_shared<Reward>())->convertedBy, "base");
 }

@@ -6,7 +6,11 @@
 
 #include "Data/Basics/DataManager.h"
 #include "Data/Specifics/TransformProvider.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/Resolver.h"
 #include "Support/SceneBuilders.h"
+
+using namespace Implementations::Data;
 
 namespace {
 
@@ -191,4 +195,18 @@ TEST_F(DataManagerTest, AProviderPublishesItsObjectWhenConstructed) {
   // The provider never withdraws; the entry goes absent with its object.
   hidden.Destroy();
   EXPECT_EQ(data.GetData<Engine::Transform>("UI Hidden"), nullptr);
+}
+
+TEST_F(DataManagerTest, AProviderHeldAsAComponentIsInjectedWithTheRunsRegistry) {
+  Engine::ContainerBuilder builder;
+  builder.Register<DataManager>();
+  const std::unique_ptr<Engine::Resolver> scope = builder.Build();
+  const std::shared_ptr<DataManager> registry = scope->Resolve<DataManager>();
+
+  Engine::GameObject& canvas = world.Make("Canvas");
+  TransformProvider& provider = canvas.AddComponent<TransformProvider>();
+  provider.Set("UI Hidden", &canvas.GetTransform());
+  Engine::Component& asComponent = provider;
+  scope->Inject(dynamic_cast<Engine::IInjectable&>(asComponent));
+  EXPECT_EQ(registry->GetData<Engine::Transform>("UI Hidden"), &canvas.GetTransform());
 }

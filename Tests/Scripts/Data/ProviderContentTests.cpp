@@ -11,6 +11,8 @@
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
 
+using namespace Implementations::Data;
+
 namespace {
 
 // A level scene with the two providers the menus and the HUD rely on.

@@ -14,6 +14,8 @@
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "Fundamentals/Specifics/Tags/DynamicsTag.h"
 
+using namespace Implementations::DpsManager;
+
 namespace {
 
 struct Row {

@@ -11,6 +11,8 @@
 
 #include "Extensions/Basics/BallisticTrajectory.h"
 
+using namespace Implementations::Extensions;
+
 namespace {
 
 using BT = BallisticTrajectory;

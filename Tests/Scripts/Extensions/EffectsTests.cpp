@@ -13,6 +13,8 @@
 #include "Extensions/Specifics/ParticleSystemExtension.h"
 #include "Support/SceneBuilders.h"
 
+using namespace Implementations::Extensions;
+
 namespace {
 
 using Engine::ParticleSystem;

@@ -20,6 +20,8 @@
 #include "Fundamentals/Specifics/Attributes/NameAttribute.h"
 #include "Fundamentals/Specifics/Tags/DynamicsTag.h"
 
+using namespace Implementations::Extensions;
+
 namespace {
 
 // Hands out scripted draws and records the bounds it was asked for.

@@ -8,6 +8,8 @@
 #include "Extensions/Specifics/TransformExtensions.h"
 #include "Support/SceneBuilders.h"
 
+using namespace Implementations::Extensions;
+
 namespace {
 
 using TE = TransformExtensions;

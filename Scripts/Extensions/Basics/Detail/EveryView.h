@@ -3,7 +3,7 @@
 #include <iterator>
 #include <ranges>
 
-namespace Extensions::Detail {
+namespace Implementations::Extensions::Detail {
 
 /// A lazy view of the elements at positions 0, step, 2*step, ... of another view.
 template <std::ranges::view V>
@@ -48,4 +48,4 @@ class EveryView : public std::ranges::view_interface<EveryView<V>> {
 template <class R>
 EveryView(R&&, std::ranges::range_difference_t<R>) -> EveryView<std::views::all_t<R>>;
 
-}  // namespace Extensions::Detail
+}  // namespace Implementations::Extensions::Detail

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Extensions::Detail {
+namespace Implementations::Extensions::Detail {
 
 glm::vec3 NormalizedOrZero(glm::vec3 v) {
   const float length = glm::length(v);
@@ -39,4 +39,4 @@ glm::quat Nlerp(glm::quat from, glm::quat to, float t) {
   return glm::normalize(from * (1.0f - t) + to * t);
 }
 
-}  // namespace Extensions::Detail
+}  // namespace Implementations::Extensions::Detail

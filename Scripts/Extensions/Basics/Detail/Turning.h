@@ -5,7 +5,7 @@
 
 /// The rotation maths behind the transform turning helpers, free of scene objects.
 /// Left-handed: a look along +Z with up +Y is the identity.
-namespace Extensions::Detail {
+namespace Implementations::Extensions::Detail {
 
 /// Squared length below which a direction counts as none.
 inline constexpr float kMinSqrDirection = 9.99999944e-11f;
@@ -26,4 +26,4 @@ glm::quat RotateTowards(glm::quat from, glm::quat to, float maxDegrees);
 /// Normalised linear interpolation along the shorter way, `t` clamped to [0, 1].
 glm::quat Nlerp(glm::quat from, glm::quat to, float t);
 
-}  // namespace Extensions::Detail
+}  // namespace Implementations::Extensions::Detail
