@@ -5,9 +5,12 @@
 #include <exception>
 #include <string>
 
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Application/Application.h"
+#include "Engine/Audio/AudioTypes.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Particles/ParticleTypes.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneTypes.h"
 #include "Engine/Time/Time.h"
@@ -35,6 +38,9 @@ int main(int argc, char** argv) {
     Engine::Application app({.version = kVersion, .dataDir = dataDir});
     app.InstallSignalHandlers();
     Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
+    Engine::RegisterAnimationTypes(Engine::TypeRegistry::Instance());
+    Engine::RegisterParticleTypes(Engine::TypeRegistry::Instance());
+    Engine::RegisterAudioTypes(Engine::TypeRegistry::Instance());
     Engine::SceneManager scenes(app.Loop());
     if (!scenes.LoadStartScene(contentDir + "/catalogue.json")) return 1;
     Engine::Log::Info("Game started (version {}, seed {}, frames {}, data {})", app.Version(), seed, frames,

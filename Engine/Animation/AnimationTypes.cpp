@@ -4,15 +4,14 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/ComponentRegistry.h"
 
 namespace Engine {
 
 void RegisterAnimationTypes(TypeRegistry& registry) {
-  registry.Register<ISerializable>("Engine.ISerializable, Engine");
-  registry.Register<Component>("Engine.Component, Engine", Bases<ISerializable>{});
   registry.Register<AnimationClip>("Engine.AnimationClip, Engine", Bases<ISerializable>{});
   registry.Register<AnimatorController>("Engine.AnimatorController, Engine", Bases<ISerializable>{});
-  registry.Register<Animator>("Engine.Animator, Engine", Bases<Component>{});
+  RegisterComponent<Animator>(registry, "Engine.Animator, Engine", Bases<Component>{});
 }
 
 }  // namespace Engine

@@ -4,9 +4,9 @@ namespace Engine {
 
 class TypeRegistry;
 
-/// Registers the animation content types under their stable names: controllers and
-/// clips (as `Engine.ISerializable`) and the `Animator` component (as `Engine.Component`,
-/// registered here too when it is not yet). Registering twice does nothing.
+/// Registers the animation types under their stable names: controllers and clips (as
+/// `Engine.ISerializable`) and the `Animator` component. Call it after
+/// `RegisterSceneTypes`, which registers those bases. Registering twice does nothing.
 void RegisterAnimationTypes(TypeRegistry& registry);
 
 }  // namespace Engine

@@ -19,11 +19,11 @@ void CollectByName(Transform& transform, std::unordered_multimap<std::string, Tr
 
 }  // namespace
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
-  _controller = std::move(controller);
+void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+  _controller = AssetPtr<AnimatorController>(std::move(controller));
   _machine.reset();
   if (!_controller) return;
-  _machine = std::make_shared<AnimatorStateMachine>(_controller, GetGameObject().Name());
+  _machine = std::make_shared<AnimatorStateMachine>(_controller.Shared(), GetGameObject().Name());
   // Subscribers stay with the component when the controller changes.
   _machine->OnAnimationEvent.Subscribe([this](const AnimationEventInfo& e) { OnAnimationEvent.Raise(e); });
   _machine->OnStateEntered.Subscribe([this](const AnimatorStateChange& c) { OnStateEntered.Raise(c); });
@@ -39,7 +39,12 @@ void Animator::LateUpdate() {
   if (auto machine = _machine) machine->Advance(_useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
-void Animator::Serialize(JsonArchive& archive) { archive.Field("_useUnscaledTime", _useUnscaledTime); }
+void Animator::Serialize(JsonArchive& archive) {
+  AssetPtr<AnimatorController> controller = _controller;
+  archive.Field("_controller", controller);
+  archive.Field("_useUnscaledTime", _useUnscaledTime);
+  if (archive.IsReading()) SetController(controller.Shared());
+}
 
 void Animator::SetTrigger(std::string_view name) {
   if (_machine) _machine->SetTrigger(name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Animation/AnimatorStateMachine.h"
+#include "Engine/Content/AssetPtr.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 
@@ -21,10 +22,11 @@ class Animator : public Component {
  public:
   Animator() = default;
 
-  /// Plays `controller` from its defaults; null removes it. Call on an attached component.
-  void SetController(std::shared_ptr<const AnimatorController> controller);
+  /// Plays `controller` from its defaults; null removes it. Content names it by key:
+  /// "_controller": {"$asset": key}.
+  void SetController(std::shared_ptr<AnimatorController> controller);
   /// The controller it plays, or null.
-  const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
+  const std::shared_ptr<AnimatorController>& Controller() const { return _controller.Shared(); }
   /// The runtime, or null without a controller.
   AnimatorStateMachine* StateMachine() const { return _machine.get(); }
 
@@ -91,11 +93,11 @@ class Animator : public Component {
 
   void OnEnable() override;
   void LateUpdate() override;
-  /// Reads or writes the authored fields (the time mode); the controller is set in code.
+  /// Reads or writes the authored fields: the controller and the time mode.
   void Serialize(JsonArchive& archive) override;
 
  private:
-  std::shared_ptr<const AnimatorController> _controller;
+  AssetPtr<AnimatorController> _controller;
   // Shared so that a handler replacing the controller mid-raise cannot free the raising machine.
   std::shared_ptr<AnimatorStateMachine> _machine;
   bool _useUnscaledTime = false;

@@ -9,6 +9,11 @@ namespace Engine {
 
 AudioSource::AudioSource() = default;
 
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+  _clip = AssetPtr<AudioClip>(clip);
+  _playback.SetClip(std::move(clip));
+}
+
 void AudioSource::Awake() { _playback.SetOwnerName(GetGameObject().Name()); }
 
 void AudioSource::OnEnable() {
@@ -27,6 +32,8 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Serialize(JsonArchive& archive) {
+  AssetPtr<AudioClip> clip = _clip;
+  archive.Field("_clip", clip);
   float volume = _playback.Volume();
   float pitch = _playback.Pitch();
   bool loop = _playback.IsLooping();
@@ -39,6 +46,7 @@ void AudioSource::Serialize(JsonArchive& archive) {
   archive.Field("_playOnAwake", _playOnAwake);
   if (!archive.IsReading()) return;
   if (!(pitch >= 0.0f)) FailAtMember(archive, "_pitch", "expected a pitch of 0 or more");
+  SetClip(clip.Shared());
   _playback.SetVolume(volume);
   _playback.SetPitch(pitch);
   _playback.SetLoop(loop);

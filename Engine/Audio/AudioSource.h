@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Engine/Audio/AudioPlayback.h"
+#include "Engine/Content/AssetPtr.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -17,10 +18,10 @@ class AudioSource : public Component {
   /// A source sending to `AudioDevice::Output()`.
   AudioSource();
 
-  /// Replaces the clip; whatever played stops.
-  void SetClip(std::shared_ptr<const AudioClip> clip) { _playback.SetClip(std::move(clip)); }
+  /// Replaces the clip; whatever played stops. Content names it by key: "_clip": {"$asset": key}.
+  void SetClip(std::shared_ptr<AudioClip> clip);
   /// The clip, or null.
-  const std::shared_ptr<const AudioClip>& Clip() const { return _playback.Clip(); }
+  const std::shared_ptr<AudioClip>& Clip() const { return _clip.Shared(); }
 
   /// Plays the clip from the start (from the set position when it was stopped).
   void Play() { _playback.Play(); }
@@ -66,10 +67,11 @@ class AudioSource : public Component {
   void OnEnable() override;
   void LateUpdate() override;
   void OnDisable() override;
-  /// Reads or writes the authored fields (mix, loop, time mode, play on awake); the clip is set in code.
+  /// Reads or writes the authored fields: clip, mix, loop, time mode and play on awake.
   void Serialize(JsonArchive& archive) override;
 
  private:
+  AssetPtr<AudioClip> _clip;
   AudioPlayback _playback;
   bool _useUnscaledTime = false;
   bool _playOnAwake = true;

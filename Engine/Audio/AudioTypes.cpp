@@ -3,14 +3,13 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/ComponentRegistry.h"
 
 namespace Engine {
 
 void RegisterAudioTypes(TypeRegistry& registry) {
-  registry.Register<ISerializable>("Engine.ISerializable, Engine");
-  registry.Register<Component>("Engine.Component, Engine", Bases<ISerializable>{});
   registry.Register<AudioClip>("Engine.AudioClip, Engine", Bases<ISerializable>{});
-  registry.Register<AudioSource>("Engine.AudioSource, Engine", Bases<Component>{});
+  RegisterComponent<AudioSource>(registry, "Engine.AudioSource, Engine", Bases<Component>{});
 }
 
 }  // namespace Engine

@@ -3,14 +3,13 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Scene/ComponentRegistry.h"
 
 namespace Engine {
 
 void RegisterParticleTypes(TypeRegistry& registry) {
-  registry.Register<ISerializable>("Engine.ISerializable, Engine");
-  registry.Register<Component>("Engine.Component, Engine", Bases<ISerializable>{});
   registry.Register<ParticleEmitterSettings>("Engine.ParticleEmitterSettings, Engine");
-  registry.Register<ParticleSystem>("Engine.ParticleSystem, Engine", Bases<Component>{});
+  RegisterComponent<ParticleSystem>(registry, "Engine.ParticleSystem, Engine", Bases<Component>{});
 }
 
 }  // namespace Engine

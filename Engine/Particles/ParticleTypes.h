@@ -4,9 +4,9 @@ namespace Engine {
 
 class TypeRegistry;
 
-/// Registers the particle content types under their stable names: emitter settings and
-/// the `ParticleSystem` component (as `Engine.Component`, registered here too when it is
-/// not yet). Registering twice does nothing.
+/// Registers the particle types under their stable names: emitter settings and the
+/// `ParticleSystem` component. Call it after `RegisterSceneTypes`, which registers
+/// `Engine.Component`. Registering twice does nothing.
 void RegisterParticleTypes(TypeRegistry& registry);
 
 }  // namespace Engine

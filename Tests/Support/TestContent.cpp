@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-namespace Tests {
+#include "Support/ContentFolder.h"
 
-std::string ContentPath(const std::string& relativePath) {
-  const char* dir = std::getenv("GAME_CONTENT_DIR");
-  return std::string(dir && *dir ? dir : "Content") + "/" + relativePath;
-}
+namespace TestSupport {
+
+std::string ContentPath(const std::string& relativePath) { return SampleContentDir() + "/" + relativePath; }
 
 Engine::Json ReadContentJson(const std::string& relativePath) {
   const std::string path = ContentPath(relativePath);
@@ -25,4 +23,4 @@ Engine::Json ReadContentJson(const std::string& relativePath) {
   return Engine::ParseJson(text.str(), path);
 }
 
-}  // namespace Tests
+}  // namespace TestSupport

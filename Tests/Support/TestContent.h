@@ -5,9 +5,9 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 
-namespace Tests {
+namespace TestSupport {
 
-/// The full path of a file under `Content/` (GAME_CONTENT_DIR when set, else ./Content).
+/// The full path of a file of the sample content folder (`SampleContentDir`).
 std::string ContentPath(const std::string& relativePath);
 
 /// Parses a content file; a missing file fails the test with its path.
@@ -21,4 +21,4 @@ std::shared_ptr<T> LoadContent(const std::string& relativePath, const Engine::Ty
   return asset;
 }
 
-}  // namespace Tests
+}  // namespace TestSupport

@@ -6,6 +6,7 @@
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/SceneTypes.h"
 #include "Support/TestContent.h"
 
 using namespace Engine;
@@ -15,6 +16,7 @@ namespace {
 const TypeRegistry& Registry() {
   static TypeRegistry registry = [] {
     TypeRegistry r;
+    RegisterSceneTypes(r);
     RegisterAnimationTypes(r);
     return r;
   }();
@@ -26,7 +28,7 @@ const char* kDummy = "Animation/Dummy.controller.json";
 }  // namespace
 
 TEST(AnimatorController, ReadsAsARegisteredAssetAndWritesBackTheSameContent) {
-  auto controller = Tests::LoadContent<AnimatorController>(kDummy, Registry());
+  auto controller = TestSupport::LoadContent<AnimatorController>(kDummy, Registry());
   ASSERT_TRUE(controller);
   EXPECT_EQ(controller->Name(), "Dummy");
   EXPECT_EQ(controller->Layers().size(), 2u);
@@ -78,7 +80,7 @@ TEST(AnimatorController, BadContentFailsNamingTheFileThePathAndTheExpectation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pointer);
-    Json json = Tests::ReadContentJson(kDummy);
+    Json json = TestSupport::ReadContentJson(kDummy);
     json[Json::json_pointer(c.pointer)] = c.value;
     std::shared_ptr<AnimatorController> controller;
     try {
@@ -93,7 +95,7 @@ TEST(AnimatorController, BadContentFailsNamingTheFileThePathAndTheExpectation) {
 }
 
 TEST(AnimatorController, PathsOfWrappedSequencesGoThroughValues) {
-  Json json = Tests::ReadContentJson(kDummy);
+  Json json = TestSupport::ReadContentJson(kDummy);
   json["_layers"] = {{kTypeMember, "List"}, {kValuesMember, json["_layers"]}};
   json["_layers"][kValuesMember][0]["_transitions"][0]["_to"] = "Nowhere";
   std::shared_ptr<AnimatorController> controller;

@@ -10,6 +10,7 @@
 #include "Engine/Animation/AnimatorStateMachine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/SceneTypes.h"
 #include "Support/TestContent.h"
 
 using namespace Engine;
@@ -22,6 +23,7 @@ constexpr float kStep = 1.0f / 64.0f;
 const TypeRegistry& Registry() {
   static TypeRegistry registry = [] {
     TypeRegistry r;
+    RegisterSceneTypes(r);
     RegisterAnimationTypes(r);
     return r;
   }();
@@ -29,7 +31,7 @@ const TypeRegistry& Registry() {
 }
 
 std::shared_ptr<const AnimatorController> DummyController() {
-  static auto controller = Tests::LoadContent<AnimatorController>("Animation/Dummy.controller.json", Registry());
+  static auto controller = TestSupport::LoadContent<AnimatorController>("Animation/Dummy.controller.json", Registry());
   return controller;
 }
 

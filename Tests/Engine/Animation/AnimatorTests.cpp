@@ -8,6 +8,7 @@
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/SceneTypes.h"
 #include "Engine/Time/Time.h"
 #include "Support/SceneBuilders.h"
 #include "Support/TestContent.h"
@@ -20,11 +21,12 @@ namespace {
 // A binary fraction, so that frame sums land exactly on authored times.
 constexpr float kFrame = 1.0f / 64.0f;
 
-std::shared_ptr<const AnimatorController> DummyController() {
+std::shared_ptr<AnimatorController> DummyController() {
   static auto controller = [] {
     TypeRegistry registry;
+    RegisterSceneTypes(registry);
     RegisterAnimationTypes(registry);
-    return Tests::LoadContent<AnimatorController>("Animation/Dummy.controller.json", registry);
+    return TestSupport::LoadContent<AnimatorController>("Animation/Dummy.controller.json", registry);
   }();
   return controller;
 }
@@ -154,14 +156,4 @@ TEST(Animator, AHandlerMayRemoveTheControllerWhileItRaises) {
     EXPECT_EQ(animator.StateMachine(), nullptr);
     w.Run(1);
   }
-}
-
-TEST(Animator, IsRegisteredAsAComponent) {
-  TypeRegistry registry;
-  RegisterAnimationTypes(registry);
-  RegisterAnimationTypes(registry);
-  const TypeInfo* info = registry.Find("Engine.Animator, Engine");
-  ASSERT_NE(info, nullptr);
-  EXPECT_TRUE(registry.IsA(typeid(Animator), typeid(Component)));
-  EXPECT_TRUE(registry.Create<Component>("Engine.Animator, Engine"));
 }

@@ -8,6 +8,7 @@
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/SceneTypes.h"
 #include "Support/TestContent.h"
 
 using namespace Engine;
@@ -110,16 +111,17 @@ TEST(AudioPlayback, PlayWithoutAClipWarnsOnceNamingTheSource) {
 
 TEST(AudioClip, ReadsFromContentAndRejectsAClipWithoutLengthOrFile) {
   TypeRegistry registry;
+  RegisterSceneTypes(registry);
   RegisterAudioTypes(registry);
   const char* file = "Audio/UiClick.audioclip.json";
-  auto clip = Tests::LoadContent<AudioClip>(file, registry);
+  auto clip = TestSupport::LoadContent<AudioClip>(file, registry);
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->LengthSeconds(), 0.25f);
   EXPECT_EQ(clip->File(), "Audio/UiClick.wav");
 
   for (const char* member : {"_lengthSeconds", "_file"}) {
     SCOPED_TRACE(member);
-    Json json = Tests::ReadContentJson(file);
+    Json json = TestSupport::ReadContentJson(file);
     json[member] = std::string(member) == "_file" ? Json("") : Json(0.0);
     std::shared_ptr<AudioClip> bad;
     try {

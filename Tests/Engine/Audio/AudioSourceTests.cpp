@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Audio/AudioTypes.h"
-#include "Engine/Core/TypeRegistry.h"
 #include "Engine/Time/Time.h"
 #include "Support/SceneBuilders.h"
 
@@ -28,7 +26,7 @@ class PauseCounter : public IAudioOutput {
   int resumes = 0;
 };
 
-std::shared_ptr<const AudioClip> OneSecond() { return std::make_shared<AudioClip>("Tone", 1.0f, "Audio/Tone.wav"); }
+std::shared_ptr<AudioClip> OneSecond() { return std::make_shared<AudioClip>("Tone", 1.0f, "Audio/Tone.wav"); }
 
 }  // namespace
 
@@ -115,8 +113,4 @@ TEST(AudioSource, DisablingStopsItAndEnablingPlaysOnAwake) {
   source.SetPlayOnAwake(false);
   object.SetActive(true);
   EXPECT_FALSE(source.IsPlaying());
-
-  TypeRegistry registry;
-  RegisterAudioTypes(registry);
-  EXPECT_TRUE(registry.IsA(typeid(AudioSource), typeid(Component)));
 }

@@ -7,6 +7,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Particles/ParticleTypes.h"
+#include "Engine/Scene/SceneTypes.h"
 #include "Support/TestContent.h"
 
 using namespace Engine;
@@ -140,10 +141,11 @@ TEST(ParticleEmitter, EmissionCountsFollowRateBurstsAndTheCap) {
 
 TEST(ParticleEmitterSettings, ReadsFromContentAndRejectsValuesOutOfRange) {
   TypeRegistry registry;
+  RegisterSceneTypes(registry);
   RegisterParticleTypes(registry);
   const char* file = "Particles/HitSparks.particles.json";
   ParticleEmitterSettings sparks;
-  FromJson(Tests::ReadContentJson(file), sparks, file, registry);
+  FromJson(TestSupport::ReadContentJson(file), sparks, file, registry);
   EXPECT_FALSE(sparks.loop);
   ASSERT_EQ(sparks.bursts.size(), 1u);
   ParticleEmitter emitter(sparks);
@@ -163,7 +165,7 @@ TEST(ParticleEmitterSettings, ReadsFromContentAndRejectsValuesOutOfRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.member);
-    Json json = Tests::ReadContentJson(file);
+    Json json = TestSupport::ReadContentJson(file);
     json[Json::json_pointer(c.member)] = c.value;
     ParticleEmitterSettings settings;
     try {

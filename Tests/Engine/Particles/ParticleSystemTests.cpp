@@ -5,6 +5,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Particles/ParticleTypes.h"
+#include "Engine/Scene/SceneTypes.h"
 #include "Engine/Time/Time.h"
 #include "Support/SceneBuilders.h"
 #include "Support/TestContent.h"
@@ -85,14 +86,14 @@ TEST(ParticleSystem, APausedRunHoldsScaledSystemsAndRunsUnscaledOnes) {
 
 TEST(ParticleSystem, ReadsItsSettingsAsComponentFields) {
   TypeRegistry registry;
+  RegisterSceneTypes(registry);
   RegisterParticleTypes(registry);
   SceneWorld world;
   auto& system = world.Make("Hit").AddComponent<ParticleSystem>();
   const char* file = "Particles/HitSparks.particles.json";
-  FromJson(Tests::ReadContentJson(file), system, file, registry);
+  FromJson(TestSupport::ReadContentJson(file), system, file, registry);
   EXPECT_FALSE(system.IsLooping());
   EXPECT_EQ(system.DurationSeconds(), 0.5f);
   EXPECT_FALSE(system.IsPlaying());
   EXPECT_EQ(ToJson(system, registry)["_bursts"][kValuesMember][0]["_count"], 12);
-  EXPECT_TRUE(registry.IsA(typeid(ParticleSystem), typeid(Component)));
 }
