@@ -8,6 +8,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Scene/SceneTypes.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Extensions/Specifics/AnimatorEventsListener.h"
 #include "Extensions/Specifics/ParticleSystemExtension.h"
@@ -104,14 +105,15 @@ const char* const kCaseController = R"({"$type": "Engine.AnimatorController, Eng
       {"_timeSeconds": 0.75, "_name": "ReceiveEvent"}]}],
   "_layers": [{"_name": "Base Layer", "_defaultState": "Open", "_states": [{"_name": "Open", "_clip": "Open"}]}]})";
 
-std::shared_ptr<const Engine::AnimatorController> CaseController() {
+std::shared_ptr<Engine::AnimatorController> CaseController() {
   static const auto controller = [] {
     Engine::TypeRegistry registry;
+    Engine::RegisterSceneTypes(registry);
     Engine::RegisterAnimationTypes(registry);
     std::shared_ptr<Engine::AnimatorController> loaded;
     Engine::FromJson(Engine::ParseJson(kCaseController, "Case.controller.json"), loaded, "Case.controller.json",
                      registry);
-    return std::shared_ptr<const Engine::AnimatorController>(loaded);
+    return loaded;
   }();
   return controller;
 }
