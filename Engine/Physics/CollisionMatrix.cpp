@@ -78,8 +78,8 @@ void CollisionMatrix::Serialize(JsonArchive& archive) {
       for (int b = a; b < kLayerCount; ++b)
         if (!Collides(a, b)) {
           if (LayerName(a).empty() || LayerName(b).empty())
-            archive.Fail("a non-colliding pair of layers " + std::to_string(a) + " and " + std::to_string(b) +
-                         " needs both layers named before it can be written");
+            archive.Fail(fmt::format("both layers of a non-colliding pair named before writing, found layers {} and {}",
+                                     a, b));
           ignored.push_back({LayerName(a), LayerName(b)});
         }
     archive.Field("_layers", names);
@@ -91,11 +91,11 @@ void CollisionMatrix::Serialize(JsonArchive& archive) {
   if (archive.Has("_layers")) {
     archive.Field("_layers", names);
     if (names.size() > static_cast<std::size_t>(kLayerCount))
-      archive.Fail("\"_layers\" to list at most 32 layer names, found " + std::to_string(names.size()));
+      archive.Fail(fmt::format("\"_layers\" to list at most 32 layer names, found {}", names.size()));
     read._names = {};
     for (std::size_t i = 0; i < names.size(); ++i) {
       if (!names[i].empty() && read.LayerFromName(names[i]) >= 0)
-        archive.Fail("unique layer names in \"_layers\", found '" + names[i] + "' twice");
+        archive.Fail(fmt::format("unique layer names in \"_layers\", found '{}' twice", names[i]));
       read._names[i] = names[i];
     }
   }
@@ -104,8 +104,8 @@ void CollisionMatrix::Serialize(JsonArchive& archive) {
     const int a = read.LayerFromName(ignored[i]._a);
     const int b = read.LayerFromName(ignored[i]._b);
     if (a < 0 || b < 0)
-      archive.Fail("\"_ignoredPairs\"[" + std::to_string(i) + "] to name two layers of \"_layers\", found '" +
-                   ignored[i]._a + "' and '" + ignored[i]._b + "'");
+      archive.Fail(fmt::format("\"_ignoredPairs\"[{}] to name two layers of \"_layers\", found '{}' and '{}'", i,
+                               ignored[i]._a, ignored[i]._b));
     read.SetCollides(a, b, false);
   }
   *this = std::move(read);

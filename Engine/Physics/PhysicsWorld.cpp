@@ -155,7 +155,13 @@ struct PhysicsWorld::Impl {
   std::vector<TriggerPair> scanPairs;
   std::vector<ColliderHandle> scanFound;
 
-  Impl() : queries(world) { world.getPairCache()->setOverlapFilterCallback(&pairFilter); }
+  Impl() : queries(world) {
+    world.getPairCache()->setOverlapFilterCallback(&pairFilter);
+    // Colliders move every frame (units follow navigation): look for new pairs once per step rather
+    // than at every move, and grow a moved box ahead by half its size so it is re-sorted less often.
+    broadphase.m_deferedcollide = true;
+    broadphase.setVelocityPrediction(0.5f);
+  }
 
   ~Impl() {
     // Bullet's world walks its objects and constraints on destruction: take them out first.

@@ -1,5 +1,9 @@
 #include "Engine/Physics/Detail/PhysicsQueries.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -23,7 +27,7 @@ bool Accepts(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
   return filter.hitTriggers || object->hasContactResponse();
 }
 
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+[[maybe_unused]] bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Normalises a cast's direction; false for a cast of zero length.
 bool CastDirection(glm::vec3 direction, float maxDistance, glm::vec3& unit) {
@@ -102,6 +106,56 @@ struct ContactCallback : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// Collects the colliders whose boxes, grown by the cast shape's extent, the
+// swept centre passes through: the candidates of a sweep.
+struct SweepCandidates : btBroadphaseAabbCallback {
+  QueryFilter filter;
+  btVector3 from, to, grow;
+  std::vector<btCollisionObject*>* found = nullptr;
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (!Accepts(filter, proxy)) return true;
+    if (!SegmentMeetsBox(proxy->m_aabbMin - grow, proxy->m_aabbMax + grow)) return true;
+    found->push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+
+  bool SegmentMeetsBox(const btVector3& min, const btVector3& max) const {
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+      const float start = from[axis], delta = to[axis] - from[axis];
+      if (std::abs(delta) < 1e-12f) {
+        if (start < min[axis] || start > max[axis]) return false;
+        continue;
+      }
+      float t0 = (min[axis] - start) / delta, t1 = (max[axis] - start) / delta;
+      if (t0 > t1) std::swap(t0, t1);
+      enter = std::max(enter, t0);
+      leave = std::min(leave, t1);
+      if (enter > leave) return false;
+    }
+    return true;
+  }
+};
+
+// True when two convex shapes touch or interpenetrate.
+bool ConvexTouch(const btConvexShape& a, const btTransform& ta, const btConvexShape& b, const btTransform& tb) {
+  struct Closest : btDiscreteCollisionDetectorInterface::Result {
+    btScalar depth = BT_LARGE_FLOAT;
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+    void addContactPoint(const btVector3&, const btVector3&, btScalar d) override { depth = std::min(depth, d); }
+  } closest;
+  btVoronoiSimplexSolver simplex;
+  btGjkEpaPenetrationDepthSolver penetration;
+  btGjkPairDetector detector(&a, &b, &simplex, &penetration);
+  btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+  input.m_transformA = ta;
+  input.m_transformB = tb;
+  detector.getClosestPoints(input, closest, nullptr);
+  return closest.depth <= 0.0f;
+}
+
 void SortUnique(std::vector<ColliderHandle>& handles) {
   std::sort(handles.begin(), handles.end());
   handles.erase(std::unique(handles.begin(), handles.end()), handles.end());
@@ -136,29 +190,54 @@ int PhysicsQueries::Sweep(const btConvexShape& shape, glm::vec3 origin, glm::qua
   const btTransform from(rotation, ToBt(origin));
   const btTransform to(rotation, ToBt(origin + unit * maxDistance));
 
-  // What the shape already overlaps where it starts is hit at distance 0.
-  btCollisionObject probe;
-  probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
-  probe.setWorldTransform(from);
-  _found.clear();
-  ContactCallback contacts;
-  contacts.self = &probe;
-  contacts.filter = filter;
-  contacts.useFilter = true;
-  contacts.found = &_found;
-  _world.contactTest(&probe, contacts);
-  SortUnique(_found);
+  // One broadphase pass finds the candidates along the path.
+  btVector3 startMin, startMax, endMin, endMax;
+  shape.getAabb(from, startMin, startMax);
+  shape.getAabb(to, endMin, endMax);
+  SweepCandidates candidates;
+  candidates.filter = filter;
+  candidates.from = from.getOrigin();
+  candidates.to = to.getOrigin();
+  candidates.grow = (startMax - startMin) * 0.5f;
+  candidates.found = &_candidates;
+  _candidates.clear();
+  btVector3 sweptMin = startMin, sweptMax = startMax;
+  sweptMin.setMin(endMin);
+  sweptMax.setMax(endMax);
+  _world.getBroadphase()->aabbTest(sweptMin, sweptMax, candidates);
 
   _hits.clear();
-  for (ColliderHandle h : _found) _hits.push_back(CastHit{h, origin, -unit, 0.0f});
-  // The closest cast stops at a start overlap; an all-hit cast still needs the others.
-  const bool closestOnly = hits.size() == 1;
-  if (!(closestOnly && !_hits.empty())) {
-    SweepCallback sweep;
-    sweep.filter = filter;
-    sweep.length = maxDistance;
-    sweep.hits = &_hits;
-    _world.convexSweepTest(&shape, from, to, sweep, 0.0f);
+  SweepCallback sweep;
+  sweep.filter = filter;
+  sweep.length = maxDistance;
+  sweep.hits = &_hits;
+  for (btCollisionObject* object : _candidates) {
+    const btCollisionShape* other = object->getCollisionShape();
+    // What the shape already overlaps where it starts is hit at distance 0.
+    bool startsInside = false;
+    btVector3 otherMin, otherMax;
+    other->getAabb(object->getWorldTransform(), otherMin, otherMax);
+    if (TestAabbAgainstAabb2(startMin, startMax, otherMin, otherMax)) {
+      if (other->isConvex()) {
+        startsInside =
+            ConvexTouch(shape, from, *static_cast<const btConvexShape*>(other), object->getWorldTransform());
+      } else {
+        btCollisionObject probe;
+        probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+        probe.setWorldTransform(from);
+        _found.clear();
+        ContactCallback contacts;
+        contacts.self = &probe;
+        contacts.found = &_found;
+        _world.contactPairTest(&probe, object, contacts);
+        startsInside = !_found.empty();
+      }
+    }
+    if (startsInside) {
+      _hits.push_back(CastHit{HandleOf(object), origin, -unit, 0.0f});
+      continue;
+    }
+    btCollisionWorld::objectQuerySingle(&shape, from, to, object, other, object->getWorldTransform(), sweep, 0.0f);
   }
   std::sort(_hits.begin(), _hits.end(), [](const CastHit& a, const CastHit& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.collider < b.collider;

@@ -39,6 +39,7 @@ class PhysicsQueries {
 
  private:
   btCollisionWorld& _world;
+  std::vector<btCollisionObject*> _candidates;
   std::vector<CastHit> _hits;
   std::vector<ColliderHandle> _found;
   std::vector<std::pair<float, ColliderHandle>> _ranked;
