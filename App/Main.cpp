@@ -7,6 +7,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneTypes.h"
 #include "Engine/Time/FrameLoop.h"
 #include "Engine/Time/Time.h"
 
@@ -21,10 +23,12 @@ int main(int argc, char** argv) {
   std::uint32_t seed = 0;
   std::string dataDir;
   bool headless = false;
+  std::string contentDir = "Content";
   app.add_option("--frames", frames, "Run this many frames of the virtual clock, then quit (default: until stopped)");
   app.add_option("--seed", seed, "Seed of the run's random source");
   app.add_option("--data-dir", dataDir, "The app's private storage folder");
   app.add_flag("--headless", headless, "Run without a window on the virtual clock");
+  app.add_option("--content-dir", contentDir, "Folder of the game's content, holding catalogue.json");
   CLI11_PARSE(app, argc, argv);
 
   std::signal(SIGINT, RequestQuit);
@@ -32,6 +36,9 @@ int main(int argc, char** argv) {
   Engine::Random::InitState(seed);
 
   Engine::FrameLoop loop;
+  Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
+  Engine::SceneManager scenes(loop);
+  if (!scenes.LoadStartScene(contentDir + "/catalogue.json")) return 1;
   Engine::Log::Info("Game started (seed {}, frames {})", seed, frames);
   for (int frame = 0; (frames < 0 || frame < frames) && !g_quitRequested; ++frame) loop.RunVirtualFrame();
   Engine::Log::Info("Game quit after {} frames", Engine::Time::FrameCount());

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "Engine/Core/EulerAngles.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -55,14 +57,15 @@ Json ParseJson(std::string_view text, const std::string& file) {
   }
 }
 
+// The same Euler convention as transforms: Z, then X, then Y, in degrees.
 void JsonCodec<glm::quat>::Write(JsonArchive& a, const glm::quat& q) {
-  JsonCodec<glm::vec3>::Write(a, glm::degrees(glm::eulerAngles(q)));
+  JsonCodec<glm::vec3>::Write(a, EulerAngles::FromRotation(q));
 }
 
 void JsonCodec<glm::quat>::Read(JsonArchive& a, glm::quat& q) {
   glm::vec3 euler{};
   JsonCodec<glm::vec3>::Read(a, euler);
-  q = glm::quat(glm::radians(euler));
+  q = EulerAngles::ToRotation(euler);
 }
 
 namespace Detail {

@@ -1,0 +1,31 @@
+#include "Engine/Scene/Component.h"
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+
+namespace Engine {
+
+Component::~Component() { Detail::SlotTable<Component>::Instance().Free(_slot); }
+
+Transform& Component::GetTransform() const { return _object->GetTransform(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (_state.enabled == enabled) return;
+  _state.enabled = enabled;
+  if (_object == nullptr || _state.destroyed || !_object->ActiveInHierarchy()) return;
+  if (enabled) _object->WakeAndEnable(*this);
+  else if (_state.live) _object->DisableComponent(*this);
+}
+
+ComponentHandle<Component> Component::Handle() const {
+  if (_state.destroyed) return {};
+  return ComponentHandle<Component>(_slot.index, _slot.generation);
+}
+
+CancellationToken Component::DisableCancellationToken() const { return _disableSource.Token(); }
+
+std::function<bool()> Component::Liveness() const {
+  return [handle = Handle()] { return handle.IsValid(); };
+}
+
+}  // namespace Engine

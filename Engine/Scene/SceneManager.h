@@ -1,0 +1,184 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Content/AsyncOperation.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/ObjectHandle.h"
+#include "Engine/Scene/Detail/ComponentScheduler.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Time/FrameLoop.h"
+
+namespace Engine {
+
+class AssetCatalogue;
+class GameObject;
+class Prefab;
+class Transform;
+
+/// How a scene load treats the scenes already loaded.
+enum class LoadSceneMode {
+  Single,    ///< replaces every loaded scene except the kept one, and becomes active
+  Additive,  ///< joins the loaded scenes; the active scene stays
+};
+
+/// What a new object starts with. Unset fields keep these defaults.
+struct ObjectDef {
+  std::string name = "GameObject";
+  Transform* parent = nullptr;  ///< null: a root of `scene`
+  Scene* scene = nullptr;       ///< null: the active scene; ignored when a parent is given
+  bool active = true;           ///< own active flag
+  int layer = 0;                ///< 0 to 31
+  glm::vec3 localPosition{0.0f};
+  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale{1.0f};
+};
+
+/// Owns the loaded scenes and runs their components through the frame loop:
+/// fixed steps, updates and late updates at `PhaseOrder::Components`, deferred
+/// destruction at the end of the frame (`PhaseOrder::Cleanup`). One manager
+/// exists at a time; it starts with one empty scene, "Untitled", as the active one.
+class SceneManager {
+ public:
+  explicit SceneManager(FrameLoop& loop, const TypeRegistry& registry = TypeRegistry::Instance());
+  /// Destroys every scene at once, running OnDisable and OnDestroy.
+  ~SceneManager();
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
+
+  /// The manager alive now, or null.
+  static SceneManager* Current();
+
+  const TypeRegistry& Registry() const { return *_registry; }
+  FrameLoop& Loop() const { return *_loop; }
+
+  /// Creates an object. When it is active in the hierarchy, the components added
+  /// to it later wake and enable at once.
+  GameObject& CreateObject(const ObjectDef& def);
+  /// Creates an active object named `name` under `parent`, or a root of the active scene.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+  /// Destroys an object at the end of the frame; its handles stop resolving at once.
+  void Destroy(GameObject& object);
+
+  /// The scene that new roots go to.
+  Scene& ActiveScene() const { return *_activeScene; }
+  /// Makes a loaded scene the active one; the kept scene cannot be active.
+  void SetActiveScene(Scene& scene);
+  /// Creates an empty scene after the loaded ones.
+  Scene& CreateScene(std::string name);
+  /// The scene of objects kept across single-mode loads (made on first use).
+  Scene& KeptScene();
+  /// Moves a root object (or the root of the given object) into the kept scene.
+  void DontDestroyOnLoad(GameObject& object);
+  /// The loaded scenes in load order, without the kept scene.
+  std::vector<Scene*> LoadedScenes() const;
+  /// The loaded scene of the handle, or null.
+  Scene* FindScene(SceneHandle handle) const;
+  /// The first loaded scene of the name, or null.
+  Scene* FindScene(std::string_view name) const;
+
+  /// Moves a root object and its tree into another loaded scene, as its last root.
+  void MoveToScene(GameObject& root, Scene& scene);
+
+  /// The asset catalogue: keys of scenes, prefabs and other assets to their files.
+  AssetCatalogue& Assets() const { return *_assets; }
+  /// Called on every object made from content (scene loads, prefab instances,
+  /// copies), parent first, after the whole tree is built and before any of it is
+  /// enabled. The dependency container plugs in here.
+  void SetInjector(std::function<void(GameObject&)> injector) { _injector = std::move(injector); }
+
+  /// Loads the scene file of a catalogue key over frames: the file is read at the
+  /// next early update (progress 0.5), the objects are built, injected and enabled
+  /// at the one after (progress 1). Single mode first unloads every loaded scene
+  /// but the kept one, then makes the new scene active. A failure (unknown key, bad
+  /// content) completes the operation as failed with the message, which is logged;
+  /// nothing of the new scene is kept and no scene is unloaded.
+  Operation<SceneHandle> LoadSceneAsync(std::string key, LoadSceneMode mode = LoadSceneMode::Single);
+  /// Unloads a loaded scene: its objects are destroyed at once (freed at the end of
+  /// the frame) and it leaves the scene list; the operation completes at the next
+  /// early update. Unloading the active scene makes the first remaining one active
+  /// (a new empty one when none remains). The kept scene cannot be unloaded.
+  Operation<SceneHandle> UnloadSceneAsync(Scene& scene);
+
+  /// Copies a live object or a prefab template with all its children and
+  /// components (their serialized fields) under `parent`, or as a root of the
+  /// active scene. The copy keeps the local pose, the own active flags and the
+  /// enabled flags; references inside the copied tree point into the copy, others
+  /// stay. It is injected, then activation follows its place. Throws
+  /// `ContentError` when a component's type is not registered.
+  GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+  /// Instantiates the template of a prefab.
+  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  /// Loads the prefab of a key (holding one reference, for the instance) and
+  /// instantiates it at the next early update. Fails when the key, the load or the
+  /// parent (destroyed meanwhile) fails.
+  Operation<ObjectHandle> InstantiateAsync(std::string prefabKey, Transform* parent = nullptr);
+
+  /// Reads the catalogue file and starts loading the start scene it names (single
+  /// mode); logs "Scene '<key>' loaded" when it has. Returns false, after logging
+  /// the error, when the catalogue cannot be read.
+  bool LoadStartScene(const std::string& catalogueFile);
+
+  /// Runs `step` at every early update, from the next one, until it returns true.
+  void QueueJob(std::function<bool()> step);
+  /// Keeps an operation until it is done; one still running when the manager
+  /// shuts down fails then, so nobody waits on it for ever.
+  void Track(const AsyncOperation& operation);
+  /// Where prefab templates and objects being built live: never active, never listed.
+  Scene& TemplateScene() const { return *_templateScene; }
+
+  /// The one point where list membership changes take effect; runs pending Starts.
+  /// Called before every component phase; tests may call it between frames.
+  void ApplyPendingChanges();
+  /// Frees the objects and components destroyed since the last call, running
+  /// their OnDisable and OnDestroy. Called at the end of every frame.
+  void FlushDestroyed();
+
+  /// The per-phase lists, for tests and benchmarks.
+  const Detail::ComponentScheduler& Scheduler() const { return _scheduler; }
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+  friend class Component;
+  friend class Scene;
+
+  std::vector<Scene*> ScenesInTreeOrder() const;
+  void QueueDestroyed(GameObject& object);
+  void QueueDestroyed(Component& component);
+  void FreeObject(GameObject& object);
+  void UnloadNow(Scene& scene);
+  void RemoveEmptyUnloadedScenes();
+  void RunJobs();
+  void Inject(GameObject& root);
+  void Place(GameObject& root, Transform* parent, Scene* scene);
+  int NextInstanceId() { return ++_lastInstanceId; }
+  void MarkDirty() { _scheduler.MarkDirty(); }
+
+  FrameLoop* _loop = nullptr;
+  const TypeRegistry* _registry = nullptr;
+  std::vector<std::unique_ptr<Scene>> _scenes;  // loaded, in load order
+  std::unique_ptr<Scene> _keptScene;
+  std::unique_ptr<Scene> _templateScene;        // prefab templates, never active
+  Scene* _activeScene = nullptr;
+  std::uint32_t _lastSceneId = 0;
+  int _lastInstanceId = 0;
+  Detail::ComponentScheduler _scheduler;
+  std::vector<GameObject*> _destroyedObjects;   // freed at the end of the frame
+  std::vector<Component*> _destroyedComponents;
+  std::vector<PhaseHandlerId> _handlers;
+  std::unique_ptr<AssetCatalogue> _assets;
+  std::function<void(GameObject&)> _injector;
+  std::vector<std::function<bool()>> _jobs;
+  std::vector<AsyncOperation> _operations;  // started here, not yet seen done
+  bool _shuttingDown = false;
+};
+
+}  // namespace Engine
