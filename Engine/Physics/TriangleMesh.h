@@ -17,6 +17,9 @@ struct TriangleMesh {
 
   /// Number of whole triangles.
   std::size_t TriangleCount() const { return indices.size() / 3; }
+
+  /// The twelve triangles of a closed box of `halfExtents` metres around the origin, facing outwards.
+  static TriangleMesh Box(glm::vec3 halfExtents);
 };
 
 }  // namespace Engine

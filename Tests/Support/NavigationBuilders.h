@@ -10,7 +10,7 @@
 #include "Engine/Navigation/NavMesh.h"
 #include "Support/PhysicsBuilders.h"
 
-namespace Tests {
+namespace TestSupport {
 
 /// A square floor of ±`floorHalf` metres at height 0, as area `area`.
 inline void AddFloorSource(Engine::NavMeshSource& source, float floorHalf, int area = 0,
@@ -31,4 +31,4 @@ inline std::unique_ptr<Engine::NavMesh> FloorWithWall(const Engine::NavMeshBuild
   return Engine::NavMesh::Build(source, settings);
 }
 
-}  // namespace Tests
+}  // namespace TestSupport

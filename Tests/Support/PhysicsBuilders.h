@@ -10,7 +10,7 @@
 
 #include "Engine/Physics/PhysicsWorld.h"
 
-namespace Tests {
+namespace TestSupport {
 
 /// A static box whose top face is at height `topY`, spanning ±`halfSize` in x and z.
 inline Engine::ColliderHandle AddFloor(Engine::PhysicsWorld& world, float topY = 0.0f, float halfSize = 50.0f,
@@ -55,20 +55,9 @@ inline std::shared_ptr<Engine::TriangleMesh> QuadMesh(float halfSize, float y = 
 
 /// The twelve triangles of a closed box, facing outwards.
 inline std::shared_ptr<Engine::TriangleMesh> BoxMesh(glm::vec3 center, glm::vec3 halfExtents) {
-  auto mesh = std::make_shared<Engine::TriangleMesh>();
-  const glm::vec3 c = center, e = halfExtents;
-  for (int i = 0; i < 8; ++i)
-    mesh->vertices.push_back(c + glm::vec3(i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z));
-  // Each face wound clockwise seen from outside.
-  mesh->indices = {
-      2, 6, 7, 2, 7, 3,  // top (+y)
-      0, 1, 5, 0, 5, 4,  // bottom (-y)
-      1, 3, 7, 1, 7, 5,  // +x
-      0, 4, 6, 0, 6, 2,  // -x
-      4, 5, 7, 4, 7, 6,  // +z
-      0, 2, 3, 0, 3, 1,  // -z
-  };
+  auto mesh = std::make_shared<Engine::TriangleMesh>(Engine::TriangleMesh::Box(halfExtents));
+  for (glm::vec3& v : mesh->vertices) v += center;
   return mesh;
 }
 
-}  // namespace Tests
+}  // namespace TestSupport

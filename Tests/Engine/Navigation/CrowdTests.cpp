@@ -13,7 +13,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct WallWorld {
-  std::unique_ptr<NavMesh> mesh = Tests::FloorWithWall();
+  std::unique_ptr<NavMesh> mesh = TestSupport::FloorWithWall();
   Crowd crowd{*mesh};
 
   // Runs frames until the agent is within `near` metres of `target` or `seconds` pass; returns the time taken.
@@ -145,10 +145,10 @@ TEST(Crowd, AreaMasksKeepAgentsOffExcludedAreas) {
   NavMeshSource source;
   // Two rooms (x from -5 to 5) joined across z from -1 to 1 by a forbidden strip
   // (x from -5 to 2) and a walkable passage beside it (x from 2 to 5).
-  source.Add(*Tests::QuadMesh(5), glm::translate(glm::mat4(1.0f), {0, 0, -6}), 0);
-  source.Add(*Tests::QuadMesh(5), glm::translate(glm::mat4(1.0f), {0, 0, 6}), 0);
-  source.Add(*Tests::QuadMesh(1), glm::scale(glm::translate(glm::mat4(1.0f), {-1.5f, 0, 0}), {3.5f, 1, 1}), 1);
-  source.Add(*Tests::QuadMesh(1), glm::scale(glm::translate(glm::mat4(1.0f), {3.5f, 0, 0}), {1.5f, 1, 1}), 0);
+  source.Add(*TestSupport::QuadMesh(5), glm::translate(glm::mat4(1.0f), {0, 0, -6}), 0);
+  source.Add(*TestSupport::QuadMesh(5), glm::translate(glm::mat4(1.0f), {0, 0, 6}), 0);
+  source.Add(*TestSupport::QuadMesh(1), glm::scale(glm::translate(glm::mat4(1.0f), {-1.5f, 0, 0}), {3.5f, 1, 1}), 1);
+  source.Add(*TestSupport::QuadMesh(1), glm::scale(glm::translate(glm::mat4(1.0f), {3.5f, 0, 0}), {1.5f, 1, 1}), 0);
   const auto mesh = NavMesh::Build(source, settings);
   ASSERT_TRUE(mesh);
   Crowd crowd(*mesh);

@@ -7,7 +7,7 @@
 using namespace Engine;
 
 TEST(NavMesh, SamplingFindsTheNearestPointWithinTheRadiusAndFailsBeyondIt) {
-  const auto mesh = Tests::FloorWithWall();
+  const auto mesh = TestSupport::FloorWithWall();
   ASSERT_TRUE(mesh);
   EXPECT_GT(mesh->PolygonCount(), 0);
   struct Case {
@@ -46,8 +46,8 @@ TEST(NavMesh, AreaMasksLimitSamplingToTheirAreas) {
   NavMeshBuildSettings settings;
   settings.areas = {{"Walkable", 1.0f}, {"Mud", 3.0f}};
   NavMeshSource source;
-  Tests::AddFloorSource(source, 5.0f, 0, {-5, 0, 0});  // x from -10 to 0
-  Tests::AddFloorSource(source, 5.0f, 1, {5, 0, 0});   // x from 0 to 10
+  TestSupport::AddFloorSource(source, 5.0f, 0, {-5, 0, 0});  // x from -10 to 0
+  TestSupport::AddFloorSource(source, 5.0f, 1, {5, 0, 0});   // x from 0 to 10
   const auto mesh = NavMesh::Build(source, settings);
   ASSERT_TRUE(mesh);
 
@@ -65,11 +65,11 @@ TEST(NavMesh, InvalidSourcesAndSettingsBuildNothing) {
   NavMeshSource empty;
   EXPECT_FALSE(NavMesh::Build(empty, {}));
   NavMeshSource unknownArea;
-  Tests::AddFloorSource(unknownArea, 5.0f, 3);
+  TestSupport::AddFloorSource(unknownArea, 5.0f, 3);
   EXPECT_FALSE(NavMesh::Build(unknownArea, {}));
   // A floor too small for the agent to stand on leaves nothing walkable.
   NavMeshSource tiny;
-  Tests::AddFloorSource(tiny, 0.3f);
+  TestSupport::AddFloorSource(tiny, 0.3f);
   EXPECT_FALSE(NavMesh::Build(tiny, {}));
   EXPECT_EQ(log.Count(LogLevel::Error), 3u);
 }

@@ -17,9 +17,9 @@ constexpr LayerMask Bit(int layer) { return 1u << layer; }
 // sphere at z = 8 and a trigger sphere at z = 3, all on the z axis.
 struct Lane {
   PhysicsWorld world;
-  ColliderHandle wall = Tests::AddBox(world, {0, 0, 5}, {2, 2, 0.5f}, glm::quat(1, 0, 0, 0), kWall);
-  ColliderHandle unit = Tests::AddSphere(world, {0, 0, 8}, 0.5f, kUnit);
-  ColliderHandle trigger = Tests::AddSphere(world, {0, 0, 3}, 0.5f, kUnit, true);
+  ColliderHandle wall = TestSupport::AddBox(world, {0, 0, 5}, {2, 2, 0.5f}, glm::quat(1, 0, 0, 0), kWall);
+  ColliderHandle unit = TestSupport::AddSphere(world, {0, 0, 8}, 0.5f, kUnit);
+  ColliderHandle trigger = TestSupport::AddSphere(world, {0, 0, 3}, 0.5f, kUnit, true);
 };
 
 }  // namespace
@@ -100,9 +100,9 @@ TEST(PhysicsQueries, EqualDistancesAreOrderedByColliderAndTheBufferKeepsTheFirst
   PhysicsWorld world;
   // Five spheres met at the same distance; slot order breaks the tie, and a reused slot keeps its place.
   std::array<ColliderHandle, 5> row{};
-  for (int i = 0; i < 5; ++i) row[static_cast<std::size_t>(i)] = Tests::AddSphere(world, {2.0f - i, 0, 5}, 0.4f);
+  for (int i = 0; i < 5; ++i) row[static_cast<std::size_t>(i)] = TestSupport::AddSphere(world, {2.0f - i, 0, 5}, 0.4f);
   world.DestroyCollider(row[1]);
-  row[1] = Tests::AddSphere(world, {1.0f, 0, 5}, 0.4f);  // reuses slot 1 with a new generation
+  row[1] = TestSupport::AddSphere(world, {1.0f, 0, 5}, 0.4f);  // reuses slot 1 with a new generation
 
   std::array<CastHit, 3> hits{};
   const int count = world.BoxCastAll({0, 0, 0}, {3, 1, 0.1f}, glm::quat(1, 0, 0, 0), {0, 0, 1}, 10, kAllLayers,
@@ -145,7 +145,7 @@ TEST(PhysicsQueries, OneHitPerColliderEvenForATriangleMesh) {
   PhysicsWorld world;
   // A closed box mesh: a cast through it crosses its front and back faces.
   const ColliderHandle mesh =
-      world.CreateCollider({.shape = ShapeDef::Mesh(Tests::BoxMesh({0, 0, 0}, {1, 1, 1})), .position = {0, 0, 5}});
+      world.CreateCollider({.shape = ShapeDef::Mesh(TestSupport::BoxMesh({0, 0, 0}, {1, 1, 1})), .position = {0, 0, 5}});
   ASSERT_TRUE(world.IsValid(mesh));
   std::array<CastHit, 8> hits{};
   ASSERT_EQ(world.SphereCastAll({0, 0, 0}, 0.25f, {0, 0, 1}, 10, kAllLayers, TriggerMode::Collide, hits), 1);
@@ -158,7 +158,7 @@ TEST(PhysicsQueries, OrientedBoxCastUsesItsRotation) {
   PhysicsWorld world;
   // A thin post beside the path: the axis-aligned box (half width 1) passes it,
   // the box turned 45 degrees about y (half diagonal 1.414) clips it.
-  const ColliderHandle post = Tests::AddSphere(world, {1.25f, 0, 5}, 0.1f);
+  const ColliderHandle post = TestSupport::AddSphere(world, {1.25f, 0, 5}, 0.1f);
   std::array<CastHit, 2> hits{};
   const glm::vec3 half{1, 0.5f, 1};
   EXPECT_EQ(world.BoxCastAll({0, 0, 0}, half, glm::quat(1, 0, 0, 0), {0, 0, 1}, 10, kAllLayers,
@@ -176,9 +176,9 @@ TEST(PhysicsQueries, OverlapSphereKeepsTheNearestAndFollowsMaskAndTriggers) {
   std::array<ColliderHandle, 4> ring{};
   // Created far to near, so handle order is the opposite of distance order.
   for (int i = 0; i < 4; ++i)
-    ring[static_cast<std::size_t>(i)] = Tests::AddSphere(world, {4.0f - i, 0, 0}, 0.5f, kUnit);
-  const ColliderHandle trigger = Tests::AddSphere(world, {0, 0, 0.5f}, 0.5f, kUnit, true);
-  Tests::AddSphere(world, {0, 0, -1}, 0.5f, kWall);
+    ring[static_cast<std::size_t>(i)] = TestSupport::AddSphere(world, {4.0f - i, 0, 0}, 0.5f, kUnit);
+  const ColliderHandle trigger = TestSupport::AddSphere(world, {0, 0, 0.5f}, 0.5f, kUnit, true);
+  TestSupport::AddSphere(world, {0, 0, -1}, 0.5f, kWall);
 
   std::array<ColliderHandle, 3> found{};
   ASSERT_EQ(world.OverlapSphere({0, 0, 0}, 4.0f, Bit(kUnit), TriggerMode::Ignore, found), 3);

@@ -18,8 +18,8 @@ void StepFor(PhysicsWorld& world, float seconds) {
 
 TEST(PhysicsBodies, ADroppedBoxRestsOnTheFloor) {
   PhysicsWorld world;
-  Tests::AddFloor(world);
-  const RigidBodyHandle box = Tests::AddBodyBox(world, {0, 4, 0}, {0.5f, 0.5f, 0.5f});
+  TestSupport::AddFloor(world);
+  const RigidBodyHandle box = TestSupport::AddBodyBox(world, {0, 4, 0}, {0.5f, 0.5f, 0.5f});
   StepFor(world, 3.0f);
   const Pose pose = world.GetColliderPose(world.BodyCollider(box));
   EXPECT_NEAR(pose.position.y, 0.5f, 0.01f);
@@ -29,7 +29,7 @@ TEST(PhysicsBodies, ADroppedBoxRestsOnTheFloor) {
 
 TEST(PhysicsBodies, AKinematicBodySwitchedToDynamicFallsUnderGravity) {
   PhysicsWorld world;
-  const RigidBodyHandle body = Tests::AddBodyBox(world, {0, 10, 0}, {0.5f, 0.5f, 0.5f}, true);
+  const RigidBodyHandle body = TestSupport::AddBodyBox(world, {0, 10, 0}, {0.5f, 0.5f, 0.5f}, true);
   StepFor(world, 0.5f);
   const ColliderHandle collider = world.BodyCollider(body);
   EXPECT_EQ(world.GetColliderPose(collider).position.y, 10.0f) << "kinematic bodies stay where they are put";
@@ -48,7 +48,7 @@ TEST(PhysicsBodies, AKinematicBodySwitchedToDynamicFallsUnderGravity) {
 
 TEST(PhysicsBodies, ImpulsesGravityAndMass) {
   PhysicsWorld world;
-  const RigidBodyHandle body = Tests::AddBodyBox(world, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, false, 2.0f);
+  const RigidBodyHandle body = TestSupport::AddBodyBox(world, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, false, 2.0f);
   world.SetUseGravity(body, false);
   world.ApplyImpulse(body, {0, 0, 8});
   EXPECT_NEAR(world.LinearVelocity(body).z, 4.0f, 1e-4f) << "velocity = impulse / mass";
@@ -62,7 +62,7 @@ TEST(PhysicsBodies, ImpulsesGravityAndMass) {
   world.ApplyImpulse(body, {0, 0, 8});
   EXPECT_NEAR(world.LinearVelocity(body).z, 2.0f, 1e-4f);
 
-  const RigidBodyHandle held = Tests::AddBodyBox(world, {5, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
+  const RigidBodyHandle held = TestSupport::AddBodyBox(world, {5, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
   world.ApplyImpulse(held, {0, 0, 8});
   EXPECT_EQ(world.LinearVelocity(held), glm::vec3(0.0f)) << "impulses do not move kinematic bodies";
 }
@@ -72,8 +72,8 @@ TEST(PhysicsBodies, ALayerThatIgnoresTheGroundLetsABodySinkThroughIt) {
   CollisionMatrix matrix;
   matrix.SetCollides(kGround, kFallDown, false);
   PhysicsWorld world({.collisionMatrix = matrix});
-  Tests::AddFloor(world, 0.0f, 50.0f, kGround);
-  const RigidBodyHandle body = Tests::AddBodyBox(world, {0, 1, 0}, {0.5f, 0.5f, 0.5f}, false, 1.0f, kBody);
+  TestSupport::AddFloor(world, 0.0f, 50.0f, kGround);
+  const RigidBodyHandle body = TestSupport::AddBodyBox(world, {0, 1, 0}, {0.5f, 0.5f, 0.5f}, false, 1.0f, kBody);
   const ColliderHandle collider = world.BodyCollider(body);
   StepFor(world, 1.0f);
   EXPECT_NEAR(world.GetColliderPose(collider).position.y, 0.5f, 0.01f);
@@ -101,8 +101,8 @@ TEST(PhysicsBodies, AJointedPairStaysWithinItsLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PhysicsWorld world;
-    const RigidBodyHandle anchor = Tests::AddBodyBox(world, {0, 5, 0}, {0.1f, 0.1f, 0.1f}, true);
-    const RigidBodyHandle arm = Tests::AddBodyBox(world, {1, 5, 0}, {0.5f, 0.1f, 0.1f});
+    const RigidBodyHandle anchor = TestSupport::AddBodyBox(world, {0, 5, 0}, {0.1f, 0.1f, 0.1f}, true);
+    const RigidBodyHandle arm = TestSupport::AddBodyBox(world, {1, 5, 0}, {0.5f, 0.1f, 0.1f});
     JointDef def{.bodyA = arm, .bodyB = anchor, .anchor = {0, 5, 0}, .frame = c.frame};
     def.angularLowerDegrees[c.axis] = -30.0f;
     def.angularUpperDegrees[c.axis] = 10.0f;
@@ -124,7 +124,7 @@ TEST(PhysicsBodies, AJointedPairStaysWithinItsLimit) {
 
 TEST(PhysicsBodies, AJointToTheWorldHoldsABodyUp) {
   PhysicsWorld world;
-  const RigidBodyHandle arm = Tests::AddBodyBox(world, {1, 5, 0}, {0.5f, 0.1f, 0.1f});
+  const RigidBodyHandle arm = TestSupport::AddBodyBox(world, {1, 5, 0}, {0.5f, 0.1f, 0.1f});
   world.CreateJoint({.bodyA = arm,
                      .anchor = {0, 5, 0},
                      .angularLowerDegrees = {0, 0, -45},
@@ -136,8 +136,8 @@ TEST(PhysicsBodies, AJointToTheWorldHoldsABodyUp) {
 
 TEST(PhysicsBodies, DestroyingAColliderTakesItsBodyAndJointsAlong) {
   PhysicsWorld world;
-  const RigidBodyHandle a = Tests::AddBodyBox(world, {0, 0, 0}, {0.5f, 0.5f, 0.5f});
-  const RigidBodyHandle b = Tests::AddBodyBox(world, {2, 0, 0}, {0.5f, 0.5f, 0.5f});
+  const RigidBodyHandle a = TestSupport::AddBodyBox(world, {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+  const RigidBodyHandle b = TestSupport::AddBodyBox(world, {2, 0, 0}, {0.5f, 0.5f, 0.5f});
   const JointHandle joint = world.CreateJoint({.bodyA = a, .bodyB = b, .anchor = {1, 0, 0}});
   const ColliderHandle collider = world.BodyCollider(a);
 
@@ -149,7 +149,7 @@ TEST(PhysicsBodies, DestroyingAColliderTakesItsBodyAndJointsAlong) {
   EXPECT_EQ(world.JointCount(), 0);
 
   // The freed slot is reused under a new generation; the old handle stays invalid.
-  const ColliderHandle reused = Tests::AddSphere(world, {0, 0, 0});
+  const ColliderHandle reused = TestSupport::AddSphere(world, {0, 0, 0});
   EXPECT_EQ(reused.slot, collider.slot);
   EXPECT_FALSE(world.IsValid(collider));
   EXPECT_TRUE(world.IsValid(reused));
@@ -170,7 +170,7 @@ TEST(PhysicsBodies, InvalidDefinitionsCreateNothing) {
   LogCapture log;
   EXPECT_FALSE(world.CreateCollider({.shape = ShapeDef::Sphere(0.0f)}));
   EXPECT_FALSE(world.CreateCollider({.shape = ShapeDef::Mesh(nullptr)}));
-  const ColliderHandle mesh = world.CreateCollider({.shape = ShapeDef::Mesh(Tests::QuadMesh(1))});
+  const ColliderHandle mesh = world.CreateCollider({.shape = ShapeDef::Mesh(TestSupport::QuadMesh(1))});
   EXPECT_FALSE(world.CreateRigidBody({.collider = mesh}));
   EXPECT_FALSE(world.CreateJoint({}));
   EXPECT_EQ(log.Count(LogLevel::Error), 4u);

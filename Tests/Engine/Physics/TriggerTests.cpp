@@ -21,8 +21,8 @@ TriggerEvent Exit(ColliderHandle trigger, ColliderHandle other) { return {Trigge
 
 TEST(PhysicsTriggers, MovingInAndOutReportsOneEnterAndOneExit) {
   PhysicsWorld world;
-  const ColliderHandle zone = Tests::AddBox(world, {0, 0, 0}, {1, 1, 1}, glm::quat(1, 0, 0, 0), 0, true);
-  const ColliderHandle unit = Tests::AddSphere(world, {0, 0, -3}, 0.5f);
+  const ColliderHandle zone = TestSupport::AddBox(world, {0, 0, 0}, {1, 1, 1}, glm::quat(1, 0, 0, 0), 0, true);
+  const ColliderHandle unit = TestSupport::AddSphere(world, {0, 0, -3}, 0.5f);
   world.Step(kStep);
   EXPECT_TRUE(Events(world).empty());
 
@@ -41,8 +41,8 @@ TEST(PhysicsTriggers, LayersThatDoNotCollideNeverEnter) {
   CollisionMatrix matrix;
   matrix.SetCollides(0, 3, false);
   PhysicsWorld world({.collisionMatrix = matrix});
-  Tests::AddBox(world, {0, 0, 0}, {1, 1, 1}, glm::quat(1, 0, 0, 0), 0, true);
-  const ColliderHandle unit = Tests::AddSphere(world, {0, 0, 0}, 0.5f, 3);
+  TestSupport::AddBox(world, {0, 0, 0}, {1, 1, 1}, glm::quat(1, 0, 0, 0), 0, true);
+  const ColliderHandle unit = TestSupport::AddSphere(world, {0, 0, 0}, 0.5f, 3);
   world.Step(kStep);
   EXPECT_TRUE(Events(world).empty());
   world.SetColliderLayer(unit, 4);
@@ -52,9 +52,9 @@ TEST(PhysicsTriggers, LayersThatDoNotCollideNeverEnter) {
 
 TEST(PhysicsTriggers, ATriggerEnabledInsideOthersReportsAtOnceWithoutAStep) {
   PhysicsWorld world;
-  const ColliderHandle a = Tests::AddSphere(world, {0, 0, 0}, 0.5f);
-  const ColliderHandle b = Tests::AddSphere(world, {0.8f, 0, 0}, 0.5f);
-  Tests::AddSphere(world, {5, 0, 0}, 0.5f);
+  const ColliderHandle a = TestSupport::AddSphere(world, {0, 0, 0}, 0.5f);
+  const ColliderHandle b = TestSupport::AddSphere(world, {0.8f, 0, 0}, 0.5f);
+  TestSupport::AddSphere(world, {5, 0, 0}, 0.5f);
   const ColliderHandle hitbox = world.CreateCollider(
       {.shape = ShapeDef::Sphere(1.0f), .position = {0.4f, 0, 0}, .isTrigger = true, .enabled = false});
   world.Step(kStep);
@@ -80,9 +80,9 @@ TEST(PhysicsTriggers, ATriggerEnabledInsideOthersReportsAtOnceWithoutAStep) {
 
 TEST(PhysicsTriggers, DestroyedCollidersStillDeliverTheirExits) {
   PhysicsWorld world;
-  const ColliderHandle zone = Tests::AddSphere(world, {0, 0, 0}, 2.0f, 0, true);
-  const ColliderHandle unit = Tests::AddSphere(world, {0, 0, 0}, 0.5f);
-  const ColliderHandle other = Tests::AddSphere(world, {1, 0, 0}, 0.5f);
+  const ColliderHandle zone = TestSupport::AddSphere(world, {0, 0, 0}, 2.0f, 0, true);
+  const ColliderHandle unit = TestSupport::AddSphere(world, {0, 0, 0}, 0.5f);
+  const ColliderHandle other = TestSupport::AddSphere(world, {1, 0, 0}, 0.5f);
   world.Step(kStep);
   ASSERT_EQ(Events(world).size(), 2u);
 
@@ -99,13 +99,13 @@ TEST(PhysicsTriggers, DestroyedCollidersStillDeliverTheirExits) {
 
 TEST(PhysicsTriggers, TwoTriggersReportEachOtherAndBodiesFallingInAreSeen) {
   PhysicsWorld world;
-  const ColliderHandle left = Tests::AddSphere(world, {0, 0, 0}, 1.0f, 0, true);
-  const ColliderHandle right = Tests::AddSphere(world, {1.5f, 0, 0}, 1.0f, 0, true);
+  const ColliderHandle left = TestSupport::AddSphere(world, {0, 0, 0}, 1.0f, 0, true);
+  const ColliderHandle right = TestSupport::AddSphere(world, {1.5f, 0, 0}, 1.0f, 0, true);
   world.PublishEvents();
   EXPECT_EQ(Events(world), (std::vector{Enter(left, right), Enter(right, left)}));
 
   // A dynamic box dropped into the left trigger from above is reported when it arrives.
-  const RigidBodyHandle box = Tests::AddBodyBox(world, {0, 3, 0}, {0.25f, 0.25f, 0.25f});
+  const RigidBodyHandle box = TestSupport::AddBodyBox(world, {0, 3, 0}, {0.25f, 0.25f, 0.25f});
   bool entered = false;
   for (int i = 0; i < 50 && !entered; ++i) {
     world.Step(kStep);
