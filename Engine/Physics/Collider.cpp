@@ -62,6 +62,12 @@ void Collider::SetCenter(glm::vec3 center) {
   RebuildShape();
 }
 
+ShapeDef Collider::Definition() const {
+  ShapeDef shape = Shape();
+  shape.center = _center;
+  return shape;
+}
+
 Bounds Collider::GetBounds() const {
   PhysicsSystem* system = PhysicsSystem::Current();
   if (system && system->World().IsValid(_collider)) return system->World().GetColliderBounds(_collider);

@@ -41,6 +41,8 @@ class Collider : public Component {
   glm::vec3 Center() const { return _center; }
   void SetCenter(glm::vec3 center);
 
+  /// The shape in the object's frame, centre included, sizes in metres (before the object's scale).
+  ShapeDef Definition() const;
   /// The world box around the shape, metres; a box at the object's position while not in a world.
   Bounds GetBounds() const;
   /// The collider in the physics world; empty while there is none.
