@@ -5,8 +5,10 @@
 #include "Data/Basics/DataManager.h"
 #include "Data/Installers/DataTypes.h"
 #include "Data/Specifics/CameraProvider.h"
+#include "Data/Specifics/SplinePathProvider.h"
 #include "Data/Specifics/TransformProvider.h"
 #include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Paths/PathTypes.h"
 #include "Engine/Rendering/Camera.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
@@ -15,19 +17,24 @@ using namespace Implementations::Data;
 
 namespace {
 
-// A level scene with the two providers the menus and the HUD rely on.
+// A level scene with providers of each kind built so far.
 const char* const kScene = R"({"$type": "Engine.SceneAsset, Engine", "objects": [
   {"name": "Main Camera", "components": [
      {"$type": "Engine.Camera, Engine"},
      {"$type": "Implementations.Data.CameraProvider, Game", "_id": "Main Camera", "_object": {"$ref": "Main Camera"}}]},
   {"name": "Canvas", "components": [
      {"$type": "Implementations.Data.TransformProvider, Game", "_id": "UI Hidden", "_object": {"$ref": "Canvas/Hidden"}}],
-   "children": [{"name": "Hidden"}]}]})";
+   "children": [{"name": "Hidden"}]},
+  {"name": "Attack Zone", "components": [
+     {"$type": "Engine.SplinePathComponent, Engine", "_path": {"_points": [[0, 0, 5], [4, 0, 5]]}},
+     {"$type": "Implementations.Data.SplinePathProvider, Game", "_id": "Attack Zone Path",
+      "_object": {"$ref": "Attack Zone"}}]}]})";
 
 }  // namespace
 
 TEST(DataProvider, ProvidersFromContentPublishWhenInjectedAndGoAbsentWithTheirScene) {
   TestSupport::RegisterEngineTypes();
+  Engine::RegisterPathTypes(Engine::TypeRegistry::Instance());
   RegisterDataTypes(Engine::TypeRegistry::Instance());
   TestSupport::ContentFolder folder;
   folder.Write("level.json", kScene);
@@ -40,6 +47,7 @@ TEST(DataProvider, ProvidersFromContentPublishWhenInjectedAndGoAbsentWithTheirSc
   world.scenes.SetInjector([&](Engine::GameObject& object) {
     if (auto* camera = object.GetComponent<CameraProvider>()) camera->Construct(data);
     if (auto* transform = object.GetComponent<TransformProvider>()) transform->Construct(data);
+    if (auto* path = object.GetComponent<SplinePathProvider>()) path->Construct(data);
   });
 
   std::vector<Engine::Camera*> cameras;
@@ -58,9 +66,13 @@ TEST(DataProvider, ProvidersFromContentPublishWhenInjectedAndGoAbsentWithTheirSc
   Engine::Transform* hidden = data.GetData<Engine::Transform>("UI Hidden");
   ASSERT_NE(hidden, nullptr);
   EXPECT_EQ(hidden->GetGameObject().Name(), "Hidden");
+  const Engine::SplinePathComponent* path = data.GetData<Engine::SplinePathComponent>("Attack Zone Path");
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->EvaluatePosition(1.0f), glm::vec3(4, 0, 5));
 
   world.scenes.UnloadSceneAsync(*level);
   EXPECT_EQ(data.GetData<Engine::Camera>("Main Camera"), nullptr);
   EXPECT_EQ(data.GetData<Engine::Transform>("UI Hidden"), nullptr);
+  EXPECT_EQ(data.GetData<Engine::SplinePathComponent>("Attack Zone Path"), nullptr);
   world.Step();
 }
