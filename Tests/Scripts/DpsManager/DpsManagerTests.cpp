@@ -73,25 +73,25 @@ TEST(DamageSourceAttribute, CopiesAndSavesItsId) {
   RegisterDpsManagerTypes(registry);
 
   auto source = std::make_shared<DamageSourceAttribute>();
-  source->SetValue("Lethality Spec Skill");
+  source->SetValue("Shotgun");
   const std::shared_ptr<IAttribute> copy = source->CopyInstance();
   auto typed = std::dynamic_pointer_cast<DamageSourceAttribute>(copy);
   ASSERT_TRUE(typed) << "a copy keeps the class";
-  EXPECT_EQ(typed->Value(), "Lethality Spec Skill");
+  EXPECT_EQ(typed->Value(), "Shotgun");
   typed->SetValue("Rifle");
-  EXPECT_EQ(source->Value(), "Lethality Spec Skill") << "the copy is independent";
+  EXPECT_EQ(source->Value(), "Shotgun") << "the copy is independent";
 
   AttributableContainer hit;
   hit.AddAttribute<DynamicsTag, DamageSourceAttribute>(nullptr, source);
   const std::string text = Engine::ToJson(hit, registry).dump();
   EXPECT_NE(
       text.find(
-          R"({"$type":"Implementations.DpsManager.DamageSourceAttribute, Game","_value":"Lethality Spec Skill"})"),
+          R"({"$type":"Implementations.DpsManager.DamageSourceAttribute, Game","_value":"Shotgun"})"),
       std::string::npos)
       << text;
   AttributableContainer loaded;
   Engine::FromJson(Engine::ParseJson(text, "hit"), loaded, "hit", registry);
   const auto loadedSource = loaded.GetAttribute<DynamicsTag, DamageSourceAttribute>();
   ASSERT_TRUE(loadedSource);
-  EXPECT_EQ(loadedSource->Value(), "Lethality Spec Skill");
+  EXPECT_EQ(loadedSource->Value(), "Shotgun");
 }
