@@ -33,7 +33,7 @@ class DataUpdateHandler {
     Function wrapped(std::forward<F>(function));
     if (wrapped) _function = std::make_shared<const Function>(std::move(wrapped));
   }
-  /// `method` called on `owner`.
+  /// `method` called on `owner`; a component owner must be attached to its object already.
   template <class C>
   DataUpdateHandler(C& owner, void (C::*method)(T*))
       : _function(std::make_shared<const Function>([&owner, method](T* object) { (owner.*method)(object); })),
