@@ -6,6 +6,13 @@
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Bootstrap/Specifics/Loader.h"
 #include "Characteristics/Installers/CharacteristicsTypes.h"
+#include "Converters/Installers/ConvertersTypes.h"
+#include "Converters/Installers/ConvertorsManagerInstaller.h"
+#include "Data/Installers/DataManagerInstaller.h"
+#include "Data/Installers/DataTypes.h"
+#include "DpsManager/Installers/DpsManagerInstaller.h"
+#include "DpsManager/Installers/DpsManagerTypes.h"
+#include "Extensions/Installers/ExtensionsTypes.h"
 #include "Database/Basics/DatabaseConfig.h"
 #include "Database/Installers/DatabaseManagerInstaller.h"
 #include "Engine/Injection/IInstaller.h"
@@ -51,6 +58,12 @@ void RegisterApplicationCoreTypes(Engine::TypeRegistry& registry) {
                                                     Bases<ISerializable, Engine::IInstaller>{});
   registry.Register<Playtime::PlaytimeManagerInstaller>(Name("Playtime.PlaytimeManagerInstaller"),
                                                         Bases<ISerializable, Engine::IInstaller>{});
+  registry.Register<Data::DataManagerInstaller>(Name("Data.DataManagerInstaller"),
+                                                Bases<ISerializable, Engine::IInstaller>{});
+  registry.Register<DpsManager::DpsManagerInstaller>(Name("DpsManager.DpsManagerInstaller"),
+                                                     Bases<ISerializable, Engine::IInstaller>{});
+  registry.Register<Converters::ConvertorsManagerInstaller>(Name("Converters.ConvertorsManagerInstaller"),
+                                                            Bases<ISerializable, Engine::IInstaller>{});
 
   registry.Register<Database::DatabaseConverter>(Name("Database.DatabaseConverter"), Bases<ISerializable>{});
   registry.Register<Database::DatabaseConfig>(Name("Database.DatabaseConfig"), Bases<ISerializable>{});
@@ -64,6 +77,10 @@ void RegisterApplicationCoreTypes(Engine::TypeRegistry& registry) {
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Fundamentals::RegisterFundamentalsTypes(registry);
   Characteristics::RegisterCharacteristicsTypes(registry);
+  Extensions::RegisterExtensionsTypes(registry);
+  Data::RegisterDataTypes(registry);
+  Converters::RegisterConvertersTypes(registry);
+  DpsManager::RegisterDpsManagerTypes(registry);
   RegisterApplicationCoreTypes(registry);
 }
 
