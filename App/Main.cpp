@@ -3,18 +3,45 @@
 
 #include <csignal>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Navigation/NavigationTypes.h"
+#include "Engine/Paths/PathTypes.h"
+#include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneTypes.h"
+#include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/FrameLoop.h"
 #include "Engine/Time/Time.h"
 
 namespace {
 volatile std::sig_atomic_t g_quitRequested = 0;
 void RequestQuit(int) { g_quitRequested = 1; }
+
+// The layers and their collision matrix, from content; a missing or bad file leaves every layer colliding.
+Engine::CollisionMatrix ReadCollisionMatrix(const std::string& file) {
+  Engine::CollisionMatrix matrix;
+  std::ifstream in(file);
+  if (!in) {
+    Engine::Log::Warning("{} not found: every layer collides with every layer", file);
+    return matrix;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    Engine::FromJson(Engine::ParseJson(text.str(), file), matrix, file);
+  } catch (const Engine::JsonError& error) {
+    Engine::Log::Error("{}; every layer collides with every layer", error.what());
+    matrix = {};
+  }
+  return matrix;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,7 +63,15 @@ int main(int argc, char** argv) {
   Engine::Random::InitState(seed);
 
   Engine::FrameLoop loop;
-  Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
+  Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
+  Engine::RegisterSceneTypes(registry);
+  Engine::RegisterPhysicsTypes(registry);
+  Engine::RegisterNavigationTypes(registry);
+  Engine::RegisterPathTypes(registry);
+  // The systems come before the scene manager so that they outlive the components.
+  Engine::PhysicsSystem physics(loop,
+                                {.collisionMatrix = ReadCollisionMatrix(contentDir + "/Physics/CollisionMatrix.json")});
+  Engine::NavigationSystem navigation(loop);
   Engine::SceneManager scenes(loop);
   if (!scenes.LoadStartScene(contentDir + "/catalogue.json")) return 1;
   Engine::Log::Info("Game started (seed {}, frames {})", seed, frames);

@@ -32,7 +32,7 @@ struct Wave {
     TestSupport::AddFloor(world, 0.0f, kArenaHalf, 1);
     for (int i = 0; i < 20; ++i)
       TestSupport::AddBox(world, {random.Range(-kArenaHalf, kArenaHalf), 1, random.Range(-kArenaHalf, kArenaHalf)},
-                    {1, 1, 1}, glm::quat(1, 0, 0, 0), 2);
+                          {1, 1, 1}, glm::quat(1, 0, 0, 0), 2);
     for (int i = 0; i < kUnits; ++i) {
       const glm::vec3 p{random.Range(-kArenaHalf, kArenaHalf), 0, random.Range(-kArenaHalf, kArenaHalf)};
       positions.push_back(p);

@@ -198,8 +198,10 @@ void Crowd::SetEnabled(NavAgentHandle agent, bool enabled) {
   AgentRecord& a = _impl->Agent(agent);
   if (a.def.enabled == enabled) return;
   a.def.enabled = enabled;
-  if (enabled) _impl->Place(a);
-  else _impl->Unplace(a);
+  if (enabled)
+    _impl->Place(a);
+  else
+    _impl->Unplace(a);
 }
 
 bool Crowd::IsEnabled(NavAgentHandle agent) const { return _impl->Agent(agent).def.enabled; }
@@ -266,8 +268,10 @@ void Crowd::SetStopped(NavAgentHandle agent, bool stopped) {
   if (a.stopped == stopped) return;
   a.stopped = stopped;
   if (!_impl->OnMesh(a)) return;
-  if (stopped) _impl->crowd->resetMoveTarget(a.index);
-  else if (a.hasPath) _impl->crowd->requestMoveTarget(a.index, a.destinationRef, &a.destination.x);
+  if (stopped)
+    _impl->crowd->resetMoveTarget(a.index);
+  else if (a.hasPath)
+    _impl->crowd->requestMoveTarget(a.index, a.destinationRef, &a.destination.x);
 }
 
 bool Crowd::IsStopped(NavAgentHandle agent) const { return _impl->Agent(agent).stopped; }
@@ -278,8 +282,7 @@ bool Crowd::Move(NavAgentHandle agent, glm::vec3 offset) {
   dtCrowdAgent* detour = _impl->crowd->getEditableAgent(a.index);
   float target[3];
   dtVadd(target, detour->npos, &offset.x);
-  if (!detour->corridor.movePosition(target, _impl->mesh.query.get(), _impl->crowd->getFilter(a.filter)))
-    return false;
+  if (!detour->corridor.movePosition(target, _impl->mesh.query.get(), _impl->crowd->getFilter(a.filter))) return false;
   dtVcopy(detour->npos, detour->corridor.getPos());
   // The walls around the agent are gathered again at the next update.
   detour->boundary.reset();

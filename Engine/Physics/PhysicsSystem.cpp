@@ -144,8 +144,10 @@ void PhysicsSystem::DeliverEvents() {
     for (const ComponentHandle<Collider>& side : {contact.trigger, contact.other}) {
       Collider* collider = side.Get();
       if (!collider) continue;
-      if (e.type == TriggerEventType::Enter) collider->OnTriggerEnter.Raise(contact);
-      else collider->OnTriggerExit.Raise(contact);
+      if (e.type == TriggerEventType::Enter)
+        collider->OnTriggerEnter.Raise(contact);
+      else
+        collider->OnTriggerExit.Raise(contact);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
@@ -10,7 +11,6 @@
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/SphereCollider.h"
-#include "Engine/Content/AssetCatalogue.h"
 #include "Support/ContentFolder.h"
 #include "Support/PhysicsBuilders.h"
 #include "Support/PhysicsScene.h"
@@ -189,8 +189,7 @@ TEST(PhysicsComponents, MeshCollidersAreStaticGroundForRaysAndBodies) {
   s.StepSeconds(2.0f);
   EXPECT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.02f);
   CastHit hit;
-  ASSERT_TRUE(
-      s.physics.World().RaycastClosest({3, 5, 3}, {0, -1, 0}, 10, kAllLayers, TriggerMode::Collide, hit));
+  ASSERT_TRUE(s.physics.World().RaycastClosest({3, 5, 3}, {0, -1, 0}, 10, kAllLayers, TriggerMode::Collide, hit));
   EXPECT_EQ(s.physics.ColliderOf(hit.collider).Get(), level.GetComponent<MeshCollider>());
   EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
 }

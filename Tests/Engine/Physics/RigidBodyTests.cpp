@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "Engine/Core/Log.h"
@@ -125,10 +126,8 @@ TEST(PhysicsBodies, AJointedPairStaysWithinItsLimit) {
 TEST(PhysicsBodies, AJointToTheWorldHoldsABodyUp) {
   PhysicsWorld world;
   const RigidBodyHandle arm = TestSupport::AddBodyBox(world, {1, 5, 0}, {0.5f, 0.1f, 0.1f});
-  world.CreateJoint({.bodyA = arm,
-                     .anchor = {0, 5, 0},
-                     .angularLowerDegrees = {0, 0, -45},
-                     .angularUpperDegrees = {0, 0, 45}});
+  world.CreateJoint(
+      {.bodyA = arm, .anchor = {0, 5, 0}, .angularLowerDegrees = {0, 0, -45}, .angularUpperDegrees = {0, 0, 45}});
   StepFor(world, 3.0f);
   const glm::vec3 fromPivot = world.GetColliderPose(world.BodyCollider(arm)).position - glm::vec3(0, 5, 0);
   EXPECT_NEAR(glm::degrees(std::atan2(-fromPivot.y, fromPivot.x)), 45.0f, 2.0f);
