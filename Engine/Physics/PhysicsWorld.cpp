@@ -193,6 +193,7 @@ struct PhysicsWorld::Impl {
     c.inWorld = true;
   }
   void RemoveFromWorld(ColliderRecord& c) {
+    WakeBodiesAround(*c.object);
     if (btRigidBody* rb = btRigidBody::upcast(c.object.get()))
       world.removeRigidBody(rb);
     else
@@ -204,6 +205,25 @@ struct PhysicsWorld::Impl {
     if (!c.inWorld) return;
     RemoveFromWorld(c);
     AddToWorld(c);
+    WakeBodiesAround(*c.object);
+  }
+
+  // Sleeping bodies are not tested against anything: one resting on (or against) a collider that
+  // leaves the world or changes layer would otherwise hang in mid-air.
+  void WakeBodiesAround(btCollisionObject& object) {
+    struct Waker : btBroadphaseAabbCallback {
+      bool process(const btBroadphaseProxy* proxy) override {
+        btRigidBody* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (body && !body->isStaticOrKinematicObject()) body->activate(true);
+        return true;
+      }
+    } waker;
+    if (btRigidBody* self = btRigidBody::upcast(&object); self && !self->isStaticOrKinematicObject())
+      self->activate(true);
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 contactMargin(0.1f, 0.1f, 0.1f);
+    broadphase.aabbTest(min - contactMargin, max + contactMargin, waker);
   }
 
   btTransform ObjectTransform(const ColliderRecord& c, glm::vec3 position, glm::quat rotation) const {

@@ -76,12 +76,32 @@ TEST(PhysicsBodies, ALayerThatIgnoresTheGroundLetsABodySinkThroughIt) {
   TestSupport::AddFloor(world, 0.0f, 50.0f, kGround);
   const RigidBodyHandle body = TestSupport::AddBodyBox(world, {0, 1, 0}, {0.5f, 0.5f, 0.5f}, false, 1.0f, kBody);
   const ColliderHandle collider = world.BodyCollider(body);
-  StepFor(world, 1.0f);
+  // Long enough at rest for the body to fall asleep.
+  StepFor(world, 4.0f);
   EXPECT_NEAR(world.GetColliderPose(collider).position.y, 0.5f, 0.01f);
 
   world.SetColliderLayer(collider, kFallDown);
   StepFor(world, 1.0f);
   EXPECT_LT(world.GetColliderPose(collider).position.y, -2.0f);
+}
+
+TEST(PhysicsBodies, BodiesAsleepOnAColliderThatGoesAwayFall) {
+  PhysicsWorld world;
+  const ColliderHandle shelf = TestSupport::AddBox(world, {0, 1, 0}, {1, 0.1f, 1});
+  TestSupport::AddFloor(world);
+  const RigidBodyHandle box = TestSupport::AddBodyBox(world, {0, 1.6f, 0}, {0.25f, 0.25f, 0.25f});
+  StepFor(world, 4.0f);
+  const ColliderHandle collider = world.BodyCollider(box);
+  EXPECT_NEAR(world.GetColliderPose(collider).position.y, 1.35f, 0.01f);
+  world.SetColliderEnabled(shelf, false);
+  StepFor(world, 1.5f);
+  EXPECT_NEAR(world.GetColliderPose(collider).position.y, 0.25f, 0.01f) << "down to the floor";
+  world.SetColliderEnabled(shelf, true);
+  world.SetColliderPose(collider, {0, 1.6f, 0}, glm::quat(1, 0, 0, 0));
+  StepFor(world, 4.0f);
+  world.DestroyCollider(shelf);
+  StepFor(world, 1.5f);
+  EXPECT_NEAR(world.GetColliderPose(collider).position.y, 0.25f, 0.01f);
 }
 
 TEST(PhysicsBodies, AJointedPairStaysWithinItsLimit) {
