@@ -147,12 +147,12 @@ Crowd::Crowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius)
   assert(ready && "Detour could not create the crowd (out of memory?)");
   (void)ready;
   *_impl->crowd->getEditableFilter(0) = mesh._impl->Filter(kAllAreas);
-  // Avoidance samples 7 directions by 2 rings, refined 3 times: Detour's "good" quality; its
-  // default refines 5 times, which costs half of a busy crowd update for little visible gain.
+  // Avoidance samples 5 directions by 2 rings, refined twice: Detour's "medium" quality. Its
+  // default (7 by 2, refined 5 times) spends most of a busy crowd update on sampling.
   dtObstacleAvoidanceParams avoidance = *_impl->crowd->getObstacleAvoidanceParams(0);
-  avoidance.adaptiveDivs = 7;
+  avoidance.adaptiveDivs = 5;
   avoidance.adaptiveRings = 2;
-  avoidance.adaptiveDepth = 3;
+  avoidance.adaptiveDepth = 2;
   _impl->crowd->setObstacleAvoidanceParams(0, &avoidance);
 }
 
