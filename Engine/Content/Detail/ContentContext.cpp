@@ -16,8 +16,10 @@ std::pair<std::string_view, std::size_t> SplitSegment(std::string_view segment) 
       std::size_t index = 0;
       bool digits = open + 1 < segment.size() - 1;
       for (std::size_t i = open + 1; i + 1 < segment.size(); ++i) {
-        if (segment[i] < '0' || segment[i] > '9') digits = false;
-        else index = index * 10 + static_cast<std::size_t>(segment[i] - '0');
+        if (segment[i] < '0' || segment[i] > '9')
+          digits = false;
+        else
+          index = index * 10 + static_cast<std::size_t>(segment[i] - '0');
       }
       if (digits) return {segment.substr(0, open), index};
     }
@@ -42,7 +44,12 @@ std::string Segment(const GameObject& object, const std::vector<const GameObject
     if (sibling == &object) break;
     if (sibling->Name() == object.Name()) ++sameName;
   }
-  return sameName == 0 ? object.Name() : object.Name() + "[" + std::to_string(sameName) + "]";
+  std::string segment = object.Name();
+  if (sameName == 0) return segment;
+  segment += '[';
+  segment += std::to_string(sameName);
+  segment += ']';
+  return segment;
 }
 
 }  // namespace
@@ -83,7 +90,8 @@ std::string ContentContext::PathOf(const GameObject& object) const {
     const GameObject& parent = *chain[i + 1];
     std::vector<const GameObject*> siblings;
     for (std::size_t c = 0; c < parent.ChildCount(); ++c) siblings.push_back(&parent.Child(c));
-    path += "/" + Segment(*chain[i], siblings);
+    path += '/';
+    path += Segment(*chain[i], siblings);
   }
   return path;
 }

@@ -62,7 +62,8 @@ void RegisterTestTypes() {
   (void)once;
 }
 
-const char* kMaterial = R"({"$type": "Engine.Material, Engine", "_shader": "Unlit", "_keywords": ["USE_GLOW", "USE_GLOW"]})";
+const char* kMaterial =
+    R"({"$type": "Engine.Material, Engine", "_shader": "Unlit", "_keywords": ["USE_GLOW", "USE_GLOW"]})";
 
 // A tree whose Linker points at a sibling below the same root and its label.
 const char* kLinkedPrefab = R"({"$type": "Engine.Prefab, Engine", "root": {
@@ -136,7 +137,8 @@ TEST(Content, InactivePrefabWakesEnablesAndStartsOnceWhenActivated) {
   EXPECT_TRUE(g_calls.empty()) << "the copy keeps the prefab's inactive root";
   unit.SetActive(true);
   c.world.Step(3);
-  EXPECT_EQ(g_calls, (CallLog{"Unit:Awake", "Unit:OnEnable", "Body:Awake", "Body:OnEnable", "Unit:Start", "Body:Start"}));
+  EXPECT_EQ(g_calls,
+            (CallLog{"Unit:Awake", "Unit:OnEnable", "Body:Awake", "Body:OnEnable", "Unit:Start", "Body:Start"}));
   EXPECT_EQ(prefab->Root()->GetComponent<Probe>() != nullptr, true);
   EXPECT_FALSE(prefab->Root()->ActiveInHierarchy()) << "the template never wakes";
 }
@@ -261,16 +263,24 @@ TEST(Content, BadContentNamesTheFileThePathAndTheExpectation) {
     const char* expectation;
   };
   const Case cases[] = {
-      {"unknown type", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Nope, Tests"}]}})",
+      {"unknown type",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Nope, Tests"}]}})",
        "$.root.components[0]", "expected a registered component type, found unknown \"Tests.Nope, Tests\""},
-      {"missing key", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Linker, Tests", "_material": {"$asset": "Nowhere"}}]}})",
+      {"missing key",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Linker, Tests", "_material": {"$asset": "Nowhere"}}]}})",
        "$.root.components[0]._material", "expected a key of the asset catalogue, found unknown key \"Nowhere\""},
-      {"wrong kind", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": {"$values": [{"$type": "Engine.TextLabel, Engine", "_text": 5}]}}})",
+      {"wrong kind",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": {"$values": [{"$type": "Engine.TextLabel, Engine", "_text": 5}]}}})",
        "$.root.components.$values[0]._text", "expected a string, found number"},
-      {"bad path", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Linker, Tests", "_label": {"$ref": "A/Missing"}}]}})",
-       "$.root.components[0]._label", "expected a path to an object of this file with a component of type Engine.TextLabel, Engine, found \"A/Missing\""},
-      {"not a component", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Engine.Material, Engine"}]}})",
-       "$.root.components[0]", "expected a type derived from Engine.Component, Engine, found \"Engine.Material, Engine\""},
+      {"bad path",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Linker, Tests", "_label": {"$ref": "A/Missing"}}]}})",
+       "$.root.components[0]._label",
+       "expected a path to an object of this file with a component of type Engine.TextLabel, Engine, found "
+       "\"A/Missing\""},
+      {"not a component",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Engine.Material, Engine"}]}})",
+       "$.root.components[0]",
+       "expected a type derived from Engine.Component, Engine, found \"Engine.Material, Engine\""},
       {"layer", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "layer": 40}})", "$.root.layer",
        "expected a layer from 0 to 31, found 40"},
       {"unknown asset type", R"({"$type": "Game.Nope, Game"})", "$", "found unknown \"Game.Nope, Game\""},
@@ -366,4 +376,29 @@ TEST(Content, OperationsStillRunningAtShutdownFailSoNobodyWaitsForEver) {
   EXPECT_TRUE(heard);
   EXPECT_EQ(load.Status(), OperationStatus::Failed);
   EXPECT_NE(load.Error().find("shut down"), std::string::npos);
+}
+
+TEST(Content, AFailedInjectionFailsTheLoadAndLeavesNothingBehind) {
+  ContentWorld c;
+  c.folder.Write("scene.json", kScene);
+  c.folder.Write("unit.json", kLinkedPrefab);
+  c.folder.Write("glow.json", kMaterial);
+  c.Catalogue({{"Level", "scene.json"}, {"Unit", "unit.json"}, {"Glow", "glow.json"}});
+  c.world.scenes.SetInjector([](GameObject& object) {
+    if (object.Name() != "Kept") throw std::runtime_error("no binding for " + object.Name());
+  });
+  LogCapture capture;
+  Log::SetConsoleEnabled(false);
+  const std::vector<Scene*> before = c.world.scenes.LoadedScenes();
+  auto load = c.world.scenes.LoadSceneAsync("Level");
+  auto prefab = c.world.scenes.Assets().Load<Prefab>("Unit");
+  g_calls.clear();
+  EXPECT_THROW(c.world.scenes.Instantiate(*prefab), std::runtime_error);
+  c.world.Step(2);
+  Log::SetConsoleEnabled(true);
+  EXPECT_EQ(load.Status(), OperationStatus::Failed);
+  EXPECT_NE(load.Error().find("no binding for Thing"), std::string::npos);
+  EXPECT_EQ(c.world.scenes.LoadedScenes(), before);
+  EXPECT_TRUE(g_calls.empty()) << "nothing that failed injection woke";
+  EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 1u) << "only the prefab's template";
 }
