@@ -19,8 +19,9 @@ constexpr float kMaxSeparationWeight = 2.0f;
 constexpr int kMaxPriority = 99;
 // How far from a requested destination the nearest mesh point may lie, metres per axis.
 constexpr float kDestinationSearch[3] = {5.0f, 5.0f, 5.0f};
-// Neighbours and walls within this many radii are considered for steering.
-constexpr float kCollisionQueryRadii = 12.0f;
+// Neighbours and walls within this many radii are considered for steering: about a second ahead at
+// walking speeds. Detour's samples use 12; the neighbour search is a tenth of a busy update.
+constexpr float kCollisionQueryRadii = 8.0f;
 constexpr float kPathOptimizationRadii = 30.0f;
 constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                                     DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
