@@ -136,6 +136,26 @@ TEST(PhysicsComponents, AHitboxSwitchedOnInsideAnEnemyReportsInTheSameFrame) {
   EXPECT_EQ(hitboxLog.exits.size(), 1u);
 }
 
+TEST(PhysicsComponents, TwoTriggersHearOfEachOtherOnce) {
+  PhysicsScene s;
+  GameObject& a = s.Make("A");
+  GameObject& b = s.Make("B", {0.5f, 0, 0});
+  TriggerLog logA, logB;
+  for (auto [object, log] : {std::pair{&a, &logA}, std::pair{&b, &logB}}) {
+    auto& sphere = object->AddComponent<SphereCollider>();
+    sphere.SetIsTrigger(true);
+    log->Listen(sphere);
+  }
+  s.Step(3);
+  ASSERT_EQ(logA.enters.size(), 1u);
+  ASSERT_EQ(logB.enters.size(), 1u);
+  EXPECT_EQ(logA.enters[0].trigger.Get(), a.GetComponent<SphereCollider>());
+  EXPECT_EQ(logA.enters[0].other.Get(), b.GetComponent<SphereCollider>());
+  b.Destroy();
+  s.Step(3);
+  EXPECT_EQ(logA.exits.size(), 1u);
+}
+
 TEST(PhysicsComponents, AnObjectDestroyedInsideATriggerStillLeavesIt) {
   PhysicsScene s;
   GameObject& zone = s.Make("Zone");
