@@ -29,7 +29,8 @@ struct Level {
     NavMeshSource source;
     TestSupport::AddFloorSource(source, kHalf);
     for (int i = 0; i < 12; ++i)
-      TestSupport::AddObstacleSource(source, {random.Range(-20.0f, 20.0f), 1, random.Range(-15.0f, 15.0f)}, {1.5f, 1, 1.5f});
+      TestSupport::AddObstacleSource(source, {random.Range(-20.0f, 20.0f), 1, random.Range(-15.0f, 15.0f)},
+                                     {1.5f, 1, 1.5f});
     mesh = NavMesh::Build(source, {});
     crowd = std::make_unique<Crowd>(*mesh, kAgents);
     for (int i = 0; i < kAgents; ++i) {

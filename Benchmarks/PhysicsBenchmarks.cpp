@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Random.h"
@@ -32,7 +33,7 @@ struct Wave {
     TestSupport::AddFloor(world, 0.0f, kArenaHalf, 1);
     for (int i = 0; i < 20; ++i)
       TestSupport::AddBox(world, {random.Range(-kArenaHalf, kArenaHalf), 1, random.Range(-kArenaHalf, kArenaHalf)},
-                    {1, 1, 1}, glm::quat(1, 0, 0, 0), 2);
+                          {1, 1, 1}, glm::quat(1, 0, 0, 0), 2);
     for (int i = 0; i < kUnits; ++i) {
       const glm::vec3 p{random.Range(-kArenaHalf, kArenaHalf), 0, random.Range(-kArenaHalf, kArenaHalf)};
       positions.push_back(p);
@@ -70,8 +71,10 @@ void BM_PhysicsStepWithSphereCasts(benchmark::State& state) {
                                         wave.castDirections[static_cast<std::size_t>(i)], 0.4f,
                                         1u << kUnitLayer | 1u << 2, TriggerMode::Ignore, hits);
   }
-  state.counters["hitsPerStep"] = static_cast<double>(found) / static_cast<double>(state.iterations());
-  state.SetLabel("500 moving capsules, 1000 sphere casts of 0.4 m, per fixed step");
+  // A label rather than a counter: counters present in only some benchmarks break the CSV output.
+  const long hitsPerStep = state.iterations() > 0 ? found / static_cast<long>(state.iterations()) : 0;
+  state.SetLabel("500 moving capsules, 1000 sphere casts of 0.4 m (" + std::to_string(hitsPerStep) +
+                 " hits), per fixed step");
 }
 BENCHMARK(BM_PhysicsStepWithSphereCasts)->Unit(benchmark::kMicrosecond);
 

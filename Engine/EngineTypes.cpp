@@ -2,7 +2,10 @@
 
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioTypes.h"
+#include "Engine/Navigation/NavigationTypes.h"
 #include "Engine/Particles/ParticleTypes.h"
+#include "Engine/Paths/PathTypes.h"
+#include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Scene/SceneTypes.h"
 
 namespace Engine {
@@ -13,6 +16,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterAnimationTypes(registry);
   RegisterParticleTypes(registry);
   RegisterAudioTypes(registry);
+  RegisterPhysicsTypes(registry);
+  RegisterNavigationTypes(registry);
+  RegisterPathTypes(registry);
 }
 
 }  // namespace Engine

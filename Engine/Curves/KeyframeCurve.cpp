@@ -36,8 +36,8 @@ float KeyframeCurve::Evaluate(float time) const {
   if (time <= _keys.front().time) return _keys.front().value;
   if (time >= _keys.back().time) return _keys.back().value;
   // The first key after `time`; keys share a time only at a jump, which this resolves to the later key.
-  const auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                     [](float t, const Keyframe& k) { return t < k.time; });
+  const auto next =
+      std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& a = *(next - 1);
   const Keyframe& b = *next;
   if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return a.value;

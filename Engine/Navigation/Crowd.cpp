@@ -19,8 +19,9 @@ constexpr float kMaxSeparationWeight = 2.0f;
 constexpr int kMaxPriority = 99;
 // How far from a requested destination the nearest mesh point may lie, metres per axis.
 constexpr float kDestinationSearch[3] = {5.0f, 5.0f, 5.0f};
-// Neighbours and walls within this many radii are considered for steering.
-constexpr float kCollisionQueryRadii = 12.0f;
+// Neighbours and walls within this many radii are considered for steering: about a second ahead at
+// walking speeds. Detour's samples use 12; the neighbour search is a tenth of a busy update.
+constexpr float kCollisionQueryRadii = 8.0f;
 constexpr float kPathOptimizationRadii = 30.0f;
 constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                                     DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
@@ -147,12 +148,12 @@ Crowd::Crowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius)
   assert(ready && "Detour could not create the crowd (out of memory?)");
   (void)ready;
   *_impl->crowd->getEditableFilter(0) = mesh._impl->Filter(kAllAreas);
-  // Avoidance samples 7 directions by 2 rings, refined 3 times: Detour's "good" quality; its
-  // default refines 5 times, which costs half of a busy crowd update for little visible gain.
+  // Avoidance samples 5 directions by 2 rings, refined twice: Detour's "medium" quality. Its
+  // default (7 by 2, refined 5 times) spends most of a busy crowd update on sampling.
   dtObstacleAvoidanceParams avoidance = *_impl->crowd->getObstacleAvoidanceParams(0);
-  avoidance.adaptiveDivs = 7;
+  avoidance.adaptiveDivs = 5;
   avoidance.adaptiveRings = 2;
-  avoidance.adaptiveDepth = 3;
+  avoidance.adaptiveDepth = 2;
   _impl->crowd->setObstacleAvoidanceParams(0, &avoidance);
 }
 
@@ -198,8 +199,10 @@ void Crowd::SetEnabled(NavAgentHandle agent, bool enabled) {
   AgentRecord& a = _impl->Agent(agent);
   if (a.def.enabled == enabled) return;
   a.def.enabled = enabled;
-  if (enabled) _impl->Place(a);
-  else _impl->Unplace(a);
+  if (enabled)
+    _impl->Place(a);
+  else
+    _impl->Unplace(a);
 }
 
 bool Crowd::IsEnabled(NavAgentHandle agent) const { return _impl->Agent(agent).def.enabled; }
@@ -266,8 +269,10 @@ void Crowd::SetStopped(NavAgentHandle agent, bool stopped) {
   if (a.stopped == stopped) return;
   a.stopped = stopped;
   if (!_impl->OnMesh(a)) return;
-  if (stopped) _impl->crowd->resetMoveTarget(a.index);
-  else if (a.hasPath) _impl->crowd->requestMoveTarget(a.index, a.destinationRef, &a.destination.x);
+  if (stopped)
+    _impl->crowd->resetMoveTarget(a.index);
+  else if (a.hasPath)
+    _impl->crowd->requestMoveTarget(a.index, a.destinationRef, &a.destination.x);
 }
 
 bool Crowd::IsStopped(NavAgentHandle agent) const { return _impl->Agent(agent).stopped; }
@@ -278,8 +283,7 @@ bool Crowd::Move(NavAgentHandle agent, glm::vec3 offset) {
   dtCrowdAgent* detour = _impl->crowd->getEditableAgent(a.index);
   float target[3];
   dtVadd(target, detour->npos, &offset.x);
-  if (!detour->corridor.movePosition(target, _impl->mesh.query.get(), _impl->crowd->getFilter(a.filter)))
-    return false;
+  if (!detour->corridor.movePosition(target, _impl->mesh.query.get(), _impl->crowd->getFilter(a.filter))) return false;
   dtVcopy(detour->npos, detour->corridor.getPos());
   // The walls around the agent are gathered again at the next update.
   detour->boundary.reset();

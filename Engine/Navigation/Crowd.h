@@ -11,11 +11,11 @@ namespace Engine {
 
 /// How to create a navigation agent.
 struct NavAgentDef {
-  glm::vec3 position{0.0f};  ///< metres; the agent is placed on the nearest mesh point close by
-  float radius = 0.5f;       ///< metres
-  float height = 2.0f;       ///< metres
-  float speed = 3.5f;        ///< metres per second, the most the agent walks
-  float acceleration = 8.0f; ///< metres per second squared
+  glm::vec3 position{0.0f};    ///< metres; the agent is placed on the nearest mesh point close by
+  float radius = 0.5f;         ///< metres
+  float height = 2.0f;         ///< metres
+  float speed = 3.5f;          ///< metres per second, the most the agent walks
+  float acceleration = 8.0f;   ///< metres per second squared
   int avoidancePriority = 50;  ///< 0 (others make way) to 99 (makes way for everyone)
   AreaMask areaMask = kAllAreas;
   bool enabled = true;

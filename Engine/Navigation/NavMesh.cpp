@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "Engine/Core/Log.h"
@@ -126,8 +127,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMe
 
   // Rasterise the triangles with their areas; steep ones become unwalkable.
   Heightfield solid(rcAllocHeightfield());
-  if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
-                                     config.cs, config.ch))
+  if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
+                                     config.ch))
     return nullptr;
   std::vector<unsigned char> areas(source.areas.size());
   std::transform(source.areas.begin(), source.areas.end(), areas.begin(),

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 

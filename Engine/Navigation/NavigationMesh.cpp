@@ -20,8 +20,9 @@ bool NavigationMesh::Build() {
   }
   const bool built = system->BuildMesh(GetGameObject().GetScene(), _settings);
   _builtMesh = system->MeshId();
-  if (!built) Log::Error("{}: the navigation mesh of scene '{}' was not built", GetGameObject().Name(),
-                         GetGameObject().GetScene().Name());
+  if (!built)
+    Log::Error("{}: the navigation mesh of scene '{}' was not built", GetGameObject().Name(),
+               GetGameObject().GetScene().Name());
   return built;
 }
 

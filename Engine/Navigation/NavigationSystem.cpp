@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Engine/Navigation/NavMeshAgent.h"
@@ -49,8 +50,7 @@ NavMeshSource NavigationSystem::CollectSource(const Scene& scene) {
         source.Add(TriangleMesh::Box(shape.halfExtents), glm::translate(toWorld, shape.center), marker->Area());
       }
       for (const MeshCollider* mesh : object.GetComponents<MeshCollider>())
-        if (mesh->Mesh())
-          source.Add(*mesh->Mesh(), glm::translate(toWorld, mesh->Definition().center), marker->Area());
+        if (mesh->Mesh()) source.Add(*mesh->Mesh(), glm::translate(toWorld, mesh->Definition().center), marker->Area());
     }
   }
   return source;

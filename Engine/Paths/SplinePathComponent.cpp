@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-glm::vec3 SplinePathComponent::EvaluatePosition(float t) const { return GetTransform().TransformPoint(_path.Evaluate(t)); }
+glm::vec3 SplinePathComponent::EvaluatePosition(float t) const {
+  return GetTransform().TransformPoint(_path.Evaluate(t));
+}
 
 glm::vec3 SplinePathComponent::EvaluateTangent(float t) const {
   // Through the full matrix, so that a non-uniform scale bends the direction as it bends the path.

@@ -26,8 +26,7 @@ void CapsuleCollider::Serialize(JsonArchive& archive) {
   Collider::Serialize(archive);
   archive.Field("_radius", _radius);
   archive.Field("_height", _height);
-  if (archive.IsReading() && !(_radius > 0.0f && _height > 0.0f))
-    archive.Fail("\"_radius\" and \"_height\" above 0");
+  if (archive.IsReading() && !(_radius > 0.0f && _height > 0.0f)) archive.Fail("\"_radius\" and \"_height\" above 0");
 }
 
 }  // namespace Engine

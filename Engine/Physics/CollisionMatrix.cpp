@@ -78,8 +78,8 @@ void CollisionMatrix::Serialize(JsonArchive& archive) {
       for (int b = a; b < kLayerCount; ++b)
         if (!Collides(a, b)) {
           if (LayerName(a).empty() || LayerName(b).empty())
-            archive.Fail(fmt::format("both layers of a non-colliding pair named before writing, found layers {} and {}",
-                                     a, b));
+            archive.Fail(
+                fmt::format("both layers of a non-colliding pair named before writing, found layers {} and {}", a, b));
           ignored.push_back({LayerName(a), LayerName(b)});
         }
     archive.Field("_layers", names);

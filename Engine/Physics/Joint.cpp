@@ -1,11 +1,11 @@
 #include "Engine/Physics/Joint.h"
 
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Content/ObjectReferences.h"
 
 namespace Engine {
 

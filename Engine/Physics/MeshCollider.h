@@ -7,8 +7,8 @@
 namespace Engine {
 
 /// Static level geometry: triangles in the object's frame. It never takes a
-/// rigid body, and stays out of the world until it has a mesh. Content: "_vertices" (metres) and "_triangles" (three vertex
-/// indices each), with the collider fields.
+/// rigid body, and stays out of the world until it has a mesh. Content: "_vertices" (metres) and "_triangles" (three
+/// vertex indices each), with the collider fields.
 class MeshCollider : public Collider {
  public:
   /// The triangles; null until set or read.

@@ -144,8 +144,12 @@ void PhysicsSystem::DeliverEvents() {
     for (const ComponentHandle<Collider>& side : {contact.trigger, contact.other}) {
       Collider* collider = side.Get();
       if (!collider) continue;
-      if (e.type == TriggerEventType::Enter) collider->OnTriggerEnter.Raise(contact);
-      else collider->OnTriggerExit.Raise(contact);
+      // Two triggers report each other in two events; each hears the one where it is the trigger.
+      if (side == contact.other && collider->IsTrigger()) continue;
+      if (e.type == TriggerEventType::Enter)
+        collider->OnTriggerEnter.Raise(contact);
+      else
+        collider->OnTriggerExit.Raise(contact);
     }
   }
 }

@@ -181,20 +181,23 @@ struct PhysicsWorld::Impl {
     assert(record && "the rigid body handle is invalid: check IsValid first");
     return *record;
   }
-  btRigidBody& BulletBody(const BodyRecord& body) {
-    return *btRigidBody::upcast(Collider(body.collider).object.get());
-  }
+  btRigidBody& BulletBody(const BodyRecord& body) { return *btRigidBody::upcast(Collider(body.collider).object.get()); }
 
   void AddToWorld(ColliderRecord& c) {
     const int group = static_cast<int>(1u << c.layer);
     const int mask = static_cast<int>(matrix.CollisionMask(c.layer));
-    if (btRigidBody* rb = btRigidBody::upcast(c.object.get())) world.addRigidBody(rb, group, mask);
-    else world.addCollisionObject(c.object.get(), group, mask);
+    if (btRigidBody* rb = btRigidBody::upcast(c.object.get()))
+      world.addRigidBody(rb, group, mask);
+    else
+      world.addCollisionObject(c.object.get(), group, mask);
     c.inWorld = true;
   }
   void RemoveFromWorld(ColliderRecord& c) {
-    if (btRigidBody* rb = btRigidBody::upcast(c.object.get())) world.removeRigidBody(rb);
-    else world.removeCollisionObject(c.object.get());
+    WakeBodiesAround(*c.object);
+    if (btRigidBody* rb = btRigidBody::upcast(c.object.get()))
+      world.removeRigidBody(rb);
+    else
+      world.removeCollisionObject(c.object.get());
     c.inWorld = false;
   }
   // Re-adding refreshes the broadphase proxy, so filters and cached pairs follow a change.
@@ -202,6 +205,25 @@ struct PhysicsWorld::Impl {
     if (!c.inWorld) return;
     RemoveFromWorld(c);
     AddToWorld(c);
+    WakeBodiesAround(*c.object);
+  }
+
+  // Sleeping bodies are not tested against anything: one resting on (or against) a collider that
+  // leaves the world or changes layer would otherwise hang in mid-air.
+  void WakeBodiesAround(btCollisionObject& object) {
+    struct Waker : btBroadphaseAabbCallback {
+      bool process(const btBroadphaseProxy* proxy) override {
+        btRigidBody* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (body && !body->isStaticOrKinematicObject()) body->activate(true);
+        return true;
+      }
+    } waker;
+    if (btRigidBody* self = btRigidBody::upcast(&object); self && !self->isStaticOrKinematicObject())
+      self->activate(true);
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 contactMargin(0.1f, 0.1f, 0.1f);
+    broadphase.aabbTest(min - contactMargin, max + contactMargin, waker);
   }
 
   btTransform ObjectTransform(const ColliderRecord& c, glm::vec3 position, glm::quat rotation) const {
@@ -476,8 +498,8 @@ bool PhysicsWorld::SphereCastClosest(glm::vec3 origin, float radius, glm::vec3 d
   return count > 0;
 }
 
-int PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
-                                LayerMask mask, TriggerMode triggers, std::span<CastHit> hits) {
+int PhysicsWorld::SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, LayerMask mask,
+                                TriggerMode triggers, std::span<CastHit> hits) {
   assert(radius > 0.0f && "a sphere cast needs a radius above 0");
   btSphereShape sphere(radius);
   return _impl->queries.Sweep(sphere, origin, glm::quat(1, 0, 0, 0), direction, maxDistance,

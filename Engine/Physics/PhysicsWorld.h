@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -25,15 +26,17 @@ enum class ShapeType { Sphere, Box, Capsule, TriangleMesh };
 /// The shape of a collider, in the collider's own frame (before its scale).
 struct ShapeDef {
   ShapeType type = ShapeType::Sphere;
-  float radius = 0.5f;                       ///< metres; sphere and capsule
-  float height = 2.0f;                       ///< metres from end to end along local Y, caps included; capsule
-  glm::vec3 halfExtents{0.5f};               ///< metres; box
+  float radius = 0.5f;                         ///< metres; sphere and capsule
+  float height = 2.0f;                         ///< metres from end to end along local Y, caps included; capsule
+  glm::vec3 halfExtents{0.5f};                 ///< metres; box
   std::shared_ptr<const TriangleMesh> mesh{};  ///< triangle mesh; static colliders only
-  glm::vec3 center{0.0f};                    ///< metres: where the shape sits in the collider's frame
+  glm::vec3 center{0.0f};                      ///< metres: where the shape sits in the collider's frame
 
   static ShapeDef Sphere(float radius) { return {.type = ShapeType::Sphere, .radius = radius}; }
   static ShapeDef Box(glm::vec3 halfExtents) { return {.type = ShapeType::Box, .halfExtents = halfExtents}; }
-  static ShapeDef Capsule(float radius, float height) { return {.type = ShapeType::Capsule, .radius = radius, .height = height}; }
+  static ShapeDef Capsule(float radius, float height) {
+    return {.type = ShapeType::Capsule, .radius = radius, .height = height};
+  }
   static ShapeDef Mesh(std::shared_ptr<const TriangleMesh> mesh) {
     return {.type = ShapeType::TriangleMesh, .mesh = std::move(mesh)};
   }
@@ -42,20 +45,20 @@ struct ShapeDef {
 /// How to create a collider.
 struct ColliderDef {
   ShapeDef shape{};
-  glm::vec3 position{0.0f};           ///< metres, world
-  glm::quat rotation{1, 0, 0, 0};     ///< world
-  glm::vec3 scale{1.0f};              ///< spheres take the largest component, capsules the largest of x and z for the radius
-  int layer = 0;                      ///< 0–31
-  bool isTrigger = false;             ///< overlaps only: reports enter and exit events, never pushes bodies
+  glm::vec3 position{0.0f};        ///< metres, world
+  glm::quat rotation{1, 0, 0, 0};  ///< world
+  glm::vec3 scale{1.0f};   ///< spheres take the largest component, capsules the largest of x and z for the radius
+  int layer = 0;           ///< 0–31
+  bool isTrigger = false;  ///< overlaps only: reports enter and exit events, never pushes bodies
   bool enabled = true;
-  std::uint64_t userData = 0;         ///< the owner's own reference, returned as given
+  std::uint64_t userData = 0;  ///< the owner's own reference, returned as given
 };
 
 /// How to create a rigid body on an existing collider (one collider per body).
 struct RigidBodyDef {
   ColliderHandle collider{};
-  float massKilograms = 1.0f;    ///< > 0
-  bool isKinematic = false;      ///< moved only by `SetColliderPose`; pushes dynamic bodies
+  float massKilograms = 1.0f;  ///< > 0
+  bool isKinematic = false;    ///< moved only by `SetColliderPose`; pushes dynamic bodies
   bool useGravity = true;
   float linearDamping = 0.0f;    ///< fraction of linear velocity lost per second, 0–1
   float angularDamping = 0.05f;  ///< fraction of angular velocity lost per second, 0–1
@@ -66,18 +69,18 @@ struct RigidBodyDef {
 /// lower limit above the upper one leaves it free and equal limits lock it;
 /// keep the Y limits within (-90, 90).
 struct JointDef {
-  RigidBodyHandle bodyA{};                ///< the body held by the joint
-  RigidBodyHandle bodyB{};                ///< the body it hangs from; none anchors A to the world
-  glm::vec3 anchor{0.0f};                 ///< metres, world position of the pivot at creation
-  glm::quat frame{1, 0, 0, 0};            ///< world orientation of the joint's axes at creation
-  glm::vec3 angularLowerDegrees{0.0f};    ///< about the joint's X, Y and Z
+  RigidBodyHandle bodyA{};              ///< the body held by the joint
+  RigidBodyHandle bodyB{};              ///< the body it hangs from; none anchors A to the world
+  glm::vec3 anchor{0.0f};               ///< metres, world position of the pivot at creation
+  glm::quat frame{1, 0, 0, 0};          ///< world orientation of the joint's axes at creation
+  glm::vec3 angularLowerDegrees{0.0f};  ///< about the joint's X, Y and Z
   glm::vec3 angularUpperDegrees{0.0f};
-  bool enableCollision = false;           ///< whether A and B collide with each other
+  bool enableCollision = false;  ///< whether A and B collide with each other
 };
 
 /// A position and rotation in world space.
 struct Pose {
-  glm::vec3 position{0.0f};        ///< metres
+  glm::vec3 position{0.0f};  ///< metres
   glm::quat rotation{1, 0, 0, 0};
 };
 
@@ -109,7 +112,7 @@ struct TriggerEvent {
 /// Settings of a new world.
 struct PhysicsWorldDef {
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};  ///< metres per second squared
-  bool queriesHitTriggers = true;          ///< what `TriggerMode::Default` means
+  bool queriesHitTriggers = true;         ///< what `TriggerMode::Default` means
   CollisionMatrix collisionMatrix{};
 };
 
@@ -184,8 +187,8 @@ class PhysicsWorld {
   /// True when a ray from `origin` along `direction` hits anything within `maxDistance` metres.
   bool RaycastAny(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask, TriggerMode triggers);
   /// The nearest surface a ray crosses within `maxDistance` metres; false and `hit` untouched when none.
-  bool RaycastClosest(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
-                      TriggerMode triggers, CastHit& hit);
+  bool RaycastClosest(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask, TriggerMode triggers,
+                      CastHit& hit);
   /// The nearest collider a sphere of `radius` metres meets moving `maxDistance` metres along `direction`.
   bool SphereCastClosest(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance, LayerMask mask,
                          TriggerMode triggers, CastHit& hit);
@@ -194,15 +197,15 @@ class PhysicsWorld {
                     TriggerMode triggers, std::span<CastHit> hits);
   /// Every collider a box of `halfExtents` metres turned by `orientation` meets along `direction`,
   /// nearest first, cut to `hits`; returns the count written.
-  int BoxCastAll(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, glm::vec3 direction,
-                 float maxDistance, LayerMask mask, TriggerMode triggers, std::span<CastHit> hits);
+  int BoxCastAll(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, glm::vec3 direction, float maxDistance,
+                 LayerMask mask, TriggerMode triggers, std::span<CastHit> hits);
   /// The colliders overlapping a sphere, nearest pose position to the centre first (then by handle),
   /// cut to `colliders`; returns the count written.
   int OverlapSphere(glm::vec3 center, float radius, LayerMask mask, TriggerMode triggers,
                     std::span<ColliderHandle> colliders);
   /// The colliders overlapping a box turned by `orientation`, ordered as `OverlapSphere`.
-  int OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, LayerMask mask,
-                 TriggerMode triggers, std::span<ColliderHandle> colliders);
+  int OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, LayerMask mask, TriggerMode triggers,
+                 std::span<ColliderHandle> colliders);
 
   // --- Rigid bodies
 

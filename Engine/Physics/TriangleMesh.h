@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
-#include <cstdint>
 #include <vector>
 
 namespace Engine {

@@ -7,6 +7,7 @@
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 

@@ -79,8 +79,10 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     CastHit hit{h, ToGlm(result.m_hitPointLocal), ToGlm(n), result.m_hitFraction * length};
     // A mesh reports one result per triangle: keep each collider's nearest.
     auto same = std::find_if(hits->begin(), hits->end(), [&](const CastHit& x) { return x.collider == h; });
-    if (same == hits->end()) hits->push_back(hit);
-    else if (hit.distance < same->distance) *same = hit;
+    if (same == hits->end())
+      hits->push_back(hit);
+    else if (hit.distance < same->distance)
+      *same = hit;
     // Bullet's own fraction stays at 1 so that every collider along the cast is reported.
     return m_closestHitFraction;
   }
@@ -100,7 +102,8 @@ struct ContactCallback : btCollisionWorld::ContactResultCallback {
                            const btCollisionObjectWrapper* b, int, int) override {
     // Only touching or interpenetrating shapes overlap; near misses are reported too.
     if (point.getDistance() > 0.0f) return 0.0f;
-    const btCollisionObject* other = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+    const btCollisionObject* other =
+        a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
     found->push_back(HandleOf(other));
     return 0.0f;
   }
@@ -219,8 +222,7 @@ int PhysicsQueries::Sweep(const btConvexShape& shape, glm::vec3 origin, glm::qua
     other->getAabb(object->getWorldTransform(), otherMin, otherMax);
     if (TestAabbAgainstAabb2(startMin, startMax, otherMin, otherMax)) {
       if (other->isConvex()) {
-        startsInside =
-            ConvexTouch(shape, from, *static_cast<const btConvexShape*>(other), object->getWorldTransform());
+        startsInside = ConvexTouch(shape, from, *static_cast<const btConvexShape*>(other), object->getWorldTransform());
       } else {
         btCollisionObject probe;
         probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
@@ -250,8 +252,8 @@ int PhysicsQueries::Sweep(const btConvexShape& shape, glm::vec3 origin, glm::qua
   return static_cast<int>(count);
 }
 
-int PhysicsQueries::Overlap(const btCollisionShape& shape, glm::vec3 center, glm::quat orientation,
-                            QueryFilter filter, std::span<ColliderHandle> colliders,
+int PhysicsQueries::Overlap(const btCollisionShape& shape, glm::vec3 center, glm::quat orientation, QueryFilter filter,
+                            std::span<ColliderHandle> colliders,
                             const std::function<glm::vec3(ColliderHandle)>& positionOf) {
   assert(Finite(center) && "an overlap centre must not be NaN or infinite");
   if (colliders.empty()) return 0;

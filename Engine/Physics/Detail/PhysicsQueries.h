@@ -29,8 +29,8 @@ class PhysicsQueries {
   /// A ray; `hit` null asks only whether anything is hit.
   bool Ray(glm::vec3 origin, glm::vec3 direction, float maxDistance, QueryFilter filter, bool any, CastHit* hit);
   /// A convex sweep into `hits` (nearest first, then by handle); returns the count written.
-  int Sweep(const btConvexShape& shape, glm::vec3 origin, glm::quat orientation, glm::vec3 direction,
-            float maxDistance, QueryFilter filter, std::span<CastHit> hits);
+  int Sweep(const btConvexShape& shape, glm::vec3 origin, glm::quat orientation, glm::vec3 direction, float maxDistance,
+            QueryFilter filter, std::span<CastHit> hits);
   /// The colliders a shape overlaps, ordered by the distance of `positionOf` from the centre, then by handle.
   int Overlap(const btCollisionShape& shape, glm::vec3 center, glm::quat orientation, QueryFilter filter,
               std::span<ColliderHandle> colliders, const std::function<glm::vec3(ColliderHandle)>& positionOf);

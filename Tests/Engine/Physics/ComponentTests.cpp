@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
@@ -10,7 +11,6 @@
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/SphereCollider.h"
-#include "Engine/Content/AssetCatalogue.h"
 #include "Support/ContentFolder.h"
 #include "Support/PhysicsBuilders.h"
 #include "Support/PhysicsScene.h"
@@ -136,6 +136,26 @@ TEST(PhysicsComponents, AHitboxSwitchedOnInsideAnEnemyReportsInTheSameFrame) {
   EXPECT_EQ(hitboxLog.exits.size(), 1u);
 }
 
+TEST(PhysicsComponents, TwoTriggersHearOfEachOtherOnce) {
+  PhysicsScene s;
+  GameObject& a = s.Make("A");
+  GameObject& b = s.Make("B", {0.5f, 0, 0});
+  TriggerLog logA, logB;
+  for (auto [object, log] : {std::pair{&a, &logA}, std::pair{&b, &logB}}) {
+    auto& sphere = object->AddComponent<SphereCollider>();
+    sphere.SetIsTrigger(true);
+    log->Listen(sphere);
+  }
+  s.Step(3);
+  ASSERT_EQ(logA.enters.size(), 1u);
+  ASSERT_EQ(logB.enters.size(), 1u);
+  EXPECT_EQ(logA.enters[0].trigger.Get(), a.GetComponent<SphereCollider>());
+  EXPECT_EQ(logA.enters[0].other.Get(), b.GetComponent<SphereCollider>());
+  b.Destroy();
+  s.Step(3);
+  EXPECT_EQ(logA.exits.size(), 1u);
+}
+
 TEST(PhysicsComponents, AnObjectDestroyedInsideATriggerStillLeavesIt) {
   PhysicsScene s;
   GameObject& zone = s.Make("Zone");
@@ -189,8 +209,7 @@ TEST(PhysicsComponents, MeshCollidersAreStaticGroundForRaysAndBodies) {
   s.StepSeconds(2.0f);
   EXPECT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.02f);
   CastHit hit;
-  ASSERT_TRUE(
-      s.physics.World().RaycastClosest({3, 5, 3}, {0, -1, 0}, 10, kAllLayers, TriggerMode::Collide, hit));
+  ASSERT_TRUE(s.physics.World().RaycastClosest({3, 5, 3}, {0, -1, 0}, 10, kAllLayers, TriggerMode::Collide, hit));
   EXPECT_EQ(s.physics.ColliderOf(hit.collider).Get(), level.GetComponent<MeshCollider>());
   EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
 }

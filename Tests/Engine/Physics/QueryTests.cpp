@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "Support/PhysicsBuilders.h"
@@ -71,8 +72,7 @@ TEST(PhysicsQueries, RayIgnoresConvexColliderItStartsInButHitsTheNextOne) {
 TEST(PhysicsQueries, ClosestCastReportsNearestAndAllHitsAreSortedThenTruncated) {
   Lane lane;
   CastHit closest;
-  ASSERT_TRUE(
-      lane.world.SphereCastClosest({0, 0, 0}, 0.5f, {0, 0, 1}, 20, kAllLayers, TriggerMode::Collide, closest));
+  ASSERT_TRUE(lane.world.SphereCastClosest({0, 0, 0}, 0.5f, {0, 0, 1}, 20, kAllLayers, TriggerMode::Collide, closest));
   EXPECT_EQ(closest.collider, lane.trigger);
   EXPECT_NEAR(closest.distance, 2.0f, 0.01f);
 
@@ -118,8 +118,7 @@ TEST(PhysicsQueries, StartOverlapsHaveDistanceZeroAndZeroLengthCastsReportNothin
   Lane lane;
   std::array<CastHit, 4> hits{};
   // Starts inside the wall: the wall at 0, then the unit further on.
-  const int count =
-      lane.world.SphereCastAll({0, 0, 5}, 0.5f, {0, 0, 1}, 10, kAllLayers, TriggerMode::Ignore, hits);
+  const int count = lane.world.SphereCastAll({0, 0, 5}, 0.5f, {0, 0, 1}, 10, kAllLayers, TriggerMode::Ignore, hits);
   ASSERT_EQ(count, 2);
   EXPECT_EQ(hits[0].collider, lane.wall);
   EXPECT_EQ(hits[0].distance, 0.0f);
@@ -144,8 +143,8 @@ TEST(PhysicsQueries, StartOverlapsHaveDistanceZeroAndZeroLengthCastsReportNothin
 TEST(PhysicsQueries, OneHitPerColliderEvenForATriangleMesh) {
   PhysicsWorld world;
   // A closed box mesh: a cast through it crosses its front and back faces.
-  const ColliderHandle mesh =
-      world.CreateCollider({.shape = ShapeDef::Mesh(TestSupport::BoxMesh({0, 0, 0}, {1, 1, 1})), .position = {0, 0, 5}});
+  const ColliderHandle mesh = world.CreateCollider(
+      {.shape = ShapeDef::Mesh(TestSupport::BoxMesh({0, 0, 0}, {1, 1, 1})), .position = {0, 0, 5}});
   ASSERT_TRUE(world.IsValid(mesh));
   std::array<CastHit, 8> hits{};
   ASSERT_EQ(world.SphereCastAll({0, 0, 0}, 0.25f, {0, 0, 1}, 10, kAllLayers, TriggerMode::Collide, hits), 1);
@@ -161,9 +160,9 @@ TEST(PhysicsQueries, OrientedBoxCastUsesItsRotation) {
   const ColliderHandle post = TestSupport::AddSphere(world, {1.25f, 0, 5}, 0.1f);
   std::array<CastHit, 2> hits{};
   const glm::vec3 half{1, 0.5f, 1};
-  EXPECT_EQ(world.BoxCastAll({0, 0, 0}, half, glm::quat(1, 0, 0, 0), {0, 0, 1}, 10, kAllLayers,
-                             TriggerMode::Collide, hits),
-            0);
+  EXPECT_EQ(
+      world.BoxCastAll({0, 0, 0}, half, glm::quat(1, 0, 0, 0), {0, 0, 1}, 10, kAllLayers, TriggerMode::Collide, hits),
+      0);
   const glm::quat turned = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
   ASSERT_EQ(world.BoxCastAll({0, 0, 0}, half, turned, {0, 0, 1}, 10, kAllLayers, TriggerMode::Collide, hits), 1);
   EXPECT_EQ(hits[0].collider, post);
@@ -200,9 +199,9 @@ TEST(PhysicsQueries, OverlapSphereKeepsTheNearestAndFollowsMaskAndTriggers) {
 
 TEST(PhysicsQueries, CollidersAreQueriedWhereTheyWereLastPutWithTheirShapeOffset) {
   PhysicsWorld world;
-  const ColliderHandle capsule = world.CreateCollider(
-      {.shape = {.type = ShapeType::Capsule, .radius = 0.5f, .height = 2.0f, .center = {0, 1, 0}},
-       .position = {0, 0, 5}});
+  const ColliderHandle capsule =
+      world.CreateCollider({.shape = {.type = ShapeType::Capsule, .radius = 0.5f, .height = 2.0f, .center = {0, 1, 0}},
+                            .position = {0, 0, 5}});
   CastHit hit;
   // The capsule stands on its position: a ray at knee height hits it, one below its feet does not.
   EXPECT_TRUE(world.RaycastClosest({0, 0.5f, 0}, {0, 0, 1}, 10, kAllLayers, TriggerMode::Collide, hit));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "Engine/Core/Log.h"
@@ -75,12 +76,32 @@ TEST(PhysicsBodies, ALayerThatIgnoresTheGroundLetsABodySinkThroughIt) {
   TestSupport::AddFloor(world, 0.0f, 50.0f, kGround);
   const RigidBodyHandle body = TestSupport::AddBodyBox(world, {0, 1, 0}, {0.5f, 0.5f, 0.5f}, false, 1.0f, kBody);
   const ColliderHandle collider = world.BodyCollider(body);
-  StepFor(world, 1.0f);
+  // Long enough at rest for the body to fall asleep.
+  StepFor(world, 4.0f);
   EXPECT_NEAR(world.GetColliderPose(collider).position.y, 0.5f, 0.01f);
 
   world.SetColliderLayer(collider, kFallDown);
   StepFor(world, 1.0f);
   EXPECT_LT(world.GetColliderPose(collider).position.y, -2.0f);
+}
+
+TEST(PhysicsBodies, BodiesAsleepOnAColliderThatGoesAwayFall) {
+  PhysicsWorld world;
+  const ColliderHandle shelf = TestSupport::AddBox(world, {0, 1, 0}, {1, 0.1f, 1});
+  TestSupport::AddFloor(world);
+  const RigidBodyHandle box = TestSupport::AddBodyBox(world, {0, 1.6f, 0}, {0.25f, 0.25f, 0.25f});
+  StepFor(world, 4.0f);
+  const ColliderHandle collider = world.BodyCollider(box);
+  EXPECT_NEAR(world.GetColliderPose(collider).position.y, 1.35f, 0.01f);
+  world.SetColliderEnabled(shelf, false);
+  StepFor(world, 1.5f);
+  EXPECT_NEAR(world.GetColliderPose(collider).position.y, 0.25f, 0.01f) << "down to the floor";
+  world.SetColliderEnabled(shelf, true);
+  world.SetColliderPose(collider, {0, 1.6f, 0}, glm::quat(1, 0, 0, 0));
+  StepFor(world, 4.0f);
+  world.DestroyCollider(shelf);
+  StepFor(world, 1.5f);
+  EXPECT_NEAR(world.GetColliderPose(collider).position.y, 0.25f, 0.01f);
 }
 
 TEST(PhysicsBodies, AJointedPairStaysWithinItsLimit) {
@@ -125,10 +146,8 @@ TEST(PhysicsBodies, AJointedPairStaysWithinItsLimit) {
 TEST(PhysicsBodies, AJointToTheWorldHoldsABodyUp) {
   PhysicsWorld world;
   const RigidBodyHandle arm = TestSupport::AddBodyBox(world, {1, 5, 0}, {0.5f, 0.1f, 0.1f});
-  world.CreateJoint({.bodyA = arm,
-                     .anchor = {0, 5, 0},
-                     .angularLowerDegrees = {0, 0, -45},
-                     .angularUpperDegrees = {0, 0, 45}});
+  world.CreateJoint(
+      {.bodyA = arm, .anchor = {0, 5, 0}, .angularLowerDegrees = {0, 0, -45}, .angularUpperDegrees = {0, 0, 45}});
   StepFor(world, 3.0f);
   const glm::vec3 fromPivot = world.GetColliderPose(world.BodyCollider(arm)).position - glm::vec3(0, 5, 0);
   EXPECT_NEAR(glm::degrees(std::atan2(-fromPivot.y, fromPivot.x)), 45.0f, 2.0f);
