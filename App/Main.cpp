@@ -6,8 +6,11 @@
 #include <string>
 
 #include "Engine/Application/Application.h"
+#include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneTypes.h"
 #include "Engine/Time/Time.h"
 
 namespace {
@@ -19,10 +22,12 @@ int main(int argc, char** argv) {
   int frames = -1;
   std::uint32_t seed = 0;
   std::string dataDir;
+  std::string contentDir = "Content";
   bool headless = false;
   cli.add_option("--frames", frames, "Run this many frames of the virtual clock, then quit (default: until stopped)");
   cli.add_option("--seed", seed, "Seed of the run's random source");
   cli.add_option("--data-dir", dataDir, "The app's private storage folder (default: the per-user data folder)");
+  cli.add_option("--content-dir", contentDir, "Folder of the game's content, holding catalogue.json");
   cli.add_flag("--headless", headless, "Run without a window on the virtual clock");
   CLI11_PARSE(cli, argc, argv);
 
@@ -30,6 +35,15 @@ int main(int argc, char** argv) {
   try {
     Engine::Application app({.version = kVersion, .dataDir = dataDir});
     app.InstallSignalHandlers();
+    Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
+    Engine::SceneManager scenes(app.Loop());
+    // The catalogue names the scene the game starts in.
+    scenes.Assets().LoadIndex(contentDir + "/catalogue.json");
+    const std::string startScene = scenes.Assets().StartScene();
+    auto startLoad = scenes.LoadSceneAsync(startScene);
+    startLoad.OnCompleted([startLoad, startScene] {
+      if (startLoad.Succeeded()) Engine::Log::Info("Scene '{}' loaded", startScene);
+    });
     Engine::Log::Info("Game started (version {}, seed {}, frames {}, data {})", app.Version(), seed, frames,
                       app.Storage().Folder().string());
     // Without a frame count or --headless the frames follow the wall clock at the target rate.

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cassert>
 
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/ContentError.h"
+#include "Engine/Content/Detail/ContentContext.h"
+#include "Engine/Content/Detail/ContentReader.h"
+#include "Engine/Content/Prefab.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -18,7 +23,9 @@ SceneManager::SceneManager(FrameLoop& loop, const TypeRegistry& registry) : _loo
   _templateScene = std::make_unique<Scene>(Scene::ConstructKey{}, *this, "Templates", SceneHandle{++_lastSceneId});
   _templateScene->_holdsTemplates = true;
   _activeScene = &CreateScene("Untitled");
+  _assets = std::make_unique<AssetCatalogue>(*this);
 
+  _handlers.push_back(loop.AddHandler(FramePhase::EarlyUpdate, PhaseOrder::Components, [this] { RunJobs(); }));
   _handlers.push_back(loop.AddHandler(FramePhase::FixedStep, PhaseOrder::Components, [this] {
     ApplyPendingChanges();
     _scheduler.RunFixedUpdate();
@@ -37,6 +44,8 @@ SceneManager::SceneManager(FrameLoop& loop, const TypeRegistry& registry) : _loo
 SceneManager::~SceneManager() {
   _shuttingDown = true;
   for (PhaseHandlerId id : _handlers) _loop->RemoveHandler(id);
+  _jobs.clear();
+  _assets->Clear();
   std::vector<Scene*> all = ScenesInTreeOrder();
   all.push_back(_templateScene.get());
   for (Scene* scene : all)
@@ -70,6 +79,8 @@ GameObject& SceneManager::CreateObject(const ObjectDef& def) {
     created._parent = &parent;
     created._scene = parent._scene;
     parent._children.push_back(std::move(object));
+    // Made under an object that is going away: it goes with it.
+    if (parent._destroyed) created.MarkDestroyed();
   } else {
     Scene* scene = def.scene ? def.scene : _activeScene;
     created._scene = scene;
@@ -188,6 +199,7 @@ void SceneManager::FlushDestroyed() {
     }
     for (GameObject* object : topmost) FreeObject(*object);
   }
+  RemoveEmptyUnloadedScenes();
   MarkDirty();
 }
 
@@ -215,9 +227,198 @@ void SceneManager::FreeObject(GameObject& object) {
   owned.reset();
 }
 
-void SceneManager::DestroyScene(Scene& scene) {
+void SceneManager::MoveToScene(GameObject& root, Scene& scene) {
+  if (root.Parent() != nullptr || root._scene == &scene) return;
+  std::unique_ptr<GameObject> owned = root.DetachFromOwner();
+  scene._roots.push_back(std::move(owned));
+  root.SetSceneRecursive(&scene);
+  MarkDirty();
+  root.RefreshActiveInHierarchy();
+}
+
+void SceneManager::QueueJob(std::function<bool()> step) { _jobs.push_back(std::move(step)); }
+
+void SceneManager::RunJobs() {
+  // Jobs queued while these run start at the next early update.
+  std::vector<std::function<bool()>> running = std::move(_jobs);
+  _jobs.clear();
+  std::vector<std::function<bool()>> waiting;
+  for (auto& job : running)
+    if (!job()) waiting.push_back(std::move(job));
+  waiting.insert(waiting.end(), std::make_move_iterator(_jobs.begin()), std::make_move_iterator(_jobs.end()));
+  _jobs = std::move(waiting);
+}
+
+void SceneManager::Inject(GameObject& root) {
+  if (!_injector) return;
+  _injector(root);
+  for (std::size_t i = 0; i < root.ChildCount(); ++i) Inject(root.Child(i));
+}
+
+void SceneManager::Place(GameObject& root, Transform* parent, Scene* scene) {
+  std::unique_ptr<GameObject> owned = root.DetachFromOwner();
+  if (parent != nullptr) {
+    GameObject& newParent = parent->GetGameObject();
+    owned->_parent = &newParent;
+    newParent._children.push_back(std::move(owned));
+    root.SetSceneRecursive(newParent._scene);
+  } else {
+    Scene* target = scene ? scene : _activeScene;
+    target->_roots.push_back(std::move(owned));
+    root.SetSceneRecursive(target);
+  }
+  MarkDirty();
+  root.RefreshActiveInHierarchy();
+}
+
+GameObject& SceneManager::Instantiate(const GameObject& original, Transform* parent) {
+  Detail::ContentContext context(*this, _assets.get(), "<copy of '" + original.Name() + "'>");
+  context.SetWriteRoot(&original);
+  Json json;
+  JsonArchive writer = JsonArchive::Writer(json, *_registry);
+  writer.SetUserContext(&context);
+  Detail::ContentReader::WriteObject(writer, context, original);
+
+  JsonArchive reader = JsonArchive::Reader(json, context.File(), *_registry);
+  reader.SetUserContext(&context);
+  GameObject& copy = Detail::ContentReader::ReadObject(reader, context, nullptr);
+  try {
+    context.ResolveFixups();
+  } catch (...) {
+    copy.Destroy();
+    throw;
+  }
+  Inject(copy);
+  Place(copy, parent, nullptr);
+  return copy;
+}
+
+GameObject& SceneManager::Instantiate(const Prefab& prefab, Transform* parent) {
+  GameObject* root = prefab.Root();
+  if (root == nullptr) throw ContentError("cannot instantiate a prefab that holds no object");
+  return Instantiate(*root, parent);
+}
+
+Operation<ObjectHandle> SceneManager::InstantiateAsync(std::string prefabKey, Transform* parent) {
+  auto operation = Operation<ObjectHandle>::Start();
+  const ObjectHandle parentHandle = parent ? parent->GetGameObject().Handle() : ObjectHandle();
+  const bool hasParent = parent != nullptr;
+  Operation<std::shared_ptr<Prefab>> load = _assets->LoadAsync<Prefab>(prefabKey);
+  QueueJob([this, operation, load, parentHandle, hasParent, prefabKey] {
+    if (!load.IsDone()) return false;
+    if (!load.Succeeded()) {
+      operation.Fail(load.Error());
+      return true;
+    }
+    GameObject* parentObject = parentHandle.Get();
+    if (hasParent && parentObject == nullptr) {
+      _assets->Release(prefabKey);
+      const std::string message = "cannot instantiate '" + prefabKey + "': its parent was destroyed meanwhile";
+      Log::Error("{}", message);
+      operation.Fail(message);
+      return true;
+    }
+    try {
+      GameObject& instance = Instantiate(*load.Result(), parentObject ? &parentObject->GetTransform() : nullptr);
+      operation.Succeed(instance.Handle());
+    } catch (const std::exception& error) {
+      _assets->Release(prefabKey);
+      Log::Error("Failed to instantiate '{}': {}", prefabKey, error.what());
+      operation.Fail(error.what());
+    }
+    return true;
+  });
+  return operation;
+}
+
+Operation<SceneHandle> SceneManager::LoadSceneAsync(std::string key, LoadSceneMode mode) {
+  auto operation = Operation<SceneHandle>::Start();
+  if (!_assets->Contains(key)) {
+    const std::string message = "Failed to load scene: no scene with key '" + key + "' in the catalogue";
+    Log::Error("{}", message);
+    operation.Fail(message);
+    return operation;
+  }
+  auto json = std::make_shared<Json>();
+  auto fail = [operation, key](const std::exception& error) {
+    Log::Error("Failed to load scene '{}': {}", key, error.what());
+    operation.Fail(error.what());
+    return true;
+  };
+  QueueJob([this, operation, key, mode, json, fail, stage = 0]() mutable {
+    if (stage == 0) {
+      // First frame: read the file.
+      try {
+        *json = _assets->ReadJson(key);
+        const std::string& file = _assets->FileOf(key);
+        if (!json->is_object() || !json->contains(kTypeMember) || (*json)[kTypeMember] != "Engine.SceneAsset, Engine")
+          throw JsonError(file, "$", "expected an object with \"$type\": \"Engine.SceneAsset, Engine\"");
+      } catch (const std::exception& error) {
+        return fail(error);
+      }
+      stage = 1;
+      operation.ReportProgress(0.5f);
+      return false;
+    }
+    // Second frame: build, inject and place the objects.
+    const std::string& file = _assets->FileOf(key);
+    Detail::ContentContext context(*this, _assets.get(), file);
+    JsonArchive archive = JsonArchive::Reader(*json, file, *_registry);
+    archive.SetUserContext(&context);
+    std::vector<GameObject*> roots;
+    try {
+      if (json->contains("objects"))
+        archive.Descend(".objects", &(*json)["objects"], nullptr,
+                        [&] { roots = Detail::ContentReader::ReadObjects(archive, context); });
+      context.ResolveFixups();
+    } catch (const std::exception& error) {
+      for (GameObject* root : roots) root->Destroy();
+      return fail(error);
+    }
+    const std::vector<Scene*> previous = LoadedScenes();
+    Scene& scene = CreateScene(key);
+    if (mode == LoadSceneMode::Single) {
+      // The new scene is active before the old ones go, so none is made to replace them.
+      _activeScene = &scene;
+      for (Scene* loaded : previous) UnloadNow(*loaded);
+    }
+    for (GameObject* root : roots) Inject(*root);
+    for (GameObject* root : roots) Place(*root, nullptr, &scene);
+    operation.Succeed(scene.Handle());
+    return true;
+  });
+  return operation;
+}
+
+Operation<SceneHandle> SceneManager::UnloadSceneAsync(Scene& scene) {
+  auto operation = Operation<SceneHandle>::Start();
+  if (scene._keptAcrossLoads || scene._holdsTemplates || !scene._loaded) {
+    const std::string message = "Cannot unload scene '" + scene.Name() + "': it is not a loaded scene";
+    Log::Error("{}", message);
+    operation.Fail(message);
+    return operation;
+  }
+  const SceneHandle handle = scene.Handle();
+  UnloadNow(scene);
+  QueueJob([operation, handle] {
+    operation.Succeed(handle);
+    return true;
+  });
+  return operation;
+}
+
+void SceneManager::UnloadNow(Scene& scene) {
   scene._loaded = false;
   for (GameObject* root : scene.Roots()) root->Destroy();
+  if (_activeScene == &scene) {
+    const std::vector<Scene*> remaining = LoadedScenes();
+    _activeScene = remaining.empty() ? &CreateScene("Untitled") : remaining.front();
+  }
+  MarkDirty();
+}
+
+void SceneManager::RemoveEmptyUnloadedScenes() {
+  std::erase_if(_scenes, [](const std::unique_ptr<Scene>& scene) { return !scene->_loaded && scene->_roots.empty(); });
 }
 
 }  // namespace Engine

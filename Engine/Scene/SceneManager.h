@@ -8,15 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Content/AsyncOperation.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Scene/Detail/ComponentScheduler.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/FrameLoop.h"
 
 namespace Engine {
 
+class AssetCatalogue;
 class GameObject;
+class Prefab;
 class Transform;
+
+/// How a scene load treats the scenes already loaded.
+enum class LoadSceneMode {
+  Single,    ///< replaces every loaded scene except the kept one, and becomes active
+  Additive,  ///< joins the loaded scenes; the active scene stays
+};
 
 /// What a new object starts with. Unset fields keep these defaults.
 struct ObjectDef {
@@ -74,6 +84,48 @@ class SceneManager {
   /// The first loaded scene of the name, or null.
   Scene* FindScene(std::string_view name) const;
 
+  /// Moves a root object and its tree into another loaded scene, as its last root.
+  void MoveToScene(GameObject& root, Scene& scene);
+
+  /// The asset catalogue: keys of scenes, prefabs and other assets to their files.
+  AssetCatalogue& Assets() const { return *_assets; }
+  /// Called on every object made from content (scene loads, prefab instances,
+  /// copies), parent first, after the whole tree is built and before any of it is
+  /// enabled. The dependency container plugs in here.
+  void SetInjector(std::function<void(GameObject&)> injector) { _injector = std::move(injector); }
+
+  /// Loads the scene file of a catalogue key over frames: the file is read at the
+  /// next early update (progress 0.5), the objects are built, injected and enabled
+  /// at the one after (progress 1). Single mode first unloads every loaded scene
+  /// but the kept one, then makes the new scene active. A failure (unknown key, bad
+  /// content) completes the operation as failed with the message, which is logged;
+  /// nothing of the new scene is kept and no scene is unloaded.
+  Operation<SceneHandle> LoadSceneAsync(std::string key, LoadSceneMode mode = LoadSceneMode::Single);
+  /// Unloads a loaded scene: its objects are destroyed at once (freed at the end of
+  /// the frame) and it leaves the scene list; the operation completes at the next
+  /// early update. Unloading the active scene makes the first remaining one active
+  /// (a new empty one when none remains). The kept scene cannot be unloaded.
+  Operation<SceneHandle> UnloadSceneAsync(Scene& scene);
+
+  /// Copies a live object or a prefab template with all its children and
+  /// components (their serialized fields) under `parent`, or as a root of the
+  /// active scene. The copy keeps the local pose, the own active flags and the
+  /// enabled flags; references inside the copied tree point into the copy, others
+  /// stay. It is injected, then activation follows its place. Throws
+  /// `ContentError` when a component's type is not registered.
+  GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+  /// Instantiates the template of a prefab.
+  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  /// Loads the prefab of a key (holding one reference, for the instance) and
+  /// instantiates it at the next early update. Fails when the key, the load or the
+  /// parent (destroyed meanwhile) fails.
+  Operation<ObjectHandle> InstantiateAsync(std::string prefabKey, Transform* parent = nullptr);
+
+  /// Runs `step` at every early update, from the next one, until it returns true.
+  void QueueJob(std::function<bool()> step);
+  /// Where prefab templates and objects being built live: never active, never listed.
+  Scene& TemplateScene() const { return *_templateScene; }
+
   /// The one point where list membership changes take effect; runs pending Starts.
   /// Called before every component phase; tests may call it between frames.
   void ApplyPendingChanges();
@@ -93,8 +145,12 @@ class SceneManager {
   std::vector<Scene*> ScenesInTreeOrder() const;
   void QueueDestroyed(GameObject& object);
   void QueueDestroyed(Component& component);
-  void DestroyScene(Scene& scene);
   void FreeObject(GameObject& object);
+  void UnloadNow(Scene& scene);
+  void RemoveEmptyUnloadedScenes();
+  void RunJobs();
+  void Inject(GameObject& root);
+  void Place(GameObject& root, Transform* parent, Scene* scene);
   int NextInstanceId() { return ++_lastInstanceId; }
   void MarkDirty() { _scheduler.MarkDirty(); }
 
@@ -110,6 +166,9 @@ class SceneManager {
   std::vector<GameObject*> _destroyedObjects;   // freed at the end of the frame
   std::vector<Component*> _destroyedComponents;
   std::vector<PhaseHandlerId> _handlers;
+  std::unique_ptr<AssetCatalogue> _assets;
+  std::function<void(GameObject&)> _injector;
+  std::vector<std::function<bool()>> _jobs;
   bool _shuttingDown = false;
 };
 

@@ -109,6 +109,10 @@ glm::vec3 Transform::InverseTransformDirection(glm::vec3 direction) const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   GameObject& self = GetGameObject();
   if (parent == Parent()) return;
+  if (self.IsDestroyed()) {
+    Log::Error("Cannot re-parent '{}': it was destroyed", self.Name());
+    return;
+  }
   if (parent != nullptr && parent->IsChildOf(*this)) {
     Log::Error("Cannot parent '{}' under '{}': it is the object itself or below it", self.Name(),
                parent->GetGameObject().Name());
@@ -124,6 +128,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& newParent = parent->GetGameObject();
     owned->_parent = &newParent;
     newParent._children.push_back(std::move(owned));
+    if (newParent.IsDestroyed()) self.MarkDestroyed();
   } else {
     scene->_roots.push_back(std::move(owned));
   }

@@ -1,0 +1,67 @@
+#include "Engine/Content/AssetReference.h"
+
+#include <cassert>
+
+#include "Engine/Content/AssetPtr.h"
+#include "Engine/Content/Detail/ContentContext.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
+
+namespace Engine {
+
+AssetCatalogue& AssetReference::Catalogue() {
+  SceneManager* scenes = SceneManager::Current();
+  assert(scenes != nullptr && "asset references need a scene manager");
+  return scenes->Assets();
+}
+
+void AssetReference::ReleaseAsset() {
+  if (!_load.IsValid()) return;
+  const AsyncOperation load = _load;
+  _load = {};
+  std::string key = _key;
+  load.OnCompleted([load, key] {
+    if (load.Succeeded())
+      if (SceneManager* scenes = SceneManager::Current()) scenes->Assets().Release(key);
+  });
+}
+
+Operation<ObjectHandle> AssetReference::InstantiateAsync(Transform* parent) const {
+  SceneManager* scenes = SceneManager::Current();
+  assert(scenes != nullptr && "asset references need a scene manager");
+  return scenes->InstantiateAsync(_key, parent);
+}
+
+void AssetReference::ReleaseInstance(GameObject& instance) const {
+  if (instance.IsDestroyed()) return;
+  instance.Destroy();
+  Catalogue().Release(_key);
+}
+
+void JsonCodec<AssetReference>::Write(JsonArchive& a, const AssetReference& value) {
+  if (!value.HasKey()) {
+    a.CurrentOut() = nullptr;
+    return;
+  }
+  Json out = Json::object();
+  out["$asset"] = value.Key();
+  a.CurrentOut() = std::move(out);
+}
+
+void JsonCodec<AssetReference>::Read(JsonArchive& a, AssetReference& value) {
+  if (a.Current().is_null()) {
+    value = AssetReference();
+    return;
+  }
+  Detail::ContentContext* context = Detail::ContentContext::Of(a);
+  if (context != nullptr && context->Catalogue() != nullptr) {
+    value = AssetReference(Detail::ReadAssetKey(a, *context->Catalogue()));
+    return;
+  }
+  const Json& j = a.Current();
+  if (!j.is_object() || !j.contains("$asset") || !j["$asset"].is_string())
+    a.Fail(std::string("expected an asset reference {\"$asset\": \"key\"} or null, found ") + j.type_name());
+  value = AssetReference(j["$asset"].get<std::string>());
+}
+
+}  // namespace Engine

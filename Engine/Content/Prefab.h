@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Scene/ObjectHandle.h"
+#include "Engine/Serialization/ISerializable.h"
+
+namespace Engine {
+
+class GameObject;
+
+/// An object tree authored as content: {"$type": "Engine.Prefab, Engine",
+/// "root": {object}}. Reading builds the tree once as a template that lives in
+/// no loaded scene and never wakes; `SceneManager::Instantiate` copies it.
+/// Dropping the prefab destroys the template.
+class Prefab : public ISerializable {
+ public:
+  Prefab() = default;
+  ~Prefab() override;
+  Prefab(const Prefab&) = delete;
+  Prefab& operator=(const Prefab&) = delete;
+
+  /// The template's root, or null when none was read.
+  GameObject* Root() const { return _root.Get(); }
+
+  /// Reads the template from content (it needs a content context), or writes it.
+  void Serialize(JsonArchive& archive) override;
+
+ private:
+  ObjectHandle _root;
+};
+
+}  // namespace Engine

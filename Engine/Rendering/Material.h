@@ -1,0 +1,56 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine/Serialization/ISerializable.h"
+
+namespace Engine {
+
+/// A material's state: shader name, enabled shader keywords and named float,
+/// colour and vector properties. Held for the window to draw and for tests to read.
+/// Content form: {"$type": "Engine.Material, Engine", "_shader", "_keywords",
+/// "_floats", "_colors", "_vectors"}; colours and vectors are [r, g, b, a].
+class Material : public ISerializable {
+ public:
+  Material() = default;
+  /// A copy with the same shader, keywords and properties (a material instance).
+  Material(const Material& other) = default;
+  Material& operator=(const Material& other) = default;
+
+  const std::string& Shader() const { return _shader; }
+  void SetShader(std::string shader) { _shader = std::move(shader); }
+
+  /// Turns a shader keyword on; doing it twice keeps one.
+  void EnableKeyword(const std::string& keyword);
+  void DisableKeyword(const std::string& keyword);
+  bool IsKeywordEnabled(const std::string& keyword) const;
+  /// Enabled keywords, in the order they were first enabled.
+  const std::vector<std::string>& Keywords() const { return _keywords; }
+
+  void SetFloat(const std::string& name, float value) { _floats[name] = value; }
+  /// The float property, or 0 when unset.
+  float GetFloat(const std::string& name) const;
+  void SetColor(const std::string& name, glm::vec4 rgba) { _colors[name] = rgba; }
+  /// The colour property, or opaque white when unset.
+  glm::vec4 GetColor(const std::string& name) const;
+  void SetVector(const std::string& name, glm::vec4 value) { _vectors[name] = value; }
+  /// The vector property, or zero when unset.
+  glm::vec4 GetVector(const std::string& name) const;
+  /// True when any property of the name is set.
+  bool HasProperty(const std::string& name) const;
+
+  void Serialize(JsonArchive& archive) override;
+
+ private:
+  std::string _shader;
+  std::vector<std::string> _keywords;
+  std::map<std::string, float> _floats;
+  std::map<std::string, glm::vec4> _colors;
+  std::map<std::string, glm::vec4> _vectors;
+};
+
+}  // namespace Engine

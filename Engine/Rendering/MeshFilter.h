@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Content/AssetPtr.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+/// Gives its object's renderer a mesh. Content: "_sharedMesh": {"$asset": key}.
+class MeshFilter : public Component {
+ public:
+  std::shared_ptr<Mesh> SharedMesh() const { return _sharedMesh.Shared(); }
+  void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _sharedMesh = AssetPtr<Mesh>(std::move(mesh)); }
+
+  void Serialize(JsonArchive& archive) override;
+
+ private:
+  AssetPtr<Mesh> _sharedMesh;
+};
+
+}  // namespace Engine

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/AssetPtr.h"
+#include "Engine/Content/AssetReference.h"
+#include "Engine/Content/ObjectReferences.h"
+#include "Engine/Content/Prefab.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/TextLabel.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Support/ContentFolder.h"
+#include "Support/SceneBuilders.h"
+
+using namespace Engine;
+using TestSupport::CallLog;
+using TestSupport::ContentFolder;
+using TestSupport::SceneWorld;
+
+namespace {
+
+CallLog g_calls;
+
+/// Records its callbacks into `g_calls` as "object:Callback".
+struct Probe : Component {
+  void Awake() override { Record("Awake"); }
+  void OnEnable() override { Record("OnEnable"); }
+  void Start() override { Record("Start"); }
+  void OnDisable() override { Record("OnDisable"); }
+  void Record(const char* what) { g_calls.push_back(GetGameObject().Name() + ":" + what); }
+};
+
+/// Holds every kind of content reference.
+struct Linker : Component {
+  ObjectHandle _target;
+  ComponentHandle<TextLabel> _label;
+  AssetPtr<Material> _material;
+  AssetReference _later;
+  int _count = 0;
+  void Serialize(JsonArchive& a) override {
+    a.Field("_target", _target);
+    a.Field("_label", _label);
+    a.Field("_material", _material);
+    a.Field("_later", _later);
+    a.Field("_count", _count);
+  }
+};
+
+struct Unregistered : Component {};
+
+void RegisterTestTypes() {
+  TestSupport::RegisterEngineTypes();
+  static const bool once = [] {
+    TypeRegistry& r = TypeRegistry::Instance();
+    RegisterComponent<Probe>(r, "Tests.Probe, Tests", Bases<Component>{});
+    RegisterComponent<Linker>(r, "Tests.Linker, Tests", Bases<Component>{});
+    return true;
+  }();
+  (void)once;
+}
+
+const char* kMaterial = R"({"$type": "Engine.Material, Engine", "_shader": "Unlit", "_keywords": ["USE_GLOW", "USE_GLOW"]})";
+
+// A tree whose Linker points at a sibling below the same root and its label.
+const char* kLinkedPrefab = R"({"$type": "Engine.Prefab, Engine", "root": {
+  "name": "Unit", "active": false,
+  "components": [{"$type": "Tests.Probe, Tests"},
+                 {"$type": "Tests.Linker, Tests", "_target": {"$ref": "Unit/Body/Head"},
+                  "_label": {"$ref": "Unit/Body/Head", "$index": 1}, "_material": {"$asset": "Glow"},
+                  "_later": {"$asset": "Glow"}, "_count": 3}],
+  "children": [{"name": "Body", "position": [0, 1, 0], "components": [{"$type": "Tests.Probe, Tests"}],
+                "children": [{"name": "Head", "components": [{"$type": "Engine.TextLabel, Engine", "_text": "first"},
+                                                              {"$type": "Engine.TextLabel, Engine", "_text": "second"}]}]}]}})";
+
+const char* kScene = R"({"$type": "Engine.SceneAsset, Engine", "objects": [
+  {"name": "Thing", "components": [{"$type": "Tests.Probe, Tests"}]}]})";
+
+struct ContentWorld {
+  ContentWorld() { RegisterTestTypes(); }
+  ContentFolder folder;
+  SceneWorld world;
+  void Catalogue(const std::map<std::string, std::string>& entries) {
+    folder.WriteCatalogue(entries);
+    world.scenes.Assets().LoadIndex(folder.CatalogueFile());
+  }
+};
+
+}  // namespace
+
+TEST(Content, SampleSceneAndPrefabLoad) {
+  RegisterTestTypes();
+  SceneWorld world;
+  AssetCatalogue& assets = world.scenes.Assets();
+  assets.LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  ASSERT_EQ(assets.StartScene(), "Sample");
+
+  auto load = world.scenes.LoadSceneAsync(assets.StartScene());
+  world.Step(2);
+  ASSERT_TRUE(load.Succeeded()) << load.Error();
+  Scene* scene = world.scenes.FindScene(load.Result());
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(&world.scenes.ActiveScene(), scene);
+  GameObject* camera = scene->Find("Main Camera");
+  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(camera->GetComponent<Camera>(), nullptr);
+  EXPECT_FLOAT_EQ(camera->GetComponent<Camera>()->FieldOfView(), 40.0f);
+  EXPECT_NEAR(scene->Find("Level/Enemy Spawn")->GetTransform().Forward().z, -1.0f, 1e-5f) << "faces the player";
+
+  auto crate = world.scenes.InstantiateAsync("Crate");
+  world.Step();
+  ASSERT_TRUE(crate.Succeeded()) << crate.Error();
+  GameObject& instance = *crate.Result().Get();
+  EXPECT_EQ(instance.Layer(), 8);
+  EXPECT_EQ(&instance.GetScene(), scene);
+  auto* renderer = instance.GetComponent<Renderer>();
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_EQ(renderer->MaterialCount(), 1u);
+  EXPECT_TRUE(renderer->SharedMaterial()->IsKeywordEnabled("_INTERACTABLE"));
+  EXPECT_EQ(renderer->SharedMaterial()->GetColor("_Color"), glm::vec4(0.6f, 0.4f, 0.2f, 1.0f));
+  EXPECT_EQ(instance.GetComponent<MeshFilter>()->SharedMesh()->VertexCount(), 24);
+  EXPECT_EQ(instance.GetComponentInChildren<TextLabel>()->Text(), "Crate");
+}
+
+TEST(Content, InactivePrefabWakesEnablesAndStartsOnceWhenActivated) {
+  ContentWorld c;
+  c.folder.Write("unit.json", kLinkedPrefab);
+  c.folder.Write("glow.json", kMaterial);
+  c.Catalogue({{"Unit", "unit.json"}, {"Glow", "glow.json"}});
+  std::shared_ptr<Prefab> prefab = c.world.scenes.Assets().Load<Prefab>("Unit");
+  g_calls.clear();
+  GameObject& unit = c.world.scenes.Instantiate(*prefab);
+  c.world.Step();
+  EXPECT_TRUE(g_calls.empty()) << "the copy keeps the prefab's inactive root";
+  unit.SetActive(true);
+  c.world.Step(3);
+  EXPECT_EQ(g_calls, (CallLog{"Unit:Awake", "Unit:OnEnable", "Body:Awake", "Body:OnEnable", "Unit:Start", "Body:Start"}));
+  EXPECT_EQ(prefab->Root()->GetComponent<Probe>() != nullptr, true);
+  EXPECT_FALSE(prefab->Root()->ActiveInHierarchy()) << "the template never wakes";
+}
+
+TEST(Content, ObjectsFromContentAreInjectedParentFirstBeforeAnythingIsEnabled) {
+  ContentWorld c;
+  c.folder.Write("unit.json", kLinkedPrefab);
+  c.folder.Write("glow.json", kMaterial);
+  c.folder.Write("scene.json", kScene);
+  c.Catalogue({{"Unit", "unit.json"}, {"Glow", "glow.json"}, {"Level", "scene.json"}});
+  CallLog injected;
+  c.world.scenes.SetInjector([&](GameObject& object) {
+    bool anyEnabled = false;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) anyEnabled |= object.ComponentAt(i).IsActiveAndEnabled();
+    injected.push_back(object.Name() + (anyEnabled ? ":enabled" : ":pending"));
+  });
+  auto unit = c.world.scenes.InstantiateAsync("Unit");
+  auto level = c.world.scenes.LoadSceneAsync("Level", LoadSceneMode::Additive);
+  c.world.Step(2);
+  ASSERT_TRUE(unit.Succeeded() && level.Succeeded());
+  EXPECT_EQ(injected, (CallLog{"Unit:pending", "Body:pending", "Head:pending", "Thing:pending"}));
+}
+
+TEST(Content, ReferencesPointIntoEachCopyAndAssetsAreShared) {
+  ContentWorld c;
+  c.folder.Write("unit.json", kLinkedPrefab);
+  c.folder.Write("glow.json", kMaterial);
+  c.Catalogue({{"Unit", "unit.json"}, {"Glow", "glow.json"}});
+  auto prefab = c.world.scenes.Assets().Load<Prefab>("Unit");
+  GameObject& a = c.world.scenes.Instantiate(*prefab);
+  GameObject& b = c.world.scenes.Instantiate(*prefab);
+  for (GameObject* unit : {&a, &b}) {
+    auto* linker = unit->GetComponent<Linker>();
+    GameObject* head = &unit->GetTransform().Find("Body/Head")->GetGameObject();
+    EXPECT_EQ(linker->_target.Get(), head);
+    EXPECT_EQ(linker->_label->Text(), "second");
+    EXPECT_EQ(linker->_count, 3);
+    EXPECT_EQ(linker->_later.Key(), "Glow");
+    EXPECT_EQ(linker->_material->Shader(), "Unlit");
+    EXPECT_EQ(linker->_material->Keywords().size(), 1u) << "a keyword set";
+  }
+  EXPECT_EQ(a.GetComponent<Linker>()->_material.Get(), b.GetComponent<Linker>()->_material.Get());
+
+  // A copy of a live object: inner references follow the copy, outer ones stay.
+  GameObject& outsider = c.world.Make("Outsider");
+  a.GetComponent<Linker>()->_target = outsider.Handle();
+  a.GetComponent<Linker>()->_material = std::make_shared<Material>(*a.GetComponent<Linker>()->_material.Get());
+  a.GetTransform().SetLocalPosition({1, 2, 3});
+  GameObject& copy = c.world.scenes.Instantiate(a, &outsider.GetTransform());
+  auto* copied = copy.GetComponent<Linker>();
+  EXPECT_EQ(copied->_target.Get(), &outsider);
+  EXPECT_EQ(copied->_label.Get()->GetGameObject().Parent()->Parent(), &copy);
+  EXPECT_EQ(copied->_material.Get(), a.GetComponent<Linker>()->_material.Get()) << "a run-time material is shared";
+  EXPECT_EQ(copy.GetTransform().LocalPosition(), glm::vec3(1, 2, 3));
+  EXPECT_FALSE(copy.ActiveSelf());
+
+  copy.AddComponent<Unregistered>();
+  EXPECT_THROW(c.world.scenes.Instantiate(copy), ContentError);
+}
+
+TEST(Content, KeptObjectSurvivesASingleLoadWhileTheOthersAreDestroyed) {
+  ContentWorld c;
+  c.folder.Write("scene.json", kScene);
+  c.Catalogue({{"Level", "scene.json"}});
+  Scene& first = c.world.scenes.ActiveScene();
+  GameObject& kept = c.world.Make("Kept");
+  c.world.scenes.DontDestroyOnLoad(kept);
+  const ObjectHandle keptHandle = kept.Handle();
+  const ObjectHandle lostHandle = c.world.Make("Lost").Handle();
+
+  auto load = c.world.scenes.LoadSceneAsync("Level");
+  c.world.Step(2);
+  ASSERT_TRUE(load.Succeeded());
+  EXPECT_TRUE(keptHandle.IsValid());
+  EXPECT_TRUE(keptHandle->GetScene().IsKeptAcrossLoads());
+  EXPECT_FALSE(lostHandle.IsValid());
+  const auto scenes = c.world.scenes.LoadedScenes();
+  ASSERT_EQ(scenes.size(), 1u);
+  EXPECT_EQ(scenes[0]->Name(), "Level");
+  EXPECT_NE(scenes[0], &first);
+  EXPECT_EQ(&c.world.scenes.ActiveScene(), scenes[0]);
+}
+
+TEST(Content, AdditiveLoadThenUnloadReportsProgressAndRestoresTheSceneList) {
+  ContentWorld c;
+  c.folder.Write("scene.json", kScene);
+  c.Catalogue({{"Level", "scene.json"}});
+  Scene& base = c.world.scenes.ActiveScene();
+  auto load = c.world.scenes.LoadSceneAsync("Level", LoadSceneMode::Additive);
+  std::vector<float> progress{load.Progress()};
+  bool completed = false;
+  load.OnCompleted([&] { completed = true; });
+  for (int frame = 0; frame < 2; ++frame) {
+    c.world.Step();
+    progress.push_back(load.Progress());
+  }
+  EXPECT_EQ(progress, (std::vector<float>{0.0f, 0.5f, 1.0f}));
+  EXPECT_TRUE(completed);
+  ASSERT_TRUE(load.Succeeded());
+  EXPECT_EQ(c.world.scenes.LoadedScenes().size(), 2u);
+  EXPECT_EQ(&c.world.scenes.ActiveScene(), &base);
+
+  Scene* level = c.world.scenes.FindScene(load.Result());
+  const ObjectHandle thing = level->Find("Thing")->Handle();
+  g_calls.clear();
+  auto unload = c.world.scenes.UnloadSceneAsync(*level);
+  EXPECT_FALSE(thing.IsValid()) << "destroyed at once";
+  EXPECT_FALSE(unload.IsDone());
+  EXPECT_EQ(unload.Progress(), 0.0f);
+  c.world.Step();
+  EXPECT_TRUE(unload.Succeeded());
+  EXPECT_EQ(g_calls, (CallLog{"Thing:OnDisable"}));
+  EXPECT_EQ(c.world.scenes.LoadedScenes(), (std::vector<Scene*>{&base}));
+  EXPECT_EQ(c.world.scenes.FindScene(load.Result()), nullptr);
+}
+
+TEST(Content, BadContentNamesTheFileThePathAndTheExpectation) {
+  struct Case {
+    const char* name;
+    const char* prefab;
+    const char* path;
+    const char* expectation;
+  };
+  const Case cases[] = {
+      {"unknown type", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Nope, Tests"}]}})",
+       "$.root.components[0]", "expected a registered component type, found unknown \"Tests.Nope, Tests\""},
+      {"missing key", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Linker, Tests", "_material": {"$asset": "Nowhere"}}]}})",
+       "$.root.components[0]._material", "expected a key of the asset catalogue, found unknown key \"Nowhere\""},
+      {"wrong kind", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": {"$values": [{"$type": "Engine.TextLabel, Engine", "_text": 5}]}}})",
+       "$.root.components.$values[0]._text", "expected a string, found number"},
+      {"bad path", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Linker, Tests", "_label": {"$ref": "A/Missing"}}]}})",
+       "$.root.components[0]._label", "expected a path to an object of this file with a component of type Engine.TextLabel, Engine, found \"A/Missing\""},
+      {"not a component", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Engine.Material, Engine"}]}})",
+       "$.root.components[0]", "expected a type derived from Engine.Component, Engine, found \"Engine.Material, Engine\""},
+      {"layer", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "layer": 40}})", "$.root.layer",
+       "expected a layer from 0 to 31, found 40"},
+      {"unknown asset type", R"({"$type": "Game.Nope, Game"})", "$", "found unknown \"Game.Nope, Game\""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ContentWorld c;
+    c.folder.Write("Prefabs/bad.json", test.prefab);
+    c.Catalogue({{"Bad", "Prefabs/bad.json"}});
+    try {
+      c.world.scenes.Assets().Load<Prefab>("Bad");
+      ADD_FAILURE() << "expected a JsonError";
+    } catch (const JsonError& error) {
+      EXPECT_EQ(error.File(), "Prefabs/bad.json");
+      EXPECT_EQ(error.Path(), test.path);
+      EXPECT_NE(error.Expectation().find(test.expectation), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(c.world.scenes.Assets().IsLoaded("Bad"));
+    c.world.Step();
+    EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 0u) << "a failed read leaves no template behind";
+  }
+}
+
+TEST(Content, FailedLoadsCompleteAsFailedAndNameTheKey) {
+  ContentWorld c;
+  c.folder.Write("bad.json", R"({"$type": "Engine.SceneAsset, Engine", "objects": [{"name": 3}]})");
+  c.Catalogue({{"Broken", "bad.json"}, {"Gone", "missing.json"}});
+  LogCapture capture;
+  Log::SetConsoleEnabled(false);
+  const std::size_t scenesBefore = c.world.scenes.LoadedScenes().size();
+  auto unknownScene = c.world.scenes.LoadSceneAsync("Nowhere");
+  EXPECT_TRUE(unknownScene.IsDone());
+  EXPECT_NE(unknownScene.Error().find("'Nowhere'"), std::string::npos);
+  auto broken = c.world.scenes.LoadSceneAsync("Broken");
+  auto asset = c.world.scenes.Assets().LoadAsync<Material>("Nowhere");
+  auto gone = c.world.scenes.Assets().LoadAsync<Material>("Gone");
+  auto prefab = c.world.scenes.InstantiateAsync("Nowhere");
+  c.world.Step(2);
+  Log::SetConsoleEnabled(true);
+  EXPECT_EQ(broken.Status(), OperationStatus::Failed);
+  EXPECT_NE(broken.Error().find("bad.json: $.objects[0].name: expected a string, found number"), std::string::npos)
+      << broken.Error();
+  EXPECT_NE(asset.Error().find("no asset with key 'Nowhere'"), std::string::npos) << asset.Error();
+  EXPECT_NE(gone.Error().find("cannot read 'missing.json' (asset key 'Gone')"), std::string::npos) << gone.Error();
+  EXPECT_EQ(prefab.Status(), OperationStatus::Failed);
+  EXPECT_EQ(c.world.scenes.LoadedScenes().size(), scenesBefore) << "a failed single load unloads nothing";
+  EXPECT_GE(capture.Count(LogLevel::Error), 4u);
+}
+
+TEST(Content, AssetReferenceLoadsReleasesAndInstantiates) {
+  ContentWorld c;
+  c.folder.Write("glow.json", kMaterial);
+  c.folder.Write("unit.json", kLinkedPrefab);
+  c.Catalogue({{"Glow", "glow.json"}, {"Unit", "unit.json"}});
+  AssetCatalogue& assets = c.world.scenes.Assets();
+  AssetReference material("Glow");
+  auto load = material.LoadAssetAsync<Material>();
+  EXPECT_TRUE(material.IsValid());
+  EXPECT_FALSE(load.IsDone());
+  c.world.Step();
+  ASSERT_TRUE(load.Succeeded());
+  EXPECT_EQ(load.Result()->Shader(), "Unlit");
+  EXPECT_EQ(assets.ReferenceCount("Glow"), 1);
+  material.ReleaseAsset();
+  EXPECT_FALSE(assets.IsLoaded("Glow"));
+
+  GameObject& holder = c.world.Make("Holder");
+  AssetReference unit("Unit");
+  auto made = unit.InstantiateAsync(&holder.GetTransform());
+  c.world.Step();
+  ASSERT_TRUE(made.Succeeded());
+  EXPECT_EQ(made.Result()->Parent(), &holder);
+  EXPECT_EQ(made.Result()->GetTransform().Position(), glm::vec3(0.0f)) << "not placed in world space";
+  unit.ReleaseInstance(*made.Result().Get());
+  EXPECT_FALSE(made.Result().IsValid());
+  EXPECT_FALSE(assets.IsLoaded("Unit"));
+}
