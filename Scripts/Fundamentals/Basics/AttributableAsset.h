@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine/Serialization/ISerializable.h"
+#include "Fundamentals/Basics/IAttributable.h"
+
+namespace Implementations::Fundamentals {
+
+/// The container that is an authored configuration record (item, unit, case,
+/// offer data). Its map comes from content, read in the same "_attributes"
+/// Key/Value pair form as saved records.
+class AttributableAsset : public IAttributable, public Engine::ISerializable {
+ public:
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ protected:
+  AttributableAsset() = default;
+};
+
+}  // namespace Implementations::Fundamentals

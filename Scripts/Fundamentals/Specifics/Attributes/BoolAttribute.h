@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Fundamentals/Basics/Cloneable.h"
+
+namespace Implementations::Fundamentals {
+
+/// A bool (false when created). `SetValue` always raises both events, also for
+/// the value already held; `SetInstance` sets only a different value. Saves "_value".
+class BoolAttribute : public Cloneable<BoolAttribute, IAttribute> {
+ public:
+  /// Raised with the stored value after `OnChanged`.
+  Engine::Event<bool> OnValueChanged;
+
+  bool Value() const { return _value; }
+
+  void SetInstance(const IAttribute* attribute) override;
+  virtual void SetValue(bool value);
+
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ protected:
+  bool _value = false;
+};
+
+}  // namespace Implementations::Fundamentals

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "Fundamentals/Specifics/Attributes/StringAttribute.h"
+
+namespace Implementations::Fundamentals {
+
+/// The display name of an item or another data asset.
+class NameAttribute : public Cloneable<NameAttribute, StringAttribute> {
+ public:
+  NameAttribute() = default;
+  /// Holds the text at once, without events.
+  explicit NameAttribute(std::string value) { _value = std::move(value); }
+};
+
+}  // namespace Implementations::Fundamentals

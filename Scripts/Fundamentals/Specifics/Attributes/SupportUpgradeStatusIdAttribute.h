@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Fundamentals/Specifics/Attributes/Detail/StringKind.h"
+
+namespace Implementations::Fundamentals {
+
+/// The id of the status applied to a support unit with its upgrade scale. A string kind of its own, with the rules of `StringAttribute` but not derived from it.
+class SupportUpgradeStatusIdAttribute : public Detail::StringKind<SupportUpgradeStatusIdAttribute> {};
+
+}  // namespace Implementations::Fundamentals

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Fundamentals/Basics/IAttributable.h"
+
+namespace Implementations::Fundamentals {
+
+/// The container that is a scene component (the inventory). Its map comes from
+/// authored data, read in the "_attributes" Key/Value pair form.
+class AttributableComponent : public Engine::Component, public IAttributable {
+ public:
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ protected:
+  AttributableComponent() = default;
+};
+
+}  // namespace Implementations::Fundamentals
