@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Engine/Application/Application.h"
-#include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/SceneManager.h"
@@ -37,13 +36,7 @@ int main(int argc, char** argv) {
     app.InstallSignalHandlers();
     Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
     Engine::SceneManager scenes(app.Loop());
-    // The catalogue names the scene the game starts in.
-    scenes.Assets().LoadIndex(contentDir + "/catalogue.json");
-    const std::string startScene = scenes.Assets().StartScene();
-    auto startLoad = scenes.LoadSceneAsync(startScene);
-    startLoad.OnCompleted([startLoad, startScene] {
-      if (startLoad.Succeeded()) Engine::Log::Info("Scene '{}' loaded", startScene);
-    });
+    if (!scenes.LoadStartScene(contentDir + "/catalogue.json")) return 1;
     Engine::Log::Info("Game started (version {}, seed {}, frames {}, data {})", app.Version(), seed, frames,
                       app.Storage().Folder().string());
     // Without a frame count or --headless the frames follow the wall clock at the target rate.

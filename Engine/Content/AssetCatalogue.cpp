@@ -115,6 +115,8 @@ void AssetCatalogue::QueueLoad(std::function<void()> step) {
   });
 }
 
+void AssetCatalogue::Track(const AsyncOperation& operation) { _scenes->Track(operation); }
+
 void AssetCatalogue::Release(std::string_view key) {
   auto found = _loaded.find(std::string(key));
   if (found == _loaded.end()) return;

@@ -75,6 +75,7 @@ class AssetCatalogue {
   std::shared_ptr<ISerializable> LoadUntyped(std::string_view key);
   [[noreturn]] void FailType(std::string_view key, const ISerializable& asset, const std::string& expected);
   void QueueLoad(std::function<void()> step);
+  void Track(const AsyncOperation& operation);
 
   struct Loaded {
     std::shared_ptr<ISerializable> asset;
@@ -101,6 +102,7 @@ std::shared_ptr<T> AssetCatalogue::Load(std::string_view key) {
 template <class T>
 Operation<std::shared_ptr<T>> AssetCatalogue::LoadAsync(std::string key) {
   auto operation = Operation<std::shared_ptr<T>>::Start();
+  Track(operation);
   auto run = [this, key, operation] {
     try {
       operation.Succeed(Load<T>(key));

@@ -44,6 +44,9 @@ SceneManager::SceneManager(FrameLoop& loop, const TypeRegistry& registry) : _loo
 SceneManager::~SceneManager() {
   _shuttingDown = true;
   for (PhaseHandlerId id : _handlers) _loop->RemoveHandler(id);
+  // Whoever waits on an unfinished operation hears that it ended.
+  std::vector<AsyncOperation> unfinished = std::move(_operations);
+  for (const AsyncOperation& operation : unfinished) operation.Fail("the scene manager shut down first");
   _jobs.clear();
   _assets->Clear();
   std::vector<Scene*> all = ScenesInTreeOrder();
@@ -238,6 +241,11 @@ void SceneManager::MoveToScene(GameObject& root, Scene& scene) {
 
 void SceneManager::QueueJob(std::function<bool()> step) { _jobs.push_back(std::move(step)); }
 
+void SceneManager::Track(const AsyncOperation& operation) {
+  std::erase_if(_operations, [](const AsyncOperation& tracked) { return tracked.IsDone(); });
+  _operations.push_back(operation);
+}
+
 void SceneManager::RunJobs() {
   // Jobs queued while these run start at the next early update.
   std::vector<std::function<bool()>> running = std::move(_jobs);
@@ -301,6 +309,7 @@ GameObject& SceneManager::Instantiate(const Prefab& prefab, Transform* parent) {
 
 Operation<ObjectHandle> SceneManager::InstantiateAsync(std::string prefabKey, Transform* parent) {
   auto operation = Operation<ObjectHandle>::Start();
+  Track(operation);
   const ObjectHandle parentHandle = parent ? parent->GetGameObject().Handle() : ObjectHandle();
   const bool hasParent = parent != nullptr;
   Operation<std::shared_ptr<Prefab>> load = _assets->LoadAsync<Prefab>(prefabKey);
@@ -333,6 +342,7 @@ Operation<ObjectHandle> SceneManager::InstantiateAsync(std::string prefabKey, Tr
 
 Operation<SceneHandle> SceneManager::LoadSceneAsync(std::string key, LoadSceneMode mode) {
   auto operation = Operation<SceneHandle>::Start();
+  Track(operation);
   if (!_assets->Contains(key)) {
     const std::string message = "Failed to load scene: no scene with key '" + key + "' in the catalogue";
     Log::Error("{}", message);
@@ -390,8 +400,25 @@ Operation<SceneHandle> SceneManager::LoadSceneAsync(std::string key, LoadSceneMo
   return operation;
 }
 
+bool SceneManager::LoadStartScene(const std::string& catalogueFile) {
+  try {
+    _assets->LoadIndex(catalogueFile);
+  } catch (const std::exception& error) {
+    Log::Error("Cannot start without content: {}", error.what());
+    return false;
+  }
+  const std::string key = _assets->StartScene();
+  const Operation<SceneHandle> load = LoadSceneAsync(key);
+  const AsyncOperation status = load;
+  load.OnCompleted([status, key] {
+    if (status.Succeeded()) Log::Info("Scene '{}' loaded", key);
+  });
+  return true;
+}
+
 Operation<SceneHandle> SceneManager::UnloadSceneAsync(Scene& scene) {
   auto operation = Operation<SceneHandle>::Start();
+  Track(operation);
   if (scene._keptAcrossLoads || scene._holdsTemplates || !scene._loaded) {
     const std::string message = "Cannot unload scene '" + scene.Name() + "': it is not a loaded scene";
     Log::Error("{}", message);

@@ -121,8 +121,16 @@ class SceneManager {
   /// parent (destroyed meanwhile) fails.
   Operation<ObjectHandle> InstantiateAsync(std::string prefabKey, Transform* parent = nullptr);
 
+  /// Reads the catalogue file and starts loading the start scene it names (single
+  /// mode); logs "Scene '<key>' loaded" when it has. Returns false, after logging
+  /// the error, when the catalogue cannot be read.
+  bool LoadStartScene(const std::string& catalogueFile);
+
   /// Runs `step` at every early update, from the next one, until it returns true.
   void QueueJob(std::function<bool()> step);
+  /// Keeps an operation until it is done; one still running when the manager
+  /// shuts down fails then, so nobody waits on it for ever.
+  void Track(const AsyncOperation& operation);
   /// Where prefab templates and objects being built live: never active, never listed.
   Scene& TemplateScene() const { return *_templateScene; }
 
@@ -169,6 +177,7 @@ class SceneManager {
   std::unique_ptr<AssetCatalogue> _assets;
   std::function<void(GameObject&)> _injector;
   std::vector<std::function<bool()>> _jobs;
+  std::vector<AsyncOperation> _operations;  // started here, not yet seen done
   bool _shuttingDown = false;
 };
 

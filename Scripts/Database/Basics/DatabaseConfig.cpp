@@ -2,7 +2,7 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 
-namespace Game {
+namespace Implementations::Database {
 
 void DatabaseConfig::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_providingDelay", _providingDelay);
@@ -10,4 +10,4 @@ void DatabaseConfig::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_databaseConverters", _databaseConverters);
 }
 
-}  // namespace Game
+}  // namespace Implementations::Database

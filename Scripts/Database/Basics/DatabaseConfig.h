@@ -7,7 +7,7 @@
 #include "Database/Basics/DatabaseConverter.h"
 #include "Engine/Serialization/ISerializable.h"
 
-namespace Game {
+namespace Implementations::Database {
 
 /// Settings of the save store.
 class DatabaseConfig : public Engine::ISerializable {
@@ -29,4 +29,4 @@ class DatabaseConfig : public Engine::ISerializable {
   std::vector<std::shared_ptr<DatabaseConverter>> _databaseConverters;
 };
 
-}  // namespace Game
+}  // namespace Implementations::Database

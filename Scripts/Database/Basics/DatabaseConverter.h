@@ -4,7 +4,7 @@
 
 #include "Engine/Serialization/ISerializable.h"
 
-namespace Game {
+namespace Implementations::Database {
 
 /// A filter applied to every text the save store reads, in configured order.
 class DatabaseConverter : public Engine::ISerializable {
@@ -13,4 +13,4 @@ class DatabaseConverter : public Engine::ISerializable {
   void Serialize(Engine::JsonArchive&) override {}
 };
 
-}  // namespace Game
+}  // namespace Implementations::Database

@@ -7,7 +7,7 @@
 #include "Engine/Storage/StorageError.h"
 #include "Engine/Tasks/Waits.h"
 
-namespace Game {
+namespace Implementations::Database {
 
 void DatabaseManager::Construct(std::shared_ptr<DatabaseConfig> databaseConfig, Engine::IStorage& storage,
                                 std::string version) {
@@ -113,4 +113,4 @@ std::string DatabaseManager::KeepAside(const std::string& key, const std::string
   }
 }
 
-}  // namespace Game
+}  // namespace Implementations::Database

@@ -12,7 +12,7 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 
-namespace Game {
+namespace Implementations::Database {
 
 /// The game's save store: one text record per key, one file per key
 /// ("<key>.database") in the app's private folder. Queued writes are debounced
@@ -59,4 +59,4 @@ class DatabaseManager : public Engine::IInitializable, public Engine::IDisposabl
   Engine::CancellationSource _lifetime;
 };
 
-}  // namespace Game
+}  // namespace Implementations::Database

@@ -11,7 +11,7 @@
 #include "Engine/Core/Event.h"
 #include "Events/Basics/Subscriber.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Marks an event record that every handler of one dispatch shares; records
 /// without it are copied for each handler.
@@ -183,4 +183,4 @@ std::size_t EventsManager::SubscriberCount() const {
   return found == _eventsDictionary.end() ? 0 : found->second.size();
 }
 
-}  // namespace Game
+}  // namespace Implementations::Events

@@ -4,7 +4,7 @@
 #include <functional>
 #include <typeindex>
 
-namespace Game {
+namespace Implementations::Events {
 
 /// One subscription of the event bus. Two subscribers are equal when they were
 /// made from the same handler: the same member function on the same object, or
@@ -27,4 +27,4 @@ struct Subscriber {
   friend bool operator==(const Subscriber& a, const Subscriber& b) { return a.identifier == b.identifier; }
 };
 
-}  // namespace Game
+}  // namespace Implementations::Events

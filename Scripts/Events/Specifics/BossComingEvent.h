@@ -2,8 +2,8 @@
 
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Fired by the wave spawner before a boss wave.
 struct BossComingEvent {};
-}  // namespace Game
+}  // namespace Implementations::Events

@@ -2,7 +2,7 @@
 
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Fired on every change of the boss health; shared by every handler.
 struct BossHealthChangedEvent : ReferenceEvent {
@@ -10,4 +10,4 @@ struct BossHealthChangedEvent : ReferenceEvent {
   float MaxHealth = 0.0f;
   float CurrentHealth = 0.0f;
 };
-}  // namespace Game
+}  // namespace Implementations::Events

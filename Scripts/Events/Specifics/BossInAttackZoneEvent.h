@@ -2,8 +2,8 @@
 
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Fired by the boss controller when the boss reaches the attack zone.
 struct BossInAttackZoneEvent {};
-}  // namespace Game
+}  // namespace Implementations::Events

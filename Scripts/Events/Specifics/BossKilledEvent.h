@@ -2,8 +2,8 @@
 
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Fired by the wave spawner when the boss dies.
 struct BossKilledEvent {};
-}  // namespace Game
+}  // namespace Implementations::Events

@@ -2,8 +2,8 @@
 
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Fired when the player unit dies.
 struct GameLostEvent {};
-}  // namespace Game
+}  // namespace Implementations::Events

@@ -2,8 +2,8 @@
 
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Fired when the run is won.
 struct GameWonEvent {};
-}  // namespace Game
+}  // namespace Implementations::Events

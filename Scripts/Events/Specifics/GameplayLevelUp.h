@@ -2,10 +2,10 @@
 
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Fired once per in-run level gained; each handler gets its own copy.
 struct GameplayLevelUp {
   int Level = 0;
 };
-}  // namespace Game
+}  // namespace Implementations::Events

@@ -2,11 +2,11 @@
 
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Marker of event records.
 class IEvent {
  public:
   virtual ~IEvent() = default;
 };
-}  // namespace Game
+}  // namespace Implementations::Events

@@ -2,11 +2,11 @@
 #include "Events/Specifics/IEvent.h"
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Fired after a successful in-run merge.
 struct MergeCardEvent : IEvent {
   explicit MergeCardEvent(int mergeLevel = 0) : MergeLevel(mergeLevel) {}
   int MergeLevel = 0;
 };
-}  // namespace Game
+}  // namespace Implementations::Events

@@ -2,8 +2,8 @@
 
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Fired by the level-up screen once a skill has been applied.
 struct OnLevelUpScreenClosed : ReferenceEvent {};
-}  // namespace Game
+}  // namespace Implementations::Events

@@ -2,8 +2,8 @@
 
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Fired when the support upgrade popup closes.
 struct SupportCardUpgradeClosedEvent : ReferenceEvent {};
-}  // namespace Game
+}  // namespace Implementations::Events

@@ -2,8 +2,8 @@
 
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 /// Fired when the case reward screen closes.
 struct TakeCaseEvent : ReferenceEvent {};
-}  // namespace Game
+}  // namespace Implementations::Events

@@ -2,7 +2,7 @@
 
 #include "Events/Basics/EventsManager.h"
 
-namespace Game {
+namespace Implementations::Events {
 
 class AttributableSceneObject;
 
@@ -11,4 +11,4 @@ struct TutorialObjectHighlightReset : ReferenceEvent {
   explicit TutorialObjectHighlightReset(AttributableSceneObject* attributable = nullptr) : Attributable(attributable) {}
   AttributableSceneObject* Attributable = nullptr;
 };
-}  // namespace Game
+}  // namespace Implementations::Events

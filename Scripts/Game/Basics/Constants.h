@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace Game {
+namespace Implementations::Game {
 
 /// Ids and settings shared by every part of the game. None changes at run time.
 struct Constants {
@@ -39,4 +39,4 @@ struct Constants {
   // `JsonSerializerSettings` is therefore that archive itself, not a value here.
 };
 
-}  // namespace Game
+}  // namespace Implementations::Game

@@ -4,7 +4,7 @@
 
 #include "Engine/Serialization/ISerializable.h"
 
-namespace Game {
+namespace Implementations::Levels {
 
 /// A skill the level-up draw leaves out of a level until a wave.
 struct GachaExclude {
@@ -14,4 +14,4 @@ struct GachaExclude {
   void Serialize(Engine::JsonArchive& archive);
 };
 
-}  // namespace Game
+}  // namespace Implementations::Levels

@@ -2,7 +2,7 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 
-namespace Game {
+namespace Implementations::Levels {
 
 void GachaExclude::Serialize(Engine::JsonArchive& archive) {
   archive.Field("Id", Id);
@@ -20,4 +20,4 @@ void LevelData::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_gachaExcludes", _gachaExcludes);
 }
 
-}  // namespace Game
+}  // namespace Implementations::Levels

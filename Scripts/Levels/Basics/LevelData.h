@@ -8,7 +8,7 @@
 #include "Levels/Basics/GachaExclude.h"
 #include "Levels/Basics/LevelUpConfig.h"
 
-namespace Game {
+namespace Implementations::Levels {
 
 /// One level's definition. The scene set, wave, drop and picture members name
 /// content assets by key; the subsystems that use them read those assets.
@@ -39,4 +39,4 @@ class LevelData : public Engine::ISerializable {
   std::vector<GachaExclude> _gachaExcludes;
 };
 
-}  // namespace Game
+}  // namespace Implementations::Levels

@@ -2,11 +2,11 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 
-namespace Game {
+namespace Implementations::Levels {
 
 void LevelRewardData::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_reward", _reward);
   archive.Field("_receiveOnLose", _receiveOnLose);
 }
 
-}  // namespace Game
+}  // namespace Implementations::Levels

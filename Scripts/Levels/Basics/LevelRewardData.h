@@ -6,23 +6,23 @@
 #include "Engine/Serialization/ISerializable.h"
 #include "Rewards/Specifics/ItemReward.h"
 
-namespace Game {
+namespace Implementations::Levels {
 
 /// A reward entry of a level, optionally also granted when the level is lost.
 class LevelRewardData : public Engine::ISerializable {
  public:
   LevelRewardData() = default;
   LevelRewardData(std::string itemId, int amount, bool receiveOnLose)
-      : _reward(std::make_shared<ItemReward>(std::move(itemId), amount)), _receiveOnLose(receiveOnLose) {}
+      : _reward(std::make_shared<Rewards::ItemReward>(std::move(itemId), amount)), _receiveOnLose(receiveOnLose) {}
 
-  const std::shared_ptr<ItemReward>& Reward() const { return _reward; }
+  const std::shared_ptr<Rewards::ItemReward>& Reward() const { return _reward; }
   bool ReceiveOnLose() const { return _receiveOnLose; }
 
   void Serialize(Engine::JsonArchive& archive) override;
 
  private:
-  std::shared_ptr<ItemReward> _reward;
+  std::shared_ptr<Rewards::ItemReward> _reward;
   bool _receiveOnLose = false;
 };
 
-}  // namespace Game
+}  // namespace Implementations::Levels

@@ -2,8 +2,8 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 
-namespace Game {
+namespace Implementations::Levels {
 
 void LevelUpConfig::Serialize(Engine::JsonArchive& archive) { archive.Field("_requiredXP", _requiredXP); }
 
-}  // namespace Game
+}  // namespace Implementations::Levels

@@ -4,7 +4,7 @@
 
 #include "Engine/Serialization/ISerializable.h"
 
-namespace Game {
+namespace Implementations::Levels {
 
 /// The in-run experience table of a level: experience needed per in-run level, sorted by level.
 class LevelUpConfig : public Engine::ISerializable {
@@ -18,4 +18,4 @@ class LevelUpConfig : public Engine::ISerializable {
   std::map<int, int> _requiredXP;
 };
 
-}  // namespace Game
+}  // namespace Implementations::Levels

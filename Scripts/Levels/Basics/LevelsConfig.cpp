@@ -2,7 +2,7 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 
-namespace Game {
+namespace Implementations::Levels {
 
 std::shared_ptr<LevelData> LevelsConfig::GetLevelData(int id) const {
   if (auto basic = _basicsLevelsDatas.find(id); basic != _basicsLevelsDatas.end()) return basic->second;
@@ -21,4 +21,4 @@ void LevelsConfig::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_loopsLevelsDatas", _loopsLevelsDatas);
 }
 
-}  // namespace Game
+}  // namespace Implementations::Levels

@@ -7,7 +7,7 @@
 #include "Engine/Serialization/ISerializable.h"
 #include "Levels/Basics/LevelData.h"
 
-namespace Game {
+namespace Implementations::Levels {
 
 /// The level tables: basic levels by number, then loop levels that repeat for ever.
 class LevelsConfig : public Engine::ISerializable {
@@ -32,4 +32,4 @@ class LevelsConfig : public Engine::ISerializable {
   std::map<int, std::shared_ptr<LevelData>> _loopsLevelsDatas;
 };
 
-}  // namespace Game
+}  // namespace Implementations::Levels

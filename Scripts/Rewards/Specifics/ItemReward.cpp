@@ -4,7 +4,7 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 
-namespace Game {
+namespace Implementations::Rewards {
 
 std::string ItemReward::ToString() const { return "Item reward: " + _itemId + " " + std::to_string(_amount); }
 
@@ -18,4 +18,4 @@ void ItemReward::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_amount", _amount);
 }
 
-}  // namespace Game
+}  // namespace Implementations::Rewards

@@ -5,7 +5,7 @@
 
 #include "Engine/Serialization/ISerializable.h"
 
-namespace Game {
+namespace Implementations::Rewards {
 
 /// A reward of an amount of one item kind.
 class ItemReward : public Engine::ISerializable {
@@ -31,4 +31,4 @@ class ItemReward : public Engine::ISerializable {
   int _amount = 0;
 };
 
-}  // namespace Game
+}  // namespace Implementations::Rewards

@@ -348,3 +348,22 @@ TEST(Content, AssetReferenceLoadsReleasesAndInstantiates) {
   EXPECT_FALSE(made.Result().IsValid());
   EXPECT_FALSE(assets.IsLoaded("Unit"));
 }
+
+TEST(Content, OperationsStillRunningAtShutdownFailSoNobodyWaitsForEver) {
+  RegisterTestTypes();
+  ContentFolder folder;
+  folder.Write("scene.json", kScene);
+  folder.WriteCatalogue({{"Level", "scene.json"}});
+  Operation<SceneHandle> load;
+  bool heard = false;
+  {
+    SceneWorld world;
+    world.scenes.Assets().LoadIndex(folder.CatalogueFile());
+    load = world.scenes.LoadSceneAsync("Level");
+    load.OnCompleted([&heard, load] { heard = load.IsDone(); });  // holds itself until it completes
+    world.Step();
+  }
+  EXPECT_TRUE(heard);
+  EXPECT_EQ(load.Status(), OperationStatus::Failed);
+  EXPECT_NE(load.Error().find("shut down"), std::string::npos);
+}

@@ -8,7 +8,7 @@
 #include "Engine/Time/Time.h"
 #include "Support/FakeStorage.h"
 
-using namespace Game;
+using namespace Implementations::Database;
 using Engine::LogLevel;
 
 namespace {

@@ -9,7 +9,7 @@
 #include "Events/Specifics/GameplayLevelUp.h"
 #include "Events/Specifics/MergeCardEvent.h"
 
-using namespace Game;
+using namespace Implementations::Events;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Levels/Basics/LevelsConfig.h"
 
-using namespace Game;
+using namespace Implementations::Levels;
 
 namespace {
 LevelsConfig MakeConfig(int basics, int loops) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Engine/Scene/Component.h"
+
+namespace Implementations::Game {
+
+/// Relays the application's quit and pause-state notifications. It lives in the
+/// kept scene, so scene loads never remove it.
+class GameEventsProvider : public Engine::Component {
+ public:
+  Engine::Event<> OnQuitApplication;
+  /// Raised when the app goes to the background and again when it returns.
+  Engine::Event<> OnPauseApplication;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::SubscriptionToken _quitSubscription;
+  Engine::SubscriptionToken _pauseSubscription;
+};
+
+}  // namespace Implementations::Game
