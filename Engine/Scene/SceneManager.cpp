@@ -86,6 +86,10 @@ GameObject& SceneManager::CreateObject(const ObjectDef& def) {
     if (parent._destroyed) created.MarkDestroyed();
   } else {
     Scene* scene = def.scene ? def.scene : _activeScene;
+    if (!scene->_loaded) {
+      Log::Warning("Scene '{}' is unloading: '{}' goes to the active scene instead", scene->Name(), def.name);
+      scene = _activeScene;
+    }
     created._scene = scene;
     scene->_roots.push_back(std::move(object));
   }
@@ -251,8 +255,16 @@ void SceneManager::RunJobs() {
   std::vector<std::function<bool()>> running = std::move(_jobs);
   _jobs.clear();
   std::vector<std::function<bool()>> waiting;
-  for (auto& job : running)
-    if (!job()) waiting.push_back(std::move(job));
+  for (auto& job : running) {
+    bool finished = true;
+    try {
+      finished = job();
+    } catch (const std::exception& error) {
+      // A completion callback that throws must not take the other jobs with it.
+      Log::Error("An asynchronous scene or content step failed: {}", error.what());
+    }
+    if (!finished) waiting.push_back(std::move(job));
+  }
   waiting.insert(waiting.end(), std::make_move_iterator(_jobs.begin()), std::make_move_iterator(_jobs.end()));
   _jobs = std::move(waiting);
 }
@@ -292,11 +304,11 @@ GameObject& SceneManager::Instantiate(const GameObject& original, Transform* par
   GameObject& copy = Detail::ContentReader::ReadObject(reader, context, nullptr);
   try {
     context.ResolveFixups();
+    Inject(copy);
   } catch (...) {
     copy.Destroy();
     throw;
   }
-  Inject(copy);
   Place(copy, parent, nullptr);
   return copy;
 }
@@ -381,6 +393,7 @@ Operation<SceneHandle> SceneManager::LoadSceneAsync(std::string key, LoadSceneMo
         archive.Descend(".objects", &(*json)["objects"], nullptr,
                         [&] { roots = Detail::ContentReader::ReadObjects(archive, context); });
       context.ResolveFixups();
+      for (GameObject* root : roots) Inject(*root);
     } catch (const std::exception& error) {
       for (GameObject* root : roots) root->Destroy();
       return fail(error);
@@ -392,7 +405,6 @@ Operation<SceneHandle> SceneManager::LoadSceneAsync(std::string key, LoadSceneMo
       _activeScene = &scene;
       for (Scene* loaded : previous) UnloadNow(*loaded);
     }
-    for (GameObject* root : roots) Inject(*root);
     for (GameObject* root : roots) Place(*root, nullptr, &scene);
     operation.Succeed(scene.Handle());
     return true;

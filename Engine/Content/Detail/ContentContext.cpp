@@ -42,7 +42,12 @@ std::string Segment(const GameObject& object, const std::vector<const GameObject
     if (sibling == &object) break;
     if (sibling->Name() == object.Name()) ++sameName;
   }
-  return sameName == 0 ? object.Name() : object.Name() + "[" + std::to_string(sameName) + "]";
+  std::string segment = object.Name();
+  if (sameName == 0) return segment;
+  segment += '[';
+  segment += std::to_string(sameName);
+  segment += ']';
+  return segment;
 }
 
 }  // namespace
@@ -83,7 +88,8 @@ std::string ContentContext::PathOf(const GameObject& object) const {
     const GameObject& parent = *chain[i + 1];
     std::vector<const GameObject*> siblings;
     for (std::size_t c = 0; c < parent.ChildCount(); ++c) siblings.push_back(&parent.Child(c));
-    path += "/" + Segment(*chain[i], siblings);
+    path += '/';
+    path += Segment(*chain[i], siblings);
   }
   return path;
 }

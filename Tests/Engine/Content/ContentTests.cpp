@@ -367,3 +367,28 @@ TEST(Content, OperationsStillRunningAtShutdownFailSoNobodyWaitsForEver) {
   EXPECT_EQ(load.Status(), OperationStatus::Failed);
   EXPECT_NE(load.Error().find("shut down"), std::string::npos);
 }
+
+TEST(Content, AFailedInjectionFailsTheLoadAndLeavesNothingBehind) {
+  ContentWorld c;
+  c.folder.Write("scene.json", kScene);
+  c.folder.Write("unit.json", kLinkedPrefab);
+  c.folder.Write("glow.json", kMaterial);
+  c.Catalogue({{"Level", "scene.json"}, {"Unit", "unit.json"}, {"Glow", "glow.json"}});
+  c.world.scenes.SetInjector([](GameObject& object) {
+    if (object.Name() != "Kept") throw std::runtime_error("no binding for " + object.Name());
+  });
+  LogCapture capture;
+  Log::SetConsoleEnabled(false);
+  const std::vector<Scene*> before = c.world.scenes.LoadedScenes();
+  auto load = c.world.scenes.LoadSceneAsync("Level");
+  auto prefab = c.world.scenes.Assets().Load<Prefab>("Unit");
+  g_calls.clear();
+  EXPECT_THROW(c.world.scenes.Instantiate(*prefab), std::runtime_error);
+  c.world.Step(2);
+  Log::SetConsoleEnabled(true);
+  EXPECT_EQ(load.Status(), OperationStatus::Failed);
+  EXPECT_NE(load.Error().find("no binding for Thing"), std::string::npos);
+  EXPECT_EQ(c.world.scenes.LoadedScenes(), before);
+  EXPECT_TRUE(g_calls.empty()) << "nothing that failed injection woke";
+  EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 1u) << "only the prefab's template";
+}
