@@ -8,6 +8,7 @@ namespace TestSupport {
 void RecordingLoadingScreen::SetProgress(float fraction) {
   LoadingScreen::SetProgress(fraction);
   if (progress) progress->push_back(fraction);
+  if (steps) steps->push_back("progress");
 }
 
 Engine::Task<Engine::ComponentHandle<Engine::Component>> RecordingUiManager::ShowUiElement(std::type_index elementClass,
@@ -18,6 +19,7 @@ Engine::Task<Engine::ComponentHandle<Engine::Component>> RecordingUiManager::Sho
     Engine::GameObject& object = scenes.CreateObject(Engine::ObjectDef{.name = "Loading Screen", .scene = &scenes.KeptScene()});
     auto& screen = object.AddComponent<RecordingLoadingScreen>();
     screen.progress = &progress;
+    screen.steps = _steps;
     _screen = screen.Handle();
   }
   _layer = layer;

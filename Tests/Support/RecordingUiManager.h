@@ -8,15 +8,18 @@
 
 namespace TestSupport {
 
-/// A loading screen that writes every progress value it is given into a list.
+/// A loading screen that writes every progress value it is given into a list
+/// and "progress" into the step log.
 class RecordingLoadingScreen : public Implementations::UI::LoadingScreen {
  public:
   void SetProgress(float fraction) override;
   std::vector<float>* progress = nullptr;
+  std::vector<std::string>* steps = nullptr;
 };
 
 /// A UI manager that shows only the loading screen and writes "show <layer>"
 /// and "hide <layer>" into a shared step log; the screen records its progress.
+/// Any other element class cannot be shown.
 class RecordingUiManager : public Implementations::UI::IUiManager {
  public:
   explicit RecordingUiManager(std::vector<std::string>& steps) : _steps(&steps) {}

@@ -20,9 +20,10 @@ Engine::SceneManager& Scenes() {
   return *scenes;
 }
 
-std::string NameOf(const std::shared_ptr<LoadingData>& data) {
+/// "the scene set 'Key'", or "an unnamed scene set" for one made outside the catalogue.
+std::string Describe(const std::shared_ptr<LoadingData>& data) {
   const std::string key = Scenes().Assets().KeyOf(data.get());
-  return key.empty() ? std::string("an unnamed scene set") : "'" + key + "'";
+  return key.empty() ? std::string("an unnamed scene set") : "the scene set '" + key + "'";
 }
 
 }  // namespace
@@ -59,11 +60,11 @@ Engine::Task<> LoadingManager::RunStartUp() {
 Engine::Task<> LoadingManager::Load(std::shared_ptr<LoadingData> loadingData) {
   if (!loadingData) co_return;
   if (_isLoading) {
-    Engine::Log::Warning("A scene switch is running: the switch to {} is refused", NameOf(loadingData));
+    Engine::Log::Warning("A scene switch is running: the switch to {} is refused", Describe(loadingData));
     co_return;
   }
   _isLoading = true;
-  Engine::Log::Info("Switching to the scene set {}", NameOf(loadingData));
+  Engine::Log::Info("Switching to {}", Describe(loadingData));
   bool completed = false;
   try {
     co_await RunSwitch(loadingData);
@@ -71,7 +72,7 @@ Engine::Task<> LoadingManager::Load(std::shared_ptr<LoadingData> loadingData) {
   } catch (const Engine::OperationCanceled&) {
     throw;
   } catch (const std::exception& error) {
-    Engine::Log::Error("The scene switch to {} stopped: {}", NameOf(loadingData), error.what());
+    Engine::Log::Error("The scene switch to {} stopped: {}", Describe(loadingData), error.what());
   }
   HideLoadingScreen();
   _isLoading = false;
