@@ -43,6 +43,9 @@ class ReferenceInstantiateContract<void> : public ReferenceContract {
 /// "_assetReference": {"$asset": key}}.
 template <class T>
 class ReferenceInstantiateContract : public ReferenceInstantiateContract<void>, public IAssetsContract<T> {
+  static_assert(std::is_same_v<T, Engine::GameObject> || std::is_base_of_v<Engine::Component, T>,
+                "an instantiate contract makes a scene object or a component of one");
+
  public:
   static constexpr bool kIsPoolable = std::is_base_of_v<IAssetInstance, T>;
 

@@ -69,7 +69,6 @@ LoadingParameters Additive(const std::string& key, bool isActive = false, bool i
 /// three level scenes; a real asset service behind a step-recording one.
 struct FlowWorld {
   FlowWorld() {
-    auto levelsConfig = std::make_shared<Levels::LevelsConfig>();
     levelsConfig->SetLevelsDatabaseKey("Levels");
     for (int i = 1; i <= 3; ++i) levelsConfig->BasicsLevelsDatas()[i] = std::make_shared<Levels::LevelData>();
     database->Construct(std::make_shared<Database::DatabaseConfig>(), storage, "test");
@@ -104,18 +103,23 @@ struct FlowWorld {
   bool IsLoaded(const std::string& name) const { return assets.world.scenes.FindScene(name) != nullptr; }
 
   static std::map<std::string, std::string> Files() {
-    std::map<std::string, std::string> files{{"crate.json", PrefabJson("Crate", {})}};
+    std::map<std::string, std::string> files{
+        {"crate.json", PrefabJson("Crate", {})},
+        {"level-set.json", R"({"$type": "Implementations.Loading.LoadingData, Game", "_loadingParameters": [
+           {"_assetReference": {"$asset": "A1"}, "_loadSceneMode": 1, "_isActive": true}]})"}};
     for (const char* name : kScenes) files[std::string(name) + ".json"] = SceneJson({std::string(name) + " Root"});
     return files;
   }
   static std::map<std::string, std::string> Entries() {
-    std::map<std::string, std::string> entries{{"Crate", "crate.json"}, {"Broken", "missing.json"}};
+    std::map<std::string, std::string> entries{
+        {"Crate", "crate.json"}, {"Broken", "missing.json"}, {"LevelSet", "level-set.json"}};
     for (const char* name : kScenes) entries[name] = std::string(name) + ".json";
     return entries;
   }
   static constexpr const char* kScenes[] = {"Basic", "Menu", "Menu Extras", "Tutorial", "A1", "A2", "A3"};
 
   TestSupport::AssetWorld assets{Files(), Entries()};
+  std::shared_ptr<Levels::LevelsConfig> levelsConfig = std::make_shared<Levels::LevelsConfig>();
   std::vector<std::string> steps;
   TestSupport::FakeStorage storage;
   std::shared_ptr<Database::DatabaseManager> database = std::make_shared<Database::DatabaseManager>();
@@ -237,6 +241,27 @@ TEST(SceneFlow, AFailedSceneHidesTheLoadingScreenLogsAndFallsBackToTheMenu) {
     EXPECT_EQ(std::count(flow.steps.begin(), flow.steps.end(), "hide 10"),
               std::count(flow.steps.begin(), flow.steps.end(), "show 10"));
   }
+}
+
+TEST(SceneFlow, GameplayLoadsTheSetOfTheCurrentLevelAndABadKeyChangesNothing) {
+  FlowWorld flow;
+  flow.levelsConfig->BasicsLevelsDatas()[1]->SetLoadingDataKey("LevelSet");
+  flow.levelsConfig->BasicsLevelsDatas()[2]->SetLoadingDataKey("NoSuchSet");
+  flow.StartUp(1);
+  flow.Settle();
+
+  flow.manager.LoadGameplay();
+  flow.Settle();
+  EXPECT_TRUE(flow.IsLoaded("A1"));
+  EXPECT_FALSE(flow.IsLoaded("Tutorial"));
+  EXPECT_EQ(flow.assets.world.scenes.ActiveScene().Name(), "A1");
+
+  flow.levels->SelectLevel(2);
+  Engine::LogCapture log;
+  flow.manager.LoadGameplay();
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Cannot load the scene set 'NoSuchSet' of level 2"));
+  EXPECT_FALSE(flow.manager.IsLoading());
+  EXPECT_TRUE(flow.IsLoaded("A1"));
 }
 
 }  // namespace
