@@ -1,19 +1,47 @@
-// The game's executable: parses the command line, then runs the application.
+// The game's executable: parses the command line, then runs the application
+// from the start scene that the content catalogue names.
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
 #include <exception>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/EngineTypes.h"
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Scene/SceneTypes.h"
+#include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
+#include "Game/Installers/GameTypes.h"
 
 namespace {
+
 constexpr const char* kVersion = "0.1.0";
+
+// The layers and their collision matrix, from content; a missing or bad file leaves every layer colliding.
+Engine::CollisionMatrix ReadCollisionMatrix(const std::string& file) {
+  Engine::CollisionMatrix matrix;
+  std::ifstream in(file);
+  if (!in) {
+    Engine::Log::Warning("{} not found: every layer collides with every layer", file);
+    return matrix;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    Engine::FromJson(Engine::ParseJson(text.str(), file), matrix, file);
+  } catch (const Engine::JsonError& error) {
+    Engine::Log::Error("{}; every layer collides with every layer", error.what());
+    matrix = {};
+  }
+  return matrix;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,7 +62,12 @@ int main(int argc, char** argv) {
   try {
     Engine::Application app({.version = kVersion, .dataDir = dataDir});
     app.InstallSignalHandlers();
-    Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
+    Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
+    Implementations::Game::RegisterGameTypes(Engine::TypeRegistry::Instance());
+    // The systems come before the scene manager so that they outlive the components.
+    Engine::PhysicsSystem physics(
+        app.Loop(), {.collisionMatrix = ReadCollisionMatrix(contentDir + "/Physics/CollisionMatrix.json")});
+    Engine::NavigationSystem navigation(app.Loop());
     Engine::SceneManager scenes(app.Loop());
     if (!scenes.LoadStartScene(contentDir + "/catalogue.json")) return 1;
     Engine::Log::Info("Game started (version {}, seed {}, frames {}, data {})", app.Version(), seed, frames,

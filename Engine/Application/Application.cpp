@@ -30,8 +30,8 @@ double WallSeconds() {
 Application::Application(ApplicationOptions options)
     : _version(std::move(options.version)), _loop(std::make_unique<FrameLoop>()) {
   assert(g_current == nullptr && "only one application may exist at a time");
-  _storage = std::make_unique<FileStorage>(options.dataDir.empty() ? FileStorage::DefaultFolder() : options.dataDir,
-                                           *_loop);
+  _storage =
+      std::make_unique<FileStorage>(options.dataDir.empty() ? FileStorage::DefaultFolder() : options.dataDir, *_loop);
   g_current = this;
 }
 

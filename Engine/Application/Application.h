@@ -37,8 +37,11 @@ class Application {
   /// The application alive now, or null.
   static Application* Current();
 
+  /// The frame loop the run drives.
   FrameLoop& Loop() { return *_loop; }
+  /// The private folder.
   FileStorage& Storage() { return *_storage; }
+  /// The app's version string.
   const std::string& Version() const { return _version; }
 
   int TargetFrameRate() const { return _targetFrameRate; }

@@ -111,8 +111,10 @@ Operation<std::shared_ptr<T>> AssetCatalogue::LoadAsync(std::string key) {
       operation.Fail(error.what());
     }
   };
-  if (IsLoaded(key)) run();
-  else QueueLoad(run);
+  if (IsLoaded(key))
+    run();
+  else
+    QueueLoad(run);
   return operation;
 }
 

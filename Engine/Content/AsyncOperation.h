@@ -10,7 +10,7 @@
 namespace Engine {
 
 enum class OperationStatus {
-  None,       ///< still running
+  None,  ///< still running
   Succeeded,
   Failed,
 };

@@ -5,8 +5,7 @@ namespace Detail {
 
 ContentContext& RequireContext(JsonArchive& archive) {
   ContentContext* context = ContentContext::Of(archive);
-  if (context == nullptr)
-    archive.Fail("expected object references only in content files and object copies");
+  if (context == nullptr) archive.Fail("expected object references only in content files and object copies");
   return *context;
 }
 

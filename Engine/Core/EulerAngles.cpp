@@ -1,10 +1,9 @@
 #include "Engine/Core/EulerAngles.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/mat3x3.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/mat3x3.hpp>
 
 namespace Engine {
 namespace {

@@ -40,10 +40,9 @@ class Event {
 
   /// Adds a handler at the end of the list and returns its token.
   SubscriptionToken Subscribe(Handler handler, Liveness isAlive = {}) {
-    auto next = std::make_shared<List>(_subscribers ? *_subscribers : List{});
+    List& list = Writable();
     SubscriptionToken token{++_lastToken};
-    next->push_back(Entry{token, std::make_shared<Handler>(std::move(handler)), std::move(isAlive)});
-    _subscribers = std::move(next);
+    list.push_back(Entry{token, std::make_shared<Handler>(std::move(handler)), std::move(isAlive)});
     return token;
   }
 
@@ -52,9 +51,9 @@ class Event {
     if (!_subscribers || !token) return;
     for (std::size_t i = 0; i < _subscribers->size(); ++i) {
       if ((*_subscribers)[i].token == token) {
-        auto next = std::make_shared<List>(*_subscribers);
-        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-        _subscribers = next->empty() ? nullptr : std::move(next);
+        List& list = Writable();
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        if (list.empty()) _subscribers.reset();
         return;
       }
     }
@@ -87,7 +86,15 @@ class Event {
   };
   using List = std::vector<Entry>;
 
-  std::shared_ptr<const List> _subscribers;
+  // The list to change: edited in place unless a dispatch holds it as its
+  // snapshot, in which case the change goes to a fresh copy.
+  List& Writable() {
+    if (!_subscribers) _subscribers = std::make_shared<List>();
+    else if (_subscribers.use_count() > 1) _subscribers = std::make_shared<List>(*_subscribers);
+    return *_subscribers;
+  }
+
+  std::shared_ptr<List> _subscribers;
   std::uint64_t _lastToken = 0;
 };
 

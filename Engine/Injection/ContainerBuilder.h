@@ -76,8 +76,9 @@ Detail::Registration& ContainerBuilder::Add(Lifetime lifetime) {
 
 template <class T>
 RegistrationBuilder<T> ContainerBuilder::Register(Lifetime lifetime) {
-  static_assert(std::is_default_constructible_v<T> && !std::is_abstract_v<T>,
-                "the container makes registered types with their default constructor: take dependencies in Construct(...)");
+  static_assert(
+      std::is_default_constructible_v<T> && !std::is_abstract_v<T>,
+      "the container makes registered types with their default constructor: take dependencies in Construct(...)");
   Detail::Registration& registration = Add<T>(lifetime);
   registration.create = [] { return Detail::Erased(std::make_shared<T>()); };
   return RegistrationBuilder<T>(registration);

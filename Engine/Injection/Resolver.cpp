@@ -37,7 +37,8 @@ void Resolver::Build() {
   }
   for (const auto& callback : _buildCallbacks) callback(*this);
   for (const auto& registration : _registrations)
-    if (registration->isEntryPoint && registration->initialize) registration->initialize(_instances.at(registration.get()));
+    if (registration->isEntryPoint && registration->initialize)
+      registration->initialize(_instances.at(registration.get()));
   for (const auto& registration : _registrations)
     if (registration->isEntryPoint && registration->postInitialize)
       registration->postInitialize(_instances.at(registration.get()));
@@ -121,9 +122,9 @@ std::any& Resolver::NamedParameter(const Context& context, std::string_view name
   if (context.registration != nullptr)
     for (const Detail::Parameter& parameter : context.registration->parameters)
       if (parameter.name == name) return parameter.value;
-  throw InjectionError("Cannot build '" + Detail::TypeNameOf(context.building) + "': its Construct needs the parameter \"" +
-                       std::string(name) + "\" of type '" + Detail::TypeNameOf(type) +
-                       "', which its registration does not give (add WithParameter)");
+  throw InjectionError("Cannot build '" + Detail::TypeNameOf(context.building) +
+                       "': its Construct needs the parameter \"" + std::string(name) + "\" of type '" +
+                       Detail::TypeNameOf(type) + "', which its registration does not give (add WithParameter)");
 }
 
 void Resolver::ThrowWrongParameter(const Context& context, std::string_view name, std::type_index type) {
@@ -132,9 +133,9 @@ void Resolver::ThrowWrongParameter(const Context& context, std::string_view name
 }
 
 void Resolver::ThrowByValue(const Context& context, std::type_index type) {
-  throw InjectionError("Cannot build '" + Detail::TypeNameOf(context.building) + "': its Construct takes '" +
-                       Detail::TypeNameOf(type) +
-                       "' by value, which only a parameter of its registration can give (take it by reference instead)");
+  throw InjectionError(
+      "Cannot build '" + Detail::TypeNameOf(context.building) + "': its Construct takes '" + Detail::TypeNameOf(type) +
+      "' by value, which only a parameter of its registration can give (take it by reference instead)");
 }
 
 }  // namespace Engine

@@ -163,8 +163,9 @@ void Resolver::CallConstruct(T& object, const Detail::Registration* registration
     using Args = typename Detail::MethodTraits<decltype(&T::Construct)>::Args;
     const Context context{registration, typeid(T)};
     [&]<class... A>(std::type_identity<std::tuple<A...>>) {
-      Detail::OrderedCall{[&object](auto&&... arguments) { object.Construct(std::forward<decltype(arguments)>(arguments)...); },
-                          Fetch<A>(context)...};
+      Detail::OrderedCall{
+          [&object](auto&&... arguments) { object.Construct(std::forward<decltype(arguments)>(arguments)...); },
+          Fetch<A>(context)...};
     }(std::type_identity<Args>{});
   }
 }
@@ -185,7 +186,8 @@ Detail::ArgumentOf<A> Resolver::Fetch(const Context& context) {
       for (const Detail::Parameter& parameter : context.registration->parameters)
         if (Holds<A>(parameter.value)) return FromParameter<A>(parameter.value, context, parameter.name);
     if constexpr (Detail::IsSharedPtr<D>::value) {
-      return std::static_pointer_cast<typename D::element_type>(ResolveErased(typeid(typename D::element_type), &context));
+      return std::static_pointer_cast<typename D::element_type>(
+          ResolveErased(typeid(typename D::element_type), &context));
     } else if constexpr (Detail::IsSharedVector<D>::value) {
       return ResolveAll<typename Detail::IsSharedVector<D>::Element>();
     } else if constexpr (std::is_reference_v<R>) {

@@ -1,10 +1,9 @@
 #include "Engine/Rendering/Camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"

@@ -18,8 +18,10 @@ std::shared_ptr<Material> Renderer::SharedMaterial() const {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-  if (_materials.empty()) _materials.emplace_back(std::move(material));
-  else _materials.front() = AssetPtr<Material>(std::move(material));
+  if (_materials.empty())
+    _materials.emplace_back(std::move(material));
+  else
+    _materials.front() = AssetPtr<Material>(std::move(material));
 }
 
 void Renderer::Serialize(JsonArchive& archive) { archive.Field("_materials", _materials); }

@@ -13,8 +13,10 @@ void Component::SetEnabled(bool enabled) {
   if (_state.enabled == enabled) return;
   _state.enabled = enabled;
   if (_object == nullptr || _state.destroyed || !_object->ActiveInHierarchy()) return;
-  if (enabled) _object->WakeAndEnable(*this);
-  else if (_state.live) _object->DisableComponent(*this);
+  if (enabled)
+    _object->WakeAndEnable(*this);
+  else if (_state.live)
+    _object->DisableComponent(*this);
 }
 
 ComponentHandle<Component> Component::Handle() const {

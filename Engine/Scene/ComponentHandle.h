@@ -21,8 +21,8 @@ class ComponentHandle {
   explicit ComponentHandle(T* component);
 
   template <class U>
-    requires std::is_base_of_v<T, U>
-  ComponentHandle(const ComponentHandle<U>& other) : _index(other.Index()), _generation(other.Generation()) {}
+  requires std::is_base_of_v<T, U> ComponentHandle(const ComponentHandle<U>& other)
+      : _index(other.Index()), _generation(other.Generation()) {}
 
   /// The component, or null when it was destroyed or the handle is empty.
   T* Get() const {

@@ -13,7 +13,7 @@ namespace Engine {
 /// How content makes a component of a registered type.
 struct ComponentFactory {
   std::unique_ptr<Component> (*make)() = nullptr;  ///< null for abstract types
-  ComponentCallbacks callbacks;                     ///< the phase callbacks the type overrides
+  ComponentCallbacks callbacks;                    ///< the phase callbacks the type overrides
 };
 
 /// The factories of the component types that content may name, by C++ type.

@@ -51,8 +51,10 @@ void GameObject::RefreshActiveInHierarchy() {
   for (Component* component : components) {
     if (_activeInHierarchy != now) break;
     if (component->_state.destroyed) continue;
-    if (now) WakeAndEnable(*component);
-    else if (component->_state.live) DisableComponent(*component);
+    if (now)
+      WakeAndEnable(*component);
+    else if (component->_state.live)
+      DisableComponent(*component);
   }
   if (_activeInHierarchy != now) return;
   std::vector<GameObject*> children;

@@ -113,7 +113,8 @@ void SceneManager::SetActiveScene(Scene& scene) {
 }
 
 Scene& SceneManager::CreateScene(std::string name) {
-  _scenes.push_back(std::make_unique<Scene>(Scene::ConstructKey{}, *this, std::move(name), SceneHandle{++_lastSceneId}));
+  _scenes.push_back(
+      std::make_unique<Scene>(Scene::ConstructKey{}, *this, std::move(name), SceneHandle{++_lastSceneId}));
   MarkDirty();
   return *_scenes.back();
 }

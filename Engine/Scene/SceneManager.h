@@ -1,17 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
-
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Content/AsyncOperation.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Scene/Detail/ComponentScheduler.h"
+#include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/FrameLoop.h"
 
@@ -166,12 +165,12 @@ class SceneManager {
   const TypeRegistry* _registry = nullptr;
   std::vector<std::unique_ptr<Scene>> _scenes;  // loaded, in load order
   std::unique_ptr<Scene> _keptScene;
-  std::unique_ptr<Scene> _templateScene;        // prefab templates, never active
+  std::unique_ptr<Scene> _templateScene;  // prefab templates, never active
   Scene* _activeScene = nullptr;
   std::uint32_t _lastSceneId = 0;
   int _lastInstanceId = 0;
   Detail::ComponentScheduler _scheduler;
-  std::vector<GameObject*> _destroyedObjects;   // freed at the end of the frame
+  std::vector<GameObject*> _destroyedObjects;  // freed at the end of the frame
   std::vector<Component*> _destroyedComponents;
   std::vector<PhaseHandlerId> _handlers;
   std::unique_ptr<AssetCatalogue> _assets;

@@ -1,10 +1,9 @@
 #include "Engine/Scene/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include "Engine/Core/EulerAngles.h"
 #include "Engine/Core/Log.h"

@@ -154,6 +154,15 @@ struct JsonTypeName<std::unordered_map<K, V, H, E>> {
 // Codecs: how each kind of value is written and read.
 
 namespace Detail {
+/// The path segment of a sequence element, "[i]". Built by appending: g++ 12
+/// warns falsely (-Wrestrict) about a literal + std::string in optimised builds.
+inline std::string IndexSegment(std::size_t index) {
+  std::string segment = "[";
+  segment += std::to_string(index);
+  segment += ']';
+  return segment;
+}
+
 template <class T>
 concept HasSerialize = requires(T& t, JsonArchive& a) { t.Serialize(a); };
 
@@ -287,7 +296,7 @@ struct JsonCodec<std::vector<T>> {
     for (std::size_t i = 0; i < v.size(); ++i) {
       values.push_back(nullptr);
       a.Descend(std::string(".") + kValuesMember, nullptr, &values, [&] {
-        a.Descend("[" + std::to_string(i) + "]", nullptr, &values.back(), [&] { Detail::WriteValue(a, v[i]); });
+        a.Descend(Detail::IndexSegment(i), nullptr, &values.back(), [&] { Detail::WriteValue(a, v[i]); });
       });
     }
   }
@@ -308,7 +317,7 @@ struct JsonCodec<std::vector<T>> {
     auto readAll = [&] {
       for (std::size_t i = 0; i < array->size(); ++i) {
         T element{};
-        a.Descend("[" + std::to_string(i) + "]", &(*array)[i], nullptr, [&] { Detail::ReadValue(a, element); });
+        a.Descend(Detail::IndexSegment(i), &(*array)[i], nullptr, [&] { Detail::ReadValue(a, element); });
         result.push_back(std::move(element));
       }
     };
@@ -507,7 +516,7 @@ void JsonArchive::PairsField(std::string_view name, std::vector<std::pair<K, V>>
       std::set<std::string> seen;
       Descend(std::string(".") + kValuesMember, &pairs, nullptr, [&] {
         for (std::size_t i = 0; i < pairs.size(); ++i) {
-          Descend("[" + std::to_string(i) + "]", &pairs[i], nullptr, [&] {
+          Descend(Detail::IndexSegment(i), &pairs[i], nullptr, [&] {
             if (!Current().is_object() || !Current().contains("Key") || !Current().contains("Value"))
               Fail("expected an object with \"Key\" and \"Value\"");
             K key{};
@@ -537,7 +546,7 @@ void JsonArchive::PairsField(std::string_view name, std::vector<std::pair<K, V>>
         Json& pair = values.back();
         pair["Key"] = nullptr;
         pair["Value"] = nullptr;
-        Descend("." + std::string(kValuesMember) + "[" + std::to_string(index++) + "]", nullptr, &pair, [&] {
+        Descend(std::string(".") + kValuesMember + Detail::IndexSegment(index++), nullptr, &pair, [&] {
           Descend(".Key", nullptr, &pair["Key"], [&] { JsonCodec<K>::Write(*this, key); });
           Descend(".Value", nullptr, &pair["Value"], [&] { JsonCodec<V>::Write(*this, value); });
         });

@@ -37,7 +37,10 @@ std::string WriteFailure(const std::filesystem::path& target, std::string_view s
 // Writes `text` next to `target`, flushes it to disk and renames it over `target`.
 // Returns the failure, if any; a failed write removes its temporary file.
 std::optional<std::string> WriteFile(const std::filesystem::path& target, const std::string& text) {
-  const std::filesystem::path temporary = target.parent_path() / ("." + target.filename().string() + ".tmp");
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) on "." + std::string.
+  std::string temporaryName(".");
+  temporaryName.append(target.filename().string()).append(".tmp");
+  const std::filesystem::path temporary = target.parent_path() / temporaryName;
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return WriteFailure(target, "cannot create the temporary file", errno);
   auto fail = [&](std::string_view step) {

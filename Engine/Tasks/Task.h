@@ -112,7 +112,9 @@ class [[nodiscard]] Task {
   /// An invalid task (no flow); awaiting it is a logic error.
   Task() = default;
 
+  /// False for a default-constructed task.
   bool IsValid() const { return _state != nullptr; }
+  /// Where the task stands; an invalid task reads as pending.
   TaskStatus Status() const { return _state ? _state->Status() : TaskStatus::Pending; }
   bool IsCompleted() const { return Status() != TaskStatus::Pending; }
   bool IsSucceeded() const { return Status() == TaskStatus::Succeeded; }
@@ -130,7 +132,8 @@ class [[nodiscard]] Task {
   /// Fire-and-forget: a fault (now or later) is logged as an error; cancellation is not.
   void Forget() const { Require().Forget(); }
 
-  /// Calls `observer` once when the task ends, at once if it has; dropped if the task is abandoned.
+  /// Calls `observer` once when the task ends, at once if it has; dropped if the task is
+  /// abandoned. The observer must not throw.
   void OnCompleted(std::function<void()> observer) const { Require().AddObserver(std::move(observer)); }
 
   /// Awaits the task and copies its result.

@@ -23,7 +23,8 @@ TaskScheduler::~TaskScheduler() {
 
 TaskScheduler& TaskScheduler::Current() {
   FrameLoop* loop = FrameLoop::Current();
-  if (loop == nullptr) throw std::logic_error("no frame loop is running: create an Engine::FrameLoop before waiting for frames");
+  if (loop == nullptr)
+    throw std::logic_error("no frame loop is running: create an Engine::FrameLoop before waiting for frames");
   return loop->Tasks();
 }
 

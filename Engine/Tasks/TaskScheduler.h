@@ -14,6 +14,7 @@ namespace Engine {
 /// waits of that phase that are over. A wait that starts while the pass runs is
 /// looked at from the next run of that phase. The frame loop owns its scheduler;
 /// destroying the loop destroys the frames of every coroutine still waiting.
+/// Main thread only, like the loop itself.
 class TaskScheduler {
  public:
   explicit TaskScheduler(FrameLoop& loop);

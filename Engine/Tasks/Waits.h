@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "Engine/Tasks/CancellationToken.h"
-#include "Engine/Tasks/Detail/ScheduledWait.h"
+#include "Engine/Tasks/Detail/ConditionWait.h"
+#include "Engine/Tasks/Detail/DelayWait.h"
+#include "Engine/Tasks/Detail/FrameWait.h"
 #include "Engine/Time/FrameLoop.h"
 
 namespace Engine {

@@ -1,10 +1,11 @@
 #include "Support/ContentFolder.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/SceneTypes.h"
@@ -34,8 +35,8 @@ void ContentFolder::Write(const std::string& relativePath, const std::string& te
 
 void ContentFolder::WriteCatalogue(const std::map<std::string, std::string>& entries,
                                    const std::string& startScene) const {
-  std::string text = R"({"$type": "Engine.AssetCatalogue, Engine", "startScene": ")" + startScene +
-                     R"(", "entries": {)";
+  std::string text =
+      R"({"$type": "Engine.AssetCatalogue, Engine", "startScene": ")" + startScene + R"(", "entries": {)";
   bool first = true;
   for (const auto& [key, file] : entries) {
     text += (first ? "" : ", ") + ("\"" + key + "\": \"" + file + "\"");

@@ -16,8 +16,10 @@ std::pair<std::string_view, std::size_t> SplitSegment(std::string_view segment) 
       std::size_t index = 0;
       bool digits = open + 1 < segment.size() - 1;
       for (std::size_t i = open + 1; i + 1 < segment.size(); ++i) {
-        if (segment[i] < '0' || segment[i] > '9') digits = false;
-        else index = index * 10 + static_cast<std::size_t>(segment[i] - '0');
+        if (segment[i] < '0' || segment[i] > '9')
+          digits = false;
+        else
+          index = index * 10 + static_cast<std::size_t>(segment[i] - '0');
       }
       if (digits) return {segment.substr(0, open), index};
     }

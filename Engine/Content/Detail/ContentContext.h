@@ -56,7 +56,7 @@ class ContentContext {
   /// The object at a path among the roots read, or null.
   GameObject* FindByPath(std::string_view path) const;
 
-  std::vector<ObjectHandle> externalObjects;                // referenced, outside the copied tree
+  std::vector<ObjectHandle> externalObjects;  // referenced, outside the copied tree
   std::vector<ComponentHandle<Component>> externalComponents;
   std::vector<std::shared_ptr<ISerializable>> sharedAssets;  // assets with no catalogue key
 

@@ -103,11 +103,12 @@ std::vector<GameObject*> ContentReader::ReadObjects(JsonArchive& a, ContentConte
   };
   try {
     const Json& j = a.Current();
-    if (j.is_array()) readAll(j, "");
+    if (j.is_array())
+      readAll(j, "");
     else if (j.is_object() && j.contains(kValuesMember) && j[kValuesMember].is_array())
-      a.Descend(std::string(".") + kValuesMember, &j[kValuesMember], nullptr,
-                [&] { readAll(j[kValuesMember], ""); });
-    else a.Fail(std::string("expected a sequence of objects, found ") + j.type_name());
+      a.Descend(std::string(".") + kValuesMember, &j[kValuesMember], nullptr, [&] { readAll(j[kValuesMember], ""); });
+    else
+      a.Fail(std::string("expected a sequence of objects, found ") + j.type_name());
   } catch (...) {
     for (GameObject* root : roots) root->Destroy();
     throw;

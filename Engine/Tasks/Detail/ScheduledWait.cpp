@@ -4,14 +4,8 @@
 
 #include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/TaskScheduler.h"
-#include "Engine/Time/Time.h"
 
 namespace Engine::Detail {
-namespace {
-// Scaled and unscaled times are sums of float frame deltas: a wait of exactly
-// N frames must not miss its frame by a rounding step.
-constexpr double kTimeTolerance = 1e-6;
-}  // namespace
 
 ScheduledWait::ScheduledWait(FramePhase phase, CancellationToken token) : _phase(phase), _token(std::move(token)) {}
 
@@ -66,39 +60,5 @@ void ScheduledWait::OnCancelled() {
   Unlink();
   _waiter.resume();
 }
-
-FrameWait::FrameWait(FramePhase phase, CancellationToken token)
-    : ScheduledWait(phase, std::move(token)), _fixedStep(phase == FramePhase::FixedStep) {}
-
-void FrameWait::OnStart() {
-  // Between frames the frame count already names the next frame to run.
-  const FrameLoop* loop = FrameLoop::Current();
-  _resumeFrame = Time::FrameCount() + (loop != nullptr && loop->IsRunningFrame() ? 1 : 0);
-  _startFixedTime = Time::FixedTime();
-}
-
-bool FrameWait::IsOver() {
-  // Fixed steps count by their own clock: several may run in one frame, or none.
-  if (_fixedStep) return Time::FixedTime() > _startFixedTime;
-  return Time::FrameCount() >= _resumeFrame;
-}
-
-DelayWait::DelayWait(double delaySeconds, CancellationToken token, bool unscaled)
-    : ScheduledWait(FramePhase::Update, std::move(token)), _delaySeconds(delaySeconds), _unscaled(unscaled) {}
-
-double DelayWait::Now() const { return _unscaled ? Time::UnscaledTimeSinceStart() : Time::TimeSinceStart(); }
-
-bool DelayWait::IsOverAtStart() { return !(_delaySeconds > 0.0); }
-
-void DelayWait::OnStart() { _endTime = Now() + _delaySeconds; }
-
-bool DelayWait::IsOver() { return Now() + kTimeTolerance >= _endTime; }
-
-ConditionWait::ConditionWait(std::function<bool()> predicate, CancellationToken token)
-    : ScheduledWait(FramePhase::Update, std::move(token)), _predicate(std::move(predicate)) {}
-
-bool ConditionWait::IsOverAtStart() { return _predicate(); }
-
-bool ConditionWait::IsOver() { return _predicate(); }
 
 }  // namespace Engine::Detail

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <coroutine>
-#include <cstdint>
 #include <exception>
-#include <functional>
 
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Detail/WaitList.h"
@@ -46,52 +44,6 @@ class ScheduledWait : public WaitNode {
   std::coroutine_handle<> _waiter;
   std::exception_ptr _failure;
   bool _cancelled = false;
-};
-
-/// Waits for the given phase of a later frame (for the fixed step: a later step).
-class FrameWait : public ScheduledWait {
- public:
-  FrameWait(FramePhase phase, CancellationToken token);
-
- protected:
-  bool IsOver() override;
-  void OnStart() override;
-
- private:
-  bool _fixedStep;
-  std::uint64_t _resumeFrame = 0;
-  double _startFixedTime = 0.0;
-};
-
-/// Waits until scaled or unscaled time has advanced by the delay; polled at update.
-class DelayWait : public ScheduledWait {
- public:
-  DelayWait(double delaySeconds, CancellationToken token, bool unscaled);
-
- protected:
-  bool IsOver() override;
-  bool IsOverAtStart() override;
-  void OnStart() override;
-
- private:
-  double Now() const;
-
-  double _delaySeconds;
-  bool _unscaled;
-  double _endTime = 0.0;
-};
-
-/// Waits until a predicate holds; checked at the start, then polled at update.
-class ConditionWait : public ScheduledWait {
- public:
-  ConditionWait(std::function<bool()> predicate, CancellationToken token);
-
- protected:
-  bool IsOver() override;
-  bool IsOverAtStart() override;
-
- private:
-  std::function<bool()> _predicate;
 };
 
 }  // namespace Engine::Detail

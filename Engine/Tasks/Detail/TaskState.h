@@ -48,7 +48,6 @@ class TaskStateBase {
   /// Ends a task whose frame was destroyed before it finished.
   void Abandon();
 
-
  private:
   void LogFault() const;
 

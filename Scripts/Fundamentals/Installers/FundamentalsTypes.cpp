@@ -16,6 +16,24 @@
 #include "Fundamentals/Basics/IData.h"
 #include "Fundamentals/Basics/ITag.h"
 #include "Fundamentals/Specifics/Attributes/BoolAttribute.h"
+#include "Fundamentals/Specifics/Attributes/BackgroundSpriteAttribute.h"
+#include "Fundamentals/Specifics/Attributes/IconSpriteAttribute.h"
+#include "Fundamentals/Specifics/Attributes/ItemMeshAttribute.h"
+#include "Fundamentals/Specifics/Attributes/MaterialAttribute.h"
+#include "Fundamentals/Specifics/Attributes/MeshAttribute.h"
+#include "Fundamentals/Specifics/Attributes/MeshFilterAttribute.h"
+#include "Fundamentals/Specifics/Attributes/NavigationAgentAttribute.h"
+#include "Fundamentals/Specifics/Attributes/OutlineMeshAttribute.h"
+#include "Fundamentals/Specifics/Attributes/ParticlesAttribute.h"
+#include "Fundamentals/Specifics/Attributes/RendererAttribute.h"
+#include "Fundamentals/Specifics/Attributes/SceneObjectAttribute.h"
+#include "Fundamentals/Specifics/Attributes/SkinnedMeshRendererAttribute.h"
+#include "Fundamentals/Specifics/Attributes/SpriteAttribute.h"
+#include "Fundamentals/Specifics/Attributes/StatIconSpriteAttribute.h"
+#include "Fundamentals/Specifics/Attributes/TransformAttribute.h"
+#include "Fundamentals/Specifics/Handlers/MaterialAttributeHandler.h"
+#include "Fundamentals/Specifics/Handlers/MeshAttributeHandler.h"
+#include "Fundamentals/Specifics/Handlers/SkinnedMeshAttributeHandler.h"
 #include "Fundamentals/Specifics/Attributes/ClassUnitAttribute.h"
 #include "Fundamentals/Specifics/Attributes/ColorAttribute.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
@@ -92,11 +110,31 @@ void RegisterFundamentalsTypes(Engine::TypeRegistry& registry) {
                                                      Bases<IAttribute>{});
   registry.Register<ItemTypeAttribute>(Name("Fundamentals.ItemTypeAttribute"), Bases<IAttribute>{});
 
+  registry.Register<SpriteAttribute>(Name("Fundamentals.SpriteAttribute"), Bases<IAttribute>{});
+  registry.Register<MeshAttribute>(Name("Fundamentals.MeshAttribute"), Bases<IAttribute>{});
+  registry.Register<MaterialAttribute>(Name("Fundamentals.MaterialAttribute"), Bases<IAttribute>{});
+  registry.Register<SceneObjectAttribute>(Name("Fundamentals.SceneObjectAttribute"), Bases<IAttribute>{});
+  registry.Register<MeshFilterAttribute>(Name("Fundamentals.MeshFilterAttribute"), Bases<IAttribute>{});
+  registry.Register<RendererAttribute>(Name("Fundamentals.RendererAttribute"), Bases<IAttribute>{});
+  registry.Register<TransformAttribute>(Name("Fundamentals.TransformAttribute"), Bases<IAttribute>{});
+  registry.Register<BackgroundSpriteAttribute>(Name("Fundamentals.BackgroundSpriteAttribute"), Bases<SpriteAttribute>{});
+  registry.Register<IconSpriteAttribute>(Name("Fundamentals.IconSpriteAttribute"), Bases<SpriteAttribute>{});
+  registry.Register<StatIconSpriteAttribute>(Name("Fundamentals.StatIconSpriteAttribute"), Bases<SpriteAttribute>{});
+  registry.Register<ItemMeshAttribute>(Name("Fundamentals.ItemMeshAttribute"), Bases<MeshAttribute>{});
+  registry.Register<OutlineMeshAttribute>(Name("Fundamentals.OutlineMeshAttribute"), Bases<MeshAttribute>{});
+  registry.Register<SkinnedMeshRendererAttribute>(Name("Fundamentals.SkinnedMeshRendererAttribute"),
+                                                  Bases<RendererAttribute>{});
+  registry.Register<NavigationAgentAttribute>(Name("Fundamentals.NavigationAgentAttribute"), Bases<IAttribute>{});
+  registry.Register<ParticlesAttribute>(Name("Fundamentals.ParticlesAttribute"), Bases<IAttribute>{});
+
   registry.Register<AttributableComponent>(Name("Fundamentals.AttributableComponent"), Bases<IAttributable>{});
   registry.Register<AbstractHandler>(Name("Fundamentals.AbstractHandler"));
   registry.Register<AttributeHandler>(Name("Fundamentals.AttributeHandler"), Bases<AbstractHandler>{});
   registry.Register<IntAttributeHandler>(Name("Fundamentals.IntAttributeHandler"), Bases<AttributeHandler>{});
   registry.Register<StringAttributeHandler>(Name("Fundamentals.StringAttributeHandler"), Bases<AttributeHandler>{});
+  registry.Register<MaterialAttributeHandler>(Name("Fundamentals.MaterialAttributeHandler"), Bases<AttributeHandler>{});
+  registry.Register<MeshAttributeHandler>(Name("Fundamentals.MeshAttributeHandler"), Bases<AttributeHandler>{});
+  registry.Register<SkinnedMeshAttributeHandler>(Name("Fundamentals.SkinnedMeshAttributeHandler"), Bases<AttributeHandler>{});
 }
 
 }  // namespace Implementations::Fundamentals

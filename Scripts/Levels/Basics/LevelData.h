@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Serialization/ISerializable.h"
+#include "Fundamentals/Basics/IData.h"
 #include "Levels/Basics/GachaExclude.h"
 #include "Levels/Basics/LevelUpConfig.h"
 
@@ -12,7 +13,7 @@ namespace Implementations::Levels {
 
 /// One level's definition. The scene set, wave, drop and picture members name
 /// content assets by key; the subsystems that use them read those assets.
-class LevelData : public Engine::ISerializable {
+class LevelData : public Engine::ISerializable, public Fundamentals::IData {
  public:
   const std::string& Name() const { return _name; }
   const std::string& LoadingDataKey() const { return _loadingData; }

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "Engine/Serialization/ISerializable.h"
+#include "Fundamentals/Basics/IData.h"
 
 namespace Implementations::Rewards {
 
 /// A reward of an amount of one item kind.
-class ItemReward : public Engine::ISerializable {
+class ItemReward : public Engine::ISerializable, public Fundamentals::IData {
  public:
   ItemReward() = default;
   ItemReward(std::string itemId, int amount) : _itemId(std::move(itemId)), _amount(amount) {}

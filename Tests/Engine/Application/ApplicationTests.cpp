@@ -59,7 +59,8 @@ TEST_F(ApplicationTest, AQuitRequestEndsTheRunAfterThatFrameAndRaisesQuitOnce) {
     Application app({.dataDir = dataDir});
     app.InstallSignalHandlers();
     int framesRun = 0;
-    std::vector<std::string> log = RunUntilQuitAt(app, 2, [&] { c.quit(app); }, framesRun);
+    std::vector<std::string> log = RunUntilQuitAt(
+        app, 2, [&] { c.quit(app); }, framesRun);
     EXPECT_EQ(framesRun, 3);
     EXPECT_EQ(log, (std::vector<std::string>{"frame 0", "frame 1", "frame 2", "quit after 3 frames"}));
   }

@@ -168,10 +168,9 @@ TEST(Container, EntryPointsInitialiseAllBeforeAnyPostInitialiseAndDisposeInRever
   builder.RegisterEntryPoint<Step<4>>();
   builder.RegisterBuildCallback([&trace](Resolver&) { trace.Add("build callback"); });
   std::unique_ptr<Resolver> scope = builder.Build();
-  EXPECT_THAT(trace.lines,
-              ElementsAre("construct 1", "construct 2", "construct 3", "construct 4", "build callback", "initialize 1",
-                          "initialize only", "initialize 2", "initialize 4", "post-initialize 1", "post-initialize 2",
-                          "post-initialize 4"));
+  EXPECT_THAT(trace.lines, ElementsAre("construct 1", "construct 2", "construct 3", "construct 4", "build callback",
+                                       "initialize 1", "initialize only", "initialize 2", "initialize 4",
+                                       "post-initialize 1", "post-initialize 2", "post-initialize 4"));
   EXPECT_NE(scope->TryResolve<Step<1>>(), nullptr);
   EXPECT_EQ(scope->TryResolve<Step<2>>(), nullptr) << "an entry point is resolvable only when asked";
 
@@ -281,7 +280,8 @@ TEST(Container, AMissingDependencyNamesTheTypeBeingBuiltAndTheTypeMissing) {
        },
        {"Cannot build '(anonymous namespace)::NeedsUnregistered'", "'(anonymous namespace)::Unregistered'"}},
       {[](ContainerBuilder& b) { b.Register<LoadingManager>(); },
-       {"Cannot build '(anonymous namespace)::LoadingManager'", "\"loadingConfig\"", "'(anonymous namespace)::Config'"}},
+       {"Cannot build '(anonymous namespace)::LoadingManager'", "\"loadingConfig\"",
+        "'(anonymous namespace)::Config'"}},
       {[](ContainerBuilder& b) { b.Register<DatabaseManager>().WithParameter("databaseConfig", Config{}); },
        {"Cannot build '(anonymous namespace)::DatabaseManager'", "'int' by value"}},
   };

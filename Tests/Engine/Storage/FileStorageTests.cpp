@@ -1,11 +1,10 @@
 // The private folder: ordered asynchronous writes, failures and whole-text reads.
 #include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -180,7 +179,8 @@ TEST_F(FileStorageTest, TextRoundTripsAsUtf8WithoutAByteOrderMark) {
   EXPECT_EQ(ReadRaw(folder / "levels.database"), text) << "bytes as given, no byte-order mark";
   EXPECT_EQ(storage->ReadAllText("levels.database"), text);
 
-  std::ofstream(folder / "edited.database", std::ios::binary) << "\xEF\xBB\xBF" << "42";
+  std::ofstream(folder / "edited.database", std::ios::binary) << "\xEF\xBB\xBF"
+                                                              << "42";
   EXPECT_EQ(storage->ReadAllText("edited.database"), "42");
   EXPECT_THROW(storage->ReadAllText("missing.database"), StorageError);
 }

@@ -67,7 +67,7 @@ TEST(FrameWaits, DelayLengthInFramesFollowsItsClock) {
       {1.0, true, 0.0f, 60},   // unscaled time runs while the game is paused
       {1.0, true, 2.0f, 60},   // and ignores the scale
       {1.0, false, 2.0f, 30},  // scaled time runs twice as fast
-      {0.5, false, 1.0f, 30},
+      {0.5, false, 1.0f, 30},  // half a second at scale 1
       {0.0, false, 0.0f, 0},   // nothing to wait for: ends without suspending
   };
   for (const Case& c : cases) {

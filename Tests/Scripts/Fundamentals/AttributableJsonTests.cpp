@@ -129,3 +129,28 @@ TEST(AttributableJson, SavedMembersPerKind) {
     EXPECT_EQ(JsonText(back), c.json);
   }
 }
+
+TEST(AttributableJson, EveryConcreteAttributeAndTagRoundTripsUnderItsStableName) {
+  Engine::TypeRegistry& registry = Registry();
+  Implementations::Characteristics::RegisterCharacteristicsTypes(registry);  // again: does nothing
+  std::size_t checked = 0;
+  for (const Engine::TypeInfo* info : registry.TypesDerivedFrom(typeid(IAttribute))) {
+    if (info->isAbstract || info->name.rfind("Tests.", 0) == 0) continue;
+    SCOPED_TRACE(info->name);
+    EXPECT_EQ(info->name.rfind("Implementations.", 0), 0u);
+    EXPECT_NE(info->name.find(", Game"), std::string::npos);
+    const std::shared_ptr<IAttribute> made = registry.Create<IAttribute>(info->name);
+    EXPECT_EQ(*made->Class().type, info->type) << "declared through Cloneable";
+    const std::string text = JsonText(made);
+    EXPECT_EQ(text.rfind("{\"$type\":\"" + info->name + "\"", 0), 0u) << text;
+    std::shared_ptr<IAttribute> back;
+    Engine::FromJson(Engine::ParseJson(text, "a"), back, "a", registry);
+    EXPECT_EQ(JsonText(back), text);
+    ++checked;
+  }
+  EXPECT_GE(checked, 30u);
+  std::size_t tags = 0;
+  for (const Engine::TypeInfo* info : registry.TypesDerivedFrom(typeid(ITag)))
+    if (!info->isAbstract) ++tags;
+  EXPECT_EQ(tags, 9u);
+}

@@ -7,7 +7,7 @@
 #include "Fundamentals/Basics/ITag.h"
 #include "Fundamentals/Specifics/Attributes/StringAttribute.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
-#include "Fundamentals/Specifics/Handlers/ITextLabel.h"
+#include "Fundamentals/Specifics/Parts/ITextLabel.h"
 
 namespace Implementations::Fundamentals {
 

@@ -1,0 +1,120 @@
+#include "Engine/Animation/Animator.h"
+
+#include <unordered_map>
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Time/Time.h"
+
+namespace Engine {
+namespace {
+
+const std::vector<AnimationClip> kNoClips;
+
+void CollectByName(Transform& transform, std::unordered_multimap<std::string, Transform*>& byName) {
+  byName.emplace(transform.GetGameObject().Name(), &transform);
+  for (std::size_t i = 0; i < transform.ChildCount(); ++i) CollectByName(transform.GetChild(i), byName);
+}
+
+}  // namespace
+
+void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+  _controller = AssetPtr<AnimatorController>(std::move(controller));
+  _machine.reset();
+  if (!_controller) return;
+  _machine = std::make_shared<AnimatorStateMachine>(_controller.Shared(), GetGameObject().Name());
+  // Subscribers stay with the component when the controller changes.
+  _machine->OnAnimationEvent.Subscribe([this](const AnimationEventInfo& e) { OnAnimationEvent.Raise(e); });
+  _machine->OnStateEntered.Subscribe([this](const AnimatorStateChange& c) { OnStateEntered.Raise(c); });
+  _machine->OnStateExited.Subscribe([this](const AnimatorStateChange& c) { OnStateExited.Raise(c); });
+}
+
+void Animator::OnEnable() {
+  if (_enabledBefore) Rebind();
+  _enabledBefore = true;
+}
+
+void Animator::LateUpdate() {
+  if (auto machine = _machine) machine->Advance(_useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
+
+void Animator::Serialize(JsonArchive& archive) {
+  AssetPtr<AnimatorController> controller = _controller;
+  archive.Field("_controller", controller);
+  archive.Field("_useUnscaledTime", _useUnscaledTime);
+  if (archive.IsReading()) SetController(controller.Shared());
+}
+
+void Animator::SetTrigger(std::string_view name) {
+  if (_machine) _machine->SetTrigger(name);
+}
+void Animator::ResetTrigger(std::string_view name) {
+  if (_machine) _machine->ResetTrigger(name);
+}
+void Animator::SetBool(std::string_view name, bool value) {
+  if (_machine) _machine->SetBool(name, value);
+}
+bool Animator::GetBool(std::string_view name) const { return _machine && _machine->GetBool(name); }
+void Animator::SetFloat(std::string_view name, float value) {
+  if (_machine) _machine->SetFloat(name, value);
+}
+float Animator::GetFloat(std::string_view name) const { return _machine ? _machine->GetFloat(name) : 0.0f; }
+void Animator::SetInteger(std::string_view name, int value) {
+  if (_machine) _machine->SetInteger(name, value);
+}
+int Animator::GetInteger(std::string_view name) const { return _machine ? _machine->GetInteger(name) : 0; }
+
+int Animator::LayerCount() const { return _machine ? _machine->LayerCount() : 0; }
+std::string Animator::LayerName(int layer) const { return _machine ? _machine->LayerName(layer) : std::string(); }
+int Animator::LayerIndex(std::string_view name) const { return _machine ? _machine->LayerIndex(name) : -1; }
+void Animator::SetLayerWeight(int layer, float weight) {
+  if (_machine) _machine->SetLayerWeight(layer, weight);
+}
+float Animator::LayerWeight(int layer) const { return _machine ? _machine->LayerWeight(layer) : 0.0f; }
+bool Animator::IsInTransition(int layer) const { return _machine && _machine->IsInTransition(layer); }
+AnimatorStateInfo Animator::CurrentState(int layer) const {
+  return _machine ? _machine->CurrentState(layer) : AnimatorStateInfo{};
+}
+AnimatorStateInfo Animator::NextState(int layer) const {
+  return _machine ? _machine->NextState(layer) : AnimatorStateInfo{};
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+  if (auto machine = _machine) machine->Play(state, layer, normalizedTime);
+}
+void Animator::CrossFade(std::string_view state, float normalizedDuration, int layer, float normalizedTimeOffset) {
+  if (auto machine = _machine) machine->CrossFade(state, normalizedDuration, layer, normalizedTimeOffset);
+}
+void Animator::Rebind() {
+  if (_machine) _machine->Rebind();
+}
+void Animator::Advance(float deltaSeconds) {
+  if (auto machine = _machine) machine->Advance(deltaSeconds);
+}
+
+const std::vector<AnimationClip>& Animator::Clips() const { return _controller ? _controller->Clips() : kNoClips; }
+
+std::vector<BonePose> Animator::SampleClip(std::string_view clip, float timeSeconds) const {
+  return _machine ? _machine->SampleClip(clip, timeSeconds) : std::vector<BonePose>{};
+}
+
+int Animator::SampleClipOnHierarchy(std::string_view clip, float timeSeconds) {
+  const std::vector<BonePose> poses = SampleClip(clip, timeSeconds);
+  if (poses.empty()) return 0;
+  std::unordered_multimap<std::string, Transform*> byName;
+  CollectByName(GetTransform(), byName);
+  int posed = 0;
+  for (const BonePose& pose : poses) {
+    auto [first, last] = byName.equal_range(pose.bone);
+    for (auto it = first; it != last; ++it) {
+      it->second->SetLocalPosition(pose.position);
+      it->second->SetLocalRotation(pose.rotation);
+      it->second->SetLocalScale(pose.scale);
+      ++posed;
+    }
+  }
+  return posed;
+}
+
+}  // namespace Engine

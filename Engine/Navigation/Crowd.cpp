@@ -1,0 +1,318 @@
+#include "Engine/Navigation/Crowd.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Navigation/Detail/NavMeshImpl.h"
+
+namespace Engine {
+namespace {
+
+// The separation weight of priority 99; Detour's own samples use 2.
+constexpr float kMaxSeparationWeight = 2.0f;
+constexpr int kMaxPriority = 99;
+// How far from a requested destination the nearest mesh point may lie, metres per axis.
+constexpr float kDestinationSearch[3] = {5.0f, 5.0f, 5.0f};
+// Neighbours and walls within this many radii are considered for steering: about a second ahead at
+// walking speeds. Detour's samples use 12; the neighbour search is a tenth of a busy update.
+constexpr float kCollisionQueryRadii = 8.0f;
+constexpr float kPathOptimizationRadii = 30.0f;
+constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
+                                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+
+struct CrowdDeleter {
+  void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
+};
+
+struct AgentRecord {
+  std::uint32_t generation = 0;
+  bool alive = false;
+  NavAgentDef def;
+  int index = -1;  // Detour's agent index while enabled
+  int filter = 0;  // Detour's filter slot for the area mask
+  glm::vec3 position{0.0f};
+  bool stopped = false;
+  bool hasPath = false;
+  glm::vec3 destination{0.0f};
+  dtPolyRef destinationRef = 0;
+};
+
+glm::vec3 ToGlm(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
+
+}  // namespace
+
+struct Crowd::Impl {
+  const NavMesh::Impl& mesh;
+  std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+  std::vector<AgentRecord> agents;
+  std::vector<std::uint32_t> free;
+  int count = 0;
+
+  // Detour's crowd has 16 query filters; each distinct area mask in use takes one. Slot 0 passes every area.
+  struct FilterSlot {
+    AreaMask mask = kAllAreas;
+    int users = 0;
+  };
+  std::array<FilterSlot, DT_CROWD_MAX_QUERY_FILTER_TYPE> filters{};
+
+  explicit Impl(const NavMesh::Impl& navMesh) : mesh(navMesh) {}
+
+  AgentRecord& Agent(NavAgentHandle h) {
+    assert(Find(h) && "the agent handle is invalid: check IsValid first");
+    return agents[h.slot];
+  }
+  AgentRecord* Find(NavAgentHandle h) {
+    if (h.slot >= agents.size()) return nullptr;
+    AgentRecord& a = agents[h.slot];
+    return a.alive && a.generation == h.generation ? &a : nullptr;
+  }
+
+  int AcquireFilter(AreaMask mask) {
+    mask &= kAllAreas;
+    if (mask == kAllAreas) return 0;
+    for (std::size_t i = 1; i < filters.size(); ++i)
+      if (filters[i].users > 0 && filters[i].mask == mask) {
+        ++filters[i].users;
+        return static_cast<int>(i);
+      }
+    for (std::size_t i = 1; i < filters.size(); ++i)
+      if (filters[i].users == 0) {
+        filters[i] = {mask, 1};
+        *crowd->getEditableFilter(static_cast<int>(i)) = mesh.Filter(mask);
+        return static_cast<int>(i);
+      }
+    Log::Warning("Navigation: more than 15 distinct area masks are in use; an agent walks every area instead");
+    return 0;
+  }
+  void ReleaseFilter(int slot) {
+    if (slot > 0) --filters[static_cast<std::size_t>(slot)].users;
+  }
+
+  dtCrowdAgentParams Params(const AgentRecord& a) const {
+    dtCrowdAgentParams p{};
+    p.radius = a.def.radius;
+    p.height = a.def.height;
+    p.maxAcceleration = a.def.acceleration;
+    p.maxSpeed = a.def.speed;
+    p.collisionQueryRange = a.def.radius * kCollisionQueryRadii;
+    p.pathOptimizationRange = a.def.radius * kPathOptimizationRadii;
+    p.separationWeight = kMaxSeparationWeight * static_cast<float>(a.def.avoidancePriority) / kMaxPriority;
+    p.updateFlags = kSteering;
+    p.obstacleAvoidanceType = 0;
+    p.queryFilterType = static_cast<unsigned char>(a.filter);
+    return p;
+  }
+
+  void Refresh(const AgentRecord& a) {
+    if (a.index < 0) return;
+    const dtCrowdAgentParams params = Params(a);
+    crowd->updateAgentParameters(a.index, &params);
+  }
+
+  const dtCrowdAgent* Detour(const AgentRecord& a) const { return a.index < 0 ? nullptr : crowd->getAgent(a.index); }
+  bool OnMesh(const AgentRecord& a) const {
+    const dtCrowdAgent* agent = Detour(a);
+    return agent && agent->state != DT_CROWDAGENT_STATE_INVALID;
+  }
+
+  // Puts the agent into Detour's crowd at its position and heads for its destination again.
+  void Place(AgentRecord& a) {
+    const dtCrowdAgentParams params = Params(a);
+    a.index = crowd->addAgent(&a.position.x, &params);
+    if (a.index < 0) {
+      Log::Error("Navigation: the crowd is full; the agent stays disabled");
+      a.def.enabled = false;
+      return;
+    }
+    a.position = ToGlm(crowd->getAgent(a.index)->npos);
+    if (a.hasPath && !a.stopped && OnMesh(a)) crowd->requestMoveTarget(a.index, a.destinationRef, &a.destination.x);
+  }
+  void Unplace(AgentRecord& a) {
+    if (a.index < 0) return;
+    a.position = ToGlm(crowd->getAgent(a.index)->npos);
+    crowd->removeAgent(a.index);
+    a.index = -1;
+  }
+};
+
+Crowd::Crowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius)
+    : _mesh(mesh), _impl(std::make_unique<Impl>(*mesh._impl)) {
+  _impl->crowd.reset(dtAllocCrowd());
+  const bool ready = _impl->crowd && _impl->crowd->init(maxAgents, maxAgentRadius, mesh._impl->mesh.get());
+  assert(ready && "Detour could not create the crowd (out of memory?)");
+  (void)ready;
+  *_impl->crowd->getEditableFilter(0) = mesh._impl->Filter(kAllAreas);
+  // Avoidance samples 5 directions by 2 rings, refined twice: Detour's "medium" quality. Its
+  // default (7 by 2, refined 5 times) spends most of a busy crowd update on sampling.
+  dtObstacleAvoidanceParams avoidance = *_impl->crowd->getObstacleAvoidanceParams(0);
+  avoidance.adaptiveDivs = 5;
+  avoidance.adaptiveRings = 2;
+  avoidance.adaptiveDepth = 2;
+  _impl->crowd->setObstacleAvoidanceParams(0, &avoidance);
+}
+
+Crowd::~Crowd() = default;
+
+NavAgentHandle Crowd::CreateAgent(const NavAgentDef& def) {
+  std::uint32_t slot;
+  if (!_impl->free.empty()) {
+    slot = _impl->free.back();
+    _impl->free.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(_impl->agents.size());
+    _impl->agents.emplace_back();
+  }
+  AgentRecord& a = _impl->agents[slot];
+  const std::uint32_t generation = a.generation + 1 == 0 ? 1 : a.generation + 1;
+  a = AgentRecord{};
+  a.generation = generation;
+  a.alive = true;
+  a.def = def;
+  a.def.avoidancePriority = std::clamp(def.avoidancePriority, 0, kMaxPriority);
+  a.position = def.position;
+  a.filter = _impl->AcquireFilter(def.areaMask);
+  if (a.def.enabled) _impl->Place(a);
+  ++_impl->count;
+  return NavAgentHandle{slot, generation};
+}
+
+void Crowd::DestroyAgent(NavAgentHandle agent) {
+  AgentRecord* a = _impl->Find(agent);
+  assert(a && "destroying an invalid agent handle (destroyed twice?)");
+  if (!a) return;
+  _impl->Unplace(*a);
+  _impl->ReleaseFilter(a->filter);
+  a->alive = false;
+  _impl->free.push_back(agent.slot);
+  --_impl->count;
+}
+
+bool Crowd::IsValid(NavAgentHandle agent) const { return _impl->Find(agent) != nullptr; }
+
+void Crowd::SetEnabled(NavAgentHandle agent, bool enabled) {
+  AgentRecord& a = _impl->Agent(agent);
+  if (a.def.enabled == enabled) return;
+  a.def.enabled = enabled;
+  if (enabled)
+    _impl->Place(a);
+  else
+    _impl->Unplace(a);
+}
+
+bool Crowd::IsEnabled(NavAgentHandle agent) const { return _impl->Agent(agent).def.enabled; }
+bool Crowd::IsOnNavMesh(NavAgentHandle agent) const { return _impl->OnMesh(_impl->Agent(agent)); }
+
+glm::vec3 Crowd::Position(NavAgentHandle agent) const {
+  const AgentRecord& a = _impl->Agent(agent);
+  const dtCrowdAgent* detour = _impl->Detour(a);
+  return detour ? ToGlm(detour->npos) : a.position;
+}
+
+void Crowd::Warp(NavAgentHandle agent, glm::vec3 position) {
+  AgentRecord& a = _impl->Agent(agent);
+  _impl->Unplace(a);
+  a.position = position;
+  if (a.def.enabled) _impl->Place(a);
+}
+
+void Crowd::SetSpeed(NavAgentHandle agent, float metresPerSecond) {
+  AgentRecord& a = _impl->Agent(agent);
+  a.def.speed = std::max(0.0f, metresPerSecond);
+  _impl->Refresh(a);
+}
+
+float Crowd::Speed(NavAgentHandle agent) const { return _impl->Agent(agent).def.speed; }
+
+glm::vec3 Crowd::Velocity(NavAgentHandle agent) const {
+  const dtCrowdAgent* detour = _impl->Detour(_impl->Agent(agent));
+  return detour ? ToGlm(detour->vel) : glm::vec3(0.0f);
+}
+
+void Crowd::SetVelocity(NavAgentHandle agent, glm::vec3 velocity) {
+  const AgentRecord& a = _impl->Agent(agent);
+  if (a.index < 0) return;
+  dtVcopy(_impl->crowd->getEditableAgent(a.index)->vel, &velocity.x);
+}
+
+bool Crowd::SetDestination(NavAgentHandle agent, glm::vec3 target) {
+  AgentRecord& a = _impl->Agent(agent);
+  if (!_impl->OnMesh(a)) return false;
+  dtPolyRef ref = 0;
+  float nearest[3];
+  _impl->mesh.query->findNearestPoly(&target.x, kDestinationSearch, _impl->crowd->getFilter(a.filter), &ref, nearest);
+  if (ref == 0) return false;
+  if (!_impl->crowd->requestMoveTarget(a.index, ref, nearest)) return false;
+  a.hasPath = true;
+  a.stopped = false;
+  a.destinationRef = ref;
+  a.destination = ToGlm(nearest);
+  return true;
+}
+
+glm::vec3 Crowd::Destination(NavAgentHandle agent) const { return _impl->Agent(agent).destination; }
+bool Crowd::HasPath(NavAgentHandle agent) const { return _impl->Agent(agent).hasPath; }
+
+void Crowd::ClearPath(NavAgentHandle agent) {
+  AgentRecord& a = _impl->Agent(agent);
+  a.hasPath = false;
+  if (a.index >= 0) _impl->crowd->resetMoveTarget(a.index);
+}
+
+void Crowd::SetStopped(NavAgentHandle agent, bool stopped) {
+  AgentRecord& a = _impl->Agent(agent);
+  if (a.stopped == stopped) return;
+  a.stopped = stopped;
+  if (!_impl->OnMesh(a)) return;
+  if (stopped)
+    _impl->crowd->resetMoveTarget(a.index);
+  else if (a.hasPath)
+    _impl->crowd->requestMoveTarget(a.index, a.destinationRef, &a.destination.x);
+}
+
+bool Crowd::IsStopped(NavAgentHandle agent) const { return _impl->Agent(agent).stopped; }
+
+bool Crowd::Move(NavAgentHandle agent, glm::vec3 offset) {
+  const AgentRecord& a = _impl->Agent(agent);
+  if (!_impl->OnMesh(a)) return false;
+  dtCrowdAgent* detour = _impl->crowd->getEditableAgent(a.index);
+  float target[3];
+  dtVadd(target, detour->npos, &offset.x);
+  if (!detour->corridor.movePosition(target, _impl->mesh.query.get(), _impl->crowd->getFilter(a.filter))) return false;
+  dtVcopy(detour->npos, detour->corridor.getPos());
+  // The walls around the agent are gathered again at the next update.
+  detour->boundary.reset();
+  return true;
+}
+
+void Crowd::SetAreaMask(NavAgentHandle agent, AreaMask areas) {
+  AgentRecord& a = _impl->Agent(agent);
+  _impl->ReleaseFilter(a.filter);
+  a.def.areaMask = areas;
+  a.filter = _impl->AcquireFilter(areas);
+  _impl->Refresh(a);
+}
+
+AreaMask Crowd::GetAreaMask(NavAgentHandle agent) const { return _impl->Agent(agent).def.areaMask; }
+
+void Crowd::SetAvoidancePriority(NavAgentHandle agent, int priority) {
+  AgentRecord& a = _impl->Agent(agent);
+  a.def.avoidancePriority = std::clamp(priority, 0, kMaxPriority);
+  _impl->Refresh(a);
+}
+
+int Crowd::AvoidancePriority(NavAgentHandle agent) const { return _impl->Agent(agent).def.avoidancePriority; }
+
+void Crowd::Update(float seconds) {
+  assert(seconds > 0.0f && "a crowd update needs a duration above 0");
+  _impl->crowd->update(seconds, nullptr);
+}
+
+int Crowd::AgentCount() const { return _impl->count; }
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Physics/Collider.h"
+
+namespace Engine {
+
+/// A box collider. Content: "_size" (metres, whole edge lengths), with the collider fields.
+class BoxCollider : public Collider {
+ public:
+  glm::vec3 Size() const { return _size; }
+  /// Whole edge lengths in metres, each above 0.
+  void SetSize(glm::vec3 size);
+
+  void Serialize(JsonArchive& archive) override;
+
+ protected:
+  ShapeDef Shape() const override;
+
+ private:
+  glm::vec3 _size{1.0f};
+};
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Bootstrap/Specifics/GameScope.h"
+#include "Engine/Scene/ComponentHandle.h"
+
+namespace Implementations::Bootstrap {
+
+/// Fixes the frame rate and screen sleep, then builds the root scope: the only
+/// place where the root scope is built.
+class BootstrapController : public Engine::Component {
+ public:
+  static constexpr int TargetFrameRate = 60;
+
+  void Start() override;
+  void Serialize(Engine::JsonArchive& archive) override;
+
+  void SetGameScope(GameScope& scope) { _gameScope = Engine::ComponentHandle<GameScope>(&scope); }
+
+ private:
+  Engine::ComponentHandle<GameScope> _gameScope;
+};
+
+}  // namespace Implementations::Bootstrap

@@ -1,0 +1,68 @@
+#include "Bootstrap/Specifics/GameScope.h"
+
+#include "Engine/Application/Application.h"
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/IInjectable.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Storage/IStorage.h"
+
+namespace Implementations::Bootstrap {
+
+void GameScope::Awake() {
+  if (auto* scenes = Engine::SceneManager::Current()) scenes->DontDestroyOnLoad(GetGameObject());
+}
+
+void GameScope::Serialize(Engine::JsonArchive& archive) {
+  archive.Field("_servicesInstallers", _servicesInstallers);
+  archive.Field("_managersInstallers", _managersInstallers);
+}
+
+void GameScope::Build() {
+  if (_container) return;
+  Engine::ContainerBuilder builder;
+  // The platform: what managers and components take from the engine.
+  if (auto* app = Engine::Application::Current()) {
+    builder.RegisterInstance(*app);
+    builder.RegisterInstance(app->Storage()).As<Engine::IStorage>();
+  }
+  if (auto* scenes = Engine::SceneManager::Current()) {
+    builder.RegisterInstance(*scenes);
+    builder.RegisterInstance(scenes->Assets());
+  }
+  for (const auto& installer : _servicesInstallers)
+    if (installer) installer->Install(builder);
+  for (const auto& installer : _managersInstallers)
+    if (installer) installer->Install(builder);
+  builder.RegisterBuildCallback([this](Engine::Resolver& resolver) { Construct(resolver); });
+  _container = builder.Build();
+
+  // Content made from now on gets its components injected before they are enabled.
+  if (auto* scenes = Engine::SceneManager::Current()) {
+    Engine::Resolver* container = _container.get();
+    scenes->SetInjector([container](Engine::GameObject& object) {
+      for (Engine::Component* component : object.GetComponents<Engine::Component>())
+        if (auto* injectable = dynamic_cast<Engine::IInjectable*>(component)) container->Inject(*injectable);
+    });
+  }
+}
+
+void GameScope::Construct(Engine::Resolver& resolver) {
+  auto inject = [&resolver](const std::shared_ptr<Engine::IInstaller>& installer) {
+    if (auto* injectable = dynamic_cast<Engine::IInjectable*>(installer.get())) resolver.Inject(*injectable);
+  };
+  for (const auto& installer : _servicesInstallers) inject(installer);
+  for (const auto& installer : _managersInstallers) inject(installer);
+}
+
+void GameScope::OnDestroy() {
+  if (!_container) return;
+  if (auto* scenes = Engine::SceneManager::Current()) scenes->SetInjector({});
+  _container->Dispose();
+  _container.reset();
+}
+
+}  // namespace Implementations::Bootstrap

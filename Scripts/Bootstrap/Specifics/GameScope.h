@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Injection/IInstaller.h"
+#include "Engine/Injection/Resolver.h"
+#include "Engine/Scene/Component.h"
+
+namespace Implementations::Bootstrap {
+
+/// The root scope of the run. It survives scene loads and registers every
+/// run-wide service through two authored installer lists: the services first,
+/// then the managers, each in its listed order.
+class GameScope : public Engine::Component {
+ public:
+  /// Moves the scope's object into the kept scene.
+  void Awake() override;
+  /// Ends the scope: the managers' dispose steps run.
+  void OnDestroy() override;
+  void Serialize(Engine::JsonArchive& archive) override;
+
+  /// Builds the container: engine services, then the installers; injects the
+  /// installers; runs the entry points. Scene content made afterwards is injected
+  /// from this scope. Building twice does nothing.
+  void Build();
+  /// Injects every installer, services first.
+  void Construct(Engine::Resolver& resolver);
+
+  /// The built scope, or null before `Build`.
+  Engine::Resolver* Container() const { return _container.get(); }
+
+  std::vector<std::shared_ptr<Engine::IInstaller>>& ServicesInstallers() { return _servicesInstallers; }
+  std::vector<std::shared_ptr<Engine::IInstaller>>& ManagersInstallers() { return _managersInstallers; }
+
+ private:
+  std::vector<std::shared_ptr<Engine::IInstaller>> _servicesInstallers;
+  std::vector<std::shared_ptr<Engine::IInstaller>> _managersInstallers;
+  std::unique_ptr<Engine::Resolver> _container;
+};
+
+}  // namespace Implementations::Bootstrap

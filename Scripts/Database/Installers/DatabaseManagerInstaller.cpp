@@ -1,0 +1,31 @@
+#include "Database/Installers/DatabaseManagerInstaller.h"
+
+#include <string>
+
+#include "Database/Basics/DatabaseManager.h"
+#include "Engine/Application/Application.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/Resolver.h"
+#include "Engine/Serialization/JsonArchive.h"
+
+namespace Implementations::Database {
+
+void DatabaseManagerInstaller::Install(Engine::ContainerBuilder& builder) {
+  const std::string version = Engine::Application::Current() ? Engine::Application::Current()->Version() : "";
+  builder.RegisterEntryPoint<DatabaseManager>()
+      .AsSelf()
+      .WithParameter("databaseConfig", _databaseConfig.Shared())
+      .WithParameter("version", version);
+}
+
+void DatabaseManagerInstaller::Construct(Engine::Resolver& resolver) {
+  if (!_databaseConfig) return;
+  for (const auto& converter : _databaseConfig->DatabaseConverters())
+    if (converter) resolver.Inject(*converter);
+}
+
+void DatabaseManagerInstaller::Serialize(Engine::JsonArchive& archive) {
+  archive.Field("_databaseConfig", _databaseConfig);
+}
+
+}  // namespace Implementations::Database

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "Database/Basics/DatabaseConfig.h"
+#include "Engine/Content/AssetPtr.h"
+#include "Engine/Injection/Injectable.h"
+#include "Engine/Injection/IInstaller.h"
+#include "Engine/Serialization/ISerializable.h"
+
+namespace Implementations::Database {
+
+/// Registers the save store as an entry point with the named parameter "databaseConfig".
+class DatabaseManagerInstaller : public Engine::IInstaller,
+                                 public Engine::Injectable<DatabaseManagerInstaller>,
+                                 public Engine::ISerializable {
+ public:
+  void Install(Engine::ContainerBuilder& builder) override;
+  /// Injects the configured converters.
+  void Construct(Engine::Resolver& resolver);
+  void Serialize(Engine::JsonArchive& archive) override;
+
+  void SetDatabaseConfig(std::shared_ptr<DatabaseConfig> config) { _databaseConfig = std::move(config); }
+
+ private:
+  Engine::AssetPtr<DatabaseConfig> _databaseConfig;
+};
+}  // namespace Implementations::Database

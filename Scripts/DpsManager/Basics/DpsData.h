@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "Fundamentals/Basics/IData.h"
+
+namespace Implementations::DpsManager {
+
+/// The damage recorded for one damage source during a level.
+class DpsData : public Implementations::Fundamentals::IData {
+ public:
+  /// `activationTime`: scaled seconds since the start of the run at the first damage.
+  DpsData(std::string id, float damage, float activationTime);
+
+  /// The damage-source id.
+  const std::string& Id() const { return _id; }
+  /// The damage recorded so far.
+  float Damage() const { return _damage; }
+  /// Scaled seconds since the start of the run at the first damage.
+  float ActivationTime() const { return _activationTime; }
+
+  /// Adds to the damage recorded.
+  void AddDamage(float damage);
+
+  /// Damage divided by the scaled seconds from the first damage to `now`; 0 while no time
+  /// has passed (the frame of the first hit), where the plain quotient is infinite or NaN.
+  float DamagePerSecond(float now) const;
+
+ private:
+  std::string _id;
+  float _damage = 0.0f;
+  float _activationTime = 0.0f;
+};
+
+}  // namespace Implementations::DpsManager

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "Fundamentals/Basics/AbstractAttributeVariable.h"
+
+namespace Implementations::DpsManager {
+
+/// The id of the source of a hit (a weapon, a skill), under `DynamicsTag` of attack data and
+/// projectiles; the damage statistics group hits by it. A copy takes over the id.
+class DamageSourceAttribute
+    : public Implementations::Fundamentals::AbstractAttributeVariable<DamageSourceAttribute, std::string> {};
+
+}  // namespace Implementations::DpsManager

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Fundamentals/Specifics/Attributes/Detail/ReferenceKind.h"
+
+namespace Implementations::Fundamentals {
+
+/// The mesh-holder component of its scene object (a component implementing `IMeshFilter`).
+class MeshFilterAttribute : public Detail::PartKind<MeshFilterAttribute, Engine::ComponentHandle<Engine::Component>> {
+ public:
+  using PartKind::PartKind;
+};
+
+}  // namespace Implementations::Fundamentals

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Engine/Scene/Transform.h"
+#include "Fundamentals/Specifics/Attributes/Detail/ReferenceKind.h"
+
+namespace Implementations::Fundamentals {
+
+/// The transform of its scene object.
+class TransformAttribute : public Detail::PartKind<TransformAttribute, Engine::ComponentHandle<Engine::Transform>> {
+ public:
+  using PartKind::PartKind;
+};
+
+}  // namespace Implementations::Fundamentals

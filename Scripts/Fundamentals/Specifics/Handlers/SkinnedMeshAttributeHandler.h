@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Fundamentals/Specifics/Attributes/MeshAttribute.h"
+#include "Fundamentals/Specifics/Attributes/SkinnedMeshRendererAttribute.h"
+#include "Fundamentals/Specifics/Handlers/Detail/PartBinder.h"
+
+namespace Implementations::Fundamentals {
+
+/// Makes each new mesh of the first `MeshAttribute` under `_tag` the shared mesh
+/// of the skinned renderer held by the first `SkinnedMeshRendererAttribute`.
+class SkinnedMeshAttributeHandler : public Detail::PartBinder<SkinnedMeshRendererAttribute, MeshAttribute> {
+ protected:
+  void Apply(const AssetReference<Mesh>& mesh) override;
+};
+
+}  // namespace Implementations::Fundamentals

@@ -1,0 +1,27 @@
+#include "Game/Installers/GameManagerInstaller.h"
+
+#include <functional>
+
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/InjectionError.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Game/Basics/GameManager.h"
+#include "Game/Specifics/GameEventsProvider.h"
+
+namespace Implementations::Game {
+
+void GameManagerInstaller::Install(Engine::ContainerBuilder& builder) {
+  Engine::SceneManager* scenes = Engine::SceneManager::Current();
+  if (!_template || !scenes)
+    throw Engine::InjectionError("GameManagerInstaller needs its _template prefab and a scene manager");
+  Engine::GameObject& instance = scenes->Instantiate(*_template.Get());
+  auto* provider = instance.GetComponent<GameEventsProvider>();
+  if (!provider)
+    throw Engine::InjectionError("GameManagerInstaller: the _template prefab has no GameEventsProvider on its root");
+  builder.RegisterEntryPoint<GameManager>().AsSelf().WithParameter("gameEventsProvider", std::ref(*provider));
+}
+
+void GameManagerInstaller::Serialize(Engine::JsonArchive& archive) { archive.Field("_template", _template); }
+
+}  // namespace Implementations::Game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Engine/Content/AssetPtr.h"
+#include "Engine/Content/Prefab.h"
+#include "Engine/Injection/IInstaller.h"
+#include "Engine/Serialization/ISerializable.h"
+
+namespace Implementations::Game {
+
+/// Makes the game-events provider from its template, then registers the game
+/// manager as an entry point with the named parameter "gameEventsProvider".
+class GameManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+ public:
+  void Install(Engine::ContainerBuilder& builder) override;
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ private:
+  Engine::AssetPtr<Engine::Prefab> _template;
+};
+}  // namespace Implementations::Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Content/AssetPtr.h"
+#include "Levels/Basics/LevelsConfig.h"
+#include "Engine/Injection/IInstaller.h"
+#include "Engine/Serialization/ISerializable.h"
+
+namespace Implementations::Levels {
+
+/// Registers the levels manager as an entry point with the named parameter "levelsConfig".
+class LevelsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+ public:
+  void Install(Engine::ContainerBuilder& builder) override;
+  void Serialize(Engine::JsonArchive& archive) override;
+
+  void SetLevelsConfig(std::shared_ptr<LevelsConfig> config) { _levelsConfig = std::move(config); }
+
+ private:
+  Engine::AssetPtr<LevelsConfig> _levelsConfig;
+};
+}  // namespace Implementations::Levels
