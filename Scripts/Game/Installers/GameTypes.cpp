@@ -26,6 +26,7 @@
 #include "Levels/Basics/LevelUpConfig.h"
 #include "Levels/Basics/LevelsConfig.h"
 #include "Levels/Installers/LevelsManagerInstaller.h"
+#include "Loading/Installers/LoadingTypes.h"
 #include "Playtime/Installers/PlaytimeManagerInstaller.h"
 #include "Rewards/Specifics/ItemReward.h"
 
@@ -82,6 +83,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Converters::RegisterConvertersTypes(registry);
   DpsManager::RegisterDpsManagerTypes(registry);
   RegisterApplicationCoreTypes(registry);
+  Loading::RegisterLoadingTypes(registry);
 }
 
 }  // namespace Implementations::Game
