@@ -1,7 +1,3 @@
-// GCC 12 at -O3 reports a false -Wrestrict inside std::string concatenation
-// when it inlines the JSON archive's path building here.
-#pragma GCC diagnostic ignored "-Wrestrict"
-
 #include "Fundamentals/Basics/AttributeMap.h"
 
 #include <fmt/format.h>
