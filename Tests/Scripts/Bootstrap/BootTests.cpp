@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -59,7 +61,11 @@ class BootTest : public testing::Test {
     return nullptr;
   }
 
-  std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "boot-test-data";
+  // One folder per test and process: ctest runs the cases in parallel.
+  std::filesystem::path dataDir =
+      std::filesystem::temp_directory_path() /
+      ("boot-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+       std::to_string(::getpid()));
   int availableLevel = 0;
 };
 
