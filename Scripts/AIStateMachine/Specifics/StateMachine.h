@@ -20,7 +20,7 @@ class StateMachine : public IStateMachine {
   Engine::Event<const std::shared_ptr<IState>&> OnStateExit;
 
   const std::shared_ptr<IState>& ActiveState() const override { return _activeState; }
-  /// Changing to the active state exits and re-enters it.
+  /// Changing to the active state exits and re-enters it; null leaves no state active.
   void ChangeState(std::shared_ptr<IState> state) override;
   /// Duplicates are kept in order. A transition without a source state is refused
   /// with `std::invalid_argument`.

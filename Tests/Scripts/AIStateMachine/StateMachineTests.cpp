@@ -43,7 +43,7 @@ class ScriptedState : public BaseState {
   std::string _name;
 };
 
-// A condition whose answer the test sets; each check is logged.
+// The answer of a scripted condition, set by the test.
 struct Switch {
   bool value = false;
 };
