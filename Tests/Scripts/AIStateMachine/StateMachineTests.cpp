@@ -158,6 +158,26 @@ TEST_F(StateMachineTest, AStateThatChangesTheMachineInItsStepHasTheNewStatesTran
   EXPECT_EQ(machine.ActiveState(), b);
 }
 
+TEST_F(StateMachineTest, AStateHeldOnlyByTheMachineMayResetItFromItsOwnStep) {
+  {
+    auto a = Make("A");
+    auto b = Make("B");
+    Switch always{true};
+    Link(a, b, When("A->B", always));
+    a->onLogic = [this](ScriptedState& s) {
+      machine.Reset();
+      s.Complete();  // still alive after the reset
+    };
+    machine.ChangeState(a);
+  }
+  log.clear();
+
+  machine.LogicUpdate();  // the step drops the last owners of its own state
+  EXPECT_EQ(log, (Log{"A:Logic", "A:Exit"}));
+  EXPECT_EQ(machine.ActiveState(), nullptr);
+  EXPECT_EQ(machine.ActiveStateName(), "None");
+}
+
 TEST_F(StateMachineTest, ThePhysicsStepTicksTheActiveStateAndTestsNoTransition) {
   machine.PhysicsUpdate();  // nothing active: nothing happens
   auto a = Make("A");
