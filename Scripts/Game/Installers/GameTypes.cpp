@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AIStateMachine/Installers/AIStateMachineTypes.h"
 #include "Bootstrap/Specifics/BootstrapController.h"
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Bootstrap/Specifics/Loader.h"
@@ -82,6 +83,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Data::RegisterDataTypes(registry);
   Converters::RegisterConvertersTypes(registry);
   DpsManager::RegisterDpsManagerTypes(registry);
+  AI::RegisterAIStateMachineTypes(registry);
   RegisterApplicationCoreTypes(registry);
   Loading::RegisterLoadingTypes(registry);
 }

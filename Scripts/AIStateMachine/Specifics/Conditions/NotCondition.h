@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "AIStateMachine/Basics/IStateCondition.h"
+#include "Engine/Injection/Injectable.h"
+#include "Engine/Serialization/ISerializable.h"
+
+namespace Implementations::AI {
+
+/// Holds when its child does not.
+class NotCondition final : public IStateCondition, public Engine::ISerializable, public Engine::Injectable<NotCondition> {
+ public:
+  NotCondition() = default;
+  explicit NotCondition(std::shared_ptr<IStateCondition> stateCondition);
+
+  bool Check() override { return !_stateCondition->Check(); }
+  /// Injects the child condition.
+  void Construct(Engine::Resolver& resolver);
+  void Serialize(Engine::JsonArchive& archive) override;
+
+  const std::shared_ptr<IStateCondition>& StateCondition() const { return _stateCondition; }
+
+ private:
+  std::shared_ptr<IStateCondition> _stateCondition;
+};
+
+}  // namespace Implementations::AI
