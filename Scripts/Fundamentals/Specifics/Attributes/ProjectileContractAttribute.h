@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "Combat/Specifics/Projectile.h"
+#include "Fundamentals/Specifics/Attributes/InstantiateContractAttribute.h"
+
+namespace Implementations::Fundamentals {
+
+/// Under `StaticsTag` of a weapon's item data: the projectile the weapon fires.
+class ProjectileContractAttribute
+    : public Cloneable<ProjectileContractAttribute, InstantiateContractAttribute<Combat::Projectile>,
+                       ClassEquality::Inherited> {
+ public:
+  ProjectileContractAttribute() = default;
+  explicit ProjectileContractAttribute(std::shared_ptr<Contract> contract) { UpdateValue(std::move(contract)); }
+
+  /// Takes the contract object of another `ProjectileContractAttribute`.
+  void SetInstance(const IAttribute* attribute) override {
+    if (const auto* other = AttributeCast<ProjectileContractAttribute>(attribute)) UpdateValue(other->Value());
+  }
+};
+
+}  // namespace Implementations::Fundamentals

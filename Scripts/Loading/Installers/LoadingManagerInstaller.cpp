@@ -1,0 +1,19 @@
+#include "Loading/Installers/LoadingManagerInstaller.h"
+
+#include <stdexcept>
+
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Loading/Basics/LoadingManager.h"
+
+namespace Implementations::Loading {
+
+void LoadingManagerInstaller::Install(Engine::ContainerBuilder& builder) {
+  if (!_loadingConfig)
+    throw std::invalid_argument("LoadingManagerInstaller: \"_loadingConfig\" names no LoadingConfig asset");
+  builder.RegisterEntryPoint<LoadingManager>().AsSelf().WithParameter("loadingConfig", _loadingConfig.Shared());
+}
+
+void LoadingManagerInstaller::Serialize(Engine::JsonArchive& archive) { archive.Field("_loadingConfig", _loadingConfig); }
+
+}  // namespace Implementations::Loading

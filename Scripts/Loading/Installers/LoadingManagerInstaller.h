@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Content/AssetPtr.h"
+#include "Engine/Injection/IInstaller.h"
+#include "Engine/Serialization/ISerializable.h"
+#include "Loading/Basics/LoadingConfig.h"
+
+namespace Implementations::Loading {
+
+/// Installs `LoadingManager` as a single-instance entry point, resolvable as
+/// itself, with its configuration as the named parameter "loadingConfig".
+/// Content form: {"$type": "Implementations.Loading.LoadingManagerInstaller, Game",
+/// "_loadingConfig": {"$asset": key}}.
+class LoadingManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+ public:
+  /// Throws when no configuration asset is set.
+  void Install(Engine::ContainerBuilder& builder) override;
+  void Serialize(Engine::JsonArchive& archive) override;
+
+  void SetLoadingConfig(std::shared_ptr<LoadingConfig> config) { _loadingConfig = std::move(config); }
+
+ private:
+  Engine::AssetPtr<LoadingConfig> _loadingConfig;
+};
+
+}  // namespace Implementations::Loading

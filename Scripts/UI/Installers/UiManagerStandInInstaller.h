@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/Injection/IInstaller.h"
+#include "Engine/Serialization/ISerializable.h"
+
+namespace Implementations::UI {
+
+/// Installs `UiManagerStandIn` as one instance for the run, resolvable as
+/// `IUiManager` and as itself. No fields. The UI framework's installer takes its place.
+class UiManagerStandInInstaller : public Engine::IInstaller, public Engine::ISerializable {
+ public:
+  void Install(Engine::ContainerBuilder& builder) override;
+  void Serialize(Engine::JsonArchive&) override {}
+};
+
+}  // namespace Implementations::UI
