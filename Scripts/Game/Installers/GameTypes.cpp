@@ -6,6 +6,7 @@
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Bootstrap/Specifics/Loader.h"
 #include "Characteristics/Installers/CharacteristicsTypes.h"
+#include "Characters/Installers/CharactersTypes.h"
 #include "Converters/Installers/ConvertersTypes.h"
 #include "Converters/Installers/ConvertorsManagerInstaller.h"
 #include "Data/Installers/DataManagerInstaller.h"
@@ -28,6 +29,7 @@
 #include "Levels/Installers/LevelsManagerInstaller.h"
 #include "Playtime/Installers/PlaytimeManagerInstaller.h"
 #include "Rewards/Specifics/ItemReward.h"
+#include "Units/Installers/UnitsTypes.h"
 
 namespace Implementations::Game {
 
@@ -82,6 +84,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Converters::RegisterConvertersTypes(registry);
   DpsManager::RegisterDpsManagerTypes(registry);
   RegisterApplicationCoreTypes(registry);
+  Units::RegisterUnitsTypes(registry);
+  Characters::RegisterCharactersTypes(registry);
 }
 
 }  // namespace Implementations::Game
