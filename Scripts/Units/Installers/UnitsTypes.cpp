@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -28,6 +29,7 @@
 #include "Units/Specifics/Attributes/UpgradeStatsModifierAttribute.h"
 #include "Units/Specifics/Attributes/WeaponAbilityTypeAttribute.h"
 #include "Units/Specifics/Components/AttributableLinker.h"
+#include "Units/Specifics/Components/EnemiesGroup.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Components/UnitProvider.h"
 
@@ -48,6 +50,7 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
   registry.Register<Engine::IInstaller>("Engine.IInstaller, Engine");
 
   registry.Register<Combat::DeathAttribute>(Name("Combat.DeathAttribute"), Bases<IAttribute>{});
+  registry.Register<Combat::CombatTargetAttribute>(Name("Combat.CombatTargetAttribute"), Bases<IAttribute>{});
 
   registry.Register<UnitAttribute>(Name("Units.UnitAttribute"), Bases<IAttribute>{});
   registry.Register<UnitTypeAttribute>(Name("Units.UnitTypeAttribute"), Bases<IAttribute>{});
@@ -72,6 +75,7 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
 
   Engine::RegisterComponent<Unit>(registry, Name("Units.Unit"), Bases<Fundamentals::AttributableSceneObject>{});
   Engine::RegisterComponent<AttributableLinker>(registry, Name("Units.AttributableLinker"), Bases<Engine::Component>{});
+  Engine::RegisterComponent<EnemiesGroup>(registry, Name("Units.EnemiesGroup"), Bases<Engine::Component>{});
   Engine::RegisterComponent<UnitProvider>(registry, Name("Units.UnitProvider"), Bases<Engine::Component>{});
 }
 

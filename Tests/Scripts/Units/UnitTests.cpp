@@ -29,7 +29,9 @@
 #include "Units/Specifics/Attributes/TurretTypeAttribute.h"
 #include "Units/Specifics/Attributes/UnitAttribute.h"
 #include "Units/Specifics/Attributes/WeaponAbilityTypeAttribute.h"
+#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Units/Specifics/Components/AttributableLinker.h"
+#include "Units/Specifics/Components/EnemiesGroup.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Components/UnitProvider.h"
 
@@ -232,4 +234,39 @@ TEST(UnitProvider, PublishesItsUnitAndRemovesTheEntryWhenDestroyed) {
   world.scenes.Destroy(object);
   world.Step();
   EXPECT_EQ(data.GetData<Units::Unit>("Player"), nullptr);
+}
+
+TEST(EnemiesGroup, ANewTargetGoesToMembersWithoutOneOnlyWhileEnabled) {
+  TestSupport::SceneWorld world;
+  Engine::GameObject& groupObject = world.Make("Group", nullptr, false);
+  auto& group = groupObject.AddComponent<Units::EnemiesGroup>();
+  auto& player = world.Make("Player").AddComponent<TestSupport::RecordingComponent>();
+  auto& turret = world.Make("Turret").AddComponent<TestSupport::RecordingComponent>();
+  const Engine::ComponentHandle<Engine::Component> playerTarget(&player);
+  const Engine::ComponentHandle<Engine::Component> turretTarget(&turret);
+
+  std::vector<std::shared_ptr<Combat::CombatTargetAttribute>> targets;
+  for (int i = 0; i < 4; ++i) {
+    auto& unit = world.Make("Enemy" + std::to_string(i)).AddComponent<Units::Unit>();
+    auto target = std::make_shared<Combat::CombatTargetAttribute>();
+    unit.AddAttribute<Gameplay::VariablesTag, Combat::CombatTargetAttribute>(nullptr, target);
+    targets.push_back(target);
+    group.AddUnit(&unit);
+  }
+  group.AddUnit(&world.Make("Unarmed").AddComponent<Units::Unit>());  // no target attribute: left out
+  targets[0]->SetValue(turretTarget);
+  targets[1]->SetValue(turretTarget);
+
+  targets[2]->SetValue(playerTarget);  // disabled group: nobody else hears
+  EXPECT_FALSE(targets[3]->HasTarget());
+  targets[2]->SetValue({});
+
+  groupObject.SetActive(true);
+  targets[2]->SetValue({});  // an empty target is ignored
+  EXPECT_FALSE(targets[3]->HasTarget());
+  targets[0]->SetValue(playerTarget);
+  // The two without a target get it; the one with a target keeps its own.
+  EXPECT_EQ(targets[2]->Value(), playerTarget);
+  EXPECT_EQ(targets[3]->Value(), playerTarget);
+  EXPECT_EQ(targets[1]->Value(), turretTarget);
 }
