@@ -32,6 +32,7 @@
 #include "Units/Specifics/Components/EnemiesGroup.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Components/UnitProvider.h"
+#include "Units/Specifics/Components/UnitSpawnPoint.h"
 
 namespace Implementations::Units {
 
@@ -77,6 +78,7 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterComponent<AttributableLinker>(registry, Name("Units.AttributableLinker"), Bases<Engine::Component>{});
   Engine::RegisterComponent<EnemiesGroup>(registry, Name("Units.EnemiesGroup"), Bases<Engine::Component>{});
   Engine::RegisterComponent<UnitProvider>(registry, Name("Units.UnitProvider"), Bases<Engine::Component>{});
+  Engine::RegisterComponent<UnitSpawnPoint>(registry, Name("Units.UnitSpawnPoint"), Bases<Engine::Component>{});
 }
 
 }  // namespace Implementations::Units
