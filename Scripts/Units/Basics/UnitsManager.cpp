@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Engine/Core/Log.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Units/Specifics/Attributes/EnemyTypeAttribute.h"
 #include "Units/Specifics/Attributes/PlayerTypeAttribute.h"
@@ -40,17 +41,28 @@ std::vector<std::shared_ptr<UnitData>> UnitsManager::GetPlayerDatas() const { re
 int UnitsManager::BasicsLevelsCount() const { return _levelsManager ? _levelsManager->GetBasicsLevelsCount() : 0; }
 
 float UnitsManager::GetEnemyMetaHealthModifier(int level) const {
-  if (!_unitsConfig) return 1.0f;
-  const auto& table = _unitsConfig->EnemiesMetaModifiers();
-  if (const auto entry = table.find(level); entry != table.end()) return entry->second.HealthModifier();
-  return _unitsConfig->LoopStepModifiers().HealthModifier() * static_cast<float>(level - BasicsLevelsCount()) + 1.0f;
+  return GetEnemyMetaModifier(level, &MetaModifiers::HealthModifier);
 }
 
 float UnitsManager::GetEnemyMetaDamageModifier(int level) const {
+  return GetEnemyMetaModifier(level, &MetaModifiers::DamageModifier);
+}
+
+float UnitsManager::GetEnemyMetaModifier(int level, float (MetaModifiers::*modifier)() const) const {
   if (!_unitsConfig) return 1.0f;
   const auto& table = _unitsConfig->EnemiesMetaModifiers();
-  if (const auto entry = table.find(level); entry != table.end()) return entry->second.DamageModifier();
-  return _unitsConfig->LoopStepModifiers().DamageModifier() * static_cast<float>(level - BasicsLevelsCount()) + 1.0f;
+  if (const auto entry = table.find(level); entry != table.end()) return (entry->second.*modifier)();
+  const int beyondBasics = level - BasicsLevelsCount();
+  if (beyondBasics < 0) {
+    // The step only reaches past the basic levels; below them it would shrink the
+    // multiplier towards zero or below (enemies dead at spawn, negative damage).
+    if (_reportedLevels.insert(level).second)
+      Engine::Log::Error("UnitsManager: level {} has no entry in the enemy multiplier table of the units "
+                         "configuration; add one for every basic level. Using 1",
+                         level);
+    return 1.0f;
+  }
+  return (_unitsConfig->LoopStepModifiers().*modifier)() * static_cast<float>(beyondBasics) + 1.0f;
 }
 
 }  // namespace Implementations::Units

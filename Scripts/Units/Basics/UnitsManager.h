@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Fundamentals/Specifics/Tags/StaticsTag.h"
@@ -30,7 +31,8 @@ class UnitsManager {
   std::vector<std::shared_ptr<UnitData>> GetPlayerDatas() const;
 
   /// The health multiplier of enemies on a level: the table entry, else
-  /// step x (level - basic levels) + 1.
+  /// step x (level - basic levels) + 1 beyond the basic levels. A basic level
+  /// without an entry is a configuration error: logged once per level, 1 is used.
   float GetEnemyMetaHealthModifier(int level) const;
   /// The damage multiplier, computed as the health one.
   float GetEnemyMetaDamageModifier(int level) const;
@@ -49,10 +51,12 @@ class UnitsManager {
  private:
   void Register(const std::shared_ptr<UnitData>& data);
   int BasicsLevelsCount() const;
+  float GetEnemyMetaModifier(int level, float (MetaModifiers::*modifier)() const) const;
 
   std::shared_ptr<UnitsConfig> _unitsConfig;
   Levels::LevelsManager* _levelsManager = nullptr;  // the run's levels, set by Construct
   std::unordered_map<std::string, std::shared_ptr<UnitData>> _unitsDatas;
+  mutable std::unordered_set<int> _reportedLevels;  // levels whose missing table entry was logged
 };
 
 }  // namespace Implementations::Units

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Database/Basics/DatabaseManager.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/Resolver.h"
@@ -107,7 +108,7 @@ TEST(UnitsManager, EnemyMultipliersComeFromTheTableElseFromTheStep) {
       {25, false, 1.5f, 2.0f},
       {25, true, 3.0f, 4.0f},
       {20, false, 1.0f, 1.0f},
-      {10, false, 0.0f, -1.0f},  // inside the basic levels without an entry: at most 1
+      {10, false, 1.0f, 1.0f},  // a basic level without an entry: 1, never a shrinking step
   };
   for (const Case& c : cases) {
     auto config = std::make_shared<Units::UnitsConfig>();
@@ -116,9 +117,25 @@ TEST(UnitsManager, EnemyMultipliersComeFromTheTableElseFromTheStep) {
     LevelsWorld levels(20);
     Units::UnitsManager manager;
     manager.Construct(config, levels.manager);
+    Engine::LogCapture capture;
     EXPECT_FLOAT_EQ(manager.GetEnemyMetaHealthModifier(c.level), c.health) << "level " << c.level;
     EXPECT_FLOAT_EQ(manager.GetEnemyMetaDamageModifier(c.level), c.damage) << "level " << c.level;
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), c.level < 20 ? 1u : 0u) << "level " << c.level;
   }
+}
+
+TEST(UnitsManager, AHugeStepBelowTheBasicLevelsNeverGivesANonPositiveMultiplier) {
+  auto config = std::make_shared<Units::UnitsConfig>();
+  config->SetLoopStepModifiers(Units::MetaModifiers(0.5f, 0.5f));
+  LevelsWorld levels(20);
+  Units::UnitsManager manager;
+  manager.Construct(config, levels.manager);
+  Engine::LogCapture capture;
+  EXPECT_FLOAT_EQ(manager.GetEnemyMetaHealthModifier(1), 1.0f);
+  EXPECT_FLOAT_EQ(manager.GetEnemyMetaDamageModifier(1), 1.0f);
+  EXPECT_FLOAT_EQ(manager.GetEnemyMetaHealthModifier(1), 1.0f);
+  EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1u) << "the missing entry is reported once";
+  EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "level 1 has no entry"));
 }
 
 TEST(UnitsManagerInstaller, ContentConfigInstallsAPlainSingleInstance) {
