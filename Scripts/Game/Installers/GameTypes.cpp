@@ -28,6 +28,7 @@
 #include "Levels/Installers/LevelsManagerInstaller.h"
 #include "Playtime/Installers/PlaytimeManagerInstaller.h"
 #include "Rewards/Specifics/ItemReward.h"
+#include "Status/Installers/StatusTypes.h"
 
 namespace Implementations::Game {
 
@@ -82,6 +83,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Converters::RegisterConvertersTypes(registry);
   DpsManager::RegisterDpsManagerTypes(registry);
   RegisterApplicationCoreTypes(registry);
+  Status::RegisterStatusTypes(registry);
 }
 
 }  // namespace Implementations::Game
