@@ -29,6 +29,7 @@
 #include "Levels/Installers/LevelsManagerInstaller.h"
 #include "Playtime/Installers/PlaytimeManagerInstaller.h"
 #include "Rewards/Specifics/ItemReward.h"
+#include "Status/Installers/StatusTypes.h"
 #include "Units/Installers/UnitsTypes.h"
 
 namespace Implementations::Game {
@@ -84,6 +85,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Converters::RegisterConvertersTypes(registry);
   DpsManager::RegisterDpsManagerTypes(registry);
   RegisterApplicationCoreTypes(registry);
+  Status::RegisterStatusTypes(registry);
   Units::RegisterUnitsTypes(registry);
   Characters::RegisterCharactersTypes(registry);
 }
