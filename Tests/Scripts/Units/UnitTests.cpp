@@ -18,6 +18,9 @@
 #include "Gameplay/Specifics/Tags/ParametersTag.h"
 #include "Gameplay/Specifics/Tags/VariablesTag.h"
 #include "Equipments/Specifics/Tags/CharacteristicsTag.h"
+#include "Engine/Core/Log.h"
+#include "Status/Basics/OperationInfo.h"
+#include "Status/Specifics/AttributesController.h"
 #include "Support/SceneBuilders.h"
 #include "Units/Basics/ILinkedAttributable.h"
 #include "Units/Basics/UnitData.h"
@@ -269,4 +272,32 @@ TEST(EnemiesGroup, ANewTargetGoesToMembersWithoutOneOnlyWhileEnabled) {
   EXPECT_EQ(targets[2]->Value(), playerTarget);
   EXPECT_EQ(targets[3]->Value(), playerTarget);
   EXPECT_EQ(targets[1]->Value(), turretTarget);
+}
+
+TEST(Unit, ApplyDataAttributesRecapturesTheStackBaseAndOperationsGoToTheController) {
+  TestSupport::SceneWorld world;
+  Engine::GameObject& object = world.Make("Unit");
+  auto& unit = object.AddComponent<Units::Unit>();
+  auto& controller = object.AddComponent<Status::AttributesController>();
+  auto& stack = controller.AddAttributeController(std::make_shared<CharacteristicsTag>(), std::make_shared<FloatAttribute>());
+  controller.SetLink(&unit);
+  unit.SetControllers(&controller, nullptr);
+  auto health = Float(1.0f, 0.0f, 1.0f);
+  unit.AddAttribute<CharacteristicsTag, FloatAttribute>(nullptr, health);
+
+  Units::UnitData data;
+  data.AddAttribute<CharacteristicsTag, FloatAttribute>(nullptr, Float(100.0f, 0.0f, 100.0f));
+  unit.ApplyDataAttributes(data);
+  EXPECT_TRUE(stack.IsInitialized());
+  EXPECT_FLOAT_EQ(stack.BaseValue(), 100.0f);
+
+  unit.ApplyOperationInfo(Status::OperationInfo("Meta Modifier",
+                                                {std::make_shared<CharacteristicsTag>(), std::make_shared<FloatAttribute>()},
+                                                Status::OperationType::Multiply, 1.5f, true, 0.0f, false));
+  EXPECT_FLOAT_EQ(health->Value(), 150.0f);
+
+  // Without a statuses controller the status is dropped with a warning naming the unit and the id.
+  Engine::LogCapture capture;
+  unit.ApplyStatus("Slow", nullptr);
+  EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "Unit: status \"Slow\" not applied"));
 }

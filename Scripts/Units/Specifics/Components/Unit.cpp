@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
+#include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Specifics/Tags/DynamicsTag.h"
 #include "Fundamentals/Specifics/Tags/StaticsTag.h"
 #include "Gameplay/Specifics/Tags/EffectsTag.h"
@@ -28,6 +32,36 @@ void Unit::ApplyDataAttributes(const Fundamentals::IAttributable& unitData) {
         AddAttribute<ITag, IAttribute>(tag.get(), attribute->CopyInstance());
     }
   }
+  if (Status::AttributesController* controller = _attributesController.Get())
+    controller->Initialize();
+  else
+    Engine::Log::Warning("{}: the unit has no attributes controller; its stacks keep their old bases. Set "
+                         "\"_attributesController\" in its template",
+                         GetGameObject().Name());
+}
+
+void Unit::ApplyStatus(const std::string& statusId, const Fundamentals::IAttributable* attributesOrigin) {
+  if (Status::StatusesController* controller = _statusesController.Get())
+    controller->ApplyStatus(statusId, attributesOrigin);
+  else
+    Engine::Log::Warning("{}: status \"{}\" not applied, the unit has no statuses controller; set "
+                         "\"_statusesController\" in its template",
+                         GetGameObject().Name(), statusId);
+}
+
+void Unit::ApplyOperationInfo(const Status::OperationInfo& operation) {
+  if (Status::AttributesController* controller = _attributesController.Get())
+    controller->AddOperationInfo(operation);
+  else
+    Engine::Log::Warning("{}: operation \"{}\" not applied, the unit has no attributes controller; set "
+                         "\"_attributesController\" in its template",
+                         GetGameObject().Name(), operation.Id());
+}
+
+void Unit::Serialize(Engine::JsonArchive& archive) {
+  AttributableSceneObject::Serialize(archive);
+  archive.Field("_attributesController", _attributesController);
+  archive.Field("_statusesController", _statusesController);
 }
 
 void Unit::OnEnable() {
