@@ -3,7 +3,10 @@
 #include <string>
 
 #include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
+#include "Characteristics/Installers/CharacteristicsTypes.h"
+#include "Characteristics/Specifics/FloatCharacteristicAttribute.h"
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
+#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
@@ -31,6 +34,7 @@
 #include "Units/Specifics/Components/AttributableLinker.h"
 #include "Units/Specifics/Components/EnemiesGroup.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Units/Specifics/Components/RandomMoveSpeedController.h"
 #include "Units/Specifics/Components/UnitProvider.h"
 #include "Units/Specifics/Components/UnitSpawnPoint.h"
 
@@ -48,9 +52,12 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
   using Fundamentals::IAttribute;
   Fundamentals::RegisterFundamentalsTypes(registry);
   Fundamentals::RegisterSceneObjectTypes(registry);
+  Characteristics::RegisterCharacteristicsTypes(registry);
   registry.Register<Engine::IInstaller>("Engine.IInstaller, Engine");
 
   registry.Register<Combat::DeathAttribute>(Name("Combat.DeathAttribute"), Bases<IAttribute>{});
+  registry.Register<Combat::MovementSpeedAttribute>(Name("Combat.MovementSpeedAttribute"),
+                                                    Bases<Characteristics::FloatCharacteristicAttribute>{});
   registry.Register<Combat::CombatTargetAttribute>(Name("Combat.CombatTargetAttribute"), Bases<IAttribute>{});
 
   registry.Register<UnitAttribute>(Name("Units.UnitAttribute"), Bases<IAttribute>{});
@@ -78,6 +85,8 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterComponent<AttributableLinker>(registry, Name("Units.AttributableLinker"), Bases<Engine::Component>{});
   Engine::RegisterComponent<EnemiesGroup>(registry, Name("Units.EnemiesGroup"), Bases<Engine::Component>{});
   Engine::RegisterComponent<UnitProvider>(registry, Name("Units.UnitProvider"), Bases<Engine::Component>{});
+  Engine::RegisterComponent<RandomMoveSpeedController>(registry, Name("Units.RandomMoveSpeedController"),
+                                                      Bases<Engine::Component>{});
   Engine::RegisterComponent<UnitSpawnPoint>(registry, Name("Units.UnitSpawnPoint"), Bases<Engine::Component>{});
 }
 

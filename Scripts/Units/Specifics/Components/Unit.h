@@ -31,6 +31,9 @@ class Unit : public Fundamentals::AttributableSceneObject {
   /// Hands a lasting operation to the unit's attributes controller.
   void ApplyOperationInfo(const Status::OperationInfo& operation);
 
+  /// The unit's attributes controller, or null when none is set or it was destroyed.
+  Status::AttributesController* GetAttributesController() const { return _attributesController.Get(); }
+
   /// Sets the authored controllers, components of the unit's object.
   void SetControllers(Status::AttributesController* attributesController, Status::StatusesController* statusesController) {
     _attributesController = Engine::ComponentHandle<Status::AttributesController>(attributesController);
