@@ -7,6 +7,7 @@
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Bootstrap/Specifics/Loader.h"
 #include "Characteristics/Installers/CharacteristicsTypes.h"
+#include "Characters/Installers/CharactersTypes.h"
 #include "Converters/Installers/ConvertersTypes.h"
 #include "Converters/Installers/ConvertorsManagerInstaller.h"
 #include "Data/Installers/DataManagerInstaller.h"
@@ -30,6 +31,8 @@
 #include "Loading/Installers/LoadingTypes.h"
 #include "Playtime/Installers/PlaytimeManagerInstaller.h"
 #include "Rewards/Specifics/ItemReward.h"
+#include "Status/Installers/StatusTypes.h"
+#include "Units/Installers/UnitsTypes.h"
 
 namespace Implementations::Game {
 
@@ -86,6 +89,9 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   AI::RegisterAIStateMachineTypes(registry);
   RegisterApplicationCoreTypes(registry);
   Loading::RegisterLoadingTypes(registry);
+  Status::RegisterStatusTypes(registry);
+  Units::RegisterUnitsTypes(registry);
+  Characters::RegisterCharactersTypes(registry);
 }
 
 }  // namespace Implementations::Game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+
+#include "Fundamentals/Basics/AttributableAsset.h"
+
+namespace Implementations::Characters {
+
+/// The authored definition of a character: its `StaticsTag` `IdAttribute` is the
+/// character id, its other attributes (mesh and material under `CharactersTag`)
+/// the look it gives a unit. Any two definitions compare equal; they are told
+/// apart by id.
+class CharacterData : public Fundamentals::AttributableAsset {
+ public:
+  bool operator==(const CharacterData&) const { return true; }
+  /// The hash of the class name "CharacterData".
+  std::size_t GetHashCode() const;
+};
+
+}  // namespace Implementations::Characters

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "Characters/Basics/CharactersConfig.h"
+#include "Engine/Content/AssetPtr.h"
+#include "Engine/Injection/IInstaller.h"
+#include "Engine/Serialization/ISerializable.h"
+
+namespace Implementations::Characters {
+
+/// Registers the characters manager as an entry point with the named parameter "charactersConfig".
+class CharactersManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+ public:
+  void Install(Engine::ContainerBuilder& builder) override;
+  /// Reads or writes "_charactersConfig", a configuration asset by key.
+  void Serialize(Engine::JsonArchive& archive) override;
+
+  void SetCharactersConfig(std::shared_ptr<CharactersConfig> config) { _charactersConfig = std::move(config); }
+
+ private:
+  Engine::AssetPtr<CharactersConfig> _charactersConfig;
+};
+
+}  // namespace Implementations::Characters

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Content/AssetPtr.h"
+#include "Engine/Injection/IInstaller.h"
+#include "Engine/Serialization/ISerializable.h"
+#include "Status/Basics/StatusesConfig.h"
+
+namespace Implementations::Status {
+
+/// Registers the statuses manager as a single instance with the named parameter "statusesConfig".
+class StatusesManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+ public:
+  void Install(Engine::ContainerBuilder& builder) override;
+  void Serialize(Engine::JsonArchive& archive) override;
+
+  void SetStatusesConfig(std::shared_ptr<StatusesConfig> config) { _statusesConfig = std::move(config); }
+
+ private:
+  Engine::AssetPtr<StatusesConfig> _statusesConfig;
+};
+
+}  // namespace Implementations::Status

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+#include "Fundamentals/Basics/AttributableAsset.h"
+
+namespace Implementations::Units {
+
+/// The authored definition of a unit: an attribute set whose `StaticsTag`
+/// `IdAttribute` is the unit id. Any two definitions compare equal, so they are
+/// told apart by id, never by equality.
+class UnitData : public Fundamentals::AttributableAsset {
+ public:
+  bool operator==(const UnitData&) const { return true; }
+  /// The hash of the class name "UnitData".
+  std::size_t GetHashCode() const;
+};
+
+}  // namespace Implementations::Units

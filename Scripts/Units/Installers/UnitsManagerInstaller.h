@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Content/AssetPtr.h"
+#include "Engine/Injection/IInstaller.h"
+#include "Engine/Serialization/ISerializable.h"
+#include "Units/Basics/UnitsConfig.h"
+
+namespace Implementations::Units {
+
+/// Registers the units manager as a single instance (not an entry point) with the
+/// named parameter "unitsConfig".
+class UnitsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+ public:
+  void Install(Engine::ContainerBuilder& builder) override;
+  /// Reads or writes "_unitsConfig", a configuration asset by key.
+  void Serialize(Engine::JsonArchive& archive) override;
+
+  void SetUnitsConfig(std::shared_ptr<UnitsConfig> config) { _unitsConfig = std::move(config); }
+
+ private:
+  Engine::AssetPtr<UnitsConfig> _unitsConfig;
+};
+
+}  // namespace Implementations::Units

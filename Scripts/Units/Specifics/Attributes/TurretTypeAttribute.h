@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Units/Specifics/Attributes/UnitTypeAttribute.h"
+
+namespace Implementations::Units {
+
+/// Marks a turret; its category is "Turret".
+class TurretTypeAttribute : public Fundamentals::Cloneable<TurretTypeAttribute, UnitTypeAttribute> {
+ public:
+  using Cloneable::Cloneable;
+  std::string Type() const override { return "Turret"; }
+};
+
+}  // namespace Implementations::Units

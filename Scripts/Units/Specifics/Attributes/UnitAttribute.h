@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "Fundamentals/Specifics/Attributes/Detail/StringKind.h"
+
+namespace Implementations::Units {
+
+/// The id of the unit definition an instance was last spawned from. A set of the
+/// id already held raises nothing unless it is empty; `SetInstance` sets through
+/// `SetValue`. Saves "_value".
+class UnitAttribute : public Fundamentals::Detail::StringKind<UnitAttribute> {
+ public:
+  UnitAttribute() = default;
+  /// Holds the id at once, without events.
+  explicit UnitAttribute(std::string value) { _value = std::move(value); }
+};
+
+}  // namespace Implementations::Units

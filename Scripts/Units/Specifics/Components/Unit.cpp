@@ -1,0 +1,82 @@
+#include "Units/Specifics/Components/Unit.h"
+
+#include <vector>
+
+#include "Combat/Specifics/Attributes/DeathAttribute.h"
+#include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
+#include "Fundamentals/Specifics/Tags/StaticsTag.h"
+#include "Gameplay/Specifics/Tags/EffectsTag.h"
+
+namespace Implementations::Units {
+
+using Fundamentals::IAttribute;
+using Fundamentals::ITag;
+
+void Unit::ApplyDataAttributes(const Fundamentals::IAttributable& unitData) {
+  const Fundamentals::AttributeMap& map = unitData.Attributes();
+  for (std::size_t i = 0; i < map.Size(); ++i) {
+    const std::shared_ptr<ITag> tag = map.TagAt(i);
+    if (tag->Id() == Fundamentals::TagOf<Fundamentals::StaticsTag>() ||
+        tag->Id() == Fundamentals::TagOf<Fundamentals::DynamicsTag>())
+      continue;
+    // A copy: subscribers to the unit's events may edit lists while this walks.
+    const std::vector<std::shared_ptr<IAttribute>> attributes(map.ListAt(i).begin(), map.ListAt(i).end());
+    for (const auto& attribute : attributes) {
+      if (auto held = GetAttribute<ITag, IAttribute>(tag.get(), attribute.get()))
+        held->SetInstance(attribute.get());
+      else
+        AddAttribute<ITag, IAttribute>(tag.get(), attribute->CopyInstance());
+    }
+  }
+  if (Status::AttributesController* controller = _attributesController.Get())
+    controller->Initialize();
+  else
+    Engine::Log::Warning("{}: the unit has no attributes controller; its stacks keep their old bases. Set "
+                         "\"_attributesController\" in its template",
+                         GetGameObject().Name());
+}
+
+void Unit::ApplyStatus(const std::string& statusId, const Fundamentals::IAttributable* attributesOrigin) {
+  if (Status::StatusesController* controller = _statusesController.Get())
+    controller->ApplyStatus(statusId, attributesOrigin);
+  else
+    Engine::Log::Warning("{}: status \"{}\" not applied, the unit has no statuses controller; set "
+                         "\"_statusesController\" in its template",
+                         GetGameObject().Name(), statusId);
+}
+
+void Unit::ApplyOperationInfo(const Status::OperationInfo& operation) {
+  if (Status::AttributesController* controller = _attributesController.Get())
+    controller->AddOperationInfo(operation);
+  else
+    Engine::Log::Warning("{}: operation \"{}\" not applied, the unit has no attributes controller; set "
+                         "\"_attributesController\" in its template",
+                         GetGameObject().Name(), operation.Id());
+}
+
+void Unit::Serialize(Engine::JsonArchive& archive) {
+  AttributableSceneObject::Serialize(archive);
+  archive.Field("_attributesController", _attributesController);
+  archive.Field("_statusesController", _statusesController);
+}
+
+void Unit::OnEnable() {
+  _addedToken = OnAttributeAdded.Subscribe(
+      [this](const std::shared_ptr<ITag>& tag, const std::shared_ptr<IAttribute>& attribute) {
+        if (tag->Id() == Fundamentals::TagOf<Gameplay::EffectsTag>() && Fundamentals::IsInstance<Combat::DeathAttribute>(*attribute))
+          OnDead.Raise(*this);
+      },
+      Liveness());
+}
+
+void Unit::OnDisable() {
+  OnAttributeAdded.Unsubscribe(_addedToken);
+  _addedToken = {};
+  Release();
+}
+
+}  // namespace Implementations::Units

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Scene/ComponentHandle.h"
+#include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
+#include "Status/Basics/OperationInfo.h"
+#include "Status/Specifics/AttributesController.h"
+#include "Status/Specifics/StatusesController.h"
+
+namespace Implementations::Units {
+
+/// Every character of a run (the player's, enemies, bosses, turrets, supports):
+/// a pooled attribute container spawned from a unit definition. While enabled it
+/// watches its own container for the death marker; when disabled it hands itself
+/// back to its pool.
+class Unit : public Fundamentals::AttributableSceneObject {
+ public:
+  /// Raised with the unit when a `DeathAttribute` is added under its `EffectsTag`.
+  Engine::Event<Unit&> OnDead;
+
+  /// Copies a definition onto the unit: under every tag except `StaticsTag` and
+  /// `DynamicsTag`, an attribute the unit already holds (same class) takes the
+  /// definition's values; a missing one is added as a copy. Values, minimums and
+  /// maximums are copied, so a reused unit starts from the definition again.
+  /// Then the attributes controller captures its stacks' bases.
+  void ApplyDataAttributes(const Fundamentals::IAttributable& unitData);
+  /// Applies a status by id through the unit's statuses controller; the origin may be null.
+  void ApplyStatus(const std::string& statusId, const Fundamentals::IAttributable* attributesOrigin);
+  /// Hands a lasting operation to the unit's attributes controller.
+  void ApplyOperationInfo(const Status::OperationInfo& operation);
+
+  /// The unit's attributes controller, or null when none is set or it was destroyed.
+  Status::AttributesController* GetAttributesController() const { return _attributesController.Get(); }
+
+  /// Sets the authored controllers, components of the unit's object.
+  void SetControllers(Status::AttributesController* attributesController, Status::StatusesController* statusesController) {
+    _attributesController = Engine::ComponentHandle<Status::AttributesController>(attributesController);
+    _statusesController = Engine::ComponentHandle<Status::StatusesController>(statusesController);
+  }
+
+  void OnEnable() override;
+  /// Stops watching for the death marker and releases the unit to its pool.
+  void OnDisable() override;
+
+  /// Reads or writes "_attributes", "_attributesController" and "_statusesController".
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ private:
+  Engine::ComponentHandle<Status::AttributesController> _attributesController;
+  Engine::ComponentHandle<Status::StatusesController> _statusesController;
+  Engine::SubscriptionToken _addedToken;
+};
+
+}  // namespace Implementations::Units

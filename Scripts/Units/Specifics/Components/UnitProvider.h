@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Data/Specifics/DataProvider.h"
+#include "Engine/Injection/Injectable.h"
+#include "Units/Specifics/Components/Unit.h"
+
+namespace Implementations::Units {
+
+/// Publishes its unit under its id in the scene-object registry, and removes
+/// that entry when it is destroyed.
+class UnitProvider : public Engine::Injectable<UnitProvider, Data::DataProvider<Unit>> {
+ public:
+  /// Keeps the registry; the publishing is the base layer's.
+  void Construct(Data::DataManager& dataManager) { _dataManager = &dataManager; }
+
+  void OnDestroy() override;
+
+ private:
+  Data::DataManager* _dataManager = nullptr;  // the run's registry, set by Construct
+};
+
+}  // namespace Implementations::Units

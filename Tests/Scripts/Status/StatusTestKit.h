@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/TypeRegistry.h"
+#include "Fundamentals/Basics/AbstractAttribute.h"
+#include "Fundamentals/Basics/AttributableContainer.h"
+#include "Fundamentals/Installers/FundamentalsTypes.h"
+#include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
+#include "Fundamentals/Specifics/Attributes/IntAttribute.h"
+#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
+#include "Gameplay/Specifics/Tags/EffectsTag.h"
+#include "Gameplay/Specifics/Tags/StatusesTag.h"
+#include "Status/Basics/OperationInfo.h"
+#include "Status/Installers/StatusTypes.h"
+
+// Small helpers shared by the operation and status tests.
+namespace StatusTestKit {
+
+using namespace Implementations::Fundamentals;
+using namespace Implementations::Status;
+using Implementations::Gameplay::EffectsTag;
+using Implementations::Gameplay::StatusesTag;
+
+class SpeedAttribute : public Cloneable<SpeedAttribute, FloatAttribute> {};
+class HealthAttribute : public Cloneable<HealthAttribute, IntAttribute> {};
+class GlowMarker : public AbstractAttribute<GlowMarker> {};
+
+inline Engine::TypeRegistry& Registry() {
+  static Engine::TypeRegistry& registry = []() -> Engine::TypeRegistry& {
+    Engine::TypeRegistry& r = Engine::TypeRegistry::Instance();
+    RegisterFundamentalsTypes(r);
+    RegisterStatusTypes(r);
+    r.Register<SpeedAttribute>("Tests.SpeedAttribute, Tests", Engine::Bases<FloatAttribute>{});
+    r.Register<HealthAttribute>("Tests.HealthAttribute, Tests", Engine::Bases<IntAttribute>{});
+    r.Register<GlowMarker>("Tests.GlowMarker, Tests", Engine::Bases<IAttribute>{});
+    return r;
+  }();
+  return registry;
+}
+
+template <class T>
+std::shared_ptr<T> Float(float value, float min = 0.0f, float max = 0.0f) {
+  auto attribute = std::make_shared<T>();
+  attribute->SetMinValue(min);
+  attribute->SetMaxValue(max);
+  attribute->SetValue(value);
+  return attribute;
+}
+
+template <class T>
+std::shared_ptr<T> Int(int value) {
+  auto attribute = std::make_shared<T>();
+  attribute->SetMaxValue(value);
+  attribute->SetValue(value);
+  return attribute;
+}
+
+template <class TTag, class TAttribute>
+AttributeKey Key(std::shared_ptr<IAttribute> attribute = nullptr) {
+  return AttributeKey{std::make_shared<TTag>(), attribute ? attribute : std::make_shared<TAttribute>()};
+}
+
+/// An operation on the dynamics speed.
+inline OperationInfo SpeedOperation(std::string id, OperationType type, float value, float duration = 1.0f,
+                                    bool isConstant = false, bool isRefresh = false) {
+  return OperationInfo(std::move(id), Key<DynamicsTag, SpeedAttribute>(), type, value, isConstant, duration, isRefresh);
+}
+
+}  // namespace StatusTestKit
