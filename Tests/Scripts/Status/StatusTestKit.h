@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/EngineTypes.h"
 #include "Fundamentals/Basics/AbstractAttribute.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
@@ -31,6 +32,7 @@ class GlowMarker : public AbstractAttribute<GlowMarker> {};
 inline Engine::TypeRegistry& Registry() {
   static Engine::TypeRegistry& registry = []() -> Engine::TypeRegistry& {
     Engine::TypeRegistry& r = Engine::TypeRegistry::Instance();
+    Engine::RegisterEngineTypes(r);
     RegisterFundamentalsTypes(r);
     RegisterStatusTypes(r);
     r.Register<SpeedAttribute>("Tests.SpeedAttribute, Tests", Engine::Bases<FloatAttribute>{});
