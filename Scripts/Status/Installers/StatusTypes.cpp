@@ -14,6 +14,10 @@
 #include "Status/Basics/ImposedStatusesSelectedAttribute.h"
 #include "Status/Basics/OperationData.h"
 #include "Status/Specifics/AttributesController.h"
+#include "Status/Basics/DamageAttribute.h"
+#include "Status/Specifics/Handlers/FireGunBurnAttributeHandler.h"
+#include "Status/Specifics/Handlers/MolotovBurnAttributeHandler.h"
+#include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 #include "Status/Specifics/Attributes/BurnAttribute.h"
 #include "Status/Specifics/Attributes/BurnDamageAttribute.h"
 #include "Status/Specifics/Attributes/BurnDurationAttribute.h"
@@ -96,6 +100,12 @@ void RegisterStatusTypes(Engine::TypeRegistry& registry) {
   registry.Register<MegaphoneSlowMultiplierAttribute>(Name("MegaphoneSlowMultiplierAttribute"), Bases<Fundamentals::FloatAttribute>{});
   registry.Register<CheerDamageMultiplierAttribute>(Name("CheerDamageMultiplierAttribute"), Bases<Fundamentals::FloatAttribute>{});
   registry.Register<CheerAttackRateMultiplierAttribute>(Name("CheerAttackRateMultiplierAttribute"), Bases<Fundamentals::FloatAttribute>{});
+
+  registry.Register<DamageAttribute>(Name("DamageAttribute"), Bases<Fundamentals::FloatAttribute>{});
+  Engine::RegisterComponent<FireGunBurnAttributeHandler>(registry, Name("FireGunBurnAttributeHandler"),
+                                                         Bases<Fundamentals::AttributeHandler>{});
+  Engine::RegisterComponent<MolotovBurnAttributeHandler>(registry, Name("MolotovBurnAttributeHandler"),
+                                                         Bases<Fundamentals::AttributeHandler>{});
 }
 
 }  // namespace Implementations::Status
