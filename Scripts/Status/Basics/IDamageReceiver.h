@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Core/Event.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 
 namespace Implementations::Status {
@@ -11,7 +12,11 @@ namespace Implementations::Status {
 class IDamageReceiver {
  public:
   virtual ~IDamageReceiver() = default;
+  using DamageEvent = Engine::Event<const std::shared_ptr<Fundamentals::AttributableContainer>&>;
+
   virtual void ReceiveDamage(const std::shared_ptr<Fundamentals::AttributableContainer>& attackData) = 0;
+  /// Raised with every hit the receiver took.
+  virtual DamageEvent& OnDamageReceived() = 0;
 };
 
 }  // namespace Implementations::Status

@@ -14,6 +14,7 @@
 #include "Status/Basics/ImposedStatusesSelectedAttribute.h"
 #include "Status/Basics/OperationData.h"
 #include "Status/Specifics/AttributesController.h"
+#include "Status/Specifics/StatusesDamageReceiver.h"
 #include "Status/Basics/DamageAttribute.h"
 #include "Status/Specifics/Handlers/FireGunBurnAttributeHandler.h"
 #include "Status/Specifics/Handlers/MolotovBurnAttributeHandler.h"
@@ -102,6 +103,7 @@ void RegisterStatusTypes(Engine::TypeRegistry& registry) {
   registry.Register<CheerAttackRateMultiplierAttribute>(Name("CheerAttackRateMultiplierAttribute"), Bases<Fundamentals::FloatAttribute>{});
 
   registry.Register<DamageAttribute>(Name("DamageAttribute"), Bases<Fundamentals::FloatAttribute>{});
+  Engine::RegisterComponent<StatusesDamageReceiver>(registry, Name("StatusesDamageReceiver"), Bases<Engine::Component>{});
   Engine::RegisterComponent<FireGunBurnAttributeHandler>(registry, Name("FireGunBurnAttributeHandler"),
                                                          Bases<Fundamentals::AttributeHandler>{});
   Engine::RegisterComponent<MolotovBurnAttributeHandler>(registry, Name("MolotovBurnAttributeHandler"),

@@ -38,10 +38,15 @@ class RecordingReceiver : public Engine::Component, public IDamageReceiver {
   void ReceiveDamage(const std::shared_ptr<AttributableContainer>& attackData) override {
     auto damage = attackData->GetAttribute<DynamicsTag, DamageAttribute>();
     auto source = attackData->GetAttribute<DynamicsTag, Implementations::DpsManager::DamageSourceAttribute>();
+    _onDamageReceived.Raise(attackData);
     hits.push_back({Engine::Time::TimeSinceStart(), damage ? damage->Value() : -1.0f, source ? source->Value() : "",
                     attackData->ContainAttribute<EffectsTag, FireGunBurnAttribute>(),
                     attackData->ContainAttribute<EffectsTag, MolotovBurnAttribute>()});
   }
+  DamageEvent& OnDamageReceived() override { return _onDamageReceived; }
+
+ private:
+  DamageEvent _onDamageReceived;
 };
 
 struct BurnWorld {

@@ -14,6 +14,8 @@
 #include "Fundamentals/Specifics/Tags/DynamicsTag.h"
 #include "Gameplay/Specifics/Tags/EffectsTag.h"
 #include "Gameplay/Specifics/Tags/StatusesTag.h"
+#include "Engine/Scene/Component.h"
+#include "Status/Basics/IDamageReceiver.h"
 #include "Status/Basics/OperationInfo.h"
 #include "Status/Installers/StatusTypes.h"
 
@@ -28,6 +30,20 @@ using Implementations::Gameplay::StatusesTag;
 class SpeedAttribute : public Cloneable<SpeedAttribute, FloatAttribute> {};
 class HealthAttribute : public Cloneable<HealthAttribute, IntAttribute> {};
 class GlowMarker : public AbstractAttribute<GlowMarker> {};
+
+/// A damage receiver that takes every hit as it comes and announces it.
+class HitReceiver : public Engine::Component, public IDamageReceiver {
+ public:
+  std::vector<std::shared_ptr<AttributableContainer>> received;
+  void ReceiveDamage(const std::shared_ptr<AttributableContainer>& attackData) override {
+    received.push_back(attackData);
+    _onDamageReceived.Raise(attackData);
+  }
+  DamageEvent& OnDamageReceived() override { return _onDamageReceived; }
+
+ private:
+  DamageEvent _onDamageReceived;
+};
 
 inline Engine::TypeRegistry& Registry() {
   static Engine::TypeRegistry& registry = []() -> Engine::TypeRegistry& {

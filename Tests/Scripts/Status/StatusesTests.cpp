@@ -14,6 +14,8 @@
 #include "Status/Specifics/Attributes/StunAttribute.h"
 #include "Status/Specifics/Attributes/StunDurationAttribute.h"
 #include "Status/Specifics/StatusesController.h"
+#include "Status/Specifics/StatusesDamageReceiver.h"
+#include "Status/Basics/ImposedStatusesAttribute.h"
 #include "StatusTestKit.h"
 #include "Support/SceneBuilders.h"
 #include "Support/TestContent.h"
@@ -140,6 +142,39 @@ TEST(StatusesControllerTest, ReapplyingRefreshesOrReplacesWithTheNewOrigin) {
   EXPECT_FLOAT_EQ(w.speed->Value(), 10.0f);
   w.statuses.RemoveStatus("Slow");
   EXPECT_FLOAT_EQ(w.speed->Value(), 10.0f) << "removing a gone status changes nothing";
+}
+
+TEST(StatusesDamageReceiverTest, AppliesTheIdsAHitImposesFromTheNextFrameOn) {
+  StatusWorld w;
+  w.config->StatusDatas() = {SpeedStatus("Slow", false, 5.0f, true), SpeedStatus("Haste", false, 5.0f)};
+  w.statuses.ImmuneStatuses().push_back("Haste");
+  auto& receiver = w.object.AddComponent<HitReceiver>();
+  auto& imposed = w.object.AddComponent<StatusesDamageReceiver>();
+  imposed.SetStatusesController(&w.statuses);
+  imposed.SetLink(&receiver);
+  auto hit = [](std::vector<std::string> ids) {
+    auto attackData = std::make_shared<AttributableContainer>();
+    attackData->AddAttribute<StatusesTag, SpeedAttribute>(nullptr, Float<SpeedAttribute>(0.5f));
+    if (!ids.empty()) {
+      auto list = std::make_shared<ImposedStatusesAttribute>();
+      list->SetValue(std::move(ids));
+      attackData->AddAttribute<StatusesTag, ImposedStatusesAttribute>(nullptr, list);
+    }
+    return attackData;
+  };
+
+  receiver.ReceiveDamage(hit({"Slow"}));
+  EXPECT_FLOAT_EQ(w.speed->Value(), 10.0f) << "not listening before the next frame";
+  w.world.Step();
+  receiver.ReceiveDamage(hit({}));
+  EXPECT_FLOAT_EQ(w.speed->Value(), 10.0f) << "a hit without imposed ids applies nothing";
+  receiver.ReceiveDamage(hit({"Haste", "Slow"}));
+  EXPECT_FLOAT_EQ(w.speed->Value(), 5.0f) << "the immune id is skipped, the other applies with the hit's values";
+
+  w.statuses.RemoveStatus("Slow");
+  imposed.SetEnabled(false);
+  receiver.ReceiveDamage(hit({"Slow"}));
+  EXPECT_FLOAT_EQ(w.speed->Value(), 10.0f) << "disabled: not listening";
 }
 
 TEST(StatusesContentTest, TheGameConfigReadsAndItsStunTakesItsDurationFromTheOrigin) {
