@@ -14,6 +14,7 @@
 #include "Status/Basics/ImposedStatusesSelectedAttribute.h"
 #include "Status/Basics/OperationData.h"
 #include "Status/Specifics/AttributesController.h"
+#include "Status/Basics/OperationDataAttribute.h"
 #include "Status/Specifics/StatusesDamageReceiver.h"
 #include "Status/Basics/DamageAttribute.h"
 #include "Status/Specifics/Handlers/FireGunBurnAttributeHandler.h"
@@ -64,6 +65,7 @@ void RegisterStatusTypes(Engine::TypeRegistry& registry) {
   registry.Register<Engine::IInstaller>("Engine.IInstaller, Engine");  // also done by the application core
   registry.Register<OperationData>(Name("OperationData"), Bases<ISerializable>{});
   registry.Register<AttributeOperationData>(Name("AttributeOperationData"), Bases<ISerializable>{});
+  registry.Register<OperationDataAttribute>(Name("OperationDataAttribute"), Bases<IAttribute>{});
   registry.Register<IAttributeController>(Name("IAttributeController"));
   registry.Register<AttributeController>(Name("AttributeController"), Bases<IAttributeController, ISerializable>{});
   Engine::RegisterComponent<AttributesController>(registry, Name("AttributesController"), Bases<Engine::Component>{});
