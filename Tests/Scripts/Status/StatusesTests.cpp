@@ -79,6 +79,31 @@ struct StatusWorld {
   }
 };
 
+TEST(AttributesControllerTest, RoutesByTagAndClassAndCountsDownOnlyWhileEnabled) {
+  StatusWorld w;
+  auto health = Int<HealthAttribute>(100);
+  w.unit.AddAttribute<DynamicsTag, HealthAttribute>(nullptr, health);
+  w.attributes.AddAttributeController(std::make_shared<DynamicsTag>(), std::make_shared<HealthAttribute>());
+  w.attributes.Initialize();
+
+  w.attributes.AddOperationInfo(OperationInfo("Wave Modifier", Key<DynamicsTag, HealthAttribute>(), OperationType::Multiply, 1.5f, true, 0, false));
+  w.attributes.AddOperationInfo(OperationInfo("other tag", Key<StatusesTag, HealthAttribute>(), OperationType::Multiply, 9.0f, true, 0, false));
+  w.attributes.AddOperationInfo(OperationInfo("no stack", Key<DynamicsTag, FloatAttribute>(), OperationType::Multiply, 9.0f, true, 0, false));
+  w.attributes.AddOperationInfo(SpeedOperation("slow", OperationType::Multiply, 0.5f, 1.0f));
+  EXPECT_EQ(health->Value(), 150);
+  EXPECT_FLOAT_EQ(w.speed->Value(), 5.0f);
+
+  w.attributes.SetEnabled(false);
+  w.world.Step(120);
+  EXPECT_FLOAT_EQ(w.speed->Value(), 5.0f) << "durations stand still while disabled";
+  w.attributes.SetEnabled(true);
+  w.world.Step(61);
+  EXPECT_FLOAT_EQ(w.speed->Value(), 10.0f);
+
+  w.attributes.RemoveOperationInfo("Wave Modifier");
+  EXPECT_EQ(health->Value(), 100);
+}
+
 TEST(StatusesControllerTest, PermanentImmunityBlocksAndUnknownIdsDoNothing) {
   StatusWorld w;
   w.statuses.ImmuneStatuses().push_back("A");
