@@ -20,6 +20,8 @@ IAttributable* AttributesController::GetAttributable() const {
   return !_isComponent || _attributableComponent.IsValid() ? _attributable : nullptr;
 }
 
+bool AttributesController::LinkIsGone() const { return _isComponent && !_attributableComponent.IsValid(); }
+
 void AttributesController::Initialize() {
   IAttributable* container = GetAttributable();
   if (container == nullptr) return;
@@ -30,7 +32,7 @@ void AttributesController::Initialize() {
 
 void AttributesController::AddOperationInfo(const OperationInfo& operation) {
   const AttributeKey& key = operation.Attribute();
-  if (!key.tag || !key.attribute) return;
+  if (!key.tag || !key.attribute || LinkIsGone()) return;
   const auto controllers = _attributeControllers;
   for (const auto& controller : controllers) {
     if (!controller->Tag() || !controller->Attribute()) continue;
@@ -40,6 +42,7 @@ void AttributesController::AddOperationInfo(const OperationInfo& operation) {
 }
 
 void AttributesController::RemoveOperationInfo(const std::string& id) {
+  if (LinkIsGone()) return;
   const auto controllers = _attributeControllers;
   for (const auto& controller : controllers) controller->RemoveOperation(id);
 }
@@ -51,6 +54,7 @@ AttributeController& AttributesController::AddAttributeController(std::shared_pt
 }
 
 void AttributesController::Update() {
+  if (LinkIsGone()) return;  // the stacks would reach a destroyed container
   const auto controllers = _attributeControllers;
   for (const auto& controller : controllers) controller->Update();
 }

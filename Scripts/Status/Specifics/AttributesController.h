@@ -39,6 +39,9 @@ class AttributesController : public Engine::Component {
   void Serialize(Engine::JsonArchive& archive) override;
 
  private:
+  /// True when the linked container was a component that has been destroyed.
+  bool LinkIsGone() const;
+
   std::vector<std::shared_ptr<AttributeController>> _attributeControllers;
   Fundamentals::IAttributable* _attributable = nullptr;  // not owned
   Engine::ComponentHandle<Engine::Component> _attributableComponent;  // set when the container is a component

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/EngineTypes.h"
 #include "Fundamentals/Basics/AbstractAttribute.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
@@ -13,6 +14,8 @@
 #include "Fundamentals/Specifics/Tags/DynamicsTag.h"
 #include "Gameplay/Specifics/Tags/EffectsTag.h"
 #include "Gameplay/Specifics/Tags/StatusesTag.h"
+#include "Engine/Scene/Component.h"
+#include "Status/Basics/IDamageReceiver.h"
 #include "Status/Basics/OperationInfo.h"
 #include "Status/Installers/StatusTypes.h"
 
@@ -28,9 +31,24 @@ class SpeedAttribute : public Cloneable<SpeedAttribute, FloatAttribute> {};
 class HealthAttribute : public Cloneable<HealthAttribute, IntAttribute> {};
 class GlowMarker : public AbstractAttribute<GlowMarker> {};
 
+/// A damage receiver that takes every hit as it comes and announces it.
+class HitReceiver : public Engine::Component, public IDamageReceiver {
+ public:
+  std::vector<std::shared_ptr<AttributableContainer>> received;
+  void ReceiveDamage(const std::shared_ptr<AttributableContainer>& attackData) override {
+    received.push_back(attackData);
+    _onDamageReceived.Raise(attackData);
+  }
+  DamageEvent& OnDamageReceived() override { return _onDamageReceived; }
+
+ private:
+  DamageEvent _onDamageReceived;
+};
+
 inline Engine::TypeRegistry& Registry() {
   static Engine::TypeRegistry& registry = []() -> Engine::TypeRegistry& {
     Engine::TypeRegistry& r = Engine::TypeRegistry::Instance();
+    Engine::RegisterEngineTypes(r);
     RegisterFundamentalsTypes(r);
     RegisterStatusTypes(r);
     r.Register<SpeedAttribute>("Tests.SpeedAttribute, Tests", Engine::Bases<FloatAttribute>{});

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Fundamentals/Basics/Cloneable.h"
+#include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
+
+namespace Implementations::Status {
+
+/// The damage of one hit (under `DynamicsTag` of the hit record).
+class DamageAttribute : public Fundamentals::Cloneable<DamageAttribute, Fundamentals::FloatAttribute> {};
+
+}  // namespace Implementations::Status

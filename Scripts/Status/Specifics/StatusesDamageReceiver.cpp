@@ -1,0 +1,61 @@
+#include "Status/Specifics/StatusesDamageReceiver.h"
+
+#include <string>
+#include <vector>
+
+#include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Tasks/Waits.h"
+#include "Gameplay/Specifics/Tags/StatusesTag.h"
+#include "Status/Basics/ImposedStatusesAttribute.h"
+
+namespace Implementations::Status {
+
+void StatusesDamageReceiver::SetLink(IDamageReceiver* damageReceiver) {
+  _damageReceiver = damageReceiver;
+  auto* component = dynamic_cast<Engine::Component*>(damageReceiver);
+  _damageReceiverComponent = Engine::ComponentHandle<Engine::Component>(component);
+  _isComponent = component != nullptr;
+}
+
+IDamageReceiver* StatusesDamageReceiver::GetDamageReceiver() const {
+  if (_damageReceiver == nullptr) return nullptr;
+  return !_isComponent || _damageReceiverComponent.IsValid() ? _damageReceiver : nullptr;
+}
+
+void StatusesDamageReceiver::OnEnable() { SubscribeNextFrame().Forget(); }
+
+Engine::Task<> StatusesDamageReceiver::SubscribeNextFrame() {
+  co_await Engine::NextFrame(Engine::FramePhase::Initialization, DisableCancellationToken());
+  IDamageReceiver* receiver = GetDamageReceiver();
+  if (receiver == nullptr) co_return;
+  Unsubscribe();
+  _subscribedTo = receiver;
+  _token = receiver->OnDamageReceived().Subscribe(
+      [this](const std::shared_ptr<Fundamentals::AttributableContainer>& attackData) { OnDamageReceivedHandler(attackData); },
+      Liveness());
+}
+
+void StatusesDamageReceiver::OnDisable() { Unsubscribe(); }
+
+void StatusesDamageReceiver::Unsubscribe() {
+  // Only a receiver that is still the linked, live one is told.
+  if (_subscribedTo != nullptr && _subscribedTo == GetDamageReceiver()) _subscribedTo->OnDamageReceived().Unsubscribe(_token);
+  _subscribedTo = nullptr;
+  _token = {};
+}
+
+void StatusesDamageReceiver::OnDamageReceivedHandler(const std::shared_ptr<Fundamentals::AttributableContainer>& attackData) {
+  if (!attackData) return;
+  const auto imposed = attackData->GetAttribute<Gameplay::StatusesTag, ImposedStatusesAttribute>();
+  if (!imposed) return;
+  const std::vector<std::string> ids = imposed->Value();  // applying may change the hit's list
+  for (const std::string& id : ids) {
+    StatusesController* statuses = _statusesController.Get();
+    if (statuses == nullptr) return;
+    statuses->ApplyStatus(id, attackData.get());
+  }
+}
+
+void StatusesDamageReceiver::Serialize(Engine::JsonArchive& archive) { archive.Field("_statusesController", _statusesController); }
+
+}  // namespace Implementations::Status

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentHandle.h"
+#include "Engine/Tasks/Task.h"
+#include "Status/Basics/IDamageReceiver.h"
+#include "Status/Specifics/StatusesController.h"
+
+namespace Implementations::Status {
+
+/// Applies the status ids a hit imposes (its `StatusesTag` `ImposedStatusesAttribute`)
+/// through the unit's `StatusesController`, with the hit as the origin of the values.
+class StatusesDamageReceiver : public Engine::Component {
+ public:
+  /// Sets the unit's damage receiver; the damage-receiver linker calls it when enabled.
+  /// A receiver that is a scene component is held by its weak handle.
+  void SetLink(IDamageReceiver* damageReceiver);
+  void SetStatusesController(StatusesController* controller) { _statusesController = Engine::ComponentHandle<StatusesController>(controller); }
+
+  /// Waits one frame, so that the linker has set the receiver, then listens to it.
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void OnDamageReceivedHandler(const std::shared_ptr<Fundamentals::AttributableContainer>& attackData);
+
+  /// Reads or writes "_statusesController".
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ private:
+  IDamageReceiver* GetDamageReceiver() const;
+  Engine::Task<> SubscribeNextFrame();
+  void Unsubscribe();
+
+  Engine::ComponentHandle<StatusesController> _statusesController;
+  IDamageReceiver* _damageReceiver = nullptr;  // not owned
+  Engine::ComponentHandle<Engine::Component> _damageReceiverComponent;  // set when the receiver is a component
+  bool _isComponent = false;
+  IDamageReceiver* _subscribedTo = nullptr;
+  Engine::SubscriptionToken _token;
+};
+
+}  // namespace Implementations::Status
