@@ -9,16 +9,19 @@
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Status/Basics/AttributeController.h"
 #include "Status/Basics/OperationInfo.h"
+#include "Units/Basics/ILinkedAttributable.h"
 
 namespace Implementations::Status {
 
 /// The operation stacks of one unit or weapon: routes operations to the stacks
 /// of their attribute and counts their durations down each frame while enabled.
-class AttributesController : public Engine::Component {
+class AttributesController : public Engine::Component, public Units::ILinkedAttributable {
  public:
   /// Stores the container; the object's linker calls it when it is enabled. A
   /// container that is a scene component is held by its weak handle.
   void SetLink(Fundamentals::IAttributable* attributable);
+  /// The same, as the unit's attributable linker hands it over.
+  void SetLink(Fundamentals::IAttributable& attributable) override { SetLink(&attributable); }
   /// The linked container, or null when none is linked or it was destroyed.
   Fundamentals::IAttributable* GetAttributable() const;
 

@@ -220,6 +220,18 @@ TEST(AttributableLinker, HandsTheContainerToEachLinkedInOrderAtEveryEnable) {
   EXPECT_EQ(log.size(), 4u);
 }
 
+TEST(AttributableLinker, LinksTheUnitsAttributesController) {
+  TestSupport::SceneWorld world;
+  Engine::GameObject& object = world.Make("Unit", nullptr, false);
+  auto& unit = object.AddComponent<Units::Unit>();
+  auto& attributes = object.AddComponent<Status::AttributesController>();
+  auto& linker = object.AddComponent<Units::AttributableLinker>();
+  linker.SetTypeObject(&unit);
+  linker.AddLinked(&attributes);
+  object.SetActive(true);
+  EXPECT_EQ(attributes.GetAttributable(), &unit);
+}
+
 TEST(UnitProvider, PublishesItsUnitAndRemovesTheEntryWhenDestroyed) {
   TestSupport::SceneWorld world;
   Engine::GameObject& object = world.Make("Player");
