@@ -1,26 +1,11 @@
 #include "AIStateMachine/Specifics/Conditions/AndCondition.h"
 
-#include <utility>
-
-#include "Engine/Serialization/JsonArchive.h"
-
 namespace Implementations::AI {
-
-AndCondition::AndCondition(std::vector<std::shared_ptr<IStateCondition>> conditions)
-    : _conditions(std::move(conditions)) {}
 
 bool AndCondition::Check() {
   for (const std::shared_ptr<IStateCondition>& condition : _conditions)
     if (!condition->Check()) return false;
   return true;
 }
-
-void AndCondition::Construct(Engine::Resolver& resolver) {
-  // Children are held by their interface; their run-time class decides what they need.
-  for (const std::shared_ptr<IStateCondition>& condition : _conditions)
-    if (auto* injectable = dynamic_cast<Engine::IInjectable*>(condition.get())) resolver.Inject(*injectable);
-}
-
-void AndCondition::Serialize(Engine::JsonArchive& archive) { archive.Field("_conditions", _conditions); }
 
 }  // namespace Implementations::AI
