@@ -107,8 +107,8 @@ void LevelsManager::Initialize() {
     _availableLevel = saved->available;
     _passedLevels = saved->passed;
   } catch (const Engine::JsonError& error) {
-    _databaseManager->KeepAside(key, error.what());
-    if (!_databaseManager->Contain(key)) ProvideLevelsToDatabase();  // not over a record that could not be moved
+    // Not over a record that could not be moved aside.
+    if (!_databaseManager->KeepAside(key, error.what()).empty()) ProvideLevelsToDatabase();
   }
 }
 
