@@ -102,8 +102,10 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     const std::string name = entry.path().filename().string();
     std::error_code ignored;
     if (!IsTemporaryName(name) || !entry.is_regular_file(ignored)) continue;
-    if (std::filesystem::remove(entry.path(), ignored)) ++removed;
-    else Log::Warning("Cannot remove the unfinished write '{}': {}", entry.path().string(), ignored.message());
+    if (std::filesystem::remove(entry.path(), ignored))
+      ++removed;
+    else
+      Log::Warning("Cannot remove the unfinished write '{}': {}", entry.path().string(), ignored.message());
   }
   if (removed > 0) Log::Info("Removed {} unfinished write(s) from '{}'", removed, folder.string());
 }
@@ -270,9 +272,9 @@ std::string FileStorage::ReadAllText(const std::string& fileName, std::size_t ma
   if (::fstat(fd, &status) != 0) throw failure(Reason(errno));
   if (S_ISDIR(status.st_mode)) throw failure(Reason(EISDIR));
   const auto tooLarge = [&](std::uintmax_t size) {
-    return failure("the file holds " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) +
-                       " allowed",
-                   StorageFailure::TooLarge);
+    return failure(
+        "the file holds " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed",
+        StorageFailure::TooLarge);
   };
   if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > maxBytes)
     throw tooLarge(static_cast<std::uintmax_t>(status.st_size));
@@ -286,7 +288,8 @@ std::string FileStorage::ReadAllText(const std::string& fileName, std::size_t ma
       throw failure(Reason(errno));
     }
     if (count == 0) break;
-    if (static_cast<std::size_t>(count) > maxBytes - text.size()) throw tooLarge(text.size() + static_cast<std::size_t>(count));
+    if (static_cast<std::size_t>(count) > maxBytes - text.size())
+      throw tooLarge(text.size() + static_cast<std::size_t>(count));
     text.append(chunk, static_cast<std::size_t>(count));
   }
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());

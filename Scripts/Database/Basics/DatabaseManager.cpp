@@ -96,9 +96,10 @@ std::optional<std::string> DatabaseManager::TryReceive(const std::string& key) {
     }
     // Not corruption: the text may be whole, so it is neither moved nor overwritten.
     _leftInPlace[key] = error.what();
-    Engine::Log::Error("The record '{}' cannot be read ({}); it is left as it is, defaults are used and this run does "
-                       "not save it",
-                       key, error.what());
+    Engine::Log::Error(
+        "The record '{}' cannot be read ({}); it is left as it is, defaults are used and this run does "
+        "not save it",
+        key, error.what());
     return std::nullopt;
   }
   for (const auto& converter : _databaseConfig->DatabaseConverters())

@@ -82,7 +82,7 @@ class DatabaseManager : public Engine::IInitializable, public Engine::IDisposabl
 
   std::unordered_map<std::string, std::string> _provideQueue;
   std::unordered_map<std::string, std::string> _queuedInFlight;  // key -> queued text being written now
-  std::unordered_map<std::string, std::string> _leftInPlace;     // unreadable keys this run must not overwrite -> reason
+  std::unordered_map<std::string, std::string> _leftInPlace;  // unreadable keys this run must not overwrite -> reason
   std::shared_ptr<DatabaseConfig> _databaseConfig;
   Engine::IStorage* _storage = nullptr;
   std::string _version;

@@ -1,9 +1,8 @@
 #include "Levels/Basics/LevelsManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -69,8 +68,8 @@ std::optional<SavedLevels> ReadSavedLevels(const std::string& text, const std::s
   auto at = [&](std::size_t i) { return listPath + "[" + std::to_string(i) + "]"; };
   SavedLevels levels;
   levels.current = ReadLevelNumber((*list)[0], 1, key, at(0), "the current level");
-  levels.available = ReadLevelNumber((*list)[1], levels.current, key, at(1),
-                                     "the highest unlocked level, at least the current one");
+  levels.available =
+      ReadLevelNumber((*list)[1], levels.current, key, at(1), "the highest unlocked level, at least the current one");
   levels.passed = ReadLevelNumber((*list)[2], 0, key, at(2), "the count of passed levels");
   return levels;
 }

@@ -93,7 +93,8 @@ TEST_F(ApplicationTest, PauseChangesAreRaisedInBothDirectionsOncePerChange) {
 
 TEST_F(ApplicationTest, GoingToTheBackgroundReturnsWithThePauseHandlersWritesOnDisk) {
   Application app({.dataDir = dataDir});
-  app.OnPauseChanged.Subscribe([&](bool paused) { app.Storage().WriteAllTextAsync("Paused", paused ? "yes" : "no").Forget(); });
+  app.OnPauseChanged.Subscribe(
+      [&](bool paused) { app.Storage().WriteAllTextAsync("Paused", paused ? "yes" : "no").Forget(); });
   app.SetPaused(true);
   std::ifstream file(dataDir / "Paused");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "yes");
