@@ -75,6 +75,10 @@ int main(int argc, char** argv) {
     // Without a frame count or --headless the frames follow the wall clock at the target rate.
     app.Run({.frameLimit = frames, .realClock = !headless && frames < 0});
     Engine::Log::Info("Game quit after {} frames", Engine::Time::FrameCount());
+    if (app.QuitWritesFailed()) {
+      Engine::Log::Error("The game could not save everything at quit (see the errors above)");
+      return 1;
+    }
   } catch (const std::exception& error) {
     Engine::Log::Error("The game stopped: {}", error.what());
     return 1;

@@ -52,6 +52,9 @@ void Application::SetPaused(bool paused) {
   if (paused == _paused) return;
   _paused = paused;
   OnPauseChanged.Raise(paused);
+  // The app may be killed in the background: what the handlers saved is on disk
+  // before the pause is over. Completions are delivered at the next early update.
+  if (paused) _storage->WaitUntilWritten();
 }
 
 void Application::InstallSignalHandlers() {
@@ -80,12 +83,14 @@ int Application::Run(const RunOptions& options) {
     RunOneFrame(options.realClock);
     ++frames;
   }
+  const std::size_t failedBeforeQuit = _storage->FailedWriteCount();
   if (!_quitRaised) {
     _quitRaised = true;
     OnQuit.Raise();
   }
   // What the quit handlers wrote (the playtime, say) is on disk before the run returns.
   _storage->Flush();
+  _quitWritesFailed = _quitWritesFailed || _storage->FailedWriteCount() > failedBeforeQuit;
   return frames;
 }
 

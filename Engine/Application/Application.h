@@ -53,7 +53,8 @@ class Application {
 
   bool IsPaused() const { return _paused; }
   /// Records that the app went to the background (true) or came back (false); raises
-  /// `OnPauseChanged` when that changes the state. The frame loop keeps running.
+  /// `OnPauseChanged` when that changes the state. Going to the background then blocks
+  /// until the storage has written every requested file. The frame loop keeps running.
   void SetPaused(bool paused);
 
   /// Asks the run to end after the current frame; `OnQuit` is raised then.
@@ -65,6 +66,9 @@ class Application {
   /// Runs frames until a quit request or the frame limit, raises `OnQuit` once and
   /// waits for the writes it caused. Returns the number of frames run.
   int Run(const RunOptions& options);
+  /// True when a write requested at quit (or still pending then) failed: the save at
+  /// quit is incomplete, and the program should end with a failure status.
+  bool QuitWritesFailed() const { return _quitWritesFailed; }
 
   /// Raised once, after the last frame, when the app quits.
   Event<> OnQuit;
@@ -81,6 +85,7 @@ class Application {
   bool _paused = false;
   bool _quitRequested = false;
   bool _quitRaised = false;
+  bool _quitWritesFailed = false;
   bool _signalsInstalled = false;
   double _nextFrameSeconds = -1.0;  // real clock: when the next frame may start
   double _lastFrameSeconds = -1.0;  // real clock: when the previous frame started

@@ -2,24 +2,24 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <condition_variable>
 #include <coroutine>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Storage/StorageError.h"
 
 namespace Engine {
@@ -27,6 +27,22 @@ namespace {
 
 constexpr std::string_view kFolderName = "wave-defence";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// A write's temporary file is ".<name>.tmp" beside its target.
+constexpr std::string_view kTemporaryPrefix = ".";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kReadChunkBytes = 64 * 1024;
+
+std::string TemporaryNameOf(const std::string& fileName) {
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) on "." + std::string.
+  std::string name(kTemporaryPrefix);
+  name.append(fileName).append(kTemporarySuffix);
+  return name;
+}
+
+bool IsTemporaryName(const std::string& name) {
+  return name.size() > kTemporaryPrefix.size() + kTemporarySuffix.size() && name.starts_with(kTemporaryPrefix) &&
+         name.ends_with(kTemporarySuffix);
+}
 
 std::string Reason(int error) { return std::system_category().message(error); }
 
@@ -37,10 +53,7 @@ std::string WriteFailure(const std::filesystem::path& target, std::string_view s
 // Writes `text` next to `target`, flushes it to disk and renames it over `target`.
 // Returns the failure, if any; a failed write removes its temporary file.
 std::optional<std::string> WriteFile(const std::filesystem::path& target, const std::string& text) {
-  // Built by appending: g++ 12 warns falsely (-Wrestrict) on "." + std::string.
-  std::string temporaryName(".");
-  temporaryName.append(target.filename().string()).append(".tmp");
-  const std::filesystem::path temporary = target.parent_path() / temporaryName;
+  const std::filesystem::path temporary = target.parent_path() / TemporaryNameOf(target.filename().string());
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return WriteFailure(target, "cannot create the temporary file", errno);
   auto fail = [&](std::string_view step) {
@@ -70,7 +83,31 @@ std::optional<std::string> WriteFile(const std::filesystem::path& target, const 
     ::unlink(temporary.c_str());
     return WriteFailure(target, "cannot replace the file", error);
   }
+  // The rename lives in the folder's entry list: flushed too, so a power cut cannot undo it.
+  const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return WriteFailure(target, "cannot open the folder to flush it", errno);
+  const bool flushed = ::fsync(folder) == 0 || errno == EINVAL;  // EINVAL: the file system has nothing to flush
+  const int error = errno;
+  ::close(folder);
+  if (!flushed) return WriteFailure(target, "cannot flush the folder", error);
   return std::nullopt;
+}
+
+// Removes the temporary files that writes interrupted by a kill or a power cut left
+// behind; their targets still hold the previous text.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+  std::error_code error;
+  int removed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code ignored;
+    if (!IsTemporaryName(name) || !entry.is_regular_file(ignored)) continue;
+    if (std::filesystem::remove(entry.path(), ignored))
+      ++removed;
+    else
+      Log::Warning("Cannot remove the unfinished write '{}': {}", entry.path().string(), ignored.message());
+  }
+  if (removed > 0) Log::Info("Removed {} unfinished write(s) from '{}'", removed, folder.string());
 }
 
 }  // namespace
@@ -92,6 +129,7 @@ struct FileStorage::State {
   std::condition_variable idle;  // Flush waits for an empty queue
   std::deque<Job> jobs;
   std::vector<Completion> completions;
+  std::size_t failedWrites = 0;
   bool busy = false;
   bool stopping = false;
   // Main thread only.
@@ -162,6 +200,7 @@ void FileStorage::State::Work() {
     lock.unlock();
     std::optional<std::string> failure = WriteFile(job.path, job.text);
     lock.lock();
+    if (failure) ++failedWrites;
     completions.push_back(Completion{job.id, std::move(failure)});
     busy = false;
     idle.notify_all();
@@ -173,6 +212,7 @@ FileStorage::FileStorage(std::filesystem::path folder, FrameLoop& loop)
   std::error_code error;
   std::filesystem::create_directories(_folder, error);
   if (error) throw StorageError("Cannot create the private folder '" + _folder.string() + "': " + error.message());
+  RemoveStaleTemporaryFiles(_folder);
   _state->worker = std::thread([state = _state.get()] { state->Work(); });
   _deliveryHandler = _loop.AddHandler(FramePhase::EarlyUpdate, PhaseOrder::Tasks, [this] { DeliverCompletions(); });
 }
@@ -217,12 +257,41 @@ bool FileStorage::Exists(const std::string& fileName) const {
   return std::filesystem::is_regular_file(PathOf(fileName), error);
 }
 
-std::string FileStorage::ReadAllText(const std::string& fileName) const {
+std::string FileStorage::ReadAllText(const std::string& fileName, std::size_t maxBytes) const {
   const std::filesystem::path path = PathOf(fileName);
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw StorageError("Cannot read '" + path.string() + "': " + Reason(errno));
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) throw StorageError("Cannot read '" + path.string() + "': " + Reason(errno));
+  auto failure = [&path](const std::string& reason, StorageFailure kind = StorageFailure::Access) {
+    return StorageError("Cannot read '" + path.string() + "': " + reason, kind);
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw failure(Reason(errno));
+  struct FileCloser {
+    int fd;
+    ~FileCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) throw failure(Reason(errno));
+  if (S_ISDIR(status.st_mode)) throw failure(Reason(EISDIR));
+  const auto tooLarge = [&](std::uintmax_t size) {
+    return failure(
+        "the file holds " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed",
+        StorageFailure::TooLarge);
+  };
+  if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+    throw tooLarge(static_cast<std::uintmax_t>(status.st_size));
+  // Read in chunks and stop past the limit: the size on disk may change under us.
+  std::string text;
+  char chunk[kReadChunkBytes];
+  for (;;) {
+    const ssize_t count = ::read(fd, chunk, sizeof chunk);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      throw failure(Reason(errno));
+    }
+    if (count == 0) break;
+    if (static_cast<std::size_t>(count) > maxBytes - text.size())
+      throw tooLarge(text.size() + static_cast<std::size_t>(count));
+    text.append(chunk, static_cast<std::size_t>(count));
+  }
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   return text;
 }
@@ -249,6 +318,11 @@ std::string FileStorage::MoveAside(const std::string& fileName) {
 void FileStorage::WaitUntilWritten() {
   std::unique_lock lock(_state->mutex);
   _state->idle.wait(lock, [this] { return _state->jobs.empty() && !_state->busy; });
+}
+
+std::size_t FileStorage::FailedWriteCount() const {
+  std::lock_guard lock(_state->mutex);
+  return _state->failedWrites;
 }
 
 void FileStorage::Flush() {

@@ -15,12 +15,15 @@ namespace Engine {
 /// temporary file, is flushed to disk and renamed over the target, so an
 /// interrupted write never leaves a half-written file. Writes run in request
 /// order (so the last request for a path wins) and complete on the main thread
-/// at the frame's early update. Files are named by plain names inside the
-/// folder; a name with a separator or "..", or an empty one, is refused.
+/// at the frame's early update; the folder is flushed after each rename. Files are
+/// named by plain names inside the folder; a name with a separator or "..", or an
+/// empty one, is refused. Temporary files (".<name>.tmp") that an interrupted run
+/// left behind are removed when the storage opens.
 class FileStorage : public IStorage {
  public:
-  /// Opens `folder`, creating it when missing (throws `StorageError` when it cannot);
-  /// completions are delivered at `loop`'s early update. The loop must outlive the storage.
+  /// Opens `folder`, creating it when missing (throws `StorageError` when it cannot), and
+  /// removes the temporary files of interrupted writes; completions are delivered at
+  /// `loop`'s early update. The loop must outlive the storage.
   FileStorage(std::filesystem::path folder, FrameLoop& loop);
   /// Finishes every write already requested, then stops the worker. Tasks still
   /// waiting for a completion end as cancelled (their frames are destroyed).
@@ -34,9 +37,11 @@ class FileStorage : public IStorage {
   const std::filesystem::path& Folder() const { return _folder; }
   /// True when the file exists in the folder.
   bool Exists(const std::string& fileName) const override;
+  using IStorage::ReadAllText;
   /// The whole file as UTF-8 text (a leading byte-order mark is dropped); throws
-  /// `StorageError` when it is missing or unreadable.
-  std::string ReadAllText(const std::string& fileName) const override;
+  /// `StorageError` when it is missing or unreadable (the message gives the system's
+  /// reason) or larger than `maxBytes` (the message gives the size).
+  std::string ReadAllText(const std::string& fileName, std::size_t maxBytes) const override;
   /// Writes `text` as the whole file (UTF-8 as given, no byte-order mark). The task ends on
   /// the main thread once the file is in place, or fails with a `StorageError` naming the
   /// path and the reason; the file then keeps its previous text.
@@ -45,6 +50,8 @@ class FileStorage : public IStorage {
   /// "<name>.unreadable-2" and so on, whichever is free) and returns the new name.
   std::string MoveAside(const std::string& fileName) override;
 
+  /// Writes that have failed since the storage opened (a later success does not undo one).
+  std::size_t FailedWriteCount() const;
   /// Blocks until the worker has finished every requested write; delivers nothing.
   void WaitUntilWritten();
   /// `WaitUntilWritten()`, then delivers the completions at once. Main thread only.

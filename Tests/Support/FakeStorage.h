@@ -12,7 +12,8 @@
 namespace TestSupport {
 
 /// An in-memory private folder that counts writes. With `autoComplete` off, a
-/// write stays in flight until `CompleteWrites()`; its text lands then.
+/// write stays in flight until `CompleteWrites()`; its text lands then. A file
+/// named in `readFailures` exists but cannot be read, with the given reason.
 class FakeStorage : public Engine::IStorage {
  public:
   struct WriteRequest {
@@ -23,12 +24,21 @@ class FakeStorage : public Engine::IStorage {
   bool autoComplete = true;
   bool failWrites = false;
   std::map<std::string, std::string> files;
-  std::vector<WriteRequest> requests;  // every write, in request order
+  std::map<std::string, std::string> readFailures;  // file name -> reason
+  std::vector<WriteRequest> requests;               // every write, in request order
 
   bool Exists(const std::string& fileName) const override { return files.contains(fileName); }
-  std::string ReadAllText(const std::string& fileName) const override {
+  using IStorage::ReadAllText;
+  std::string ReadAllText(const std::string& fileName, std::size_t maxBytes) const override {
     auto found = files.find(fileName);
     if (found == files.end()) throw Engine::StorageError("Cannot read '" + fileName + "': no such file");
+    if (auto failure = readFailures.find(fileName); failure != readFailures.end())
+      throw Engine::StorageError("Cannot read '" + fileName + "': " + failure->second);
+    if (found->second.size() > maxBytes)
+      throw Engine::StorageError("Cannot read '" + fileName + "': the file holds " +
+                                     std::to_string(found->second.size()) + " bytes, more than the " +
+                                     std::to_string(maxBytes) + " allowed",
+                                 Engine::StorageFailure::TooLarge);
     return found->second;
   }
   Engine::Task<> WriteAllTextAsync(std::string fileName, std::string text) override {
@@ -39,9 +49,10 @@ class FakeStorage : public Engine::IStorage {
     files[fileName] = std::move(text);
   }
   std::string MoveAside(const std::string& fileName) override {
+    if (!files.contains(fileName)) throw Engine::StorageError("Cannot move '" + fileName + "' aside: no such file");
     std::string aside = fileName + ".unreadable";
     for (int n = 2; files.contains(aside); ++n) aside = fileName + ".unreadable-" + std::to_string(n);
-    files[aside] = ReadAllText(fileName);
+    files[aside] = files.at(fileName);
     files.erase(fileName);
     return aside;
   }

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
+#include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/StorageError.h"
 #include "Engine/Tasks/Waits.h"
 
 namespace Implementations::Database {
+
+DatabaseManager::~DatabaseManager() { StopFollowing(); }
 
 void DatabaseManager::Construct(std::shared_ptr<DatabaseConfig> databaseConfig, Engine::IStorage& storage,
                                 std::string version) {
@@ -16,9 +21,37 @@ void DatabaseManager::Construct(std::shared_ptr<DatabaseConfig> databaseConfig, 
   _version = std::move(version);
 }
 
-void DatabaseManager::Initialize() { ProvideImmediatly(_databaseConfig->VersionKey(), _version); }
+void DatabaseManager::Initialize() {
+  ProvideImmediatly(_databaseConfig->VersionKey(), _version);
+  if (auto* application = Engine::Application::Current()) Follow(*application);
+}
 
-void DatabaseManager::Dispose() { _lifetime.Cancel(); }
+void DatabaseManager::Dispose() {
+  StopFollowing();
+  _lifetime.Cancel();
+}
+
+void DatabaseManager::Follow(Engine::Application& application) {
+  StopFollowing();
+  _application = &application;
+  // Nothing runs after the quit: what is queued then, or later, is written at once.
+  _quitSubscription = application.OnQuit.Subscribe([this] { SetWritesAtOnce(true); });
+  _pauseSubscription = application.OnPauseChanged.Subscribe([this](bool paused) { SetWritesAtOnce(paused); });
+}
+
+void DatabaseManager::StopFollowing() {
+  // An application that has already gone took its subscriptions with it.
+  if (_application != nullptr && _application == Engine::Application::Current()) {
+    _application->OnQuit.Unsubscribe(_quitSubscription);
+    _application->OnPauseChanged.Unsubscribe(_pauseSubscription);
+  }
+  _application = nullptr;
+}
+
+void DatabaseManager::SetWritesAtOnce(bool atOnce) {
+  _writesAtOnce = atOnce;
+  if (atOnce) ProvideQueuedNow();
+}
 
 bool DatabaseManager::IsSafeKey(const std::string& key) {
   if (key.empty() || key == "." || key == "..") return false;
@@ -38,10 +71,36 @@ std::string DatabaseManager::Receive(const std::string& key) const {
   }
   std::string text;
   try {
-    text = _storage->ReadAllText(FileName(key));
+    text = _storage->ReadAllText(FileName(key), MaxRecordBytes);
   } catch (const Engine::StorageError& error) {
     Engine::Log::Error("Cannot read the record '{}': {}", key, error.what());
     return "";
+  }
+  for (const auto& converter : _databaseConfig->DatabaseConverters())
+    if (converter) text = converter->Convert(text);
+  return text;
+}
+
+std::optional<std::string> DatabaseManager::TryReceive(const std::string& key) {
+  if (!Contain(key)) {
+    Engine::Log::Error("Provided key is not exist in database");
+    return std::nullopt;
+  }
+  std::string text;
+  try {
+    text = _storage->ReadAllText(FileName(key), MaxRecordBytes);
+  } catch (const Engine::StorageError& error) {
+    if (error.Failure() == Engine::StorageFailure::TooLarge) {
+      KeepAside(key, error.what());
+      return std::nullopt;
+    }
+    // Not corruption: the text may be whole, so it is neither moved nor overwritten.
+    _leftInPlace[key] = error.what();
+    Engine::Log::Error(
+        "The record '{}' cannot be read ({}); it is left as it is, defaults are used and this run does "
+        "not save it",
+        key, error.what());
+    return std::nullopt;
   }
   for (const auto& converter : _databaseConfig->DatabaseConverters())
     if (converter) text = converter->Convert(text);
@@ -55,6 +114,10 @@ void DatabaseManager::ProvideByQueue(const std::string& key, std::string data) {
   }
   if (!IsSafeKey(key)) {
     Engine::Log::Error("Refused to save the record '{}': a key is a file name and must not hold separators, \"..\" or control characters", key);
+    return;
+  }
+  if (_writesAtOnce) {
+    ProvideImmediatly(key, std::move(data));
     return;
   }
   auto [entry, added] = _provideQueue.try_emplace(key, std::move(data));
@@ -72,7 +135,9 @@ Engine::Task<> DatabaseManager::RunQueuedWrite(std::string key) {
   if (entry == _provideQueue.end()) co_return;  // an immediate write took it over
   std::string text = entry->second;
   while (true) {
+    _queuedInFlight[key] = text;
     co_await Write(key, text);
+    _queuedInFlight.erase(key);
     entry = _provideQueue.find(key);
     if (entry == _provideQueue.end()) co_return;
     if (entry->second == text) {
@@ -93,7 +158,29 @@ void DatabaseManager::ProvideImmediatly(const std::string& key, std::string data
   Write(key, std::move(data)).Forget();
 }
 
+void DatabaseManager::ProvideQueuedNow() {
+  std::vector<std::string> keys;
+  for (const auto& [key, text] : _provideQueue) {
+    auto inFlight = _queuedInFlight.find(key);
+    // Its write is on the way already; the storage finishes it.
+    if (inFlight != _queuedInFlight.end() && inFlight->second == text) continue;
+    keys.push_back(key);
+  }
+  std::sort(keys.begin(), keys.end());  // the same order of writes on every run
+  for (const std::string& key : keys) {
+    std::string text = std::move(_provideQueue.at(key));
+    ProvideImmediatly(key, std::move(text));
+  }
+}
+
 Engine::Task<> DatabaseManager::Write(std::string key, std::string data) {
+  if (auto kept = _leftInPlace.find(key); kept != _leftInPlace.end()) {
+    // Logged once: the record could not be read at start, and an overwrite would lose it.
+    if (!kept->second.empty())
+      Engine::Log::Warning("The record '{}' is not saved in this run: it could not be read ({}) and is left as it is",
+                           key, std::exchange(kept->second, {}));
+    co_return;
+  }
   try {
     co_await _storage->WriteAllTextAsync(FileName(key), std::move(data));
   } catch (const Engine::StorageError& error) {

@@ -14,7 +14,9 @@ namespace Implementations::Levels {
 class LevelsManager : public Engine::IInitializable {
  public:
   void Construct(std::shared_ptr<LevelsConfig> levelsConfig, Database::DatabaseManager& databaseManager);
-  /// Loads the levels record, writing the first-start values when there is none.
+  /// Loads the levels record, writing the first-start values when there is none. A record
+  /// that is not a sound [current, available, passed] (see the source) is kept aside and
+  /// the first-start values are written; one that cannot be read is left as it is.
   void Initialize() override;
 
   int PreviousLevel() const { return _previousLevel; }

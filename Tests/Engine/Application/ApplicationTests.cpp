@@ -90,3 +90,32 @@ TEST_F(ApplicationTest, PauseChangesAreRaisedInBothDirectionsOncePerChange) {
   EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
   EXPECT_TRUE(app.IsPaused());
 }
+
+TEST_F(ApplicationTest, GoingToTheBackgroundReturnsWithThePauseHandlersWritesOnDisk) {
+  Application app({.dataDir = dataDir});
+  app.OnPauseChanged.Subscribe(
+      [&](bool paused) { app.Storage().WriteAllTextAsync("Paused", paused ? "yes" : "no").Forget(); });
+  app.SetPaused(true);
+  std::ifstream file(dataDir / "Paused");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "yes");
+}
+
+TEST_F(ApplicationTest, OnlyAFailedWriteAtQuitCountsAsAFailedSaveAtQuit) {
+  struct Case {
+    const char* before;  // written and finished before the quit; "" for none
+    const char* atQuit;
+    bool failed;
+  };
+  const Case cases[] = {{"", "Quit", false}, {"Blocked", "Quit", false}, {"", "Blocked", true}};
+  // A folder where the file should be: the rename over it fails, even for root.
+  fs::create_directories(dataDir / "Blocked" / "inside");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " then " + c.atQuit);
+    Application app({.dataDir = dataDir});
+    if (c.before[0] != '\0') app.Storage().WriteAllTextAsync(c.before, "early").Forget();
+    app.Storage().Flush();
+    app.OnQuit.Subscribe([&] { app.Storage().WriteAllTextAsync(c.atQuit, "2").Forget(); });
+    app.Run({.frameLimit = 1});
+    EXPECT_EQ(app.QuitWritesFailed(), c.failed);
+  }
+}

@@ -230,3 +230,45 @@ TEST(FileStorageFolder, DefaultFolderFollowsTheUsersDataHome) {
   set("XDG_DATA_HOME", dataHome ? dataHome->c_str() : nullptr);
   set("HOME", home ? home->c_str() : nullptr);
 }
+
+TEST_F(FileStorageTest, OpeningTheFolderRemovesOnlyTheTemporaryFilesOfInterruptedWrites) {
+  storage.reset();
+  for (const char* name : {".Levels.database.tmp", ".Playtime.database.tmp", "Levels.database", ".tmp", "notes.tmp",
+                           ".hidden", "Levels.database.unreadable"})
+    std::ofstream(folder / name) << "x";
+  fs::create_directory(folder / ".folder.tmp");
+  storage.emplace(folder, loop);
+  EXPECT_EQ(FolderListing(), (std::vector<std::string>{".folder.tmp", ".hidden", ".tmp", "Levels.database",
+                                                       "Levels.database.unreadable", "notes.tmp"}));
+}
+
+TEST_F(FileStorageTest, AReadStopsAtTheSizeLimitAndSaysHowLargeTheFileIs) {
+  std::ofstream(folder / "big.database") << std::string(1000, 'x');
+  EXPECT_EQ(storage->ReadAllText("big.database", 1000).size(), 1000u);
+  try {
+    storage->ReadAllText("big.database", 999);
+    ADD_FAILURE() << "a file above the limit was read";
+  } catch (const StorageError& error) {
+    EXPECT_EQ(error.Failure(), StorageFailure::TooLarge);
+    EXPECT_THAT(error.what(), HasSubstr("1000 bytes"));
+  }
+  try {
+    storage->ReadAllText("missing.database", 999);
+  } catch (const StorageError& error) {
+    EXPECT_EQ(error.Failure(), StorageFailure::Access);
+    EXPECT_THAT(error.what(), HasSubstr("No such file"));
+  }
+}
+
+TEST_F(FileStorageTest, AFileWithoutReadPermissionFailsWithTheRealReason) {
+  std::ofstream(folder / "locked.database") << "[4,6,5]";
+  fs::permissions(folder / "locked.database", fs::perms::none);
+  if (std::ifstream(folder / "locked.database")) GTEST_SKIP() << "this user reads files without read permission";
+  try {
+    storage->ReadAllText("locked.database");
+    ADD_FAILURE() << "an unreadable file was read";
+  } catch (const StorageError& error) {
+    EXPECT_EQ(error.Failure(), StorageFailure::Access);
+    EXPECT_THAT(error.what(), HasSubstr("Permission denied"));
+  }
+}

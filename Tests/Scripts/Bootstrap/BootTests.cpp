@@ -79,6 +79,13 @@ TEST_F(BootTest, FirstStartInstallsTheManagersAndWritesTheirRecords) {
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
+TEST_F(BootTest, QuittingBeforeTheSaveDelayStillWritesTheFirstStartRecord) {
+  Engine::LogCapture log;
+  Boot(30);  // half a second: the levels record is still queued when the run ends
+  EXPECT_NE(ReadFile(dataDir / "Levels.database").find("\"$values\":[1,1,0]"), std::string::npos);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
 TEST_F(BootTest, SecondStartReadsTheRecordsBack) {
   std::filesystem::create_directories(dataDir);
   std::ofstream(dataDir / "Levels.database") << R"({"$type":"x","$values":[4,6,5]})";

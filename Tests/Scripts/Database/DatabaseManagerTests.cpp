@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "Database/Basics/DatabaseManager.h"
+#include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Time/FrameLoop.h"
 #include "Engine/Time/Time.h"
@@ -120,6 +126,124 @@ TEST_F(DatabaseManagerTest, UnreadableRecordIsKeptAsideUnderANewName) {
   EXPECT_FALSE(database.Contain("Levels"));
   EXPECT_EQ(storage.files["Levels.database.unreadable"], "older");
   EXPECT_EQ(storage.files["Levels.database.unreadable-2"], "{broken");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DatabaseManagerTest, QueuedRecordsWrittenNowSkipTheDelayAndAWriteAlreadyOnItsWay) {
+  storage.autoComplete = false;
+  database.ProvideByQueue("Levels", "in flight");
+  loop.RunVirtualFrames(61);  // its delay has passed: the write is with the storage
+  database.ProvideByQueue("Offers", "waiting");
+  database.ProvideQueuedNow();
+  EXPECT_EQ(storage.WritesOf("Levels.database"), (std::vector<std::string>{"in flight"})) << "not written twice";
+  EXPECT_EQ(storage.WritesOf("Offers.database"), (std::vector<std::string>{"waiting"}));
+  storage.CompleteWrites();
+  loop.RunVirtualFrames(120);
+  EXPECT_EQ(storage.requests.size(), 2u);
+  EXPECT_FALSE(database.IsQueued("Levels"));
+  EXPECT_FALSE(database.IsQueued("Offers"));
+}
+
+TEST_F(DatabaseManagerTest, ARecordThatCannotBeReadIsLeftInPlaceAndNeverOverwritten) {
+  storage.files["Playtime.database"] = "7200";
+  storage.readFailures["Playtime.database"] = "Permission denied";
+  Engine::LogCapture log;
+  EXPECT_EQ(database.TryReceive("Playtime"), std::nullopt);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Permission denied"));
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "kept as"));
+  database.ProvideImmediatly("Playtime", "5");
+  database.ProvideByQueue("Playtime", "60");
+  loop.RunVirtualFrames(120);
+  EXPECT_EQ(storage.files["Playtime.database"], "7200");
+  EXPECT_TRUE(storage.requests.empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "the skipped save is reported once";
+  EXPECT_EQ(storage.files.count("Playtime.database.unreadable"), 0u);
+}
+
+TEST_F(DatabaseManagerTest, ARecordLargerThanTheCapIsKeptAsideWithItsSize) {
+  const std::string huge(DatabaseManager::MaxRecordBytes + 1, '1');
+  storage.files["Levels.database"] = huge;
+  Engine::LogCapture log;
+  EXPECT_EQ(database.TryReceive("Levels"), std::nullopt);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, std::to_string(huge.size()) + " bytes"));
+  EXPECT_FALSE(database.Contain("Levels"));
+  EXPECT_EQ(storage.files["Levels.database.unreadable"], huge);
+  storage.files["Levels.database"] = std::string(DatabaseManager::MaxRecordBytes, '1');
+  EXPECT_EQ(database.TryReceive("Levels")->size(), DatabaseManager::MaxRecordBytes) << "the cap itself is readable";
+}
+
+// The save store on the real private folder of a running application.
+class DatabaseAtQuitAndPauseTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "database-quit-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dataDir = pattern;
+    app.emplace(Engine::ApplicationOptions{.dataDir = dataDir});
+    config->SetProvidingDelaySeconds(10.0);
+    database.Construct(config, app->Storage(), "1.0");
+    database.Initialize();
+  }
+  void TearDown() override {
+    database.Dispose();
+    app.reset();
+    std::filesystem::remove_all(dataDir);
+  }
+  std::string OnDisk(const std::string& key) const {
+    std::ifstream file(dataDir / (key + ".database"));
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+  std::filesystem::path dataDir;
+  std::shared_ptr<DatabaseConfig> config = std::make_shared<DatabaseConfig>();
+  std::optional<Engine::Application> app;
+  DatabaseManager database;
+};
+
+TEST_F(DatabaseAtQuitAndPauseTest, AQueuedRecordIsOnDiskWhenTheRunEnds) {
+  database.ProvideByQueue("Levels", "[2,2,1]");
+  database.ProvideByQueue("Offers", "{}");
+  app->Run({.frameLimit = 30});  // far less than the delay
+  EXPECT_EQ(OnDisk("Levels"), "[2,2,1]");
+  EXPECT_EQ(OnDisk("Offers"), "{}");
+  EXPECT_FALSE(app->QuitWritesFailed());
+}
+
+TEST_F(DatabaseAtQuitAndPauseTest, AQueuedRecordIsOnDiskWhenTheAppGoesToTheBackground) {
+  database.ProvideByQueue("Levels", "[2,2,1]");
+  app->Loop().RunVirtualFrames(30);
+  app->Storage().WaitUntilWritten();
+  database.ProvideByQueue("Levels", "[3,3,2]");
+  app->Loop().RunVirtualFrames(30);
+  ASSERT_EQ(OnDisk("Levels"), "") << "the debounce holds while the game runs";
+  app->SetPaused(true);
+  EXPECT_EQ(OnDisk("Levels"), "[3,3,2]") << "on disk when the pause returns";
+  database.ProvideByQueue("Levels", "[4,4,3]");
+  app->Loop().RunVirtualFrame();
+  app->Storage().WaitUntilWritten();
+  EXPECT_EQ(OnDisk("Levels"), "[4,4,3]") << "in the background a queued record is written at once";
+
+  app->SetPaused(false);
+  database.ProvideByQueue("Levels", "[5,5,4]");
+  app->Loop().RunVirtualFrames(30);
+  app->Storage().WaitUntilWritten();
+  EXPECT_EQ(OnDisk("Levels"), "[4,4,3]") << "back from the background, the debounce holds again";
+  app->Loop().RunVirtualFrames(600);
+  app->Storage().WaitUntilWritten();
+  EXPECT_EQ(OnDisk("Levels"), "[5,5,4]");
+}
+
+TEST_F(DatabaseAtQuitAndPauseTest, AFailedWriteAtQuitIsReported) {
+  // A folder where the record should be: the rename over it fails, whoever runs the test.
+  std::filesystem::create_directories(dataDir / "Levels.database" / "inside");
+  Engine::LogCapture log;
+  database.ProvideByQueue("Levels", "[2,2,1]");
+  app->Run({.frameLimit = 5});
+  EXPECT_TRUE(app->QuitWritesFailed());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot save the record 'Levels'"));
 }
 
 }  // namespace

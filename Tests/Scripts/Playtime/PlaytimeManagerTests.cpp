@@ -108,3 +108,53 @@ TEST_F(PlaytimeManagerTest, DisposedManagersHearNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaytimeManagerTest, SavedCountsReadAsTheirNumberOrAreKeptAside) {
+  struct Case {
+    std::string text;
+    std::int64_t seconds;  // -1: kept aside, the count starts from 0
+  };
+  const Case cases[] = {
+      {"120", 120},
+      {" 120\n", 120},
+      {"\t120\r\n", 120},
+      {"4000000000", 4000000000},
+      {"9223372036854775807", 9223372036854775807},
+      {"9223372036854775808", -1},
+      {"", -1},
+      {" \n", -1},
+      {"-5", -1},
+      {"+5", -1},
+      {"1 2", -1},
+      {"12abc", -1},
+      {"\xff\xfe", -1},
+      {"1.5", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    storage.files.clear();
+    storage.files[kSaved] = c.text;
+    Playtime::PlaytimeManager reader;
+    reader.Construct(database, gameManager);
+    reader.PostInitialize();
+    EXPECT_EQ(reader.SecondsPlayed(), c.seconds < 0 ? 0 : c.seconds);
+    EXPECT_EQ(storage.files.contains("Playtime.database.unreadable"), c.seconds < 0);
+    reader.Dispose();
+  }
+}
+
+TEST_F(PlaytimeManagerTest, TheCountGoesPastTheLargest32BitNumberAndIsSavedAsDigits) {
+  storage.files[kSaved] = "2147483590";  // 57 seconds below 2^31 - 1, and a multiple of 60 is 2147483640
+  playtime.PostInitialize();
+  RunSeconds(120);
+  loop.RunVirtualFrames(10);
+  EXPECT_EQ(playtime.SecondsPlayed(), 2147483710);
+  EXPECT_EQ(storage.files[kSaved], "2147483700");
+  provider->OnQuitApplication.Raise();
+  loop.RunVirtualFrame();
+  EXPECT_EQ(storage.files[kSaved], "2147483710");
+}
+
+}  // namespace

@@ -6,9 +6,9 @@
 #include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Engine/Core/Random.h"
 #include "Equipments/Specifics/Tags/CharacteristicsTag.h"
-#include "Status/Specifics/AttributesController.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Support/SceneBuilders.h"
+#include "Support/UnitWorld.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Specifics/Components/RandomMoveSpeedController.h"
 #include "Units/Specifics/Components/Unit.h"
@@ -20,29 +20,21 @@ using Equipments::CharacteristicsTag;
 namespace {
 
 std::shared_ptr<MovementSpeedAttribute> Speed(float value, float min, float max) {
-  auto speed = std::make_shared<MovementSpeedAttribute>();
-  speed->SetMaxValue(max);
-  speed->SetMinValue(min);
-  speed->SetValue(value);
-  return speed;
+  return TestSupport::BoundedAttribute<MovementSpeedAttribute>(value, min, max);
 }
 
 /// A pooled enemy authored with speed 5 (minimum 3), its stacks and the random-speed controller.
 struct SpeedWorld {
-  TestSupport::SceneWorld world;
-  Engine::GameObject& object = world.Make("Enemy", nullptr, false);
-  Units::Unit& unit = object.AddComponent<Units::Unit>();
-  Status::AttributesController& attributes = object.AddComponent<Status::AttributesController>();
-  Status::StatusesController& statuses = object.AddComponent<Status::StatusesController>();
+  TestSupport::UnitWorld enemy{std::make_shared<MovementSpeedAttribute>(), "Enemy", false};
+  TestSupport::SceneWorld& world = enemy.world;
+  Engine::GameObject& object = enemy.object;
+  Units::Unit& unit = enemy.unit;
+  Status::StatusesController& statuses = enemy.AddStatuses();
   Units::RandomMoveSpeedController& random = object.AddComponent<Units::RandomMoveSpeedController>();
   std::shared_ptr<MovementSpeedAttribute> speed = Speed(0.0f, 0.0f, 0.0f);
   Units::UnitData data;
 
   SpeedWorld() {
-    attributes.AddAttributeController(std::make_shared<CharacteristicsTag>(), std::make_shared<MovementSpeedAttribute>());
-    attributes.SetLink(&unit);
-    statuses.SetAttributesController(&attributes);
-    unit.SetControllers(&attributes, &statuses);
     random.Set(&unit, "Random Move Speed", &statuses);
     unit.AddAttribute<CharacteristicsTag, MovementSpeedAttribute>(nullptr, speed);
     data.AddAttribute<CharacteristicsTag, MovementSpeedAttribute>(nullptr, Speed(5.0f, 3.0f, 5.0f));

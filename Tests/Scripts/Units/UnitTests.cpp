@@ -22,6 +22,7 @@
 #include "Status/Basics/OperationInfo.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Support/SceneBuilders.h"
+#include "Support/UnitWorld.h"
 #include "Units/Basics/ILinkedAttributable.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Specifics/Attributes/AbilityTypeAttribute.h"
@@ -49,11 +50,7 @@ using Gameplay::ParametersTag;
 namespace {
 
 std::shared_ptr<FloatAttribute> Float(float value, float min, float max) {
-  auto attribute = std::make_shared<FloatAttribute>();
-  attribute->SetMaxValue(max);
-  attribute->SetMinValue(min);
-  attribute->SetValue(value);
-  return attribute;
+  return TestSupport::BoundedAttribute<FloatAttribute>(value, min, max);
 }
 
 /// Counts the add events of a container.
@@ -287,13 +284,9 @@ TEST(EnemiesGroup, ANewTargetGoesToMembersWithoutOneOnlyWhileEnabled) {
 }
 
 TEST(Unit, ApplyDataAttributesRecapturesTheStackBaseAndOperationsGoToTheController) {
-  TestSupport::SceneWorld world;
-  Engine::GameObject& object = world.Make("Unit");
-  auto& unit = object.AddComponent<Units::Unit>();
-  auto& controller = object.AddComponent<Status::AttributesController>();
-  auto& stack = controller.AddAttributeController(std::make_shared<CharacteristicsTag>(), std::make_shared<FloatAttribute>());
-  controller.SetLink(&unit);
-  unit.SetControllers(&controller, nullptr);
+  TestSupport::UnitWorld w(std::make_shared<FloatAttribute>());
+  Units::Unit& unit = w.unit;
+  auto& stack = w.stack;
   auto health = Float(1.0f, 0.0f, 1.0f);
   unit.AddAttribute<CharacteristicsTag, FloatAttribute>(nullptr, health);
 
