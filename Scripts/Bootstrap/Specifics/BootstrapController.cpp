@@ -24,8 +24,8 @@ void BootstrapController::Start() {
     scope->Build();
   } catch (const std::exception& error) {
     // Without its managers the game cannot run: report the failure instead of idling.
-    Engine::Log::Error("The game cannot start: the root scope on '{}' was not built: {}",
-                       scope->GetGameObject().Name(), error.what());
+    Engine::Log::Error("The game cannot start: the root scope on '{}' was not built: {}", scope->GetGameObject().Name(),
+                       error.what());
     Loader::StopStartUp();
   }
 }

@@ -1,7 +1,7 @@
 #include "Bootstrap/Specifics/GameScope.h"
 
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include "Engine/Application/Application.h"
 #include "Engine/Content/AssetCatalogue.h"
@@ -24,13 +24,13 @@ void GameScope::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_managersInstallers", _managersInstallers);
   if (!archive.IsReading()) return;
   // A null entry would leave its services out of the root scope without a word.
-  for (const char* member : {"_servicesInstallers", "_managersInstallers"}) {
-    const auto& installers = std::string_view(member) == "_servicesInstallers" ? _servicesInstallers : _managersInstallers;
-    for (std::size_t i = 0; i < installers.size(); ++i)
-      if (!installers[i])
+  const std::pair<const char*, const std::vector<std::shared_ptr<Engine::IInstaller>>*> lists[] = {
+      {"_servicesInstallers", &_servicesInstallers}, {"_managersInstallers", &_managersInstallers}};
+  for (const auto& [member, installers] : lists)
+    for (std::size_t i = 0; i < installers->size(); ++i)
+      if (!(*installers)[i])
         archive.Fail("expected an installer at \"" + std::string(member) + "\" entry " + std::to_string(i) +
                      ", found null");
-  }
 }
 
 void GameScope::Build() {

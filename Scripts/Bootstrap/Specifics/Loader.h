@@ -19,7 +19,7 @@ class Loader : public Engine::Component {
 
   void SetBootstrapScene(Engine::AssetReference scene) { _bootstrapScene = std::move(scene); }
 
- /// Asks the running application to quit with `StartUpFailedExitCode`.
+  /// Asks the running application to quit with `StartUpFailedExitCode`.
   static void StopStartUp();
 
  private:

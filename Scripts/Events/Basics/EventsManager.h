@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <typeinfo>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 

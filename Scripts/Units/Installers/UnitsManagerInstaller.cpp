@@ -10,8 +10,7 @@
 namespace Implementations::Units {
 
 void UnitsManagerInstaller::Install(Engine::ContainerBuilder& builder) {
-  if (!_unitsConfig)
-    throw std::invalid_argument("UnitsManagerInstaller: \"_unitsConfig\" names no UnitsConfig asset");
+  if (!_unitsConfig) throw std::invalid_argument("UnitsManagerInstaller: \"_unitsConfig\" names no UnitsConfig asset");
   builder.Register<UnitsManager>(Engine::Lifetime::Singleton).AsSelf().WithParameter("unitsConfig", _unitsConfig.Shared());
 }
 

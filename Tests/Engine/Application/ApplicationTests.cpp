@@ -54,11 +54,13 @@ TEST_F(ApplicationTest, AQuitRequestEndsTheRunAfterThatFrameAndRaisesQuitOnce) {
       {"RequestQuit", [](Application& app) { app.RequestQuit(); }},
       {"SIGTERM", [](Application&) { std::raise(SIGTERM); }},
       {"SIGINT", [](Application&) { std::raise(SIGINT); }},
-      {"RequestQuit with failures", [](Application& app) {
+      {"RequestQuit with failures",
+       [](Application& app) {
          app.RequestQuit(3);
          app.RequestQuit(4);
          app.RequestQuit();
-       }, 3},
+       },
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);

@@ -36,9 +36,8 @@ TEST(HostileContent, ContentThatWouldCrashLaterFailsItsLoadNamingFileAndPath) {
   const std::vector<Case> cases = {
       {"a negation without its child", false, R"({"$type": "Implementations.AI.NotCondition, Game"})", "$",
        "expected a condition in \"_stateCondition\", found no member"},
-      {"a negation of null", false,
-       R"({"$type": "Implementations.AI.NotCondition, Game", "_stateCondition": null})", "$",
-       "expected a condition in \"_stateCondition\", found null"},
+      {"a negation of null", false, R"({"$type": "Implementations.AI.NotCondition, Game", "_stateCondition": null})",
+       "$", "expected a condition in \"_stateCondition\", found null"},
       {"a null entry of a nested condition list", false,
        R"({"$type": "Implementations.AI.OrCondition, Game", "_conditions": {"$values": [
            {"$type": "Implementations.AI.AndCondition, Game", "_conditions": {"$values": [

@@ -150,10 +150,13 @@ TEST(EventsManager, AHandlerThatCannotBeCalledIsRefusedAtSubscribeAndLeavesTheOt
     void (*subscribe)(EventsManager&);
   };
   const Case cases[] = {
-      {"empty typed callable", [](EventsManager& bus) { bus.Subscribe<GameWonEvent>(std::function<void(GameWonEvent&)>()); }},
+      {"empty typed callable",
+       [](EventsManager& bus) { bus.Subscribe<GameWonEvent>(std::function<void(GameWonEvent&)>()); }},
       {"empty argumentless callable", [](EventsManager& bus) { bus.SubscribeWithoutArgument<GameWonEvent>({}); }},
-      {"null object", [](EventsManager& bus) { bus.Subscribe<GameWonEvent>(static_cast<Listener*>(nullptr), &Listener::OnWon); }},
-      {"null typed member", [](EventsManager& bus) {
+      {"null object",
+       [](EventsManager& bus) { bus.Subscribe<GameWonEvent>(static_cast<Listener*>(nullptr), &Listener::OnWon); }},
+      {"null typed member",
+       [](EventsManager& bus) {
          static Listener listener;
          bus.Subscribe<GameWonEvent, Listener>(&listener, static_cast<void (Listener::*)(GameWonEvent&)>(nullptr));
        }},
