@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   Engine::Random::InitState(seed);
+  int exitCode = 0;
   try {
     Engine::Application app({.version = kVersion, .dataDir = dataDir});
     app.InstallSignalHandlers();
@@ -75,13 +76,15 @@ int main(int argc, char** argv) {
     // Without a frame count or --headless the frames follow the wall clock at the target rate.
     app.Run({.frameLimit = frames, .realClock = !headless && frames < 0});
     Engine::Log::Info("Game quit after {} frames", Engine::Time::FrameCount());
+    // A failure reported during the run (content that could not start the game) is the exit code.
+    exitCode = app.ExitCode();
     if (app.QuitWritesFailed()) {
       Engine::Log::Error("The game could not save everything at quit (see the errors above)");
-      return 1;
+      if (exitCode == 0) exitCode = 1;
     }
   } catch (const std::exception& error) {
     Engine::Log::Error("The game stopped: {}", error.what());
     return 1;
   }
-  return 0;
+  return exitCode;
 }

@@ -75,6 +75,11 @@ void Application::TakeSignals() {
   }
 }
 
+void Application::RequestQuit(int exitCode) {
+  if (_exitCode == 0) _exitCode = exitCode;
+  _quitRequested = true;
+}
+
 int Application::Run(const RunOptions& options) {
   int frames = 0;
   for (;;) {

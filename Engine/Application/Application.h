@@ -60,6 +60,12 @@ class Application {
   /// Asks the run to end after the current frame; `OnQuit` is raised then.
   void RequestQuit() { _quitRequested = true; }
   bool IsQuitRequested() const { return _quitRequested; }
+  /// Asks the run to end after the current frame and the process to exit with
+  /// `exitCode` (non-zero: a failure the caller of `Run` must report). The first
+  /// non-zero code is kept.
+  void RequestQuit(int exitCode);
+  /// The code the process exits with: 0 unless a failure was reported.
+  int ExitCode() const { return _exitCode; }
   /// Makes SIGINT and SIGTERM request a clean quit, checked once per frame.
   void InstallSignalHandlers();
 
@@ -87,6 +93,7 @@ class Application {
   bool _quitRaised = false;
   bool _quitWritesFailed = false;
   bool _signalsInstalled = false;
+  int _exitCode = 0;
   double _nextFrameSeconds = -1.0;  // real clock: when the next frame may start
   double _lastFrameSeconds = -1.0;  // real clock: when the previous frame started
   std::unique_ptr<FrameLoop> _loop;

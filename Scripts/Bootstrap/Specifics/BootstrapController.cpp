@@ -1,5 +1,8 @@
 #include "Bootstrap/Specifics/BootstrapController.h"
 
+#include <exception>
+
+#include "Bootstrap/Specifics/Loader.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
@@ -14,9 +17,17 @@ void BootstrapController::Start() {
   GameScope* scope = _gameScope.Get();
   if (!scope) {
     Engine::Log::Error("BootstrapController on '{}' has no game scope to build", GetGameObject().Name());
+    Loader::StopStartUp();
     return;
   }
-  scope->Build();
+  try {
+    scope->Build();
+  } catch (const std::exception& error) {
+    // Without its managers the game cannot run: report the failure instead of idling.
+    Engine::Log::Error("The game cannot start: the root scope on '{}' was not built: {}", scope->GetGameObject().Name(),
+                       error.what());
+    Loader::StopStartUp();
+  }
 }
 
 void BootstrapController::Serialize(Engine::JsonArchive& archive) { archive.Field("_gameScope", _gameScope); }

@@ -6,7 +6,9 @@
 namespace Implementations::Bootstrap {
 
 /// Fixes the frame rate and screen sleep, then builds the root scope: the only
-/// place where the root scope is built.
+/// place where the root scope is built. A scope that is missing or fails to build
+/// (an installer without its configuration, say) is logged and quits the
+/// application with `Loader::StartUpFailedExitCode`.
 class BootstrapController : public Engine::Component {
  public:
   static constexpr int TargetFrameRate = 60;

@@ -1,5 +1,8 @@
 #include "Bootstrap/Specifics/GameScope.h"
 
+#include <string>
+#include <utility>
+
 #include "Engine/Application/Application.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
@@ -19,6 +22,15 @@ void GameScope::Awake() {
 void GameScope::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_servicesInstallers", _servicesInstallers);
   archive.Field("_managersInstallers", _managersInstallers);
+  if (!archive.IsReading()) return;
+  // A null entry would leave its services out of the root scope without a word.
+  const std::pair<const char*, const std::vector<std::shared_ptr<Engine::IInstaller>>*> lists[] = {
+      {"_servicesInstallers", &_servicesInstallers}, {"_managersInstallers", &_managersInstallers}};
+  for (const auto& [member, installers] : lists)
+    for (std::size_t i = 0; i < installers->size(); ++i)
+      if (!(*installers)[i])
+        archive.Fail("expected an installer at \"" + std::string(member) + "\" entry " + std::to_string(i) +
+                     ", found null");
 }
 
 void GameScope::Build() {

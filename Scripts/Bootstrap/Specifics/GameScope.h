@@ -18,6 +18,7 @@ class GameScope : public Engine::Component {
   void Awake() override;
   /// Ends the scope: the managers' dispose steps run.
   void OnDestroy() override;
+  /// Reads or writes both installer lists; a null entry fails the read with file and path.
   void Serialize(Engine::JsonArchive& archive) override;
 
   /// Builds the container: engine services, then the installers; injects the

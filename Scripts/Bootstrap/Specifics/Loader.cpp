@@ -1,5 +1,7 @@
 #include "Bootstrap/Specifics/Loader.h"
 
+#include "Engine/Application/Application.h"
+#include "Engine/Content/AsyncOperation.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneManager.h"
 
@@ -9,9 +11,20 @@ void Loader::Start() {
   Engine::SceneManager* scenes = Engine::SceneManager::Current();
   if (!scenes || !_bootstrapScene.HasKey()) {
     Engine::Log::Error("Loader on '{}' has no bootstrap scene to load", GetGameObject().Name());
+    StopStartUp();
     return;
   }
-  scenes->LoadSceneAsync(_bootstrapScene.Key(), Engine::LoadSceneMode::Single);
+  const Engine::AsyncOperation load = scenes->LoadSceneAsync(_bootstrapScene.Key(), Engine::LoadSceneMode::Single);
+  // The loader goes with the scene it replaces: the callback keeps only the key.
+  load.OnCompleted([load, key = _bootstrapScene.Key()] {
+    if (load.Succeeded()) return;
+    Engine::Log::Error("The game cannot start: the bootstrap scene '{}' did not load", key);
+    StopStartUp();
+  });
+}
+
+void Loader::StopStartUp() {
+  if (auto* app = Engine::Application::Current()) app->RequestQuit(StartUpFailedExitCode);
 }
 
 void Loader::Serialize(Engine::JsonArchive& archive) { archive.Field("_bootstrapScene", _bootstrapScene); }

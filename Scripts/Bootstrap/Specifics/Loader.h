@@ -8,11 +8,19 @@ namespace Implementations::Bootstrap {
 /// The one component of the first scene: replaces it by the bootstrap scene.
 class Loader : public Engine::Component {
  public:
+  /// The process exit code of a start-up that failed (content that cannot be loaded).
+  static constexpr int StartUpFailedExitCode = 1;
+
   /// Starts the single-mode load of the bootstrap scene without waiting for it.
+  /// When that load fails, the error is logged and the application quits with
+  /// `StartUpFailedExitCode`.
   void Start() override;
   void Serialize(Engine::JsonArchive& archive) override;
 
   void SetBootstrapScene(Engine::AssetReference scene) { _bootstrapScene = std::move(scene); }
+
+  /// Asks the running application to quit with `StartUpFailedExitCode`.
+  static void StopStartUp();
 
  private:
   Engine::AssetReference _bootstrapScene;

@@ -12,8 +12,10 @@ namespace Implementations::Characters {
 /// Registers the characters manager as an entry point with the named parameter "charactersConfig".
 class CharactersManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
-  /// Reads or writes "_charactersConfig", a configuration asset by key.
+  /// Reads or writes "_charactersConfig", a configuration asset by key; a read
+  /// without the asset fails with file and path.
   void Serialize(Engine::JsonArchive& archive) override;
 
   void SetCharactersConfig(std::shared_ptr<CharactersConfig> config) { _charactersConfig = std::move(config); }

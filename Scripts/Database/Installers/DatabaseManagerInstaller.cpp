@@ -1,5 +1,6 @@
 #include "Database/Installers/DatabaseManagerInstaller.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "Database/Basics/DatabaseManager.h"
@@ -11,6 +12,8 @@
 namespace Implementations::Database {
 
 void DatabaseManagerInstaller::Install(Engine::ContainerBuilder& builder) {
+  if (!_databaseConfig)
+    throw std::invalid_argument("DatabaseManagerInstaller: \"_databaseConfig\" names no DatabaseConfig asset");
   const std::string version = Engine::Application::Current() ? Engine::Application::Current()->Version() : "";
   builder.RegisterEntryPoint<DatabaseManager>()
       .AsSelf()
@@ -26,6 +29,10 @@ void DatabaseManagerInstaller::Construct(Engine::Resolver& resolver) {
 
 void DatabaseManagerInstaller::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_databaseConfig", _databaseConfig);
+  // The manager cannot run without it: refuse the content where it is authored.
+  if (archive.IsReading() && !_databaseConfig)
+    archive.Fail("expected \"_databaseConfig\" to name a DatabaseConfig asset, found " +
+                 std::string(archive.Has("_databaseConfig") ? "null" : "no member"));
 }
 
 }  // namespace Implementations::Database

@@ -15,9 +15,11 @@ class DatabaseManagerInstaller : public Engine::IInstaller,
                                  public Engine::Injectable<DatabaseManagerInstaller>,
                                  public Engine::ISerializable {
  public:
+  /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
   /// Injects the configured converters.
   void Construct(Engine::Resolver& resolver);
+  /// Reads or writes "_databaseConfig"; a read without the asset fails with file and path.
   void Serialize(Engine::JsonArchive& archive) override;
 
   void SetDatabaseConfig(std::shared_ptr<DatabaseConfig> config) { _databaseConfig = std::move(config); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct ReferenceEvent {};
 /// next one, a removed one is still called if not yet reached. Events fired by a
 /// handler are dispatched at once. A handler that throws stops the dispatch and
 /// the exception reaches the caller of `Fire`.
+///
+/// Every `Subscribe` refuses a handler that cannot be called (an empty callable,
+/// a null object or member function) with `std::invalid_argument` naming the
+/// event type, so that a broken subscription never reaches a dispatch.
 class EventsManager {
  public:
   /// Subscribes a member function that receives the event.
@@ -68,6 +73,8 @@ class EventsManager {
   static Subscriber::Identity MethodIdentity(C* object, M method, bool typed);
   template <class T, class H>
   static std::function<void(void*)> Wrap(H handler);
+  /// Throws `std::invalid_argument` naming the event type and what is missing.
+  [[noreturn]] static void RefuseHandler(const std::type_info& event, const char* what);
 
   std::unordered_map<std::type_index, List> _eventsDictionary;
   std::uint64_t _lastToken = 0;
@@ -118,12 +125,14 @@ void EventsManager::Remove(const Subscriber::Identity& identity) {
 
 template <class T, class C>
 void EventsManager::Subscribe(C* object, void (C::*method)(T&)) {
+  if (!object || !method) RefuseHandler(typeid(T), object ? "a null member function" : "a null object");
   Add<T>(Subscriber{Wrap<T>([object, method](T& event) { (object->*method)(event); }),
                     MethodIdentity<T>(object, method, true)});
 }
 
 template <class T, class C>
 void EventsManager::Subscribe(C* object, void (C::*method)()) {
+  if (!object || !method) RefuseHandler(typeid(T), object ? "a null member function" : "a null object");
   Add<T>(Subscriber{[object, method](void*) { (object->*method)(); }, MethodIdentity<T>(object, method, false)});
 }
 
@@ -139,6 +148,7 @@ void EventsManager::Unsubscribe(C* object, void (C::*method)()) {
 
 template <class T>
 Engine::SubscriptionToken EventsManager::Subscribe(std::function<void(T&)> handler) {
+  if (!handler) RefuseHandler(typeid(T), "an empty handler");
   Subscriber::Identity identity;
   identity.token = ++_lastToken;
   identity.typed = true;
@@ -148,6 +158,7 @@ Engine::SubscriptionToken EventsManager::Subscribe(std::function<void(T&)> handl
 
 template <class T>
 Engine::SubscriptionToken EventsManager::SubscribeWithoutArgument(std::function<void()> handler) {
+  if (!handler) RefuseHandler(typeid(T), "an empty handler");
   Subscriber::Identity identity;
   identity.token = ++_lastToken;
   Add<T>(Subscriber{[handler = std::move(handler)](void*) { handler(); }, identity});

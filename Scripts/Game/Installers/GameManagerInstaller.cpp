@@ -1,6 +1,7 @@
 #include "Game/Installers/GameManagerInstaller.h"
 
 #include <functional>
+#include <string>
 
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/InjectionError.h"
@@ -22,6 +23,12 @@ void GameManagerInstaller::Install(Engine::ContainerBuilder& builder) {
   builder.RegisterEntryPoint<GameManager>().AsSelf().WithParameter("gameEventsProvider", std::ref(*provider));
 }
 
-void GameManagerInstaller::Serialize(Engine::JsonArchive& archive) { archive.Field("_template", _template); }
+void GameManagerInstaller::Serialize(Engine::JsonArchive& archive) {
+  archive.Field("_template", _template);
+  // The manager cannot run without it: refuse the content where it is authored.
+  if (archive.IsReading() && !_template)
+    archive.Fail("expected \"_template\" to name a GameEventsProvider prefab asset, found " +
+                 std::string(archive.Has("_template") ? "null" : "no member"));
+}
 
 }  // namespace Implementations::Game

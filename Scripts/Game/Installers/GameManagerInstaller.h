@@ -11,7 +11,9 @@ namespace Implementations::Game {
 /// manager as an entry point with the named parameter "gameEventsProvider".
 class GameManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  /// Throws without the template, a scene manager or the provider on the template's root.
   void Install(Engine::ContainerBuilder& builder) override;
+  /// Reads or writes "_template"; a read without the prefab fails with file and path.
   void Serialize(Engine::JsonArchive& archive) override;
 
  private:

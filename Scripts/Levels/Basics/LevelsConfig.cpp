@@ -1,5 +1,8 @@
 #include "Levels/Basics/LevelsConfig.h"
 
+#include <string>
+#include <utility>
+
 #include "Engine/Serialization/JsonArchive.h"
 
 namespace Implementations::Levels {
@@ -19,6 +22,19 @@ void LevelsConfig::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_levelsDatabaseKey", _levelsDatabaseKey);
   archive.Field("_basicsLevelsDatas", _basicsLevelsDatas);
   archive.Field("_loopsLevelsDatas", _loopsLevelsDatas);
+  if (!archive.IsReading()) return;
+  // The levels record is stored under this key: without one no progress could be kept.
+  if (_levelsDatabaseKey.empty())
+    archive.Fail("expected \"_levelsDatabaseKey\": the non-empty name of the levels record, found " +
+                 std::string(archive.Has("_levelsDatabaseKey") ? "an empty string" : "no member"));
+  // A level number that has no level is left out of the table; a null entry is a mistake.
+  const std::pair<const char*, const std::map<int, std::shared_ptr<LevelData>>*> tables[] = {
+      {"_basicsLevelsDatas", &_basicsLevelsDatas}, {"_loopsLevelsDatas", &_loopsLevelsDatas}};
+  for (const auto& [member, table] : tables)
+    for (const auto& [number, level] : *table)
+      if (!level)
+        archive.Fail("expected a level at \"" + std::string(member) + "\" key " + std::to_string(number) +
+                     ", found null");
 }
 
 }  // namespace Implementations::Levels

@@ -19,6 +19,8 @@ class LevelsConfig : public Engine::ISerializable {
   /// The level of a number: a basic level, else the loop level it maps to, else null.
   std::shared_ptr<LevelData> GetLevelData(int id) const;
 
+  /// Reads or writes the tables; a read fails with file and path without a
+  /// non-empty "_levelsDatabaseKey" or with a null level in a table.
   void Serialize(Engine::JsonArchive& archive) override;
 
   // Authoring and tests.

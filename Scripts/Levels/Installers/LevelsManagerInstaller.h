@@ -12,7 +12,9 @@ namespace Implementations::Levels {
 /// Registers the levels manager as an entry point with the named parameter "levelsConfig".
 class LevelsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
+  /// Reads or writes "_levelsConfig"; a read without the asset fails with file and path.
   void Serialize(Engine::JsonArchive& archive) override;
 
   void SetLevelsConfig(std::shared_ptr<LevelsConfig> config) { _levelsConfig = std::move(config); }

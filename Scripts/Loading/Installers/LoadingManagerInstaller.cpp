@@ -1,6 +1,7 @@
 #include "Loading/Installers/LoadingManagerInstaller.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Serialization/JsonArchive.h"
@@ -14,6 +15,12 @@ void LoadingManagerInstaller::Install(Engine::ContainerBuilder& builder) {
   builder.RegisterEntryPoint<LoadingManager>().AsSelf().WithParameter("loadingConfig", _loadingConfig.Shared());
 }
 
-void LoadingManagerInstaller::Serialize(Engine::JsonArchive& archive) { archive.Field("_loadingConfig", _loadingConfig); }
+void LoadingManagerInstaller::Serialize(Engine::JsonArchive& archive) {
+  archive.Field("_loadingConfig", _loadingConfig);
+  // The manager cannot run without it: refuse the content where it is authored.
+  if (archive.IsReading() && !_loadingConfig)
+    archive.Fail("expected \"_loadingConfig\" to name a LoadingConfig asset, found " +
+                 std::string(archive.Has("_loadingConfig") ? "null" : "no member"));
+}
 
 }  // namespace Implementations::Loading

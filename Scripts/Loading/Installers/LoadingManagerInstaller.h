@@ -15,6 +15,7 @@ class LoadingManagerInstaller : public Engine::IInstaller, public Engine::ISeria
  public:
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
+  /// Reads or writes "_loadingConfig"; a read without the asset fails with file and path.
   void Serialize(Engine::JsonArchive& archive) override;
 
   void SetLoadingConfig(std::shared_ptr<LoadingConfig> config) { _loadingConfig = std::move(config); }

@@ -12,7 +12,9 @@ namespace Implementations::Status {
 /// Registers the statuses manager as a single instance with the named parameter "statusesConfig".
 class StatusesManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
+  /// Reads or writes "_statusesConfig"; a read without the asset fails with file and path.
   void Serialize(Engine::JsonArchive& archive) override;
 
   void SetStatusesConfig(std::shared_ptr<StatusesConfig> config) { _statusesConfig = std::move(config); }

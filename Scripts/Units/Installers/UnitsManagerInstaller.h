@@ -13,8 +13,10 @@ namespace Implementations::Units {
 /// named parameter "unitsConfig".
 class UnitsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
-  /// Reads or writes "_unitsConfig", a configuration asset by key.
+  /// Reads or writes "_unitsConfig", a configuration asset by key; a read
+  /// without the asset fails with file and path.
   void Serialize(Engine::JsonArchive& archive) override;
 
   void SetUnitsConfig(std::shared_ptr<UnitsConfig> config) { _unitsConfig = std::move(config); }

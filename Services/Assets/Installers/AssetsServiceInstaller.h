@@ -24,6 +24,7 @@ class AssetsServiceInstaller : public Engine::IInstaller,
   /// Injects every provider of the list, once the root scope is built.
   void Construct(Engine::Resolver& resolver);
 
+  /// Reads or writes "_assetsProviders"; a null entry fails the read with file and path.
   void Serialize(Engine::JsonArchive& archive) override;
 
   std::vector<std::shared_ptr<IAssetsProvider>>& AssetsProviders() { return _assetsProviders; }

@@ -48,11 +48,19 @@ TEST_F(ApplicationTest, AQuitRequestEndsTheRunAfterThatFrameAndRaisesQuitOnce) {
   struct Case {
     const char* how;
     std::function<void(Application&)> quit;
+    int exitCode = 0;  // the first failure reported is kept
   };
   const Case cases[] = {
       {"RequestQuit", [](Application& app) { app.RequestQuit(); }},
       {"SIGTERM", [](Application&) { std::raise(SIGTERM); }},
       {"SIGINT", [](Application&) { std::raise(SIGINT); }},
+      {"RequestQuit with failures",
+       [](Application& app) {
+         app.RequestQuit(3);
+         app.RequestQuit(4);
+         app.RequestQuit();
+       },
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -63,6 +71,7 @@ TEST_F(ApplicationTest, AQuitRequestEndsTheRunAfterThatFrameAndRaisesQuitOnce) {
         app, 2, [&] { c.quit(app); }, framesRun);
     EXPECT_EQ(framesRun, 3);
     EXPECT_EQ(log, (std::vector<std::string>{"frame 0", "frame 1", "frame 2", "quit after 3 frames"}));
+    EXPECT_EQ(app.ExitCode(), c.exitCode);
   }
   struct sigaction current {};
   sigaction(SIGTERM, nullptr, &current);

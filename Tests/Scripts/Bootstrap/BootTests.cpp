@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Bootstrap/Specifics/GameScope.h"
+#include "Bootstrap/Specifics/Loader.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Injection/ContainerBuilder.h"
@@ -93,6 +94,47 @@ TEST_F(BootTest, SecondStartReadsTheRecordsBack) {
   Boot(30);
   EXPECT_EQ(availableLevel, 6);
   EXPECT_EQ(ReadFile(dataDir / "Playtime.database"), "120");
+}
+
+// Start-up content that cannot start the game: the error is logged with what and
+// where, the run quits early and the application reports the failure as its exit code.
+TEST_F(BootTest, StartUpContentThatCannotBeLoadedQuitsWithAFailureCode) {
+  struct Case {
+    const char* name;
+    std::string authored;  // text of the bootstrap scene to change
+    std::string hostile;   // what it becomes
+    std::string error;     // a part of the error line
+  };
+  const std::string levels = R"({"$type": "Implementations.Levels.LevelsManagerInstaller, Game")";
+  const std::string provider = R"({"$type": "Services.Assets.ReferenceLoadProvider, Game"},)";
+  const std::vector<Case> cases = {
+      {"a missing configuration", levels + R"(, "_levelsConfig": {"$asset": "LevelsConfig"}})", levels + "}",
+       "Scenes/Bootstrap.scene.json: $.objects.$values[0].components.$values[0]._managersInstallers.$values[6]: "
+       "expected \"_levelsConfig\" to name a LevelsConfig asset, found no member"},
+      {"an installer that fails", provider, provider + provider,
+       "the root scope on 'Game Scope' was not built: AssetsService: two providers serve"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSupport::ContentFolder content;
+    std::filesystem::copy(TestSupport::SampleContentDir(), content.Root(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::string scene = ReadFile(content.Root() / "Scenes/Bootstrap.scene.json");
+    const std::size_t at = scene.find(c.authored);
+    ASSERT_NE(at, std::string::npos) << "the sample bootstrap scene changed: update the case";
+    scene.replace(at, c.authored.size(), c.hostile);
+    content.Write("Scenes/Bootstrap.scene.json", scene);
+
+    Engine::LogCapture log;
+    Engine::Application app({.version = "9.9.9", .dataDir = dataDir});
+    Engine::SceneManager scenes(app.Loop());
+    ASSERT_TRUE(scenes.LoadStartScene(content.CatalogueFile()));
+    const int frames = app.Run({.frameLimit = 120});
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.error));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "The game cannot start"));
+    EXPECT_EQ(app.ExitCode(), Bootstrap::Loader::StartUpFailedExitCode);
+    EXPECT_LT(frames, 120) << "the run quits instead of idling";
+  }
 }
 
 struct RecordingInstaller : Engine::IInstaller {

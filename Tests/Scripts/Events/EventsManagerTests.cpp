@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Events/Basics/EventsManager.h"
@@ -140,4 +142,39 @@ TEST(EventsManager, NestedFireIsDispatchedAtOnceAndAThrowingHandlerStopsTheDispa
   bus.SubscribeWithoutArgument<GameWonEvent>([&] { ++after; });
   EXPECT_THROW(bus.Fire(GameWonEvent{}), std::runtime_error);
   EXPECT_EQ(after, 0);
+}
+
+TEST(EventsManager, AHandlerThatCannotBeCalledIsRefusedAtSubscribeAndLeavesTheOthersHeard) {
+  struct Case {
+    const char* name;
+    void (*subscribe)(EventsManager&);
+  };
+  const Case cases[] = {
+      {"empty typed callable",
+       [](EventsManager& bus) { bus.Subscribe<GameWonEvent>(std::function<void(GameWonEvent&)>()); }},
+      {"empty argumentless callable", [](EventsManager& bus) { bus.SubscribeWithoutArgument<GameWonEvent>({}); }},
+      {"null object",
+       [](EventsManager& bus) { bus.Subscribe<GameWonEvent>(static_cast<Listener*>(nullptr), &Listener::OnWon); }},
+      {"null typed member",
+       [](EventsManager& bus) {
+         static Listener listener;
+         bus.Subscribe<GameWonEvent, Listener>(&listener, static_cast<void (Listener::*)(GameWonEvent&)>(nullptr));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventsManager bus;
+    Listener before, after;
+    bus.Subscribe<GameWonEvent>(&before, &Listener::OnWon);
+    try {
+      c.subscribe(bus);
+      ADD_FAILURE() << "expected the subscription to be refused";
+    } catch (const std::invalid_argument& error) {
+      EXPECT_NE(std::string(error.what()).find("GameWonEvent"), std::string::npos) << error.what();
+    }
+    bus.Subscribe<GameWonEvent>(&after, &Listener::OnWon);
+    EXPECT_EQ(bus.SubscriberCount<GameWonEvent>(), 2u);
+    EXPECT_NO_THROW(bus.Fire(GameWonEvent{}));
+    EXPECT_EQ(before.wins + after.wins, 2);
+  }
 }

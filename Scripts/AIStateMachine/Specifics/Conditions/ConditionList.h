@@ -16,6 +16,7 @@ class ConditionList : public IStateCondition, public Engine::ISerializable, publ
  public:
   /// Injects every child condition, in list order.
   void Construct(Engine::Resolver& resolver);
+  /// Reads or writes "_conditions"; a null entry fails the read with file and path.
   void Serialize(Engine::JsonArchive& archive) override;
 
   const std::vector<std::shared_ptr<IStateCondition>>& Conditions() const { return _conditions; }

@@ -17,6 +17,7 @@ class NotCondition final : public IStateCondition, public Engine::ISerializable,
   bool Check() override { return !_stateCondition->Check(); }
   /// Injects the child condition.
   void Construct(Engine::Resolver& resolver);
+  /// Reads or writes "_stateCondition"; a read without a child fails with file and path.
   void Serialize(Engine::JsonArchive& archive) override;
 
   const std::shared_ptr<IStateCondition>& StateCondition() const { return _stateCondition; }
