@@ -69,24 +69,30 @@ void RegisterCombatTypes(Engine::TypeRegistry& registry) {
   registry.Register<PushBackEffectAttribute>(CombatName("PushBackEffectAttribute"), Bases<IAttribute>{});
   registry.Register<ShieldAttackUnlockedAttribute>(CombatName("ShieldAttackUnlockedAttribute"), Bases<IAttribute>{});
   registry.Register<SkillAttribute>(CombatName("SkillAttribute"), Bases<IAttribute>{});
-  registry.Register<LeftHandedDeviceAttribute>(CombatName("LeftHandedDeviceAttribute"), Bases<OneHandedDeviceAttribute>{});
-  registry.Register<RightHandedDeviceAttribute>(CombatName("RightHandedDeviceAttribute"), Bases<OneHandedDeviceAttribute>{});
+  registry.Register<LeftHandedDeviceAttribute>(CombatName("LeftHandedDeviceAttribute"),
+                                               Bases<OneHandedDeviceAttribute>{});
+  registry.Register<RightHandedDeviceAttribute>(CombatName("RightHandedDeviceAttribute"),
+                                                Bases<OneHandedDeviceAttribute>{});
 
   registry.Register<MovementSpeedAttribute>(CombatName("MovementSpeedAttribute"), Bases<FloatAttribute>{});
   registry.Register<AttackDistanceAttribute>(CombatName("AttackDistanceAttribute"), Bases<FloatAttribute>{});
   registry.Register<AnimationDurationAttribute>(CombatName("AnimationDurationAttribute"), Bases<FloatAttribute>{});
   registry.Register<DashSpeedAttribute>(CombatName("DashSpeedAttribute"), Bases<FloatAttribute>{});
   registry.Register<RotationSpeedAttribute>(CombatName("RotationSpeedAttribute"), Bases<FloatAttribute>{});
-  registry.Register<ProjectileMaxDistanceAttribute>(CombatName("ProjectileMaxDistanceAttribute"), Bases<FloatAttribute>{});
+  registry.Register<ProjectileMaxDistanceAttribute>(CombatName("ProjectileMaxDistanceAttribute"),
+                                                    Bases<FloatAttribute>{});
   registry.Register<AggroRadiusAttribute>(CombatName("AggroRadiusAttribute"), Bases<FloatAttribute>{});
   registry.Register<AggroDurationAttribute>(CombatName("AggroDurationAttribute"), Bases<FloatAttribute>{});
   registry.Register<AggroCooldownAttribute>(CombatName("AggroCooldownAttribute"), Bases<FloatAttribute>{});
-  registry.Register<DelayBeforeFindTargetAttribute>(CombatName("DelayBeforeFindTargetAttribute"), Bases<FloatAttribute>{});
+  registry.Register<DelayBeforeFindTargetAttribute>(CombatName("DelayBeforeFindTargetAttribute"),
+                                                    Bases<FloatAttribute>{});
   registry.Register<RicochetDistanceAttribute>(CombatName("RicochetDistanceAttribute"), Bases<FloatAttribute>{});
-  registry.Register<RicochetDamageMultiplierAttribute>(CombatName("RicochetDamageMultiplierAttribute"), Bases<FloatAttribute>{});
+  registry.Register<RicochetDamageMultiplierAttribute>(CombatName("RicochetDamageMultiplierAttribute"),
+                                                       Bases<FloatAttribute>{});
   registry.Register<DashesLeftAttribute>(CombatName("DashesLeftAttribute"), Bases<IntAttribute>{});
   registry.Register<ExperienceAttribute>(CombatName("ExperienceAttribute"), Bases<IntAttribute>{});
-  registry.Register<ExtraDamageProjectileRateAttribute>(CombatName("ExtraDamageProjectileRateAttribute"), Bases<IntAttribute>{});
+  registry.Register<ExtraDamageProjectileRateAttribute>(CombatName("ExtraDamageProjectileRateAttribute"),
+                                                        Bases<IntAttribute>{});
   registry.Register<MaxAggroAmountAttribute>(CombatName("MaxAggroAmountAttribute"), Bases<IntAttribute>{});
   registry.Register<PenetrationAmountAttribute>(CombatName("PenetrationAmountAttribute"), Bases<IntAttribute>{});
   registry.Register<RicochetAmountAttribute>(CombatName("RicochetAmountAttribute"), Bases<IntAttribute>{});
@@ -114,59 +120,82 @@ void RegisterCombatTypes(Engine::TypeRegistry& registry) {
   registry.Register<AggroTargetEffectAttribute>(CombatName("AggroTargetEffectAttribute"), Bases<IAttribute>{});
   registry.Register<ImmuneAggroAttribute>(CombatName("ImmuneAggroAttribute"), Bases<IAttribute>{});
   registry.Register<ImmuneFootballAggroAttribute>(CombatName("ImmuneFootballAggroAttribute"), Bases<IAttribute>{});
-  registry.Register<IgnoredByFootballSupportAttribute>(CombatName("IgnoredByFootballSupportAttribute"), Bases<IAttribute>{});
+  registry.Register<IgnoredByFootballSupportAttribute>(CombatName("IgnoredByFootballSupportAttribute"),
+                                                       Bases<IAttribute>{});
   registry.Register<FlyingAttribute>(CombatName("FlyingAttribute"), Bases<IAttribute>{});
   registry.Register<MainDeviceAttribute>(CombatName("MainDeviceAttribute"), Bases<DeviceAttribute>{});
   registry.Register<SecondDeviceAttribute>(CombatName("SecondDeviceAttribute"), Bases<DeviceAttribute>{});
   registry.Register<SpawnPointAttribute>(CombatName("SpawnPointAttribute"), Bases<Fundamentals::TransformAttribute>{});
   registry.Register<BurgerAggroTargetEffectAttribute>(CombatName("BurgerAggroTargetEffectAttribute"),
-                                                    Bases<AggroTargetEffectAttribute>{});
-  registry.Register<FootballAggroTargetEffectAttribute>(CombatName("FootballAggroTargetEffectAttribute"),
                                                       Bases<AggroTargetEffectAttribute>{});
+  registry.Register<FootballAggroTargetEffectAttribute>(CombatName("FootballAggroTargetEffectAttribute"),
+                                                        Bases<AggroTargetEffectAttribute>{});
 
-  registry.Register<Equipments::AttackDurationAttribute>(EquipmentsName("AttackDurationAttribute"), Bases<FloatAttribute>{});
+  registry.Register<Equipments::AttackDurationAttribute>(EquipmentsName("AttackDurationAttribute"),
+                                                         Bases<FloatAttribute>{});
   registry.Register<Equipments::AttackRateAttribute>(EquipmentsName("AttackRateAttribute"), Bases<FloatAttribute>{});
-  registry.Register<Equipments::DelayBetweenAttackAttribute>(EquipmentsName("DelayBetweenAttackAttribute"), Bases<FloatAttribute>{});
+  registry.Register<Equipments::DelayBetweenAttackAttribute>(EquipmentsName("DelayBetweenAttackAttribute"),
+                                                             Bases<FloatAttribute>{});
   registry.Register<Equipments::ReloadTimeAttribute>(EquipmentsName("ReloadTimeAttribute"), Bases<FloatAttribute>{});
-  registry.Register<Equipments::DoubleDamageChanceAttribute>(EquipmentsName("DoubleDamageChanceAttribute"), Bases<FloatAttribute>{});
-  registry.Register<Equipments::InstantKillChanceAttribute>(EquipmentsName("InstantKillChanceAttribute"), Bases<FloatAttribute>{});
-  registry.Register<Equipments::ExplosionDamagePercentAttribute>(EquipmentsName("ExplosionDamagePercentAttribute"), Bases<FloatAttribute>{});
-  registry.Register<Equipments::ExplosionRadiusAttribute>(EquipmentsName("ExplosionRadiusAttribute"), Bases<FloatAttribute>{});
-  registry.Register<Equipments::ExplosionDelayAttribute>(EquipmentsName("ExplosionDelayAttribute"), Bases<FloatAttribute>{});
+  registry.Register<Equipments::DoubleDamageChanceAttribute>(EquipmentsName("DoubleDamageChanceAttribute"),
+                                                             Bases<FloatAttribute>{});
+  registry.Register<Equipments::InstantKillChanceAttribute>(EquipmentsName("InstantKillChanceAttribute"),
+                                                            Bases<FloatAttribute>{});
+  registry.Register<Equipments::ExplosionDamagePercentAttribute>(EquipmentsName("ExplosionDamagePercentAttribute"),
+                                                                 Bases<FloatAttribute>{});
+  registry.Register<Equipments::ExplosionRadiusAttribute>(EquipmentsName("ExplosionRadiusAttribute"),
+                                                          Bases<FloatAttribute>{});
+  registry.Register<Equipments::ExplosionDelayAttribute>(EquipmentsName("ExplosionDelayAttribute"),
+                                                         Bases<FloatAttribute>{});
   registry.Register<Equipments::DurationAttribute>(EquipmentsName("DurationAttribute"), Bases<FloatAttribute>{});
   registry.Register<Equipments::RadiusAttribute>(EquipmentsName("RadiusAttribute"), Bases<FloatAttribute>{});
   registry.Register<Equipments::TickRateAttribute>(EquipmentsName("TickRateAttribute"), Bases<FloatAttribute>{});
   registry.Register<Equipments::SpreadAttribute>(EquipmentsName("SpreadAttribute"), Bases<FloatAttribute>{});
   registry.Register<Equipments::HitDurationAttribute>(EquipmentsName("HitDurationAttribute"), Bases<FloatAttribute>{});
-  registry.Register<Equipments::IncomingDamageMultiplierAttribute>(EquipmentsName("IncomingDamageMultiplierAttribute"), Bases<FloatAttribute>{});
-  registry.Register<Equipments::ScaleMultiplierAttribute>(EquipmentsName("ScaleMultiplierAttribute"), Bases<FloatAttribute>{});
+  registry.Register<Equipments::IncomingDamageMultiplierAttribute>(EquipmentsName("IncomingDamageMultiplierAttribute"),
+                                                                   Bases<FloatAttribute>{});
+  registry.Register<Equipments::ScaleMultiplierAttribute>(EquipmentsName("ScaleMultiplierAttribute"),
+                                                          Bases<FloatAttribute>{});
   registry.Register<Equipments::OffsetAttribute>(EquipmentsName("OffsetAttribute"), Bases<FloatAttribute>{});
-  registry.Register<Equipments::SkillDamageScaleMultiplierAttribute>(EquipmentsName("SkillDamageScaleMultiplierAttribute"), Bases<FloatAttribute>{});
-  registry.Register<Equipments::SupportMetaScaleMultiplierAttribute>(EquipmentsName("SupportMetaScaleMultiplierAttribute"), Bases<FloatAttribute>{});
-  registry.Register<Equipments::PlayerStatsModifierAttribute>(EquipmentsName("PlayerStatsModifierAttribute"), Bases<FloatAttribute>{});
+  registry.Register<Equipments::SkillDamageScaleMultiplierAttribute>(
+      EquipmentsName("SkillDamageScaleMultiplierAttribute"), Bases<FloatAttribute>{});
+  registry.Register<Equipments::SupportMetaScaleMultiplierAttribute>(
+      EquipmentsName("SupportMetaScaleMultiplierAttribute"), Bases<FloatAttribute>{});
+  registry.Register<Equipments::PlayerStatsModifierAttribute>(EquipmentsName("PlayerStatsModifierAttribute"),
+                                                              Bases<FloatAttribute>{});
   registry.Register<Equipments::CritChanceAttribute>(EquipmentsName("CritChanceAttribute"), Bases<FloatAttribute>{});
   registry.Register<Equipments::PlayerStatsAttribute>(EquipmentsName("PlayerStatsAttribute"), Bases<FloatAttribute>{});
-  registry.Register<Equipments::HealthAttribute>(EquipmentsName("HealthAttribute"), Bases<Equipments::PlayerStatsAttribute>{});
-  registry.Register<Equipments::DamagePerSecondAttribute>(EquipmentsName("DamagePerSecondAttribute"), Bases<Equipments::PlayerStatsAttribute>{});
-  registry.Register<Equipments::DPSModifierAttribute>(EquipmentsName("DPSModifierAttribute"), Bases<Equipments::PlayerStatsAttribute>{});
+  registry.Register<Equipments::HealthAttribute>(EquipmentsName("HealthAttribute"),
+                                                 Bases<Equipments::PlayerStatsAttribute>{});
+  registry.Register<Equipments::DamagePerSecondAttribute>(EquipmentsName("DamagePerSecondAttribute"),
+                                                          Bases<Equipments::PlayerStatsAttribute>{});
+  registry.Register<Equipments::DPSModifierAttribute>(EquipmentsName("DPSModifierAttribute"),
+                                                      Bases<Equipments::PlayerStatsAttribute>{});
   registry.Register<Equipments::DamageAttribute>(
       EquipmentsName("DamageAttribute"),
       Bases<Characteristics::FloatCharacteristicAttribute, Characteristics::IMainCharacteristic>{});
-  registry.Register<Equipments::ProjectilesPerShotAttribute>(EquipmentsName("ProjectilesPerShotAttribute"), Bases<IntAttribute>{});
-  registry.Register<Equipments::CritMultiplierAttribute>(EquipmentsName("CritMultiplierAttribute"), Bases<IntAttribute>{});
-  registry.Register<Equipments::MagazineCapacityAttribute>(EquipmentsName("MagazineCapacityAttribute"), Bases<IntAttribute>{});
-  registry.Register<Equipments::ExplodeOnDeathAttribute>(EquipmentsName("ExplodeOnDeathAttribute"), Bases<IAttribute>{});
+  registry.Register<Equipments::ProjectilesPerShotAttribute>(EquipmentsName("ProjectilesPerShotAttribute"),
+                                                             Bases<IntAttribute>{});
+  registry.Register<Equipments::CritMultiplierAttribute>(EquipmentsName("CritMultiplierAttribute"),
+                                                         Bases<IntAttribute>{});
+  registry.Register<Equipments::MagazineCapacityAttribute>(EquipmentsName("MagazineCapacityAttribute"),
+                                                           Bases<IntAttribute>{});
+  registry.Register<Equipments::ExplodeOnDeathAttribute>(EquipmentsName("ExplodeOnDeathAttribute"),
+                                                         Bases<IAttribute>{});
   registry.Register<Equipments::ExplodeOnHitAttribute>(EquipmentsName("ExplodeOnHitAttribute"), Bases<IAttribute>{});
   registry.Register<Equipments::InstantKillAttribute>(EquipmentsName("InstantKillAttribute"), Bases<IAttribute>{});
-  registry.Register<Equipments::ImmuneInstantKillAttribute>(EquipmentsName("ImmuneInstantKillAttribute"), Bases<IAttribute>{});
+  registry.Register<Equipments::ImmuneInstantKillAttribute>(EquipmentsName("ImmuneInstantKillAttribute"),
+                                                            Bases<IAttribute>{});
   registry.Register<Equipments::ShotgunEffectAttribute>(EquipmentsName("ShotgunEffectAttribute"), Bases<IAttribute>{});
-  registry.Register<Equipments::CriticalEffectAttribute>(EquipmentsName("CriticalEffectAttribute"), Bases<IAttribute>{});
-  registry.Register<Equipments::ExplosionEffectAttribute>(EquipmentsName("ExplosionEffectAttribute"), Bases<IAttribute>{});
+  registry.Register<Equipments::CriticalEffectAttribute>(EquipmentsName("CriticalEffectAttribute"),
+                                                         Bases<IAttribute>{});
+  registry.Register<Equipments::ExplosionEffectAttribute>(EquipmentsName("ExplosionEffectAttribute"),
+                                                          Bases<IAttribute>{});
   registry.Register<Equipments::TargetReachedAttribute>(EquipmentsName("TargetReachedAttribute"), Bases<IAttribute>{});
   registry.Register<Equipments::OffsetVectorAttribute>(EquipmentsName("OffsetVectorAttribute"), Bases<IAttribute>{});
   registry.Register<Equipments::OriginalScaleAttribute>(EquipmentsName("OriginalScaleAttribute"), Bases<IAttribute>{});
   registry.Register<Equipments::HitOffsetVectorAttribute>(EquipmentsName("HitOffsetVectorAttribute"),
-                                                         Bases<Equipments::OffsetVectorAttribute>{});
+                                                          Bases<Equipments::OffsetVectorAttribute>{});
 }
 
 }  // namespace Implementations::Combat

@@ -107,13 +107,20 @@ std::string Text(const glm::vec3& v) {
 
 template <class T>
 Case Marker(std::string module, std::string name, Identity identity, std::function<bool(const IAttribute&)> isBase) {
-  return {module, name, identity, [] { return std::make_shared<T>(); }, isBase, nullptr, false,
+  return {module,
+          name,
+          identity,
+          [] { return std::make_shared<T>(); },
+          isBase,
+          nullptr,
+          false,
           [](const IAttribute&) { return std::string("marker"); },
           [](IAttribute& a, bool) {
             T other;
             return Record(As<T>(a), [&] { a.SetInstance(&other); });
           },
-          {}, {}};
+          {},
+          {}};
 }
 
 template <class T>
@@ -127,7 +134,9 @@ Case OnMarkerBase(std::string module, std::string name, Identity identity = Iden
 
 template <class T, class Parent = Fundamentals::FloatAttribute>
 Case Float(std::string module, std::string name, bool parentEqualsIt = false) {
-  return {module, name, Identity::Own,
+  return {module,
+          name,
+          Identity::Own,
           [] {
             auto a = std::make_shared<T>();
             a->SetMinValue(1.5f);
@@ -135,7 +144,9 @@ Case Float(std::string module, std::string name, bool parentEqualsIt = false) {
             a->SetValue(4.5f);
             return a;
           },
-          IsA<Parent>(), MakeParent<Parent>(), parentEqualsIt,
+          IsA<Parent>(),
+          MakeParent<Parent>(),
+          parentEqualsIt,
           [](const IAttribute& a) {
             const auto& f = As<Fundamentals::FloatAttribute>(a);
             return std::to_string(f.Value()) + "/" + std::to_string(f.MinValue()) + "/" + std::to_string(f.MaxValue());
@@ -144,12 +155,15 @@ Case Float(std::string module, std::string name, bool parentEqualsIt = false) {
             auto& f = As<T>(a);
             return Record(f, [&] { f.SetValue(different ? 5.5f : f.Value()); });
           },
-          {}, {"changed", "value"}};
+          {},
+          {"changed", "value"}};
 }
 
 template <class T>
 Case Int(std::string module, std::string name) {
-  return {module, name, Identity::Own,
+  return {module,
+          name,
+          Identity::Own,
           [] {
             auto a = std::make_shared<T>();
             a->SetMinValue(-2);
@@ -157,7 +171,9 @@ Case Int(std::string module, std::string name) {
             a->SetValue(12, true);
             return a;
           },
-          IsA<Fundamentals::IntAttribute>(), MakeParent<Fundamentals::IntAttribute>(), false,
+          IsA<Fundamentals::IntAttribute>(),
+          MakeParent<Fundamentals::IntAttribute>(),
+          false,
           [](const IAttribute& a) {
             const auto& i = As<Fundamentals::IntAttribute>(a);
             return std::to_string(i.Value()) + "/" + std::to_string(i.MinValue()) + "/" + std::to_string(i.MaxValue());
@@ -166,43 +182,54 @@ Case Int(std::string module, std::string name) {
             auto& i = As<T>(a);
             return Record(i, [&] { i.SetValue(different ? 3 : i.Value(), true); });
           },
-          {}, {"changed", "value"}};
+          {},
+          {"changed", "value"}};
 }
 
 template <class T>
 Case Vector(std::string module, std::string name) {
-  return {module, name, Identity::Own,
+  return {module,
+          name,
+          Identity::Own,
           [] {
             auto a = std::make_shared<T>();
             a->SetValue({1, -2, 3});
             return a;
           },
-          IsA<Fundamentals::Vector3Attribute>(), MakeParent<Fundamentals::Vector3Attribute>(), false,
+          IsA<Fundamentals::Vector3Attribute>(),
+          MakeParent<Fundamentals::Vector3Attribute>(),
+          false,
           [](const IAttribute& a) { return Text(As<Fundamentals::Vector3Attribute>(a).Value()); },
           [](IAttribute& a, bool different) {
             auto& v = As<T>(a);
             return Record(v, [&] { v.SetValue(different ? glm::vec3(4, 5, 6) : v.Value()); });
           },
-          {"changed", "value"}, {"changed", "value"}};
+          {"changed", "value"},
+          {"changed", "value"}};
 }
 
 /// A class on the generic variable base holding `first`; `second` is a different value.
 template <class T, class V, class Show>
 Case Variable(std::string module, std::string name, V first, V second, Show show,
               Identity identity = Identity::MarkerBase, std::function<bool(const IAttribute&)> isBase = nullptr) {
-  return {module, name, identity,
+  return {module,
+          name,
+          identity,
           [first] {
             auto a = std::make_shared<T>();
             a->SetValue(first);
             return a;
           },
-          isBase ? isBase : IsA<Fundamentals::AbstractAttributeVariable<T, V>>(), nullptr, false,
+          isBase ? isBase : IsA<Fundamentals::AbstractAttributeVariable<T, V>>(),
+          nullptr,
+          false,
           [show](const IAttribute& a) { return show(As<T>(a).Value()); },
           [second](IAttribute& a, bool different) {
             auto& t = As<T>(a);
             return Record(t, [&] { t.SetValue(different ? second : V(t.Value())); });
           },
-          {"changed", "value"}, {"changed", "value"}};
+          {"changed", "value"},
+          {"changed", "value"}};
 }
 
 template <class H>
@@ -217,8 +244,7 @@ struct Scene {
   TestSupport::SceneWorld world;
   Engine::GameObject& unit = world.Make("unit", nullptr, false);
   Engine::GameObject& other = world.Make("other", nullptr, false);
-  Engine::ComponentHandle<Engine::Component> device =
-      unit.AddComponent<TestSupport::RecordingComponent>().Handle();
+  Engine::ComponentHandle<Engine::Component> device = unit.AddComponent<TestSupport::RecordingComponent>().Handle();
   Engine::ComponentHandle<Engine::Component> secondDevice =
       other.AddComponent<TestSupport::RecordingComponent>().Handle();
   Engine::ComponentHandle<Engine::Transform> transform{&unit.GetTransform()};
@@ -232,22 +258,28 @@ struct Scene {
 };
 
 template <class T>
-Case Device(const Scene& scene, std::string name, bool parentEqualsIt, std::function<std::shared_ptr<IAttribute>()> parent) {
+Case Device(const Scene& scene, std::string name, bool parentEqualsIt,
+            std::function<std::shared_ptr<IAttribute>()> parent) {
   const auto device = scene.device;
   const auto second = scene.secondDevice;
-  return {"Combat", name, Identity::Own,
+  return {"Combat",
+          name,
+          Identity::Own,
           [device] {
             auto a = std::make_shared<T>();
             a->SetValue(device);
             return a;
           },
-          IsA<DeviceAttribute>(), parent, parentEqualsIt,
+          IsA<DeviceAttribute>(),
+          parent,
+          parentEqualsIt,
           [](const IAttribute& a) { return ShowHandle(As<DeviceAttribute>(a).Value()); },
           [second](IAttribute& a, bool different) {
             auto& d = As<DeviceAttribute>(a);
             return Record(d, [&] { d.SetValue(different ? second : d.Value()); });
           },
-          {}, {"changed", "value"}};
+          {},
+          {"changed", "value"}};
 }
 
 std::vector<Case> Catalogue(const Scene& s) {
@@ -275,8 +307,10 @@ std::vector<Case> Catalogue(const Scene& s) {
       Direct<ShineEffectAttribute>("Combat", "ShineEffectAttribute"),
       Direct<ToxinExplodeOnDeathAttribute>("Combat", "ToxinExplodeOnDeathAttribute"),
       Direct<TwoHandedDeviceAttribute>("Combat", "TwoHandedDeviceAttribute"),
-      Marker<LeftHandedDeviceAttribute>("Combat", "LeftHandedDeviceAttribute", Identity::Own, IsA<OneHandedDeviceAttribute>()),
-      Marker<RightHandedDeviceAttribute>("Combat", "RightHandedDeviceAttribute", Identity::Own, IsA<OneHandedDeviceAttribute>()),
+      Marker<LeftHandedDeviceAttribute>("Combat", "LeftHandedDeviceAttribute", Identity::Own,
+                                        IsA<OneHandedDeviceAttribute>()),
+      Marker<RightHandedDeviceAttribute>("Combat", "RightHandedDeviceAttribute", Identity::Own,
+                                         IsA<OneHandedDeviceAttribute>()),
       // Markers on the marker base.
       OnMarkerBase<AttackEffectAttribute>("Combat", "AttackEffectAttribute"),
       OnMarkerBase<AttackStateAttribute>("Combat", "AttackStateAttribute"),
@@ -317,34 +351,49 @@ std::vector<Case> Catalogue(const Scene& s) {
                                             std::optional(glm::vec3(0, 0, 6)), optional),
       Variable<DashZonePositionAttribute>("Combat", "DashZonePositionAttribute", std::optional(glm::vec3(3, 0, 3)),
                                           std::optional<glm::vec3>(), optional),
-      {"Combat", "RotationOffsetAttribute", Identity::Own,
+      {"Combat",
+       "RotationOffsetAttribute",
+       Identity::Own,
        [] {
          auto a = std::make_shared<RotationOffsetAttribute>();
          a->SetValue({0, 90, 0});
          return a;
        },
-       IsA<IAttribute>(), nullptr, false, [](const IAttribute& a) { return Text(As<RotationOffsetAttribute>(a).Value()); },
+       IsA<IAttribute>(),
+       nullptr,
+       false,
+       [](const IAttribute& a) { return Text(As<RotationOffsetAttribute>(a).Value()); },
        [](IAttribute& a, bool different) {
          auto& r = As<RotationOffsetAttribute>(a);
          return Record(r, [&] { r.SetValue(different ? glm::vec3(0, 45, 0) : r.Value()); });
        },
-       {"changed"}, {"changed"}},
+       {"changed"},
+       {"changed"}},
       // References.
       Device<DeviceAttribute>(s, "DeviceAttribute", false, nullptr),
       Device<MainDeviceAttribute>(s, "MainDeviceAttribute", true, MakeParent<DeviceAttribute>()),
       Device<SecondDeviceAttribute>(s, "SecondDeviceAttribute", true, MakeParent<DeviceAttribute>()),
-      {"Combat", "SpawnPointAttribute", Identity::Own,
+      {"Combat",
+       "SpawnPointAttribute",
+       Identity::Own,
        [transform] { return std::make_shared<SpawnPointAttribute>(transform); },
-       IsA<Fundamentals::TransformAttribute>(), MakeParent<Fundamentals::TransformAttribute>(), false,
+       IsA<Fundamentals::TransformAttribute>(),
+       MakeParent<Fundamentals::TransformAttribute>(),
+       false,
        [](const IAttribute& a) { return ShowHandle(As<Fundamentals::TransformAttribute>(a).Value()); },
        [transform](IAttribute& a, bool different) {
          SpawnPointAttribute other(different ? Engine::ComponentHandle<Engine::Transform>() : transform);
          return Record(As<SpawnPointAttribute>(a), [&] { a.SetInstance(&other); });
        },
-       {}, {}},
-      {"Fundamentals", "ProjectileContractAttribute", Identity::Object,
+       {},
+       {}},
+      {"Fundamentals",
+       "ProjectileContractAttribute",
+       Identity::Object,
        [contract] { return std::make_shared<Fundamentals::ProjectileContractAttribute>(contract); },
-       IsA<Fundamentals::InstantiateContractAttribute<Combat::Projectile>>(), nullptr, false,
+       IsA<Fundamentals::InstantiateContractAttribute<Combat::Projectile>>(),
+       nullptr,
+       false,
        [](const IAttribute& a) {
          std::ostringstream out;
          out << As<Fundamentals::ProjectileContractAttribute>(a).Value().get();
@@ -354,7 +403,8 @@ std::vector<Case> Catalogue(const Scene& s) {
          Fundamentals::ProjectileContractAttribute other(different ? otherContract : contract);
          return Record(As<Fundamentals::ProjectileContractAttribute>(a), [&] { a.SetInstance(&other); });
        },
-       {}, {"changed"}},
+       {},
+       {"changed"}},
       Variable<BarricadePathAttribute>("Combat", "BarricadePathAttribute", s.path, s.otherPath, handle),
       Variable<PlayerTransformAttribute>("Combat", "PlayerTransformAttribute", s.transform, s.otherTransform, handle),
       Variable<ColliderAttribute>("Combat", "ColliderAttribute", s.collider, s.otherCollider, handle),
@@ -395,17 +445,22 @@ std::vector<Case> Catalogue(const Scene& s) {
       OnMarkerBase<ImmuneInstantKillAttribute>("Equipments", "ImmuneInstantKillAttribute"),
       OnMarkerBase<ShotgunEffectAttribute>("Equipments", "ShotgunEffectAttribute"),
       OnMarkerBase<CriticalEffectAttribute>("Equipments", "CriticalEffectAttribute"),
-      Variable<ExplosionEffectAttribute>("Equipments", "ExplosionEffectAttribute", glm::vec3(1, 0, 4), glm::vec3(2, 0, 4), Text),
-      Variable<TargetReachedAttribute>("Equipments", "TargetReachedAttribute", glm::vec3(0, 0, 9), glm::vec3(0, 1, 9), Text),
-      Variable<OffsetVectorAttribute>("Equipments", "OffsetVectorAttribute", glm::vec3(0, 3, -1), glm::vec3(0, 2, -1), Text),
+      Variable<ExplosionEffectAttribute>("Equipments", "ExplosionEffectAttribute", glm::vec3(1, 0, 4),
+                                         glm::vec3(2, 0, 4), Text),
+      Variable<TargetReachedAttribute>("Equipments", "TargetReachedAttribute", glm::vec3(0, 0, 9), glm::vec3(0, 1, 9),
+                                       Text),
+      Variable<OffsetVectorAttribute>("Equipments", "OffsetVectorAttribute", glm::vec3(0, 3, -1), glm::vec3(0, 2, -1),
+                                      Text),
       [&] {
-        Case c = Variable<HitOffsetVectorAttribute>("Equipments", "HitOffsetVectorAttribute", glm::vec3(0, 0, 2),
-                                                    glm::vec3(0, 0, 3), Text, Identity::Own, IsA<OffsetVectorAttribute>());
+        Case c =
+            Variable<HitOffsetVectorAttribute>("Equipments", "HitOffsetVectorAttribute", glm::vec3(0, 0, 2),
+                                               glm::vec3(0, 0, 3), Text, Identity::Own, IsA<OffsetVectorAttribute>());
         c.makeParent = MakeParent<OffsetVectorAttribute>();
         c.parentEqualsIt = true;
         return c;
       }(),
-      Variable<OriginalScaleAttribute>("Equipments", "OriginalScaleAttribute", glm::vec3(1, 1, 1), glm::vec3(2, 2, 2), Text),
+      Variable<OriginalScaleAttribute>("Equipments", "OriginalScaleAttribute", glm::vec3(1, 1, 1), glm::vec3(2, 2, 2),
+                                       Text),
       // Combat attributes.
       Variable<CombatTargetAttribute>("Combat", "CombatTargetAttribute", s.device, s.secondDevice, handle),
       Variable<AttackerAttribute>("Combat", "AttackerAttribute", s.device, s.secondDevice, handle),

@@ -10,7 +10,8 @@ namespace Implementations::Combat {
 class ImmuneAggroAttribute : public GameplayMarker<ImmuneAggroAttribute, Fundamentals::ClassEquality::Own> {};
 
 /// Under `EffectsTag` of enemies: the football support does not taunt this enemy.
-class ImmuneFootballAggroAttribute : public GameplayMarker<ImmuneFootballAggroAttribute, Fundamentals::ClassEquality::Own> {};
+class ImmuneFootballAggroAttribute
+    : public GameplayMarker<ImmuneFootballAggroAttribute, Fundamentals::ClassEquality::Own> {};
 
 /// Under `EffectsTag` of enemies (data only): the football support's zone target controller
 /// never picks it.

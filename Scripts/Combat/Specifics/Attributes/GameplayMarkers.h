@@ -53,10 +53,12 @@ class OneHandedDeviceAttribute : public DirectMarker<OneHandedDeviceAttribute> {
 };
 
 /// A one-handed grip class carried by weapon data.
-class LeftHandedDeviceAttribute : public Fundamentals::Cloneable<LeftHandedDeviceAttribute, OneHandedDeviceAttribute, Fundamentals::ClassEquality::Own> {};
+class LeftHandedDeviceAttribute : public Fundamentals::Cloneable<LeftHandedDeviceAttribute, OneHandedDeviceAttribute,
+                                                                 Fundamentals::ClassEquality::Own> {};
 
 /// A one-handed grip class carried by weapon data.
-class RightHandedDeviceAttribute : public Fundamentals::Cloneable<RightHandedDeviceAttribute, OneHandedDeviceAttribute, Fundamentals::ClassEquality::Own> {};
+class RightHandedDeviceAttribute : public Fundamentals::Cloneable<RightHandedDeviceAttribute, OneHandedDeviceAttribute,
+                                                                  Fundamentals::ClassEquality::Own> {};
 
 /// Under `EffectsTag` of a device and its owner, or an AI unit: an attack (a melee swing, a
 /// charge, an AI attack) is running.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "Combat/Basics/AttributeKinds.h"
 #include "Fundamentals/Specifics/Attributes/Vector3Attribute.h"
@@ -14,24 +13,30 @@ namespace Implementations::Combat {
 
 /// Under `VariablesTag`: a walking unit's destination, or a projectile's current position
 /// (world).
-class MovePositionAttribute : public Fundamentals::Cloneable<MovePositionAttribute, Fundamentals::Vector3Attribute, Fundamentals::ClassEquality::Own> {};
+class MovePositionAttribute : public Fundamentals::Cloneable<MovePositionAttribute, Fundamentals::Vector3Attribute,
+                                                             Fundamentals::ClassEquality::Own> {};
 
 /// Under `VariablesTag`: a unit's wanted walking direction, a projectile's flight direction
 /// (end minus start, not normalised) or the direction of a hit.
-class MoveDirectionAttribute : public Fundamentals::Cloneable<MoveDirectionAttribute, Fundamentals::Vector3Attribute, Fundamentals::ClassEquality::Own> {};
+class MoveDirectionAttribute : public Fundamentals::Cloneable<MoveDirectionAttribute, Fundamentals::Vector3Attribute,
+                                                              Fundamentals::ClassEquality::Own> {};
 
 /// Under `VariablesTag` of a projectile: its launch position (world).
-class StartPositionAttribute : public Fundamentals::Cloneable<StartPositionAttribute, Fundamentals::Vector3Attribute, Fundamentals::ClassEquality::Own> {};
+class StartPositionAttribute : public Fundamentals::Cloneable<StartPositionAttribute, Fundamentals::Vector3Attribute,
+                                                              Fundamentals::ClassEquality::Own> {};
 
 /// Under `VariablesTag` of a projectile: its aimed end point (world).
-class EndPositionAttribute : public Fundamentals::Cloneable<EndPositionAttribute, Fundamentals::Vector3Attribute, Fundamentals::ClassEquality::Own> {};
+class EndPositionAttribute : public Fundamentals::Cloneable<EndPositionAttribute, Fundamentals::Vector3Attribute,
+                                                            Fundamentals::ClassEquality::Own> {};
 
 /// Under `VariablesTag` of a device's owner: the aim point used when it has no combat target
 /// (world).
-class TargetPositionAttribute : public Fundamentals::Cloneable<TargetPositionAttribute, Fundamentals::Vector3Attribute, Fundamentals::ClassEquality::Own> {};
+class TargetPositionAttribute : public Fundamentals::Cloneable<TargetPositionAttribute, Fundamentals::Vector3Attribute,
+                                                               Fundamentals::ClassEquality::Own> {};
 
 /// Under `VariablesTag` of an attack record: where the hit landed (world).
-class HitPositionAttribute : public Fundamentals::Cloneable<HitPositionAttribute, Fundamentals::Vector3Attribute, Fundamentals::ClassEquality::Own> {};
+class HitPositionAttribute : public Fundamentals::Cloneable<HitPositionAttribute, Fundamentals::Vector3Attribute,
+                                                            Fundamentals::ClassEquality::Own> {};
 
 /// Under `VariablesTag` of an enemy: its current move target (world); absent: none.
 class MoveTargetPositionAttribute : public GameplayVariable<MoveTargetPositionAttribute, std::optional<glm::vec3>> {};

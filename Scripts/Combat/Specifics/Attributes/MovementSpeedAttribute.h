@@ -8,8 +8,7 @@ namespace Implementations::Combat {
 /// (its navigation agent's speed) or a projectile's flight speed. Its minimum and
 /// maximum bound the random speed a unit may get; its maximum also sizes the
 /// collision detectors' position buffers. Compares by its own class.
-class MovementSpeedAttribute
-    : public Fundamentals::Cloneable<MovementSpeedAttribute, Fundamentals::FloatAttribute,
-                                     Fundamentals::ClassEquality::Own> {};
+class MovementSpeedAttribute : public Fundamentals::Cloneable<MovementSpeedAttribute, Fundamentals::FloatAttribute,
+                                                              Fundamentals::ClassEquality::Own> {};
 
 }  // namespace Implementations::Combat

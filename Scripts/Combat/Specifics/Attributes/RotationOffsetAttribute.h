@@ -9,9 +9,8 @@ namespace Implementations::Combat {
 /// Under `ParametersTag` of walking units: Euler angles in degrees by which the
 /// move-direction handler rotates the unit's facing. Raises only `OnChanged`, on
 /// every set, equal or not. Saves "_value". Compares by its own class.
-class RotationOffsetAttribute
-    : public Fundamentals::Cloneable<RotationOffsetAttribute, Fundamentals::IAttribute,
-                                     Fundamentals::ClassEquality::Own> {
+class RotationOffsetAttribute : public Fundamentals::Cloneable<RotationOffsetAttribute, Fundamentals::IAttribute,
+                                                               Fundamentals::ClassEquality::Own> {
  public:
   const glm::vec3& Value() const { return _value; }
   const glm::vec3& GetValue() const { return _value; }

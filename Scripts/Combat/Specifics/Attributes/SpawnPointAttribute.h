@@ -9,9 +9,8 @@ namespace Implementations::Combat {
 /// Under `ParametersTag` of devices and turrets: the muzzle transform, where
 /// projectiles start. Like every transform attribute, values copied onto it never
 /// replace its binding; its copy is a `SpawnPointAttribute` with the same transform.
-class SpawnPointAttribute
-    : public Fundamentals::Cloneable<SpawnPointAttribute, Fundamentals::TransformAttribute,
-                                     Fundamentals::ClassEquality::Own> {
+class SpawnPointAttribute : public Fundamentals::Cloneable<SpawnPointAttribute, Fundamentals::TransformAttribute,
+                                                           Fundamentals::ClassEquality::Own> {
  public:
   SpawnPointAttribute() = default;
   /// Binds the transform at once, without events.

@@ -22,7 +22,8 @@ class OffsetVectorAttribute : public Combat::GameplayVariable<OffsetVectorAttrib
 
 /// Under `CharacteristicsTag` of push projectiles: the push-back displacement; a pushed target
 /// moves along the world z axis by its z component.
-class HitOffsetVectorAttribute : public Fundamentals::Cloneable<HitOffsetVectorAttribute, OffsetVectorAttribute, Fundamentals::ClassEquality::Own> {};
+class HitOffsetVectorAttribute : public Fundamentals::Cloneable<HitOffsetVectorAttribute, OffsetVectorAttribute,
+                                                                Fundamentals::ClassEquality::Own> {};
 
 /// Under `CharacteristicsTag` of barbell and megaphone turrets: the base scale of their
 /// projectiles.
