@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
+#include <type_traits>
 
 #include "Fundamentals/Basics/AttributeClass.h"
 #include "Fundamentals/Basics/IAttribute.h"
@@ -27,10 +29,17 @@ class AbstractAttribute : public IAttribute {
   void SetInstance(const IAttribute*) override {}
 
   /// A new TAttribute that took this one's values (none for a marker) through `SetInstance`.
+  /// An abstract TAttribute (or one without a public default constructor) has no copy of its own.
   std::shared_ptr<IAttribute> CopyInstance() const override {
-    auto copy = std::make_shared<TAttribute>();
-    copy->SetInstance(this);
-    return copy;
+    if constexpr (std::is_default_constructible_v<TAttribute> && !std::is_abstract_v<TAttribute>) {
+      auto copy = std::make_shared<TAttribute>();
+      copy->SetInstance(this);
+      return copy;
+    } else {
+      // Only reached for an object whose class was not declared through Cloneable.
+      assert(false && "an abstract attribute class cannot be copied");
+      return nullptr;
+    }
   }
 
  protected:

@@ -38,10 +38,11 @@ class IAttribute : public Engine::ISerializable {
   /// Saves nothing unless the class has saved members.
   void Serialize(Engine::JsonArchive&) override {}
 
-  /// Class identity: true when both have the same equality class, or, for
+  /// Class identity (see `ClassEquality`): true when both have the same equality
+  /// class, or `other` is an instance of an `Own`/`MarkerBase` equality class; for
   /// classes that declare none, when they are the same object.
   bool Equals(const IAttribute& other) const;
-  /// Consistent with `Equals`: the equality class's hash, or the object's.
+  /// The equality class's hash (its identity text for `Own`/`MarkerBase`), or the object's.
   std::size_t GetHashCode() const;
 
  protected:

@@ -8,6 +8,7 @@
 #include "Bootstrap/Specifics/Loader.h"
 #include "Characteristics/Installers/CharacteristicsTypes.h"
 #include "Characters/Installers/CharactersTypes.h"
+#include "Combat/Installers/CombatTypes.h"
 #include "Converters/Installers/ConvertersTypes.h"
 #include "Converters/Installers/ConvertorsManagerInstaller.h"
 #include "Data/Installers/DataManagerInstaller.h"
@@ -90,6 +91,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterApplicationCoreTypes(registry);
   Loading::RegisterLoadingTypes(registry);
   Status::RegisterStatusTypes(registry);
+  Combat::RegisterCombatTypes(registry);
   Units::RegisterUnitsTypes(registry);
   Characters::RegisterCharactersTypes(registry);
 }

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Characteristics/Installers/CharacteristicsTypes.h"
-#include "Characteristics/Specifics/FloatCharacteristicAttribute.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
+#include "Combat/Installers/CombatTypes.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
@@ -55,10 +52,7 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
   Characteristics::RegisterCharacteristicsTypes(registry);
   registry.Register<Engine::IInstaller>("Engine.IInstaller, Engine");
 
-  registry.Register<Combat::DeathAttribute>(Name("Combat.DeathAttribute"), Bases<IAttribute>{});
-  registry.Register<Combat::MovementSpeedAttribute>(Name("Combat.MovementSpeedAttribute"),
-                                                    Bases<Characteristics::FloatCharacteristicAttribute>{});
-  registry.Register<Combat::CombatTargetAttribute>(Name("Combat.CombatTargetAttribute"), Bases<IAttribute>{});
+  Combat::RegisterCombatTypes(registry);
 
   registry.Register<UnitAttribute>(Name("Units.UnitAttribute"), Bases<IAttribute>{});
   registry.Register<UnitTypeAttribute>(Name("Units.UnitTypeAttribute"), Bases<IAttribute>{});

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Fundamentals/Basics/AbstractAttribute.h"
+#include "Combat/Basics/AttributeKinds.h"
 
 namespace Implementations::Combat {
 
-/// The death marker: added under `EffectsTag` once per life of an attributable
-/// scene object; the object's death handler takes it away when it is disabled.
-class DeathAttribute : public Fundamentals::AbstractAttribute<DeathAttribute> {};
+/// The death marker under `EffectsTag`: present means dead for units and destroyed
+/// for projectiles and drops. Adding it starts the owner's death handling; the
+/// owner's death handler takes it away when it is disabled, which revives a pooled
+/// object. Implements `IAttribute` directly and compares by its own class.
+class DeathAttribute : public DirectMarker<DeathAttribute> {};
 
 }  // namespace Implementations::Combat

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Characteristics/Specifics/FloatCharacteristicAttribute.h"
+#include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
 
 namespace Implementations::Combat {
 
-/// A unit's movement speed in metres per second, under `CharacteristicsTag`; its
-/// minimum and maximum bound the random speed a unit may get.
-class MovementSpeedAttribute
-    : public Fundamentals::Cloneable<MovementSpeedAttribute, Characteristics::FloatCharacteristicAttribute> {};
+/// Speed in metres per second under `CharacteristicsTag`: a unit's walking speed
+/// (its navigation agent's speed) or a projectile's flight speed. Its minimum and
+/// maximum bound the random speed a unit may get; its maximum also sizes the
+/// collision detectors' position buffers. Compares by its own class.
+class MovementSpeedAttribute : public Fundamentals::Cloneable<MovementSpeedAttribute, Fundamentals::FloatAttribute,
+                                                              Fundamentals::ClassEquality::Own> {};
 
 }  // namespace Implementations::Combat

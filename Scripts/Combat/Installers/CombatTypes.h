@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Engine/Core/TypeRegistry.h"
+
+namespace Implementations::Combat {
+
+/// Registers the combat attribute catalogue: the gameplay attributes and the
+/// combat attributes ("Implementations.Combat.<Class>, Game") and the equipment
+/// characteristics ("Implementations.Equipments.<Class>, Game"). Registers the
+/// attribute model and the characteristics first; registering again does nothing.
+void RegisterCombatTypes(Engine::TypeRegistry& registry);
+
+}  // namespace Implementations::Combat

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Combat/Basics/AttributeKinds.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentHandle.h"
+
+namespace Implementations::Combat {
+
+/// Whom an affected enemy must attack, and for how long.
+struct AggroTarget {
+  Engine::ComponentHandle<Engine::Component> source;  ///< the lure's or taunter's combat target
+  float durationSeconds = 0.0f;                       ///< negative: until the effect is removed
+};
+
+/// Under `EffectsTag` of enemies: the base of the lure and taunt effects. A presence
+/// test of this class answers for either kind. Abstract: it has no copy of its own.
+/// Compares by its own class; no saved member.
+class AggroTargetEffectAttribute
+    : public GameplayVariable<AggroTargetEffectAttribute, AggroTarget, Fundamentals::ClassEquality::Own> {
+ public:
+  void Serialize(Engine::JsonArchive&) override {}
+
+ protected:
+  AggroTargetEffectAttribute() = default;
+};
+
+/// The enemy is lured to the burger skill object.
+class BurgerAggroTargetEffectAttribute
+    : public Fundamentals::Cloneable<BurgerAggroTargetEffectAttribute, AggroTargetEffectAttribute,
+                                     Fundamentals::ClassEquality::Own> {};
+
+/// The enemy is taunted by the football support.
+class FootballAggroTargetEffectAttribute
+    : public Fundamentals::Cloneable<FootballAggroTargetEffectAttribute, AggroTargetEffectAttribute,
+                                     Fundamentals::ClassEquality::Own> {};
+
+}  // namespace Implementations::Combat

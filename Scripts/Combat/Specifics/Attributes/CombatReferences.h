@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "Combat/Basics/AttributeKinds.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentHandle.h"
+#include "Fundamentals/Basics/AttributableContainer.h"
+
+namespace Implementations::Combat {
+
+/// Who fired a projectile (`VariablesTag`) or dealt a hit (`DynamicsTag` of an
+/// attack record): the attacker's own combat-target component. No saved member.
+class AttackerAttribute : public GameplayVariable<AttackerAttribute, Engine::ComponentHandle<Engine::Component>> {
+ public:
+  void Serialize(Engine::JsonArchive&) override {}
+};
+
+/// Under `VariablesTag` of units: the last hit the unit took. The record is shared
+/// with every copy, never duplicated, and not saved.
+class LastAttackAttribute
+    : public GameplayVariable<LastAttackAttribute, std::shared_ptr<Fundamentals::AttributableContainer>> {
+ public:
+  void Serialize(Engine::JsonArchive&) override {}
+};
+
+}  // namespace Implementations::Combat

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Combat/Basics/AttributeKinds.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentHandle.h"
+
+namespace Implementations::Combat {
+
+/// Under `ParametersTag` of units: the unit's own combat-target component, through
+/// which others aim at it and name it as the attacker. Every set raises both
+/// events. No saved member.
+class OwnCombatTargetAttribute
+    : public GameplayVariable<OwnCombatTargetAttribute, Engine::ComponentHandle<Engine::Component>> {
+ public:
+  OwnCombatTargetAttribute() = default;
+  /// Holds the component at once, without events.
+  explicit OwnCombatTargetAttribute(Engine::ComponentHandle<Engine::Component> target) { _value = target; }
+
+  void Serialize(Engine::JsonArchive&) override {}
+};
+
+}  // namespace Implementations::Combat

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "Combat/Basics/AttributeKinds.h"
+
+namespace Implementations::Equipments {
+
+/// Vector characteristics on the generic variable base: every set raises both events; saved as
+/// "_value".
+
+/// Under `EffectsTag`: the explosion centre (world); adding it makes the owner explode, and a
+/// damage source carrying it is an explosion.
+class ExplosionEffectAttribute : public Combat::GameplayVariable<ExplosionEffectAttribute, glm::vec3> {};
+
+/// Under `EffectsTag` of projectiles: where the mover reached its end point (world).
+class TargetReachedAttribute : public Combat::GameplayVariable<TargetReachedAttribute, glm::vec3> {};
+
+/// Under `CharacteristicsTag` of mine, molotov and piano turrets: the projectile's start offset
+/// from the aim point, in world units.
+class OffsetVectorAttribute : public Combat::GameplayVariable<OffsetVectorAttribute, glm::vec3> {};
+
+/// Under `CharacteristicsTag` of push projectiles: the push-back displacement; a pushed target
+/// moves along the world z axis by its z component.
+class HitOffsetVectorAttribute : public Fundamentals::Cloneable<HitOffsetVectorAttribute, OffsetVectorAttribute,
+                                                                Fundamentals::ClassEquality::Own> {};
+
+/// Under `CharacteristicsTag` of barbell and megaphone turrets: the base scale of their
+/// projectiles.
+class OriginalScaleAttribute : public Combat::GameplayVariable<OriginalScaleAttribute, glm::vec3> {};
+
+}  // namespace Implementations::Equipments
