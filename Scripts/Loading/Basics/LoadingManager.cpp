@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Tasks/OperationCanceled.h"
@@ -20,9 +21,15 @@ Engine::SceneManager& Scenes() {
   return *scenes;
 }
 
+Engine::AssetCatalogue& Catalogue() {
+  Engine::SceneLoader* loader = Engine::SceneLoader::Current();
+  assert(loader != nullptr && "the scene flow needs a scene loader");
+  return loader->Assets();
+}
+
 /// "the scene set 'Key'", or "an unnamed scene set" for one made outside the catalogue.
 std::string Describe(const std::shared_ptr<LoadingData>& data) {
-  const std::string key = Scenes().Assets().KeyOf(data.get());
+  const std::string key = Catalogue().KeyOf(data.get());
   return key.empty() ? std::string("an unnamed scene set") : "the scene set '" + key + "'";
 }
 
@@ -166,7 +173,7 @@ void LoadingManager::LoadGameplay() {
   const std::string& key = data->LoadingDataKey();
   std::shared_ptr<LoadingData> loadingData;
   try {
-    Engine::AssetCatalogue& catalogue = Scenes().Assets();
+    Engine::AssetCatalogue& catalogue = Catalogue();
     loadingData = catalogue.Load<LoadingData>(key);
     // The switch holds the set; the catalogue need not.
     catalogue.Release(key);

@@ -85,7 +85,7 @@ struct ContentWorld {
   SceneWorld world;
   void Catalogue(const std::map<std::string, std::string>& entries) {
     folder.WriteCatalogue(entries);
-    world.scenes.Assets().LoadIndex(folder.CatalogueFile());
+    world.content.Assets().LoadIndex(folder.CatalogueFile());
   }
 };
 
@@ -94,7 +94,7 @@ struct ContentWorld {
 TEST(Content, SampleSceneAndPrefabLoad) {
   RegisterTestTypes();
   SceneWorld world;
-  AssetCatalogue& assets = world.scenes.Assets();
+  AssetCatalogue& assets = world.content.Assets();
   assets.LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
   ASSERT_FALSE(assets.StartScene().empty());
 
@@ -110,7 +110,7 @@ TEST(Content, SampleSceneAndPrefabLoad) {
   EXPECT_FLOAT_EQ(camera->GetComponent<Camera>()->FieldOfView(), 40.0f);
   EXPECT_NEAR(scene->Find("Level/Enemy Spawn")->GetTransform().Forward().z, -1.0f, 1e-5f) << "faces the player";
 
-  auto crate = world.scenes.InstantiateAsync("Crate");
+  auto crate = world.content.InstantiateAsync("Crate");
   world.Step();
   ASSERT_TRUE(crate.Succeeded()) << crate.Error();
   GameObject& instance = *crate.Result().Get();
@@ -130,9 +130,9 @@ TEST(Content, InactivePrefabWakesEnablesAndStartsOnceWhenActivated) {
   c.folder.Write("unit.json", kLinkedPrefab);
   c.folder.Write("glow.json", kMaterial);
   c.Catalogue({{"Unit", "unit.json"}, {"Glow", "glow.json"}});
-  std::shared_ptr<Prefab> prefab = c.world.scenes.Assets().Load<Prefab>("Unit");
+  std::shared_ptr<Prefab> prefab = c.world.content.Assets().Load<Prefab>("Unit");
   g_calls.clear();
-  GameObject& unit = c.world.scenes.Instantiate(*prefab);
+  GameObject& unit = prefab->Instantiate();
   c.world.Step();
   EXPECT_TRUE(g_calls.empty()) << "the copy keeps the prefab's inactive root";
   unit.SetActive(true);
@@ -155,7 +155,7 @@ TEST(Content, ObjectsFromContentAreInjectedParentFirstBeforeAnythingIsEnabled) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) anyEnabled |= object.ComponentAt(i).IsActiveAndEnabled();
     injected.push_back(object.Name() + (anyEnabled ? ":enabled" : ":pending"));
   });
-  auto unit = c.world.scenes.InstantiateAsync("Unit");
+  auto unit = c.world.content.InstantiateAsync("Unit");
   auto level = c.world.scenes.LoadSceneAsync("Level", LoadSceneMode::Additive);
   c.world.Step(2);
   ASSERT_TRUE(unit.Succeeded() && level.Succeeded());
@@ -167,9 +167,9 @@ TEST(Content, ReferencesPointIntoEachCopyAndAssetsAreShared) {
   c.folder.Write("unit.json", kLinkedPrefab);
   c.folder.Write("glow.json", kMaterial);
   c.Catalogue({{"Unit", "unit.json"}, {"Glow", "glow.json"}});
-  auto prefab = c.world.scenes.Assets().Load<Prefab>("Unit");
-  GameObject& a = c.world.scenes.Instantiate(*prefab);
-  GameObject& b = c.world.scenes.Instantiate(*prefab);
+  auto prefab = c.world.content.Assets().Load<Prefab>("Unit");
+  GameObject& a = prefab->Instantiate();
+  GameObject& b = prefab->Instantiate();
   for (GameObject* unit : {&a, &b}) {
     auto* linker = unit->GetComponent<Linker>();
     GameObject* head = &unit->GetTransform().Find("Body/Head")->GetGameObject();
@@ -291,14 +291,14 @@ TEST(Content, BadContentNamesTheFileThePathAndTheExpectation) {
     c.folder.Write("Prefabs/bad.json", test.prefab);
     c.Catalogue({{"Bad", "Prefabs/bad.json"}});
     try {
-      c.world.scenes.Assets().Load<Prefab>("Bad");
+      c.world.content.Assets().Load<Prefab>("Bad");
       ADD_FAILURE() << "expected a JsonError";
     } catch (const JsonError& error) {
       EXPECT_EQ(error.File(), "Prefabs/bad.json");
       EXPECT_EQ(error.Path(), test.path);
       EXPECT_NE(error.Expectation().find(test.expectation), std::string::npos) << error.what();
     }
-    EXPECT_FALSE(c.world.scenes.Assets().IsLoaded("Bad"));
+    EXPECT_FALSE(c.world.content.Assets().IsLoaded("Bad"));
     c.world.Step();
     EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 0u) << "a failed read leaves no template behind";
   }
@@ -315,9 +315,9 @@ TEST(Content, FailedLoadsCompleteAsFailedAndNameTheKey) {
   EXPECT_TRUE(unknownScene.IsDone());
   EXPECT_NE(unknownScene.Error().find("'Nowhere'"), std::string::npos);
   auto broken = c.world.scenes.LoadSceneAsync("Broken");
-  auto asset = c.world.scenes.Assets().LoadAsync<Material>("Nowhere");
-  auto gone = c.world.scenes.Assets().LoadAsync<Material>("Gone");
-  auto prefab = c.world.scenes.InstantiateAsync("Nowhere");
+  auto asset = c.world.content.Assets().LoadAsync<Material>("Nowhere");
+  auto gone = c.world.content.Assets().LoadAsync<Material>("Gone");
+  auto prefab = c.world.content.InstantiateAsync("Nowhere");
   c.world.Step(2);
   Log::SetConsoleEnabled(true);
   EXPECT_EQ(broken.Status(), OperationStatus::Failed);
@@ -335,7 +335,7 @@ TEST(Content, AssetReferenceLoadsReleasesAndInstantiates) {
   c.folder.Write("glow.json", kMaterial);
   c.folder.Write("unit.json", kLinkedPrefab);
   c.Catalogue({{"Glow", "glow.json"}, {"Unit", "unit.json"}});
-  AssetCatalogue& assets = c.world.scenes.Assets();
+  AssetCatalogue& assets = c.world.content.Assets();
   AssetReference material("Glow");
   auto load = material.LoadAssetAsync<Material>();
   EXPECT_TRUE(material.IsValid());
@@ -368,7 +368,7 @@ TEST(Content, OperationsStillRunningAtShutdownFailSoNobodyWaitsForEver) {
   bool heard = false;
   {
     SceneWorld world;
-    world.scenes.Assets().LoadIndex(folder.CatalogueFile());
+    world.content.Assets().LoadIndex(folder.CatalogueFile());
     load = world.scenes.LoadSceneAsync("Level");
     load.OnCompleted([&heard, load] { heard = load.IsDone(); });  // holds itself until it completes
     world.Step();
@@ -391,9 +391,9 @@ TEST(Content, AFailedInjectionFailsTheLoadAndLeavesNothingBehind) {
   Log::SetConsoleEnabled(false);
   const std::vector<Scene*> before = c.world.scenes.LoadedScenes();
   auto load = c.world.scenes.LoadSceneAsync("Level");
-  auto prefab = c.world.scenes.Assets().Load<Prefab>("Unit");
+  auto prefab = c.world.content.Assets().Load<Prefab>("Unit");
   g_calls.clear();
-  EXPECT_THROW(c.world.scenes.Instantiate(*prefab), std::runtime_error);
+  EXPECT_THROW(prefab->Instantiate(), std::runtime_error);
   c.world.Step(2);
   Log::SetConsoleEnabled(true);
   EXPECT_EQ(load.Status(), OperationStatus::Failed);

@@ -11,6 +11,7 @@
 
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Engine/Application/Application.h"
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/IInitializable.h"
@@ -46,7 +47,8 @@ class BootTest : public testing::Test {
   void Boot(int frames) {
     Engine::Application app({.version = "9.9.9", .dataDir = dataDir});
     Engine::SceneManager scenes(app.Loop());
-    ASSERT_TRUE(scenes.LoadStartScene(TestSupport::SampleContentDir() + "/catalogue.json"));
+    Engine::SceneLoader content(scenes);
+    ASSERT_TRUE(content.LoadStartScene(TestSupport::SampleContentDir() + "/catalogue.json"));
     app.Run({.frameLimit = frames});
     auto* scope = scenes.KeptScene().Roots().empty() ? nullptr : FindScope(scenes);
     ASSERT_NE(scope, nullptr);
