@@ -5,6 +5,7 @@
 #include "Engine/Content/AssetReference.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Content/Prefab.h"
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
@@ -401,4 +402,126 @@ TEST(Content, AFailedInjectionFailsTheLoadAndLeavesNothingBehind) {
   EXPECT_EQ(c.world.scenes.LoadedScenes(), before);
   EXPECT_TRUE(g_calls.empty()) << "nothing that failed injection woke";
   EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 1u) << "only the prefab's template";
+}
+
+namespace {
+
+/// A chain of `depth` objects, each the only child of the one above.
+std::string NestedObjects(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
+
+int ChainDepth(const GameObject& root) {
+  int depth = 1;
+  for (const GameObject* node = &root; node->ChildCount() > 0; node = &node->Child(0)) ++depth;
+  return depth;
+}
+
+}  // namespace
+
+TEST(Content, ObjectsNestedDeeperThanTheLimitFailTheReadWithFileAndPath) {
+  struct Case {
+    const char* name;
+    bool prefab;  // else a scene
+    int depth;
+    bool loads;
+  };
+  std::string tooDeep;
+  for (int i = 0; i < 256; ++i) tooDeep += ".children[0]";
+  const Case cases[] = {
+      {"scene at the limit", false, 256, true},
+      {"scene one deeper", false, 257, false},
+      {"hostile scene", false, 16000, false},
+      {"hostile prefab", true, 16000, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ContentWorld c;
+    const std::string nested = NestedObjects(test.depth);
+    c.folder.Write("deep.json", test.prefab ? R"({"$type": "Engine.Prefab, Engine", "root": )" + nested + "}"
+                                            : R"({"$type": "Engine.SceneAsset, Engine", "objects": [)" + nested + "]}");
+    c.Catalogue({{"Deep", "deep.json"}});
+    LogCapture capture;
+    Log::SetConsoleEnabled(false);
+    std::string error;
+    GameObject* root = nullptr;
+    if (test.prefab) {
+      try {
+        c.world.content.Assets().Load<Prefab>("Deep");
+      } catch (const JsonError& failure) {
+        error = failure.what();
+      }
+    } else {
+      auto load = c.world.scenes.LoadSceneAsync("Deep", LoadSceneMode::Additive);
+      c.world.Step(2);
+      ASSERT_TRUE(load.IsDone());
+      error = load.Error();
+      if (Scene* scene = c.world.scenes.FindScene(load.Result())) root = scene->Find("N");
+    }
+    c.world.Step();
+    Log::SetConsoleEnabled(true);
+    if (test.loads) {
+      EXPECT_EQ(error, "");
+      ASSERT_NE(root, nullptr);
+      EXPECT_EQ(ChainDepth(*root), test.depth);
+      continue;
+    }
+    const std::string path = (test.prefab ? "$.root" : "$.objects[0]") + tooDeep;
+    EXPECT_EQ(error, "deep.json: " + path + ": expected objects nested at most 256 deep, found a deeper object");
+    EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 0u) << "a failed read leaves no template behind";
+    EXPECT_EQ(c.world.scenes.FindScene("Deep"), nullptr);
+  }
+}
+
+TEST(Content, WithoutALoaderTheSceneManagerFailsLoadsAndCopiesWithAClearMessage) {
+  RegisterTestTypes();
+  FrameLoop loop;
+  SceneManager scenes(loop);
+  GameObject& original = scenes.CreateObject("Original");
+  LogCapture capture;
+  Log::SetConsoleEnabled(false);
+  auto load = scenes.LoadSceneAsync("Level");
+  Log::SetConsoleEnabled(true);
+  EXPECT_EQ(load.Status(), OperationStatus::Failed);
+  EXPECT_NE(load.Error().find("no scene loader is installed"), std::string::npos) << load.Error();
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+  try {
+    scenes.Instantiate(original);
+    ADD_FAILURE() << "expected the copy to fail";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("cannot copy 'Original': no scene loader is installed"),
+              std::string::npos)
+        << error.what();
+  }
+}
+
+TEST(Content, LoadsQueuedWhenTheLoaderGoesFailInsteadOfReachingIt) {
+  RegisterTestTypes();
+  ContentFolder folder;
+  folder.Write("scene.json", kScene);
+  folder.Write("glow.json", kMaterial);
+  folder.WriteCatalogue({{"Level", "scene.json"}, {"Glow", "glow.json"}});
+  FrameLoop loop;
+  SceneManager scenes(loop);
+  Operation<SceneHandle> scene;
+  Operation<std::shared_ptr<Material>> asset;
+  {
+    SceneLoader content(scenes);
+    content.Assets().LoadIndex(folder.CatalogueFile());
+    scene = scenes.LoadSceneAsync("Level", LoadSceneMode::Additive);
+    asset = content.Assets().LoadAsync<Material>("Glow");
+  }
+  EXPECT_EQ(scenes.Loader(), nullptr);
+  LogCapture capture;
+  Log::SetConsoleEnabled(false);
+  loop.RunVirtualFrames(2);
+  Log::SetConsoleEnabled(true);
+  EXPECT_EQ(scene.Status(), OperationStatus::Failed);
+  EXPECT_NE(scene.Error().find("the scene loader shut down first"), std::string::npos) << scene.Error();
+  EXPECT_EQ(asset.Status(), OperationStatus::Failed);
+  EXPECT_NE(asset.Error().find("the asset catalogue was dropped"), std::string::npos) << asset.Error();
+  EXPECT_EQ(scenes.FindScene("Level"), nullptr);
 }
