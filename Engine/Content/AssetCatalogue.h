@@ -68,7 +68,7 @@ class AssetCatalogue {
   /// The cached asset of a key without taking a reference, or null.
   std::shared_ptr<ISerializable> FindLoaded(std::string_view key) const;
 
-  /// Drops every cached asset (the scene manager does this when it shuts down).
+  /// Drops every cached asset (the scene loader does this when it goes, or when its scene manager shuts down).
   void Clear();
 
  private:
