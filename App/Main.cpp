@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Engine/Application/Application.h"
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/EngineTypes.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
         app.Loop(), {.collisionMatrix = ReadCollisionMatrix(contentDir + "/Physics/CollisionMatrix.json")});
     Engine::NavigationSystem navigation(app.Loop());
     Engine::SceneManager scenes(app.Loop());
-    if (!scenes.LoadStartScene(contentDir + "/catalogue.json")) return 1;
+    Engine::SceneLoader content(scenes);
+    if (!content.LoadStartScene(contentDir + "/catalogue.json")) return 1;
     Engine::Log::Info("Game started (version {}, seed {}, frames {}, data {})", app.Version(), seed, frames,
                       app.Storage().Folder().string());
     // Without a frame count or --headless the frames follow the wall clock at the target rate.

@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Rendering/RenderingTypes.h"
 #include "Engine/Rendering/TextLabel.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/GameObject.h"
@@ -29,6 +31,7 @@ struct Mover : Engine::Component {
 void RegisterOnce() {
   static const bool once = [] {
     Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
+    Engine::RegisterRenderingTypes(Engine::TypeRegistry::Instance());
     Engine::RegisterComponent<Mover>(Engine::TypeRegistry::Instance(), "Benchmarks.Mover, Benchmarks",
                                      Engine::Bases<Engine::Component>{});
     return true;
@@ -71,6 +74,7 @@ void BM_InstantiateCopy(benchmark::State& state) {
   RegisterOnce();
   Engine::FrameLoop loop;
   Engine::SceneManager scenes(loop);
+  Engine::SceneLoader content(scenes);
   Engine::GameObject& original = scenes.CreateObject(Engine::ObjectDef{.name = "Template", .active = false});
   for (int i = 0; i < 8; ++i) {
     Engine::GameObject& child = scenes.CreateObject("Part", &original.GetTransform());

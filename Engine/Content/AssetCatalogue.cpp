@@ -108,9 +108,12 @@ void AssetCatalogue::FailType(std::string_view key, const ISerializable& asset, 
                   "expected an asset of type " + expected + ", found " + (info ? info->name : typeid(asset).name()));
 }
 
-void AssetCatalogue::QueueLoad(std::function<void()> step) {
-  _scenes->QueueJob([step = std::move(step)] {
-    step();
+void AssetCatalogue::QueueLoad(const AsyncOperation& operation, std::function<void()> step) {
+  _scenes->QueueJob([alive = std::weak_ptr<bool>(_alive), operation, step = std::move(step)] {
+    if (alive.expired())
+      operation.Fail("the asset catalogue was dropped before the load ran");
+    else
+      step();
     return true;
   });
 }

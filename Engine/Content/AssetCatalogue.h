@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Engine/Content/AsyncOperation.h"
+#include "Engine/Scene/AsyncOperation.h"
 #include "Engine/Content/ContentError.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Serialization/JsonArchive.h"
@@ -68,13 +68,14 @@ class AssetCatalogue {
   /// The cached asset of a key without taking a reference, or null.
   std::shared_ptr<ISerializable> FindLoaded(std::string_view key) const;
 
-  /// Drops every cached asset (the scene manager does this when it shuts down).
+  /// Drops every cached asset (the scene loader does this when it goes, or when its scene manager shuts down).
   void Clear();
 
  private:
   std::shared_ptr<ISerializable> LoadUntyped(std::string_view key);
   [[noreturn]] void FailType(std::string_view key, const ISerializable& asset, const std::string& expected);
-  void QueueLoad(std::function<void()> step);
+  /// Runs `step` at the next early update, or fails `operation` when the catalogue is gone by then.
+  void QueueLoad(const AsyncOperation& operation, std::function<void()> step);
   void Track(const AsyncOperation& operation);
 
   struct Loaded {
@@ -89,6 +90,7 @@ class AssetCatalogue {
   std::map<std::string, std::string> _entries;
   std::unordered_map<std::string, Loaded> _loaded;
   std::vector<std::string> _loading;  // keys being read now, to stop reference cycles
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // queued loads check it
 };
 
 template <class T>
@@ -114,7 +116,7 @@ Operation<std::shared_ptr<T>> AssetCatalogue::LoadAsync(std::string key) {
   if (IsLoaded(key))
     run();
   else
-    QueueLoad(run);
+    QueueLoad(operation, run);
   return operation;
 }
 

@@ -4,15 +4,15 @@
 
 #include "Engine/Content/AssetPtr.h"
 #include "Engine/Content/Detail/ContentContext.h"
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/SceneManager.h"
 
 namespace Engine {
 
 AssetCatalogue& AssetReference::Catalogue() {
-  SceneManager* scenes = SceneManager::Current();
-  assert(scenes != nullptr && "asset references need a scene manager");
-  return scenes->Assets();
+  SceneLoader* loader = SceneLoader::Current();
+  assert(loader != nullptr && "asset references need a scene loader");
+  return loader->Assets();
 }
 
 void AssetReference::ReleaseAsset() {
@@ -22,14 +22,14 @@ void AssetReference::ReleaseAsset() {
   std::string key = _key;
   load.OnCompleted([load, key] {
     if (load.Succeeded())
-      if (SceneManager* scenes = SceneManager::Current()) scenes->Assets().Release(key);
+      if (SceneLoader* loader = SceneLoader::Current()) loader->Assets().Release(key);
   });
 }
 
 Operation<ObjectHandle> AssetReference::InstantiateAsync(Transform* parent) const {
-  SceneManager* scenes = SceneManager::Current();
-  assert(scenes != nullptr && "asset references need a scene manager");
-  return scenes->InstantiateAsync(_key, parent);
+  SceneLoader* loader = SceneLoader::Current();
+  assert(loader != nullptr && "asset references need a scene loader");
+  return loader->InstantiateAsync(_key, parent);
 }
 
 void AssetReference::ReleaseInstance(GameObject& instance) const {

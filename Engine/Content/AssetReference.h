@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Content/AsyncOperation.h"
+#include "Engine/Scene/AsyncOperation.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Serialization/JsonArchive.h"
 

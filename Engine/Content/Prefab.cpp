@@ -1,7 +1,9 @@
 #include "Engine/Content/Prefab.h"
 
+#include "Engine/Content/ContentError.h"
 #include "Engine/Content/Detail/ContentContext.h"
 #include "Engine/Content/Detail/ContentReader.h"
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/JsonArchive.h"
@@ -10,6 +12,12 @@ namespace Engine {
 
 Prefab::~Prefab() {
   if (GameObject* root = _root.Get()) root->Destroy();
+}
+
+GameObject& Prefab::Instantiate(Transform* parent) const {
+  GameObject* root = _root.Get();
+  if (root == nullptr) throw ContentError("cannot instantiate a prefab that holds no object");
+  return root->Manager().Instantiate(*root, parent);
 }
 
 void Prefab::Serialize(JsonArchive& archive) {
@@ -24,7 +32,8 @@ void Prefab::Serialize(JsonArchive& archive) {
   }
   GameObject* root = _root.Get();
   if (root == nullptr) return;
-  Detail::ContentContext local(root->Manager(), &root->Manager().Assets(), archive.File());
+  SceneLoader* loader = SceneLoader::Current();
+  Detail::ContentContext local(root->Manager(), loader ? &loader->Assets() : nullptr, archive.File());
   Detail::ContentContext& writing = context ? *context : local;
   writing.SetWriteRoot(root);
   if (context == nullptr) archive.SetUserContext(&local);

@@ -6,6 +6,7 @@
 namespace Engine {
 
 class GameObject;
+class Transform;
 
 /// An object tree authored as content: {"$type": "Engine.Prefab, Engine",
 /// "root": {object}}. Reading builds the tree once as a template that lives in
@@ -20,6 +21,9 @@ class Prefab : public ISerializable {
 
   /// The template's root, or null when none was read.
   GameObject* Root() const { return _root.Get(); }
+  /// Copies the template under `parent`, or as a root of the active scene (see
+  /// `SceneManager::Instantiate`). Throws `ContentError` when the prefab holds no object.
+  GameObject& Instantiate(Transform* parent = nullptr) const;
 
   /// Reads the template from content (it needs a content context), or writes it.
   void Serialize(JsonArchive& archive) override;

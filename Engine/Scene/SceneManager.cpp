@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
-#include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Content/ContentError.h"
-#include "Engine/Content/Detail/ContentContext.h"
-#include "Engine/Content/Detail/ContentReader.h"
-#include "Engine/Content/Prefab.h"
+#include <stdexcept>
+#include <utility>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -23,7 +21,6 @@ SceneManager::SceneManager(FrameLoop& loop, const TypeRegistry& registry) : _loo
   _templateScene = std::make_unique<Scene>(Scene::ConstructKey{}, *this, "Templates", SceneHandle{++_lastSceneId});
   _templateScene->_holdsTemplates = true;
   _activeScene = &CreateScene("Untitled");
-  _assets = std::make_unique<AssetCatalogue>(*this);
 
   _handlers.push_back(loop.AddHandler(FramePhase::EarlyUpdate, PhaseOrder::Components, [this] { RunJobs(); }));
   _handlers.push_back(loop.AddHandler(FramePhase::FixedStep, PhaseOrder::Components, [this] {
@@ -48,7 +45,7 @@ SceneManager::~SceneManager() {
   std::vector<AsyncOperation> unfinished = std::move(_operations);
   for (const AsyncOperation& operation : unfinished) operation.Fail("the scene manager shut down first");
   _jobs.clear();
-  _assets->Clear();
+  if (ISceneLoader* loader = std::exchange(_loader, nullptr)) loader->OnSceneManagerShutDown();
   std::vector<Scene*> all = ScenesInTreeOrder();
   all.push_back(_templateScene.get());
   for (Scene* scene : all)
@@ -117,6 +114,17 @@ Scene& SceneManager::CreateScene(std::string name) {
       std::make_unique<Scene>(Scene::ConstructKey{}, *this, std::move(name), SceneHandle{++_lastSceneId}));
   MarkDirty();
   return *_scenes.back();
+}
+
+Scene& SceneManager::CreateScene(std::string name, LoadSceneMode mode) {
+  const std::vector<Scene*> previous = LoadedScenes();
+  Scene& scene = CreateScene(std::move(name));
+  if (mode == LoadSceneMode::Single) {
+    // The new scene is active before the old ones go, so none is made to replace them.
+    _activeScene = &scene;
+    for (Scene* loaded : previous) UnloadNow(*loaded);
+  }
+  return scene;
 }
 
 Scene& SceneManager::KeptScene() {
@@ -293,140 +301,20 @@ void SceneManager::Place(GameObject& root, Transform* parent, Scene* scene) {
 }
 
 GameObject& SceneManager::Instantiate(const GameObject& original, Transform* parent) {
-  Detail::ContentContext context(*this, _assets.get(), "<copy of '" + original.Name() + "'>");
-  context.SetWriteRoot(&original);
-  Json json;
-  JsonArchive writer = JsonArchive::Writer(json, *_registry);
-  writer.SetUserContext(&context);
-  Detail::ContentReader::WriteObject(writer, context, original);
-
-  JsonArchive reader = JsonArchive::Reader(json, context.File(), *_registry);
-  reader.SetUserContext(&context);
-  GameObject& copy = Detail::ContentReader::ReadObject(reader, context, nullptr);
-  try {
-    context.ResolveFixups();
-    Inject(copy);
-  } catch (...) {
-    copy.Destroy();
-    throw;
-  }
-  Place(copy, parent, nullptr);
-  return copy;
-}
-
-GameObject& SceneManager::Instantiate(const Prefab& prefab, Transform* parent) {
-  GameObject* root = prefab.Root();
-  if (root == nullptr) throw ContentError("cannot instantiate a prefab that holds no object");
-  return Instantiate(*root, parent);
-}
-
-Operation<ObjectHandle> SceneManager::InstantiateAsync(std::string prefabKey, Transform* parent) {
-  auto operation = Operation<ObjectHandle>::Start();
-  Track(operation);
-  const ObjectHandle parentHandle = parent ? parent->GetGameObject().Handle() : ObjectHandle();
-  const bool hasParent = parent != nullptr;
-  Operation<std::shared_ptr<Prefab>> load = _assets->LoadAsync<Prefab>(prefabKey);
-  QueueJob([this, operation, load, parentHandle, hasParent, prefabKey] {
-    if (!load.IsDone()) return false;
-    if (!load.Succeeded()) {
-      operation.Fail(load.Error());
-      return true;
-    }
-    GameObject* parentObject = parentHandle.Get();
-    if (hasParent && parentObject == nullptr) {
-      _assets->Release(prefabKey);
-      const std::string message = "cannot instantiate '" + prefabKey + "': its parent was destroyed meanwhile";
-      Log::Error("{}", message);
-      operation.Fail(message);
-      return true;
-    }
-    try {
-      GameObject& instance = Instantiate(*load.Result(), parentObject ? &parentObject->GetTransform() : nullptr);
-      operation.Succeed(instance.Handle());
-    } catch (const std::exception& error) {
-      _assets->Release(prefabKey);
-      Log::Error("Failed to instantiate '{}': {}", prefabKey, error.what());
-      operation.Fail(error.what());
-    }
-    return true;
-  });
-  return operation;
+  if (_loader == nullptr)
+    throw std::runtime_error("cannot copy '" + original.Name() +
+                             "': no scene loader is installed; create the content layer's SceneLoader first");
+  return _loader->Instantiate(original, parent);
 }
 
 Operation<SceneHandle> SceneManager::LoadSceneAsync(std::string key, LoadSceneMode mode) {
+  if (_loader != nullptr) return _loader->LoadSceneAsync(std::move(key), mode);
   auto operation = Operation<SceneHandle>::Start();
-  Track(operation);
-  if (!_assets->Contains(key)) {
-    const std::string message = "Failed to load scene: no scene with key '" + key + "' in the catalogue";
-    Log::Error("{}", message);
-    operation.Fail(message);
-    return operation;
-  }
-  auto json = std::make_shared<Json>();
-  auto fail = [operation, key](const std::exception& error) {
-    Log::Error("Failed to load scene '{}': {}", key, error.what());
-    operation.Fail(error.what());
-    return true;
-  };
-  QueueJob([this, operation, key, mode, json, fail, stage = 0]() mutable {
-    if (stage == 0) {
-      // First frame: read the file.
-      try {
-        *json = _assets->ReadJson(key);
-        const std::string& file = _assets->FileOf(key);
-        if (!json->is_object() || !json->contains(kTypeMember) || (*json)[kTypeMember] != "Engine.SceneAsset, Engine")
-          throw JsonError(file, "$", "expected an object with \"$type\": \"Engine.SceneAsset, Engine\"");
-      } catch (const std::exception& error) {
-        return fail(error);
-      }
-      stage = 1;
-      operation.ReportProgress(0.5f);
-      return false;
-    }
-    // Second frame: build, inject and place the objects.
-    const std::string& file = _assets->FileOf(key);
-    Detail::ContentContext context(*this, _assets.get(), file);
-    JsonArchive archive = JsonArchive::Reader(*json, file, *_registry);
-    archive.SetUserContext(&context);
-    std::vector<GameObject*> roots;
-    try {
-      if (json->contains("objects"))
-        archive.Descend(".objects", &(*json)["objects"], nullptr,
-                        [&] { roots = Detail::ContentReader::ReadObjects(archive, context); });
-      context.ResolveFixups();
-      for (GameObject* root : roots) Inject(*root);
-    } catch (const std::exception& error) {
-      for (GameObject* root : roots) root->Destroy();
-      return fail(error);
-    }
-    const std::vector<Scene*> previous = LoadedScenes();
-    Scene& scene = CreateScene(key);
-    if (mode == LoadSceneMode::Single) {
-      // The new scene is active before the old ones go, so none is made to replace them.
-      _activeScene = &scene;
-      for (Scene* loaded : previous) UnloadNow(*loaded);
-    }
-    for (GameObject* root : roots) Place(*root, nullptr, &scene);
-    operation.Succeed(scene.Handle());
-    return true;
-  });
+  const std::string message = "Failed to load scene '" + key +
+                              "': no scene loader is installed; create the content layer's SceneLoader first";
+  Log::Error("{}", message);
+  operation.Fail(message);
   return operation;
-}
-
-bool SceneManager::LoadStartScene(const std::string& catalogueFile) {
-  try {
-    _assets->LoadIndex(catalogueFile);
-  } catch (const std::exception& error) {
-    Log::Error("Cannot start without content: {}", error.what());
-    return false;
-  }
-  const std::string key = _assets->StartScene();
-  const Operation<SceneHandle> load = LoadSceneAsync(key);
-  const AsyncOperation status = load;
-  load.OnCompleted([status, key] {
-    if (status.Succeeded()) Log::Info("Scene '{}' loaded", key);
-  });
-  return true;
 }
 
 Operation<SceneHandle> SceneManager::UnloadSceneAsync(Scene& scene) {

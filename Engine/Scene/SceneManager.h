@@ -7,25 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Content/AsyncOperation.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Scene/AsyncOperation.h"
 #include "Engine/Scene/Detail/ComponentScheduler.h"
+#include "Engine/Scene/ISceneLoader.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Time/FrameLoop.h"
 
 namespace Engine {
 
-class AssetCatalogue;
 class GameObject;
-class Prefab;
 class Transform;
-
-/// How a scene load treats the scenes already loaded.
-enum class LoadSceneMode {
-  Single,    ///< replaces every loaded scene except the kept one, and becomes active
-  Additive,  ///< joins the loaded scenes; the active scene stays
-};
 
 /// What a new object starts with. Unset fields keep these defaults.
 struct ObjectDef {
@@ -72,6 +65,10 @@ class SceneManager {
   void SetActiveScene(Scene& scene);
   /// Creates an empty scene after the loaded ones.
   Scene& CreateScene(std::string name);
+  /// Creates an empty scene after the loaded ones as a load in `mode` would:
+  /// single mode makes it active, then unloads every other loaded scene (the kept
+  /// one stays); additive mode leaves the active scene as it is.
+  Scene& CreateScene(std::string name, LoadSceneMode mode);
   /// The scene of objects kept across single-mode loads (made on first use).
   Scene& KeptScene();
   /// Moves a root object (or the root of the given object) into the kept scene.
@@ -86,19 +83,28 @@ class SceneManager {
   /// Moves a root object and its tree into another loaded scene, as its last root.
   void MoveToScene(GameObject& root, Scene& scene);
 
-  /// The asset catalogue: keys of scenes, prefabs and other assets to their files.
-  AssetCatalogue& Assets() const { return *_assets; }
+  /// Installs the content layer's loader, which serves `LoadSceneAsync` and
+  /// `Instantiate`; null uninstalls it. The loader must outlive its installation.
+  void SetLoader(ISceneLoader* loader) { _loader = loader; }
+  ISceneLoader* Loader() const { return _loader; }
   /// Called on every object made from content (scene loads, prefab instances,
   /// copies), parent first, after the whole tree is built and before any of it is
   /// enabled. The dependency container plugs in here.
   void SetInjector(std::function<void(GameObject&)> injector) { _injector = std::move(injector); }
+  /// Runs the injector over a tree, parent first (nothing without an injector).
+  void Inject(GameObject& root);
+  /// Moves a root (usually a tree built in the template store) under `parent`, or
+  /// as the last root of `scene` (the active scene when null), keeping its local
+  /// pose; activation follows the new place.
+  void Place(GameObject& root, Transform* parent, Scene* scene);
 
-  /// Loads the scene file of a catalogue key over frames: the file is read at the
-  /// next early update (progress 0.5), the objects are built, injected and enabled
-  /// at the one after (progress 1). Single mode first unloads every loaded scene
-  /// but the kept one, then makes the new scene active. A failure (unknown key, bad
-  /// content) completes the operation as failed with the message, which is logged;
-  /// nothing of the new scene is kept and no scene is unloaded.
+  /// Loads the scene file of a catalogue key over frames through the installed
+  /// loader: the file is read at the next early update (progress 0.5), the objects
+  /// are built, injected and enabled at the one after (progress 1). Single mode
+  /// makes the new scene active, then unloads every loaded scene but the kept one.
+  /// A failure (unknown key, bad content, no loader installed) completes the
+  /// operation as failed with the message, which is logged; nothing of the new
+  /// scene is kept and no scene is unloaded.
   Operation<SceneHandle> LoadSceneAsync(std::string key, LoadSceneMode mode = LoadSceneMode::Single);
   /// Unloads a loaded scene: its objects are destroyed at once (freed at the end of
   /// the frame) and it leaves the scene list; the operation completes at the next
@@ -108,22 +114,12 @@ class SceneManager {
 
   /// Copies a live object or a prefab template with all its children and
   /// components (their serialized fields) under `parent`, or as a root of the
-  /// active scene. The copy keeps the local pose, the own active flags and the
-  /// enabled flags; references inside the copied tree point into the copy, others
-  /// stay. It is injected, then activation follows its place. Throws
-  /// `ContentError` when a component's type is not registered.
+  /// active scene, through the installed loader. The copy keeps the local pose,
+  /// the own active flags and the enabled flags; references inside the copied
+  /// tree point into the copy, others stay. It is injected, then activation
+  /// follows its place. Throws `std::runtime_error` when a component's type is
+  /// not registered or no loader is installed.
   GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
-  /// Instantiates the template of a prefab.
-  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-  /// Loads the prefab of a key (holding one reference, for the instance) and
-  /// instantiates it at the next early update. Fails when the key, the load or the
-  /// parent (destroyed meanwhile) fails.
-  Operation<ObjectHandle> InstantiateAsync(std::string prefabKey, Transform* parent = nullptr);
-
-  /// Reads the catalogue file and starts loading the start scene it names (single
-  /// mode); logs "Scene '<key>' loaded" when it has. Returns false, after logging
-  /// the error, when the catalogue cannot be read.
-  bool LoadStartScene(const std::string& catalogueFile);
 
   /// Runs `step` at every early update, from the next one, until it returns true.
   void QueueJob(std::function<bool()> step);
@@ -156,8 +152,6 @@ class SceneManager {
   void UnloadNow(Scene& scene);
   void RemoveEmptyUnloadedScenes();
   void RunJobs();
-  void Inject(GameObject& root);
-  void Place(GameObject& root, Transform* parent, Scene* scene);
   int NextInstanceId() { return ++_lastInstanceId; }
   void MarkDirty() { _scheduler.MarkDirty(); }
 
@@ -173,7 +167,7 @@ class SceneManager {
   std::vector<GameObject*> _destroyedObjects;  // freed at the end of the frame
   std::vector<Component*> _destroyedComponents;
   std::vector<PhaseHandlerId> _handlers;
-  std::unique_ptr<AssetCatalogue> _assets;
+  ISceneLoader* _loader = nullptr;  // installed by the content layer, not owned
   std::function<void(GameObject&)> _injector;
   std::vector<std::function<bool()>> _jobs;
   std::vector<AsyncOperation> _operations;  // started here, not yet seen done

@@ -4,10 +4,10 @@ namespace Engine {
 
 class TypeRegistry;
 
-/// Registers the scene, content and rendering types under their stable names
-/// ("Engine.Class, Engine"): the serializable base, components, prefabs,
-/// materials, meshes and the rendering stand-ins. Call it once at start-up,
-/// before the types of other modules that build on them.
+/// Registers the scene types under their stable names ("Engine.Class, Engine"):
+/// the serializable base, `Component`, `Transform` and `GameObject`. Call it once
+/// at start-up, before the types of other modules that build on them.
+/// Registering twice does nothing.
 void RegisterSceneTypes(TypeRegistry& registry);
 
 }  // namespace Engine

@@ -52,7 +52,7 @@ AssetWorld::AssetWorld(const std::map<std::string, std::string>& files, const st
   RegisterAssetTypes();
   for (const auto& [path, text] : files) folder.Write(path, text);
   folder.WriteCatalogue(entries);
-  world.scenes.Assets().LoadIndex(folder.CatalogueFile());
+  world.content.Assets().LoadIndex(folder.CatalogueFile());
   service = std::make_shared<Services::Assets::AssetsService>(
       std::vector<std::shared_ptr<Services::Assets::IAssetsProvider>>{instantiateProvider, loadProvider, objectProvider});
 }

@@ -44,7 +44,7 @@ struct AssetWorld {
   }
 
   /// Holds a catalogue entry's references; 0 when the asset is not loaded.
-  int HeldReferences(const std::string& key) const { return world.scenes.Assets().ReferenceCount(key); }
+  int HeldReferences(const std::string& key) const { return world.content.Assets().ReferenceCount(key); }
 
   ContentFolder folder;  // outlives the world that reads it
   SceneWorld world;

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "Engine/Content/ContentTypes.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Rendering/RenderingTypes.h"
 #include "Engine/Scene/SceneTypes.h"
 
 namespace TestSupport {
@@ -53,6 +55,8 @@ std::string SampleContentDir() {
 void RegisterEngineTypes() {
   static const bool once = [] {
     Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
+    Engine::RegisterRenderingTypes(Engine::TypeRegistry::Instance());
+    Engine::RegisterContentTypes(Engine::TypeRegistry::Instance());
     return true;
   }();
   (void)once;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
@@ -40,10 +41,12 @@ class RecordingComponent : public Engine::Component {
   std::string _label;
 };
 
-/// A frame loop and a scene manager for one test. Only one may exist at a time.
+/// A frame loop, a scene manager and the content loader serving it, for one
+/// test. Only one may exist at a time.
 struct SceneWorld {
   Engine::FrameLoop loop;
   Engine::SceneManager scenes{loop};
+  Engine::SceneLoader content{scenes};
 
   /// Runs `count` frames of the virtual clock (1/60 s each).
   void Step(int count = 1) { loop.RunVirtualFrames(count); }

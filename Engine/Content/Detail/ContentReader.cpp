@@ -1,5 +1,7 @@
 #include "Engine/Content/Detail/ContentReader.h"
 
+#include <string>
+
 #include "Engine/Content/ContentError.h"
 #include "Engine/Content/Detail/ContentContext.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -62,10 +64,11 @@ void ReadComponent(JsonArchive& a, GameObject& object) {
   component.Serialize(a);
 }
 
-}  // namespace
-
-GameObject& ContentReader::ReadObject(JsonArchive& a, ContentContext& context, GameObject* parent) {
+GameObject& ReadObjectAt(JsonArchive& a, ContentContext& context, GameObject* parent, int depth) {
   const Json& node = a.Current();
+  if (depth > ContentReader::kMaxObjectDepth)
+    a.Fail("expected objects nested at most " + std::to_string(ContentReader::kMaxObjectDepth) +
+           " deep, found a deeper object");
   if (!node.is_object()) a.Fail(std::string("expected an object node, found ") + node.type_name());
   if (node.contains(kTypeMember) && node[kTypeMember] != kObjectType)
     a.Fail(std::string("expected \"$type\" to be \"") + kObjectType + "\", found " + node[kTypeMember].dump());
@@ -86,12 +89,20 @@ GameObject& ContentReader::ReadObject(JsonArchive& a, ContentContext& context, G
   if (parent == nullptr) context.AddRoot(object);
   try {
     ForEachElement(a, "components", [&] { ReadComponent(a, object); });
-    ForEachElement(a, "children", [&] { ReadObject(a, context, &object); });
+    ForEachElement(a, "children", [&] { ReadObjectAt(a, context, &object, depth + 1); });
   } catch (...) {
     if (parent == nullptr) object.Destroy();
     throw;
   }
   return object;
+}
+
+}  // namespace
+
+GameObject& ContentReader::ReadObject(JsonArchive& a, ContentContext& context, GameObject* parent) {
+  int depth = 1;
+  for (const GameObject* above = parent; above != nullptr; above = above->Parent()) ++depth;
+  return ReadObjectAt(a, context, parent, depth);
 }
 
 std::vector<GameObject*> ContentReader::ReadObjects(JsonArchive& a, ContentContext& context) {

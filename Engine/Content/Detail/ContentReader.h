@@ -19,8 +19,13 @@ class ContentContext;
 /// manager's template store, where nothing wakes; the caller injects and places them.
 class ContentReader {
  public:
+  /// The deepest nesting of objects a content file may hold (a root is depth 1).
+  /// Far above any authored tree; it keeps a hostile file from exhausting the stack.
+  static constexpr int kMaxObjectDepth = 256;
+
   /// Reads the object node at the archive's cursor under `parent`, or as a new
   /// template root when it is null (a root is destroyed again when reading fails).
+  /// Objects nested deeper than `kMaxObjectDepth` fail the read with the JSON path.
   static GameObject& ReadObject(JsonArchive& archive, ContentContext& context, GameObject* parent);
   /// Reads the sequence of object nodes at the cursor as template roots.
   static std::vector<GameObject*> ReadObjects(JsonArchive& archive, ContentContext& context);

@@ -5,6 +5,7 @@
 
 #include "Engine/Application/Application.h"
 #include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/IInjectable.h"
@@ -41,10 +42,8 @@ void GameScope::Build() {
     builder.RegisterInstance(*app);
     builder.RegisterInstance(app->Storage()).As<Engine::IStorage>();
   }
-  if (auto* scenes = Engine::SceneManager::Current()) {
-    builder.RegisterInstance(*scenes);
-    builder.RegisterInstance(scenes->Assets());
-  }
+  if (auto* scenes = Engine::SceneManager::Current()) builder.RegisterInstance(*scenes);
+  if (auto* loader = Engine::SceneLoader::Current()) builder.RegisterInstance(loader->Assets());
   for (const auto& installer : _servicesInstallers)
     if (installer) installer->Install(builder);
   for (const auto& installer : _managersInstallers)

@@ -13,10 +13,9 @@
 namespace Implementations::Game {
 
 void GameManagerInstaller::Install(Engine::ContainerBuilder& builder) {
-  Engine::SceneManager* scenes = Engine::SceneManager::Current();
-  if (!_template || !scenes)
+  if (!_template || !Engine::SceneManager::Current())
     throw Engine::InjectionError("GameManagerInstaller needs its _template prefab and a scene manager");
-  Engine::GameObject& instance = scenes->Instantiate(*_template.Get());
+  Engine::GameObject& instance = _template->Instantiate();
   auto* provider = instance.GetComponent<GameEventsProvider>();
   if (!provider)
     throw Engine::InjectionError("GameManagerInstaller: the _template prefab has no GameEventsProvider on its root");

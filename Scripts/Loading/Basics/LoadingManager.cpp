@@ -1,10 +1,12 @@
 #include "Loading/Basics/LoadingManager.h"
 
+#include <algorithm>
 #include <cassert>
 #include <exception>
 #include <string>
 
 #include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Tasks/OperationCanceled.h"
@@ -20,9 +22,15 @@ Engine::SceneManager& Scenes() {
   return *scenes;
 }
 
+Engine::AssetCatalogue& Catalogue() {
+  Engine::SceneLoader* loader = Engine::SceneLoader::Current();
+  assert(loader != nullptr && "the scene flow needs a scene loader");
+  return loader->Assets();
+}
+
 /// "the scene set 'Key'", or "an unnamed scene set" for one made outside the catalogue.
 std::string Describe(const std::shared_ptr<LoadingData>& data) {
-  const std::string key = Scenes().Assets().KeyOf(data.get());
+  const std::string key = Catalogue().KeyOf(data.get());
   return key.empty() ? std::string("an unnamed scene set") : "the scene set '" + key + "'";
 }
 
@@ -45,7 +53,15 @@ void LoadingManager::PostInitialize() {
 }
 
 Engine::Task<> LoadingManager::RunStartUp() {
-  if (const std::shared_ptr<LoadingData> basics = _loadingConfig->BasicsLoadingData()) {
+  // The start scene and what it loaded before the flow began (the bootstrap scene).
+  if (const std::string& start = Catalogue().StartScene(); !start.empty()) _startUpScenes.push_back(start);
+  for (const Engine::Scene* scene : Scenes().LoadedScenes()) _startUpScenes.push_back(scene->Name());
+  const std::shared_ptr<LoadingData> basics = _loadingConfig->BasicsLoadingData();
+  if (const std::string repeated = basics ? FindRepeatedScene(*basics) : std::string(); !repeated.empty()) {
+    Engine::Log::Error("Skipping the basic scenes of {}: {}", Describe(basics), repeated);
+  } else if (basics) {
+    for (const LoadingParameters& parameters : basics->LoadingParametersList())
+      _startUpScenes.push_back(parameters.AssetReference().Key());
     for (const LoadingParameters& parameters : basics->LoadingParametersList()) {
       const Engine::SceneHandle loaded = co_await LoadScene(parameters, {});
       if (!loaded)
@@ -61,6 +77,15 @@ Engine::Task<> LoadingManager::Load(std::shared_ptr<LoadingData> loadingData) {
   if (!loadingData) co_return;
   if (_isLoading) {
     Engine::Log::Warning("A scene switch is running: the switch to {} is refused", Describe(loadingData));
+    co_return;
+  }
+  if (const std::string repeated = FindRepeatedScene(*loadingData); !repeated.empty()) {
+    // Refused before anything is unloaded: the running game stays as it is.
+    Engine::Log::Error("The scene switch to {} is refused: {}", Describe(loadingData), repeated);
+    if (loadingData != _loadingConfig->InitialLoadingData()) {
+      Engine::Log::Warning("Falling back to the main-menu scene set");
+      LoadMainMenu();
+    }
     co_return;
   }
   _isLoading = true;
@@ -148,6 +173,18 @@ Engine::Task<> LoadingManager::UnloadCurrentSet() {
   }
 }
 
+std::string LoadingManager::FindRepeatedScene(const LoadingData& loadingData) const {
+  const std::vector<LoadingParameters>& scenes = loadingData.LoadingParametersList();
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    const std::string& key = scenes[i].AssetReference().Key();
+    if (std::find(_startUpScenes.begin(), _startUpScenes.end(), key) != _startUpScenes.end())
+      return "it would load the scene '" + key + "' again, which the start-up has loaded, and start the game over";
+    for (std::size_t j = 0; j < i; ++j)
+      if (scenes[j].AssetReference().Key() == key) return "it names the scene '" + key + "' twice";
+  }
+  return {};
+}
+
 void LoadingManager::SetProgress(float fraction) const {
   if (UI::LoadingScreen* screen = _loadingScreen.Get()) screen->SetProgress(fraction);
 }
@@ -166,7 +203,7 @@ void LoadingManager::LoadGameplay() {
   const std::string& key = data->LoadingDataKey();
   std::shared_ptr<LoadingData> loadingData;
   try {
-    Engine::AssetCatalogue& catalogue = Scenes().Assets();
+    Engine::AssetCatalogue& catalogue = Catalogue();
     loadingData = catalogue.Load<LoadingData>(key);
     // The switch holds the set; the catalogue need not.
     catalogue.Release(key);

@@ -28,6 +28,13 @@ namespace Implementations::Loading {
 /// with a warning. A scene that fails to load ends the switch at once: the
 /// failure is logged, the screen is hidden, and a set other than the menu set
 /// falls back to the menu set.
+///
+/// A set that names a scene of the start-up (the catalogue's start scene, the
+/// scenes loaded when the flow starts, such as the bootstrap scene, and the
+/// basic scenes) or one scene twice would start the game over and over: it is
+/// refused with an error naming the set and the scene before anything is
+/// unloaded, and ends as a failed switch does. A basic set of that kind is
+/// skipped whole.
 class LoadingManager : public Engine::IPostInitializable {
  public:
   /// The layer the loading screen is shown on.
@@ -72,6 +79,8 @@ class LoadingManager : public Engine::IPostInitializable {
   Engine::Task<Engine::SceneHandle> LoadScene(const LoadingParameters& parameters,
                                               std::function<void(float)> onProgress);
   Engine::Task<> UnloadCurrentSet();
+  /// Why the set must not load (naming the scene), or empty when it may.
+  std::string FindRepeatedScene(const LoadingData& loadingData) const;
   void SetProgress(float fraction) const;
   void HideLoadingScreen();
 
@@ -81,6 +90,7 @@ class LoadingManager : public Engine::IPostInitializable {
   std::shared_ptr<Levels::LevelsManager> _levelsManager;
   std::shared_ptr<LoadingData> _loadingData;             // never the basic set
   std::vector<Engine::SceneHandle> _loadedScenes;        // of `_loadingData`, one per scene, none when not loaded
+  std::vector<std::string> _startUpScenes;               // keys a set must not load again
   Engine::ComponentHandle<UI::LoadingScreen> _loadingScreen;
   bool _isLoading = false;
   Engine::Task<> _startUp;

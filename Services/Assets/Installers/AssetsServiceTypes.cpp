@@ -1,9 +1,9 @@
 #include "Services/Assets/Installers/AssetsServiceTypes.h"
 
+#include "Engine/Content/ContentTypes.h"
 #include "Engine/Content/Prefab.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/SceneTypes.h"
 #include "Services/Assets/Basics/IAssetInstance.h"
 #include "Services/Assets/Basics/IAssetsProvider.h"
 #include "Services/Assets/Installers/AssetsServiceInstaller.h"
@@ -22,7 +22,7 @@ std::string ContractTypeName(const std::string& contractClass, const Engine::Typ
 
 void RegisterAssetsServiceTypes(Engine::TypeRegistry& registry) {
   using Engine::Bases;
-  Engine::RegisterSceneTypes(registry);
+  Engine::RegisterContentTypes(registry);
   registry.Register<Engine::IInstaller>("Engine.IInstaller, Engine");
 
   registry.Register<IAssetsContract<>>(Name("IAssetsContract"), Bases<Engine::ISerializable>{});

@@ -4,6 +4,7 @@
 
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/Prefab.h"
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Tasks/Waits.h"
@@ -20,7 +21,7 @@ Engine::ObjectHandle& HolderHandle() {
 }
 
 void ReleaseCatalogueHold(const std::string& key) {
-  if (Engine::SceneManager* scenes = Engine::SceneManager::Current()) scenes->Assets().Release(key);
+  if (Engine::SceneLoader* loader = Engine::SceneLoader::Current()) loader->Assets().Release(key);
 }
 
 Detail::InstancePool<Contract>::Hooks PoolHooks() {

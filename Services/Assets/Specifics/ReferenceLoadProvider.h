@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "Engine/Content/AsyncOperation.h"
+#include "Engine/Scene/AsyncOperation.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Services/Assets/Basics/AssetsProvider.h"

@@ -42,14 +42,14 @@ void RegisterTypes() {
 TEST(PresentationContent, APrefabInstanceAnimatesEmitsAndPlaysFromItsContent) {
   RegisterTypes();
   SceneWorld world;
-  AssetCatalogue& assets = world.scenes.Assets();
+  AssetCatalogue& assets = world.content.Assets();
   assets.SetContentRoot(TestSupport::SampleContentDir());
   assets.Add("TrainingDummy", "Prefabs/TrainingDummy.prefab.json");
   assets.Add("DummyController", "Animation/Dummy.controller.json");
   assets.Add("UiClick", "Audio/UiClick.audioclip.json");
 
   const auto prefab = assets.Load<Prefab>("TrainingDummy");
-  GameObject& dummy = world.scenes.Instantiate(*prefab);
+  GameObject& dummy = prefab->Instantiate();
   GameObject& copy = world.scenes.Instantiate(dummy);
   for (GameObject* object : {&dummy, &copy}) {
     SCOPED_TRACE(object == &dummy ? "instance" : "copy");

@@ -5,6 +5,7 @@
 #include "Engine/Content/AssetReference.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Content/Prefab.h"
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
@@ -85,7 +86,7 @@ struct ContentWorld {
   SceneWorld world;
   void Catalogue(const std::map<std::string, std::string>& entries) {
     folder.WriteCatalogue(entries);
-    world.scenes.Assets().LoadIndex(folder.CatalogueFile());
+    world.content.Assets().LoadIndex(folder.CatalogueFile());
   }
 };
 
@@ -94,7 +95,7 @@ struct ContentWorld {
 TEST(Content, SampleSceneAndPrefabLoad) {
   RegisterTestTypes();
   SceneWorld world;
-  AssetCatalogue& assets = world.scenes.Assets();
+  AssetCatalogue& assets = world.content.Assets();
   assets.LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
   ASSERT_FALSE(assets.StartScene().empty());
 
@@ -110,7 +111,7 @@ TEST(Content, SampleSceneAndPrefabLoad) {
   EXPECT_FLOAT_EQ(camera->GetComponent<Camera>()->FieldOfView(), 40.0f);
   EXPECT_NEAR(scene->Find("Level/Enemy Spawn")->GetTransform().Forward().z, -1.0f, 1e-5f) << "faces the player";
 
-  auto crate = world.scenes.InstantiateAsync("Crate");
+  auto crate = world.content.InstantiateAsync("Crate");
   world.Step();
   ASSERT_TRUE(crate.Succeeded()) << crate.Error();
   GameObject& instance = *crate.Result().Get();
@@ -130,9 +131,9 @@ TEST(Content, InactivePrefabWakesEnablesAndStartsOnceWhenActivated) {
   c.folder.Write("unit.json", kLinkedPrefab);
   c.folder.Write("glow.json", kMaterial);
   c.Catalogue({{"Unit", "unit.json"}, {"Glow", "glow.json"}});
-  std::shared_ptr<Prefab> prefab = c.world.scenes.Assets().Load<Prefab>("Unit");
+  std::shared_ptr<Prefab> prefab = c.world.content.Assets().Load<Prefab>("Unit");
   g_calls.clear();
-  GameObject& unit = c.world.scenes.Instantiate(*prefab);
+  GameObject& unit = prefab->Instantiate();
   c.world.Step();
   EXPECT_TRUE(g_calls.empty()) << "the copy keeps the prefab's inactive root";
   unit.SetActive(true);
@@ -155,7 +156,7 @@ TEST(Content, ObjectsFromContentAreInjectedParentFirstBeforeAnythingIsEnabled) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) anyEnabled |= object.ComponentAt(i).IsActiveAndEnabled();
     injected.push_back(object.Name() + (anyEnabled ? ":enabled" : ":pending"));
   });
-  auto unit = c.world.scenes.InstantiateAsync("Unit");
+  auto unit = c.world.content.InstantiateAsync("Unit");
   auto level = c.world.scenes.LoadSceneAsync("Level", LoadSceneMode::Additive);
   c.world.Step(2);
   ASSERT_TRUE(unit.Succeeded() && level.Succeeded());
@@ -167,9 +168,9 @@ TEST(Content, ReferencesPointIntoEachCopyAndAssetsAreShared) {
   c.folder.Write("unit.json", kLinkedPrefab);
   c.folder.Write("glow.json", kMaterial);
   c.Catalogue({{"Unit", "unit.json"}, {"Glow", "glow.json"}});
-  auto prefab = c.world.scenes.Assets().Load<Prefab>("Unit");
-  GameObject& a = c.world.scenes.Instantiate(*prefab);
-  GameObject& b = c.world.scenes.Instantiate(*prefab);
+  auto prefab = c.world.content.Assets().Load<Prefab>("Unit");
+  GameObject& a = prefab->Instantiate();
+  GameObject& b = prefab->Instantiate();
   for (GameObject* unit : {&a, &b}) {
     auto* linker = unit->GetComponent<Linker>();
     GameObject* head = &unit->GetTransform().Find("Body/Head")->GetGameObject();
@@ -291,14 +292,14 @@ TEST(Content, BadContentNamesTheFileThePathAndTheExpectation) {
     c.folder.Write("Prefabs/bad.json", test.prefab);
     c.Catalogue({{"Bad", "Prefabs/bad.json"}});
     try {
-      c.world.scenes.Assets().Load<Prefab>("Bad");
+      c.world.content.Assets().Load<Prefab>("Bad");
       ADD_FAILURE() << "expected a JsonError";
     } catch (const JsonError& error) {
       EXPECT_EQ(error.File(), "Prefabs/bad.json");
       EXPECT_EQ(error.Path(), test.path);
       EXPECT_NE(error.Expectation().find(test.expectation), std::string::npos) << error.what();
     }
-    EXPECT_FALSE(c.world.scenes.Assets().IsLoaded("Bad"));
+    EXPECT_FALSE(c.world.content.Assets().IsLoaded("Bad"));
     c.world.Step();
     EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 0u) << "a failed read leaves no template behind";
   }
@@ -315,9 +316,9 @@ TEST(Content, FailedLoadsCompleteAsFailedAndNameTheKey) {
   EXPECT_TRUE(unknownScene.IsDone());
   EXPECT_NE(unknownScene.Error().find("'Nowhere'"), std::string::npos);
   auto broken = c.world.scenes.LoadSceneAsync("Broken");
-  auto asset = c.world.scenes.Assets().LoadAsync<Material>("Nowhere");
-  auto gone = c.world.scenes.Assets().LoadAsync<Material>("Gone");
-  auto prefab = c.world.scenes.InstantiateAsync("Nowhere");
+  auto asset = c.world.content.Assets().LoadAsync<Material>("Nowhere");
+  auto gone = c.world.content.Assets().LoadAsync<Material>("Gone");
+  auto prefab = c.world.content.InstantiateAsync("Nowhere");
   c.world.Step(2);
   Log::SetConsoleEnabled(true);
   EXPECT_EQ(broken.Status(), OperationStatus::Failed);
@@ -335,7 +336,7 @@ TEST(Content, AssetReferenceLoadsReleasesAndInstantiates) {
   c.folder.Write("glow.json", kMaterial);
   c.folder.Write("unit.json", kLinkedPrefab);
   c.Catalogue({{"Glow", "glow.json"}, {"Unit", "unit.json"}});
-  AssetCatalogue& assets = c.world.scenes.Assets();
+  AssetCatalogue& assets = c.world.content.Assets();
   AssetReference material("Glow");
   auto load = material.LoadAssetAsync<Material>();
   EXPECT_TRUE(material.IsValid());
@@ -368,7 +369,7 @@ TEST(Content, OperationsStillRunningAtShutdownFailSoNobodyWaitsForEver) {
   bool heard = false;
   {
     SceneWorld world;
-    world.scenes.Assets().LoadIndex(folder.CatalogueFile());
+    world.content.Assets().LoadIndex(folder.CatalogueFile());
     load = world.scenes.LoadSceneAsync("Level");
     load.OnCompleted([&heard, load] { heard = load.IsDone(); });  // holds itself until it completes
     world.Step();
@@ -391,9 +392,9 @@ TEST(Content, AFailedInjectionFailsTheLoadAndLeavesNothingBehind) {
   Log::SetConsoleEnabled(false);
   const std::vector<Scene*> before = c.world.scenes.LoadedScenes();
   auto load = c.world.scenes.LoadSceneAsync("Level");
-  auto prefab = c.world.scenes.Assets().Load<Prefab>("Unit");
+  auto prefab = c.world.content.Assets().Load<Prefab>("Unit");
   g_calls.clear();
-  EXPECT_THROW(c.world.scenes.Instantiate(*prefab), std::runtime_error);
+  EXPECT_THROW(prefab->Instantiate(), std::runtime_error);
   c.world.Step(2);
   Log::SetConsoleEnabled(true);
   EXPECT_EQ(load.Status(), OperationStatus::Failed);
@@ -401,4 +402,126 @@ TEST(Content, AFailedInjectionFailsTheLoadAndLeavesNothingBehind) {
   EXPECT_EQ(c.world.scenes.LoadedScenes(), before);
   EXPECT_TRUE(g_calls.empty()) << "nothing that failed injection woke";
   EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 1u) << "only the prefab's template";
+}
+
+namespace {
+
+/// A chain of `depth` objects, each the only child of the one above.
+std::string NestedObjects(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
+
+int ChainDepth(const GameObject& root) {
+  int depth = 1;
+  for (const GameObject* node = &root; node->ChildCount() > 0; node = &node->Child(0)) ++depth;
+  return depth;
+}
+
+}  // namespace
+
+TEST(Content, ObjectsNestedDeeperThanTheLimitFailTheReadWithFileAndPath) {
+  struct Case {
+    const char* name;
+    bool prefab;  // else a scene
+    int depth;
+    bool loads;
+  };
+  std::string tooDeep;
+  for (int i = 0; i < 256; ++i) tooDeep += ".children[0]";
+  const Case cases[] = {
+      {"scene at the limit", false, 256, true},
+      {"scene one deeper", false, 257, false},
+      {"hostile scene", false, 16000, false},
+      {"hostile prefab", true, 16000, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ContentWorld c;
+    const std::string nested = NestedObjects(test.depth);
+    c.folder.Write("deep.json", test.prefab ? R"({"$type": "Engine.Prefab, Engine", "root": )" + nested + "}"
+                                            : R"({"$type": "Engine.SceneAsset, Engine", "objects": [)" + nested + "]}");
+    c.Catalogue({{"Deep", "deep.json"}});
+    LogCapture capture;
+    Log::SetConsoleEnabled(false);
+    std::string error;
+    GameObject* root = nullptr;
+    if (test.prefab) {
+      try {
+        c.world.content.Assets().Load<Prefab>("Deep");
+      } catch (const JsonError& failure) {
+        error = failure.what();
+      }
+    } else {
+      auto load = c.world.scenes.LoadSceneAsync("Deep", LoadSceneMode::Additive);
+      c.world.Step(2);
+      ASSERT_TRUE(load.IsDone());
+      error = load.Error();
+      if (Scene* scene = c.world.scenes.FindScene(load.Result())) root = scene->Find("N");
+    }
+    c.world.Step();
+    Log::SetConsoleEnabled(true);
+    if (test.loads) {
+      EXPECT_EQ(error, "");
+      ASSERT_NE(root, nullptr);
+      EXPECT_EQ(ChainDepth(*root), test.depth);
+      continue;
+    }
+    const std::string path = (test.prefab ? "$.root" : "$.objects[0]") + tooDeep;
+    EXPECT_EQ(error, "deep.json: " + path + ": expected objects nested at most 256 deep, found a deeper object");
+    EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 0u) << "a failed read leaves no template behind";
+    EXPECT_EQ(c.world.scenes.FindScene("Deep"), nullptr);
+  }
+}
+
+TEST(Content, WithoutALoaderTheSceneManagerFailsLoadsAndCopiesWithAClearMessage) {
+  RegisterTestTypes();
+  FrameLoop loop;
+  SceneManager scenes(loop);
+  GameObject& original = scenes.CreateObject("Original");
+  LogCapture capture;
+  Log::SetConsoleEnabled(false);
+  auto load = scenes.LoadSceneAsync("Level");
+  Log::SetConsoleEnabled(true);
+  EXPECT_EQ(load.Status(), OperationStatus::Failed);
+  EXPECT_NE(load.Error().find("no scene loader is installed"), std::string::npos) << load.Error();
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+  try {
+    scenes.Instantiate(original);
+    ADD_FAILURE() << "expected the copy to fail";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("cannot copy 'Original': no scene loader is installed"),
+              std::string::npos)
+        << error.what();
+  }
+}
+
+TEST(Content, LoadsQueuedWhenTheLoaderGoesFailInsteadOfReachingIt) {
+  RegisterTestTypes();
+  ContentFolder folder;
+  folder.Write("scene.json", kScene);
+  folder.Write("glow.json", kMaterial);
+  folder.WriteCatalogue({{"Level", "scene.json"}, {"Glow", "glow.json"}});
+  FrameLoop loop;
+  SceneManager scenes(loop);
+  Operation<SceneHandle> scene;
+  Operation<std::shared_ptr<Material>> asset;
+  {
+    SceneLoader content(scenes);
+    content.Assets().LoadIndex(folder.CatalogueFile());
+    scene = scenes.LoadSceneAsync("Level", LoadSceneMode::Additive);
+    asset = content.Assets().LoadAsync<Material>("Glow");
+  }
+  EXPECT_EQ(scenes.Loader(), nullptr);
+  LogCapture capture;
+  Log::SetConsoleEnabled(false);
+  loop.RunVirtualFrames(2);
+  Log::SetConsoleEnabled(true);
+  EXPECT_EQ(scene.Status(), OperationStatus::Failed);
+  EXPECT_NE(scene.Error().find("the scene loader shut down first"), std::string::npos) << scene.Error();
+  EXPECT_EQ(asset.Status(), OperationStatus::Failed);
+  EXPECT_NE(asset.Error().find("the asset catalogue was dropped"), std::string::npos) << asset.Error();
+  EXPECT_EQ(scenes.FindScene("Level"), nullptr);
 }

@@ -21,7 +21,7 @@ TEST(SplinePathComponent, SamplesInWorldSpaceAndComesFromContent) {
       {"$type": "Engine.SplinePathComponent, Engine", "_path": {"_points": [[0, 0, 0], [0, 0, 4], [0, 0, 10]]}}]}]})");
   folder.WriteCatalogue({{"Level", "level.json"}});
   TestSupport::SceneWorld world;
-  world.scenes.Assets().LoadIndex(folder.CatalogueFile());
+  world.content.Assets().LoadIndex(folder.CatalogueFile());
   auto load = world.scenes.LoadSceneAsync("Level");
   world.Step(2);
   ASSERT_TRUE(load.Succeeded()) << load.Error();

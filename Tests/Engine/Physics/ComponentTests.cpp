@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
@@ -247,7 +248,8 @@ TEST(PhysicsComponents, ContentAuthorsCollidersBodiesAndJoints) {
                                       "_triangles": [0, 0, 4]}]}]})");
   folder.WriteCatalogue({{"Level", "level.json"}, {"Broken", "broken.json"}});
   PhysicsScene s;
-  s.scenes.Assets().LoadIndex(folder.CatalogueFile());
+  SceneLoader content(s.scenes);
+  content.Assets().LoadIndex(folder.CatalogueFile());
   auto load = s.scenes.LoadSceneAsync("Level");
   s.StepSeconds(2.0f);
   ASSERT_TRUE(load.Succeeded()) << load.Error();

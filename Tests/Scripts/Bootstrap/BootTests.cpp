@@ -12,6 +12,7 @@
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Bootstrap/Specifics/Loader.h"
 #include "Engine/Application/Application.h"
+#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/IInitializable.h"
@@ -43,12 +44,17 @@ class BootTest : public testing::Test {
   }
   ~BootTest() override { std::filesystem::remove_all(dataDir); }
 
-  /// Runs the start scene for `frames` frames and quits.
-  void Boot(int frames) {
+  /// Runs the start scene of a content folder for `frames` frames and quits.
+  void Boot(int frames, const std::string& contentDir = TestSupport::SampleContentDir()) {
     Engine::Application app({.version = "9.9.9", .dataDir = dataDir});
     Engine::SceneManager scenes(app.Loop());
-    ASSERT_TRUE(scenes.LoadStartScene(TestSupport::SampleContentDir() + "/catalogue.json"));
+    Engine::SceneLoader content(scenes);
+    ASSERT_TRUE(content.LoadStartScene(contentDir + "/catalogue.json"));
     app.Run({.frameLimit = frames});
+    scopes = 0;
+    for (Engine::GameObject* root : scenes.KeptScene().Roots())
+      if (root->GetComponent<Bootstrap::GameScope>()) ++scopes;
+    for (Engine::Scene* scene : scenes.LoadedScenes()) loadedScenes.push_back(scene->Name());
     auto* scope = scenes.KeptScene().Roots().empty() ? nullptr : FindScope(scenes);
     ASSERT_NE(scope, nullptr);
     ASSERT_NE(scope->Container(), nullptr);
@@ -68,6 +74,8 @@ class BootTest : public testing::Test {
       ("boot-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
        std::to_string(::getpid()));
   int availableLevel = 0;
+  int scopes = 0;  // game scopes alive at quit
+  std::vector<std::string> loadedScenes;  // at quit
 };
 
 TEST_F(BootTest, FirstStartInstallsTheManagersAndWritesTheirRecords) {
@@ -128,13 +136,37 @@ TEST_F(BootTest, StartUpContentThatCannotBeLoadedQuitsWithAFailureCode) {
     Engine::LogCapture log;
     Engine::Application app({.version = "9.9.9", .dataDir = dataDir});
     Engine::SceneManager scenes(app.Loop());
-    ASSERT_TRUE(scenes.LoadStartScene(content.CatalogueFile()));
+    Engine::SceneLoader loader(scenes);
+    ASSERT_TRUE(loader.LoadStartScene(content.CatalogueFile()));
     const int frames = app.Run({.frameLimit = 120});
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.error));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "The game cannot start"));
     EXPECT_EQ(app.ExitCode(), Bootstrap::Loader::StartUpFailedExitCode);
     EXPECT_LT(frames, 120) << "the run quits instead of idling";
   }
+}
+
+TEST_F(BootTest, ASceneSetNamingTheBootstrapSceneIsRefusedAndTheGameGoesOn) {
+  // The game's content, with the first-start set loading the bootstrap scene again.
+  const std::filesystem::path content = dataDir.string() + "-content";
+  std::filesystem::remove_all(content);
+  std::filesystem::copy(TestSupport::SampleContentDir(), content, std::filesystem::copy_options::recursive);
+  std::ofstream(content / "Loading/TutorialLoadingData.json") << R"({
+    "$type": "Implementations.Loading.LoadingData, Game",
+    "_loadingParameters": {"$values": [
+      {"_assetReference": {"$asset": "TutorialLevel"}, "_loadSceneMode": 1, "_isActive": true},
+      {"_assetReference": {"$asset": "Bootstrap"}, "_loadSceneMode": 1}]}})";
+  Engine::LogCapture log;
+  Boot(300, content.string());
+  std::filesystem::remove_all(content);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                           "The scene switch to the scene set 'TutorialLoadingData' is refused: it would load the "
+                           "scene 'Bootstrap' again"));
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+  EXPECT_EQ(scopes, 1) << "the game did not start itself again";
+  EXPECT_EQ(loadedScenes, (std::vector<std::string>{"Bootstrap", "Basic", "MainMenu"}))
+      << "the refused set ends as a failed switch: the menu set takes over";
+  EXPECT_EQ(availableLevel, 1);
 }
 
 struct RecordingInstaller : Engine::IInstaller {

@@ -40,7 +40,7 @@ TEST(DataProvider, ProvidersFromContentPublishWhenInjectedAndGoAbsentWithTheirSc
   folder.Write("level.json", kScene);
   folder.WriteCatalogue({{"Level", "level.json"}});
   TestSupport::SceneWorld world;
-  world.scenes.Assets().LoadIndex(folder.CatalogueFile());
+  world.content.Assets().LoadIndex(folder.CatalogueFile());
 
   // The scene's injection constructs each provider with the run's registry.
   DataManager data;

@@ -264,4 +264,58 @@ TEST(SceneFlow, GameplayLoadsTheSetOfTheCurrentLevelAndABadKeyChangesNothing) {
   EXPECT_TRUE(flow.IsLoaded("A1"));
 }
 
+TEST(SceneFlow, ASetThatWouldLoadAStartUpSceneAgainIsRefusedAndTheRunGoesOn) {
+  enum class Asked { Switch, MenuSet, BasicSet };
+  struct Case {
+    const char* name;
+    std::vector<LoadingParameters> set;
+    Asked asked;
+    const char* error;
+  };
+  // "A2" is the catalogue's start scene and "A3" stands for the bootstrap scene,
+  // loaded before the flow starts.
+  const Case cases[] = {
+      {"a basic scene", {Additive("A1"), Additive("Basic")}, Asked::Switch,
+       "The scene switch to an unnamed scene set is refused: it would load the scene 'Basic' again, which the "
+       "start-up has loaded, and start the game over"},
+      {"the start scene", {Additive("A2", true)}, Asked::Switch, "it would load the scene 'A2' again"},
+      {"the bootstrap scene", {Additive("A1"), Additive("A3")}, Asked::Switch, "it would load the scene 'A3' again"},
+      {"one scene twice", {Additive("A1"), Additive("A1")}, Asked::Switch, "it names the scene 'A1' twice"},
+      {"the menu set itself", {Additive("Basic")}, Asked::MenuSet, "it would load the scene 'Basic' again"},
+      {"the basic set", {Additive("A3")}, Asked::BasicSet,
+       "Skipping the basic scenes of an unnamed scene set: it would load the scene 'A3' again"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlowWorld flow;
+    flow.assets.folder.WriteCatalogue(FlowWorld::Entries(), "A2");
+    flow.assets.world.content.Assets().LoadIndex(flow.assets.folder.CatalogueFile());
+    auto boot = flow.assets.world.scenes.LoadSceneAsync("A3", LoadSceneMode::Additive);
+    flow.assets.world.Step(2);
+    ASSERT_TRUE(boot.Succeeded());
+    const auto set = SceneSet(c.set);
+    if (c.asked == Asked::MenuSet) flow.config->SetInitialLoadingData(set);
+    if (c.asked == Asked::BasicSet) flow.config->SetBasicsLoadingData(set);
+
+    Engine::LogCapture log;
+    flow.StartUp(2);
+    flow.Settle();
+    if (c.asked == Asked::Switch) {
+      flow.steps.clear();
+      auto load = flow.manager.Load(set);
+      EXPECT_TRUE(load.IsCompleted()) << "refused before the loading screen is shown";
+      flow.Settle();
+    }
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.error));
+    const std::vector<std::string> scenes = flow.LoadedScenes();
+    for (const char* name : {"A1", "A2", "A3", "Basic"})
+      EXPECT_LE(std::count(scenes.begin(), scenes.end(), name), 1) << name << " loaded again";
+    EXPECT_FALSE(flow.IsLoaded("A1"));
+    EXPECT_EQ(flow.IsLoaded("Basic"), c.asked != Asked::BasicSet);
+    EXPECT_EQ(flow.IsLoaded("Menu"), c.asked != Asked::MenuSet) << "a refused switch falls back to the menu set";
+    EXPECT_FALSE(flow.manager.IsLoading());
+    EXPECT_FALSE(flow.ui->IsShown());
+  }
+}
+
 }  // namespace

@@ -48,7 +48,7 @@ TEST(StartUpFromContent, TheInstallersRunTheFlowOfTheGamesContent) {
     SCOPED_TRACE(c.savedLevels ? c.savedLevels : "first start");
     TestSupport::RegisterAssetTypes();
     TestSupport::SceneWorld world;
-    world.scenes.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+    world.content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
     TestSupport::FakeStorage storage;
     if (c.savedLevels) storage.files["Levels.database"] = c.savedLevels;
 
@@ -57,7 +57,7 @@ TEST(StartUpFromContent, TheInstallersRunTheFlowOfTheGamesContent) {
     Assets::AssetsManagerInstaller managerInstaller;
     UI::UiManagerStandInInstaller uiInstaller;
     Loading::LoadingManagerInstaller loadingInstaller;
-    loadingInstaller.SetLoadingConfig(world.scenes.Assets().Load<Loading::LoadingConfig>("LoadingConfig"));
+    loadingInstaller.SetLoadingConfig(world.content.Assets().Load<Loading::LoadingConfig>("LoadingConfig"));
 
     auto levelsConfig = std::make_shared<Levels::LevelsConfig>();
     levelsConfig->SetLevelsDatabaseKey("Levels");

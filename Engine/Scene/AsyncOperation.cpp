@@ -1,4 +1,4 @@
-#include "Engine/Content/AsyncOperation.h"
+#include "Engine/Scene/AsyncOperation.h"
 
 #include <algorithm>
 
