@@ -13,6 +13,9 @@
 #include "Fundamentals/Installers/SceneObjectTypes.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
 #include "Fundamentals/Specifics/Attributes/IntAttribute.h"
+#include "Fundamentals/Specifics/Attributes/StringAttribute.h"
+#include "Items/Specifics/Attributes/UniqueIdAttribute.h"
+#include "Services/Assets/Installers/AssetsServiceTypes.h"
 #include "Units/Basics/MetaModifiers.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsConfig.h"
@@ -60,6 +63,8 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
                                                     Bases<Characteristics::FloatCharacteristicAttribute>{});
   registry.Register<Combat::CombatTargetAttribute>(Name("Combat.CombatTargetAttribute"), Bases<IAttribute>{});
 
+  registry.Register<Items::UniqueIdAttribute>(Name("Items.UniqueIdAttribute"), Bases<Fundamentals::StringAttribute>{});
+
   registry.Register<UnitAttribute>(Name("Units.UnitAttribute"), Bases<IAttribute>{});
   registry.Register<UnitTypeAttribute>(Name("Units.UnitTypeAttribute"), Bases<IAttribute>{});
   registry.Register<AbilityTypeAttribute>(Name("Units.AbilityTypeAttribute"), Bases<UnitTypeAttribute>{});
@@ -82,6 +87,7 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
   registry.Register<UnitsManagerInstaller>(Name("Units.UnitsManagerInstaller"), Bases<ISerializable, Engine::IInstaller>{});
 
   Engine::RegisterComponent<Unit>(registry, Name("Units.Unit"), Bases<Fundamentals::AttributableSceneObject>{});
+  ::Services::Assets::RegisterInstantiateContracts<Unit>(registry);
   Engine::RegisterComponent<AttributableLinker>(registry, Name("Units.AttributableLinker"), Bases<Engine::Component>{});
   Engine::RegisterComponent<EnemiesGroup>(registry, Name("Units.EnemiesGroup"), Bases<Engine::Component>{});
   Engine::RegisterComponent<UnitProvider>(registry, Name("Units.UnitProvider"), Bases<Engine::Component>{});
