@@ -35,6 +35,7 @@
 #include "Units/Specifics/Attributes/UpgradeStatsModifierAttribute.h"
 #include "Units/Specifics/Attributes/WeaponAbilityTypeAttribute.h"
 #include "Units/Specifics/Components/AttributableLinker.h"
+#include "Units/Specifics/Components/DamageReceiverLinker.h"
 #include "Units/Specifics/Components/EnemiesGroup.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Components/RandomMoveSpeedController.h"
@@ -89,6 +90,7 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterComponent<Unit>(registry, Name("Units.Unit"), Bases<Fundamentals::AttributableSceneObject>{});
   ::Services::Assets::RegisterInstantiateContracts<Unit>(registry);
   Engine::RegisterComponent<AttributableLinker>(registry, Name("Units.AttributableLinker"), Bases<Engine::Component>{});
+  Engine::RegisterComponent<DamageReceiverLinker>(registry, Name("Units.DamageReceiverLinker"), Bases<Engine::Component>{});
   Engine::RegisterComponent<EnemiesGroup>(registry, Name("Units.EnemiesGroup"), Bases<Engine::Component>{});
   Engine::RegisterComponent<UnitProvider>(registry, Name("Units.UnitProvider"), Bases<Engine::Component>{});
   Engine::RegisterComponent<RandomMoveSpeedController>(registry, Name("Units.RandomMoveSpeedController"),
