@@ -90,3 +90,15 @@ TEST_F(ApplicationTest, PauseChangesAreRaisedInBothDirectionsOncePerChange) {
   EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
   EXPECT_TRUE(app.IsPaused());
 }
+
+TEST_F(ApplicationTest, ItsKeyStateAdvancesWithEveryFrameOfTheRun) {
+  Application app({.dataDir = dataDir});
+  std::vector<bool> pressed;
+  app.Loop().AddHandler(FramePhase::Update, PhaseOrder::Components, [&] {
+    pressed.push_back(app.Keys().WasPressedThisFrame(Key::Escape));
+    if (pressed.size() == 1) app.Keys().Press(Key::Escape);
+  });
+  app.Run({.frameLimit = 3});
+  EXPECT_EQ(pressed, (std::vector<bool>{false, true, false}));
+  EXPECT_TRUE(app.Keys().IsDown(Key::Escape));
+}
