@@ -17,15 +17,12 @@ TEST(KeyStateSource, PressesAndReleasesShowFromTheNextFrameForOneFrameAndHolding
     bool down, pressed, released;
   };
   const std::vector<Frame> frames = {
-      {"", false, false, false},
-      {"p", true, true, false},   // pressed this frame
-      {"", true, false, false},   // held, no longer pressed this frame
-      {"p", true, false, false},  // a repeat of a held key is no new press
-      {"", true, false, false},
-      {"r", false, false, true},  // released this frame
-      {"", false, false, false},
-      {"pr", false, true, true},  // a tap between two frames: pressed and released, not held
-      {"rp", true, true, false},  // a release of a key that is up is nothing
+      {"", false, false, false}, {"p", true, true, false},   // pressed this frame
+      {"", true, false, false},                              // held, no longer pressed this frame
+      {"p", true, false, false},                             // a repeat of a held key is no new press
+      {"", true, false, false},  {"r", false, false, true},  // released this frame
+      {"", false, false, false}, {"pr", false, true, true},  // a tap between two frames: pressed and released, not held
+      {"rp", true, true, false},                             // a release of a key that is up is nothing
   };
   FrameLoop loop;
   KeyStateSource keys(loop);
@@ -73,5 +70,6 @@ TEST(KeyNames, EveryKeyReadsBackFromItsNameAndUnknownNamesReadAsNothing) {
   const std::vector<std::pair<std::string, Key>> known = {
       {"A", Key::A}, {"7", Key::Digit7}, {"Space", Key::Space}, {"Left Shift", Key::LeftShift}, {"F12", Key::F12}};
   for (const auto& [name, key] : known) EXPECT_EQ(Engine::KeyFromName(name), key) << name;
-  for (const char* unknown : {"", "a", "space", "LeftShift", "F13"}) EXPECT_FALSE(Engine::KeyFromName(unknown)) << unknown;
+  for (const char* unknown : {"", "a", "space", "LeftShift", "F13"})
+    EXPECT_FALSE(Engine::KeyFromName(unknown)) << unknown;
 }

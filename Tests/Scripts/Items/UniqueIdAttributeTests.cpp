@@ -21,7 +21,8 @@ bool IsGuidText(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
     if (hyphen != (text[i] == '-')) return false;
-    if (!hyphen && !(std::isdigit(static_cast<unsigned char>(text[i])) || (text[i] >= 'a' && text[i] <= 'f'))) return false;
+    if (!hyphen && !(std::isdigit(static_cast<unsigned char>(text[i])) || (text[i] >= 'a' && text[i] <= 'f')))
+      return false;
   }
   return true;
 }

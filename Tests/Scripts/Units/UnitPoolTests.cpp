@@ -29,9 +29,11 @@ constexpr const char* kTemplateId = "00000000-0000-4000-8000-000000000000";
 /// A unit template whose container holds a unique id (unless left out) and a health number.
 std::string UnitPrefab(bool withUniqueId) {
   const std::string uniqueId =
-      withUniqueId ? std::string(R"({"Key": {"$type": "Implementations.Gameplay.ParametersTag, Game"}, "Value": {"$values": [
-           {"$type": "Implementations.Items.UniqueIdAttribute, Game", "_value": ")") + kTemplateId + R"("}]}},)"
-                   : std::string();
+      withUniqueId
+          ? std::string(R"({"Key": {"$type": "Implementations.Gameplay.ParametersTag, Game"}, "Value": {"$values": [
+           {"$type": "Implementations.Items.UniqueIdAttribute, Game", "_value": ")") +
+                kTemplateId + R"("}]}},)"
+          : std::string();
   return R"({"$type": "Engine.Prefab, Engine", "root": {"$type": "Engine.GameObject, Engine", "name": "Walker",
     "components": {"$values": [{"$type": "Implementations.Units.Unit, Game", "_attributes": {"$values": [)" +
          uniqueId + R"(
@@ -109,7 +111,8 @@ TEST(UnitPool, AReusedUnitStartsFromItsDefinitionsNumbers) {
   const UnitHandle again = pool.Take();
   ASSERT_TRUE(again == unit);
   again->ApplyDataAttributes(definition);
-  EXPECT_EQ((again->GetAttribute<CharacteristicsTag, FloatAttribute>()), health) << "the held attribute takes the values";
+  EXPECT_EQ((again->GetAttribute<CharacteristicsTag, FloatAttribute>()), health)
+      << "the held attribute takes the values";
   EXPECT_FLOAT_EQ(health->Value(), 100.0f);
   EXPECT_FLOAT_EQ(health->MinValue(), 0.0f);
   EXPECT_FLOAT_EQ(health->MaxValue(), 100.0f);

@@ -16,9 +16,10 @@ void KeyPressedCondition::Construct(Engine::IKeyState& keyState) { _keyState = &
 bool KeyPressedCondition::Check() {
   if (_keyState == nullptr) {
     if (!_warned)
-      Engine::Log::Warning("KeyPressedCondition on \"{}\" has no key state and never holds; build it with one or "
-                           "inject it through the game's scope",
-                           Engine::KeyName(_key));
+      Engine::Log::Warning(
+          "KeyPressedCondition on \"{}\" has no key state and never holds; build it with one or "
+          "inject it through the game's scope",
+          Engine::KeyName(_key));
     _warned = true;
     return false;
   }
@@ -30,7 +31,8 @@ void KeyPressedCondition::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_key", name);
   if (!archive.IsReading()) return;
   const std::optional<Engine::Key> key = Engine::KeyFromName(name);
-  if (!key) archive.Fail("expected \"_key\" to name a key such as \"Space\", \"A\" or \"Left Shift\", found \"" + name + "\"");
+  if (!key)
+    archive.Fail("expected \"_key\" to name a key such as \"Space\", \"A\" or \"Left Shift\", found \"" + name + "\"");
   _key = *key;
 }
 
