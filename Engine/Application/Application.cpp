@@ -28,7 +28,9 @@ double WallSeconds() {
 }  // namespace
 
 Application::Application(ApplicationOptions options)
-    : _version(std::move(options.version)), _loop(std::make_unique<FrameLoop>()) {
+    : _version(std::move(options.version)),
+      _loop(std::make_unique<FrameLoop>()),
+      _keys(std::make_unique<KeyStateSource>(*_loop)) {
   assert(g_current == nullptr && "only one application may exist at a time");
   _storage =
       std::make_unique<FileStorage>(options.dataDir.empty() ? FileStorage::DefaultFolder() : options.dataDir, *_loop);
@@ -37,6 +39,7 @@ Application::Application(ApplicationOptions options)
 
 Application::~Application() {
   _storage.reset();
+  _keys.reset();
   _loop.reset();
   if (_signalsInstalled) {
     sigaction(SIGINT, &g_previousInterrupt, nullptr);

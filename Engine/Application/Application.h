@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Input/KeyStateSource.h"
 #include "Engine/Storage/FileStorage.h"
 #include "Engine/Time/FrameLoop.h"
 
@@ -22,7 +23,7 @@ struct RunOptions {
   bool realClock = false;  ///< frames of wall-clock length paced at the target frame rate; else the virtual clock
 };
 
-/// The running program: owns the frame loop and the private storage, keeps the
+/// The running program: owns the frame loop, the key state and the private storage, keeps the
 /// app-wide settings (target frame rate, never-sleep), and raises the quit and
 /// pause-state notifications. Only one exists at a time.
 class Application {
@@ -41,6 +42,8 @@ class Application {
   FrameLoop& Loop() { return *_loop; }
   /// The private folder.
   FileStorage& Storage() { return *_storage; }
+  /// The keyboard state, advanced at the start of every frame; a window (or a script) feeds it.
+  KeyStateSource& Keys() { return *_keys; }
   /// The app's version string.
   const std::string& Version() const { return _version; }
 
@@ -97,6 +100,7 @@ class Application {
   double _nextFrameSeconds = -1.0;  // real clock: when the next frame may start
   double _lastFrameSeconds = -1.0;  // real clock: when the previous frame started
   std::unique_ptr<FrameLoop> _loop;
+  std::unique_ptr<KeyStateSource> _keys;  // advances with _loop, so it goes first
   std::unique_ptr<FileStorage> _storage;
 };
 

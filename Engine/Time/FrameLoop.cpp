@@ -73,7 +73,7 @@ void FrameLoop::RunFrame(float unscaledSeconds) {
   time.time += time.deltaTime;
   _runningFrame = true;
 
-  // (1) Initialisation: tasks waiting for the next frame resume.
+  // (1) Initialisation: input takes the events since the last frame, then tasks waiting for the next frame resume.
   RunPhase(FramePhase::Initialization);
   // (2) Early update.
   RunPhase(FramePhase::EarlyUpdate);

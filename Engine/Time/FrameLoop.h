@@ -13,7 +13,7 @@ class TaskScheduler;
 
 /// The phases of one frame, in the order they run.
 enum class FramePhase {
-  Initialization,  ///< tasks waiting for the start of the next frame resume
+  Initialization,  ///< the key state advances, then tasks waiting for the start of the next frame resume
   EarlyUpdate,
   FixedStep,       ///< zero or more fixed steps of 0.02 s of scaled time
   Update,          ///< components' per-frame callbacks, then tasks at update
@@ -24,6 +24,7 @@ enum class FramePhase {
 
 /// Where a handler runs within its phase; lower runs first.
 namespace PhaseOrder {
+inline constexpr int Input = -100;    ///< the key state advances (initialisation phase)
 inline constexpr int Components = 0;  ///< scene components' callbacks
 inline constexpr int Tasks = 100;     ///< coroutine tasks resumed at this phase
 inline constexpr int Physics = 200;   ///< the physics world steps (fixed step only)

@@ -3,6 +3,7 @@
 #include "AIStateMachine/Basics/IStateCondition.h"
 #include "AIStateMachine/Specifics/Conditions/AndCondition.h"
 #include "AIStateMachine/Specifics/Conditions/FalseCondition.h"
+#include "AIStateMachine/Specifics/Conditions/KeyPressedCondition.h"
 #include "AIStateMachine/Specifics/Conditions/NotCondition.h"
 #include "AIStateMachine/Specifics/Conditions/OrCondition.h"
 #include "AIStateMachine/Specifics/Conditions/TrueCondition.h"
@@ -19,6 +20,8 @@ void RegisterAIStateMachineTypes(Engine::TypeRegistry& registry) {
   registry.Register<NotCondition>("Implementations.AI.NotCondition, Game", Bases<ISerializable, IStateCondition>{});
   registry.Register<TrueCondition>("Implementations.AI.TrueCondition, Game", Bases<ISerializable, IStateCondition>{});
   registry.Register<FalseCondition>("Implementations.AI.FalseCondition, Game", Bases<ISerializable, IStateCondition>{});
+  registry.Register<KeyPressedCondition>("Implementations.AI.KeyPressedCondition, Game",
+                                         Bases<ISerializable, IStateCondition>{});
 }
 
 }  // namespace Implementations::AI

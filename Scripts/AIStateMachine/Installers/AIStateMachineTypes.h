@@ -5,7 +5,7 @@
 namespace Implementations::AI {
 
 /// Registers the condition interface and the conditions content can author
-/// (and, or, not, true, false), so that condition lists read from JSON.
+/// (and, or, not, true, false, key pressed), so that condition lists read from JSON.
 /// Register the engine's types first. Registering again does nothing.
 void RegisterAIStateMachineTypes(Engine::TypeRegistry& registry);
 

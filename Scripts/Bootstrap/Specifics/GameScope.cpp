@@ -9,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/IInjectable.h"
+#include "Engine/Input/IKeyState.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/JsonArchive.h"
@@ -41,6 +42,7 @@ void GameScope::Build() {
   if (auto* app = Engine::Application::Current()) {
     builder.RegisterInstance(*app);
     builder.RegisterInstance(app->Storage()).As<Engine::IStorage>();
+    builder.RegisterInstance(app->Keys()).As<Engine::IKeyState>();
   }
   if (auto* scenes = Engine::SceneManager::Current()) builder.RegisterInstance(*scenes);
   if (auto* loader = Engine::SceneLoader::Current()) builder.RegisterInstance(loader->Assets());

@@ -9,16 +9,19 @@
 #include "Engine/Tasks/Task.h"
 #include "Status/Basics/IDamageReceiver.h"
 #include "Status/Specifics/StatusesController.h"
+#include "Units/Basics/ILinkedDamageReceiver.h"
 
 namespace Implementations::Status {
 
 /// Applies the status ids a hit imposes (its `StatusesTag` `ImposedStatusesAttribute`)
 /// through the unit's `StatusesController`, with the hit as the origin of the values.
-class StatusesDamageReceiver : public Engine::Component {
+class StatusesDamageReceiver : public Engine::Component, public Units::ILinkedDamageReceiver {
  public:
   /// Sets the unit's damage receiver; the damage-receiver linker calls it when enabled.
   /// A receiver that is a scene component is held by its weak handle.
   void SetLink(IDamageReceiver* damageReceiver);
+  /// The same, as the unit's damage-receiver linker hands it over.
+  void SetLink(IDamageReceiver& damageReceiver) override { SetLink(&damageReceiver); }
   void SetStatusesController(StatusesController* controller) { _statusesController = Engine::ComponentHandle<StatusesController>(controller); }
 
   /// Waits one frame, so that the linker has set the receiver, then listens to it.

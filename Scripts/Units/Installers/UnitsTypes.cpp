@@ -10,6 +10,9 @@
 #include "Fundamentals/Installers/SceneObjectTypes.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
 #include "Fundamentals/Specifics/Attributes/IntAttribute.h"
+#include "Fundamentals/Specifics/Attributes/StringAttribute.h"
+#include "Items/Specifics/Attributes/UniqueIdAttribute.h"
+#include "Services/Assets/Installers/AssetsServiceTypes.h"
 #include "Units/Basics/MetaModifiers.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsConfig.h"
@@ -29,6 +32,7 @@
 #include "Units/Specifics/Attributes/UpgradeStatsModifierAttribute.h"
 #include "Units/Specifics/Attributes/WeaponAbilityTypeAttribute.h"
 #include "Units/Specifics/Components/AttributableLinker.h"
+#include "Units/Specifics/Components/DamageReceiverLinker.h"
 #include "Units/Specifics/Components/EnemiesGroup.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Components/RandomMoveSpeedController.h"
@@ -54,6 +58,8 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
 
   Combat::RegisterCombatTypes(registry);
 
+  registry.Register<Items::UniqueIdAttribute>(Name("Items.UniqueIdAttribute"), Bases<Fundamentals::StringAttribute>{});
+
   registry.Register<UnitAttribute>(Name("Units.UnitAttribute"), Bases<IAttribute>{});
   registry.Register<UnitTypeAttribute>(Name("Units.UnitTypeAttribute"), Bases<IAttribute>{});
   registry.Register<AbilityTypeAttribute>(Name("Units.AbilityTypeAttribute"), Bases<UnitTypeAttribute>{});
@@ -76,7 +82,9 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
   registry.Register<UnitsManagerInstaller>(Name("Units.UnitsManagerInstaller"), Bases<ISerializable, Engine::IInstaller>{});
 
   Engine::RegisterComponent<Unit>(registry, Name("Units.Unit"), Bases<Fundamentals::AttributableSceneObject>{});
+  ::Services::Assets::RegisterInstantiateContracts<Unit>(registry);
   Engine::RegisterComponent<AttributableLinker>(registry, Name("Units.AttributableLinker"), Bases<Engine::Component>{});
+  Engine::RegisterComponent<DamageReceiverLinker>(registry, Name("Units.DamageReceiverLinker"), Bases<Engine::Component>{});
   Engine::RegisterComponent<EnemiesGroup>(registry, Name("Units.EnemiesGroup"), Bases<Engine::Component>{});
   Engine::RegisterComponent<UnitProvider>(registry, Name("Units.UnitProvider"), Bases<Engine::Component>{});
   Engine::RegisterComponent<RandomMoveSpeedController>(registry, Name("Units.RandomMoveSpeedController"),

@@ -128,3 +128,15 @@ TEST_F(ApplicationTest, OnlyAFailedWriteAtQuitCountsAsAFailedSaveAtQuit) {
     EXPECT_EQ(app.QuitWritesFailed(), c.failed);
   }
 }
+
+TEST_F(ApplicationTest, ItsKeyStateAdvancesWithEveryFrameOfTheRun) {
+  Application app({.dataDir = dataDir});
+  std::vector<bool> pressed;
+  app.Loop().AddHandler(FramePhase::Update, PhaseOrder::Components, [&] {
+    pressed.push_back(app.Keys().WasPressedThisFrame(Key::Escape));
+    if (pressed.size() == 1) app.Keys().Press(Key::Escape);
+  });
+  app.Run({.frameLimit = 3});
+  EXPECT_EQ(pressed, (std::vector<bool>{false, true, false}));
+  EXPECT_TRUE(app.Keys().IsDown(Key::Escape));
+}

@@ -10,6 +10,8 @@
 #include "Fundamentals/Specifics/Tags/DynamicsTag.h"
 #include "Fundamentals/Specifics/Tags/StaticsTag.h"
 #include "Gameplay/Specifics/Tags/EffectsTag.h"
+#include "Gameplay/Specifics/Tags/ParametersTag.h"
+#include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 
 namespace Implementations::Units {
 
@@ -62,6 +64,17 @@ void Unit::Serialize(Engine::JsonArchive& archive) {
   AttributableSceneObject::Serialize(archive);
   archive.Field("_attributesController", _attributesController);
   archive.Field("_statusesController", _statusesController);
+}
+
+void Unit::Awake() {
+  // Awake runs once per object, so a unit taken from its pool again keeps its id.
+  if (const auto uniqueId = GetAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>()) {
+    uniqueId->RegenerateValue();
+    return;
+  }
+  Engine::Log::Error("{}: the unit template has no UniqueIdAttribute under ParametersTag, so its instances share no "
+                     "identity; add one to the template's \"_attributes\"",
+                     GetGameObject().Name());
 }
 
 void Unit::OnEnable() {

@@ -12,9 +12,10 @@
 namespace Implementations::Units {
 
 /// Every character of a run (the player's, enemies, bosses, turrets, supports):
-/// a pooled attribute container spawned from a unit definition. While enabled it
-/// watches its own container for the death marker; when disabled it hands itself
-/// back to its pool.
+/// a pooled attribute container spawned from a unit definition. Each instance
+/// gets a new `ParametersTag` `UniqueIdAttribute` once, when it is created; a
+/// reuse from the pool keeps it. While enabled it watches its own container for
+/// the death marker; when disabled it hands itself back to its pool.
 class Unit : public Fundamentals::AttributableSceneObject {
  public:
   /// Raised with the unit when a `DeathAttribute` is added under its `EffectsTag`.
@@ -40,6 +41,8 @@ class Unit : public Fundamentals::AttributableSceneObject {
     _statusesController = Engine::ComponentHandle<Status::StatusesController>(statusesController);
   }
 
+  /// Regenerates the instance's unique id; a template without one logs an error naming the object.
+  void Awake() override;
   void OnEnable() override;
   /// Stops watching for the death marker and releases the unit to its pool.
   void OnDisable() override;
