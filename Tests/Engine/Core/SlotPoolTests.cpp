@@ -46,18 +46,18 @@ TEST(SlotPool, LifetimeOfEntriesAndTheirHandles) {
   const std::vector<Case> cases = {
       {"a made entry resolves to its value", {C, C}, {0, 1}, {}, {}},
       {"a destroyed entry stops resolving at once", {C, C, D(0)}, {1}, {0}, {}},
-      {"a freed slot is reused under a new generation; the old handle stays invalid",
-       {C, D(0), C},
-       {1},
-       {0},
-       {{0, 1}}},
+      {"a freed slot is reused under a new generation; the old handle stays invalid", {C, D(0), C}, {1}, {0}, {{0, 1}}},
       {"destroying an already freed handle changes nothing, not even the slot's new occupant",
        {C, D(0), C, D(0, false)},
        {1},
        {0},
        {{0, 1}}},
       {"a handle destroyed twice frees its slot once", {C, D(0), D(0, false), C, C}, {1, 2}, {0}, {{0, 1}}},
-      {"the most recently freed slot is reused first", {C, C, C, D(0), D(2), C, C}, {1, 3, 4}, {0, 2}, {{2, 3}, {0, 4}}},
+      {"the most recently freed slot is reused first",
+       {C, C, C, D(0), D(2), C, C},
+       {1, 3, 4},
+       {0, 2},
+       {{2, 3}, {0, 4}}},
       {"a slot reused many times still tells every old handle apart",
        {C, D(0), C, D(1), C, D(2), C},
        {3},
@@ -128,11 +128,8 @@ TEST(SlotPool, HandlesCompareOrderAndHashByIndexThenGeneration) {
     bool less;
   };
   const std::vector<Pair> pairs = {
-      {{3, 1}, {3, 1}, true, false},
-      {{3, 1}, {3, 2}, false, true},
-      {{3, 2}, {4, 1}, false, true},
-      {{2, 1}, {1, 2}, false, false},
-      {{}, {1, 1}, false, true},
+      {{3, 1}, {3, 1}, true, false},  {{3, 1}, {3, 2}, false, true}, {{3, 2}, {4, 1}, false, true},
+      {{2, 1}, {1, 2}, false, false}, {{}, {1, 1}, false, true},
   };
   for (const Pair& p : pairs) {
     SCOPED_TRACE(testing::Message() << p.a.Index() << "/" << p.a.Generation() << " and " << p.b.Index() << "/"
