@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/SlotPool.h"
 #include "Engine/Navigation/Detail/NavMeshImpl.h"
 
 namespace Engine {
@@ -31,8 +31,6 @@ struct CrowdDeleter {
 };
 
 struct AgentRecord {
-  std::uint32_t generation = 0;
-  bool alive = false;
   NavAgentDef def;
   int index = -1;  // Detour's agent index while enabled
   int filter = 0;  // Detour's filter slot for the area mask
@@ -50,9 +48,7 @@ glm::vec3 ToGlm(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
 struct Crowd::Impl {
   const NavMesh::Impl& mesh;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
-  std::vector<AgentRecord> agents;
-  std::vector<std::uint32_t> free;
-  int count = 0;
+  SlotPool<NavAgentTag, AgentRecord> agents{"navigation agent"};
 
   // Detour's crowd has 16 query filters; each distinct area mask in use takes one. Slot 0 passes every area.
   struct FilterSlot {
@@ -64,13 +60,9 @@ struct Crowd::Impl {
   explicit Impl(const NavMesh::Impl& navMesh) : mesh(navMesh) {}
 
   AgentRecord& Agent(NavAgentHandle h) {
-    assert(Find(h) && "the agent handle is invalid: check IsValid first");
-    return agents[h.slot];
-  }
-  AgentRecord* Find(NavAgentHandle h) {
-    if (h.slot >= agents.size()) return nullptr;
-    AgentRecord& a = agents[h.slot];
-    return a.alive && a.generation == h.generation ? &a : nullptr;
+    AgentRecord* a = agents.Get(h);
+    assert(a && "the agent handle is invalid: check IsValid first");
+    return *a;
   }
 
   int AcquireFilter(AreaMask mask) {
@@ -160,40 +152,26 @@ Crowd::Crowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius)
 Crowd::~Crowd() = default;
 
 NavAgentHandle Crowd::CreateAgent(const NavAgentDef& def) {
-  std::uint32_t slot;
-  if (!_impl->free.empty()) {
-    slot = _impl->free.back();
-    _impl->free.pop_back();
-  } else {
-    slot = static_cast<std::uint32_t>(_impl->agents.size());
-    _impl->agents.emplace_back();
-  }
-  AgentRecord& a = _impl->agents[slot];
-  const std::uint32_t generation = a.generation + 1 == 0 ? 1 : a.generation + 1;
-  a = AgentRecord{};
-  a.generation = generation;
-  a.alive = true;
+  const NavAgentHandle handle = _impl->agents.Create();
+  AgentRecord& a = _impl->Agent(handle);
   a.def = def;
   a.def.avoidancePriority = std::clamp(def.avoidancePriority, 0, kMaxPriority);
   a.position = def.position;
   a.filter = _impl->AcquireFilter(def.areaMask);
   if (a.def.enabled) _impl->Place(a);
-  ++_impl->count;
-  return NavAgentHandle{slot, generation};
+  return handle;
 }
 
 void Crowd::DestroyAgent(NavAgentHandle agent) {
-  AgentRecord* a = _impl->Find(agent);
+  AgentRecord* a = _impl->agents.Get(agent);
   assert(a && "destroying an invalid agent handle (destroyed twice?)");
   if (!a) return;
   _impl->Unplace(*a);
   _impl->ReleaseFilter(a->filter);
-  a->alive = false;
-  _impl->free.push_back(agent.slot);
-  --_impl->count;
+  _impl->agents.Destroy(agent);
 }
 
-bool Crowd::IsValid(NavAgentHandle agent) const { return _impl->Find(agent) != nullptr; }
+bool Crowd::IsValid(NavAgentHandle agent) const { return _impl->agents.IsValid(agent); }
 
 void Crowd::SetEnabled(NavAgentHandle agent, bool enabled) {
   AgentRecord& a = _impl->Agent(agent);
@@ -313,6 +291,6 @@ void Crowd::Update(float seconds) {
   _impl->crowd->update(seconds, nullptr);
 }
 
-int Crowd::AgentCount() const { return _impl->count; }
+int Crowd::AgentCount() const { return static_cast<int>(_impl->agents.Count()); }
 
 }  // namespace Engine

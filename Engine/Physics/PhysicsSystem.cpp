@@ -69,8 +69,8 @@ void PhysicsSystem::SyncTransforms() {
 }
 
 ComponentHandle<Collider> PhysicsSystem::ColliderOf(ColliderHandle collider) const {
-  if (collider.slot >= _owners.size() || _owners[collider.slot].collider != collider) return {};
-  return _owners[collider.slot].component;
+  if (collider.Index() >= _owners.size() || _owners[collider.Index()].collider != collider) return {};
+  return _owners[collider.Index()].component;
 }
 
 void PhysicsSystem::AddCollider(Collider& collider) {
@@ -104,8 +104,8 @@ void PhysicsSystem::RemoveJoint(Joint& joint) {
 }
 
 void PhysicsSystem::SetOwner(ColliderHandle collider, ComponentHandle<Collider> component) {
-  if (collider.slot >= _owners.size()) _owners.resize(collider.slot + 1);
-  _owners[collider.slot] = Owner{collider, component};
+  if (collider.Index() >= _owners.size()) _owners.resize(collider.Index() + 1);
+  _owners[collider.Index()] = Owner{collider, component};
 }
 
 void PhysicsSystem::FixedStep() {

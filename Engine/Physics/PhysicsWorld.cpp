@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/SlotPool.h"
 #include "Engine/Physics/Detail/BulletMath.h"
 #include "Engine/Physics/Detail/PhysicsQueries.h"
-#include "Engine/Physics/Detail/SlotPool.h"
 
 namespace Engine {
 
@@ -141,9 +141,9 @@ struct PhysicsWorld::Impl {
   CollisionMatrix matrix;
   bool queriesHitTriggers = true;
 
-  Detail::SlotPool<ColliderTag, ColliderRecord> colliders;
-  Detail::SlotPool<RigidBodyTag, BodyRecord> bodies;
-  Detail::SlotPool<JointTag, JointRecord> joints;
+  SlotPool<ColliderTag, ColliderRecord> colliders{"collider"};
+  SlotPool<RigidBodyTag, BodyRecord> bodies{"rigid body"};
+  SlotPool<JointTag, JointRecord> joints{"joint"};
 
   std::vector<TriggerPair> triggerPairs;  // sorted; who is inside which trigger
   std::vector<TriggerEvent> pending;      // gathered since the last publication
@@ -373,8 +373,8 @@ ColliderHandle PhysicsWorld::CreateCollider(const ColliderDef& def) {
   c.object = std::make_unique<btCollisionObject>();
   c.object->setCollisionShape(c.shape.get());
   c.object->setWorldTransform(_impl->ObjectTransform(c, def.position, def.rotation));
-  c.object->setUserIndex(static_cast<int>(handle.slot));
-  c.object->setUserIndex2(static_cast<int>(handle.generation));
+  c.object->setUserIndex(static_cast<int>(handle.Index()));
+  c.object->setUserIndex2(static_cast<int>(handle.Generation()));
   Impl::MarkStatic(*c.object, c.isTrigger);
   if (c.enabled) {
     _impl->AddToWorld(c);
@@ -727,8 +727,8 @@ void PhysicsWorld::PublishEvents() { _impl->Publish(); }
 
 std::span<const TriggerEvent> PhysicsWorld::TriggerEvents() const { return _impl->published; }
 
-int PhysicsWorld::ColliderCount() const { return _impl->colliders.Count(); }
-int PhysicsWorld::RigidBodyCount() const { return _impl->bodies.Count(); }
-int PhysicsWorld::JointCount() const { return _impl->joints.Count(); }
+int PhysicsWorld::ColliderCount() const { return static_cast<int>(_impl->colliders.Count()); }
+int PhysicsWorld::RigidBodyCount() const { return static_cast<int>(_impl->bodies.Count()); }
+int PhysicsWorld::JointCount() const { return static_cast<int>(_impl->joints.Count()); }
 
 }  // namespace Engine

@@ -1,11 +1,12 @@
 #include "Engine/Scene/Component.h"
 
+#include "Engine/Scene/Detail/SceneSlots.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Engine {
 
-Component::~Component() { Detail::SlotTable<Component>::Instance().Free(_slot); }
+Component::~Component() { Detail::ComponentSlots().Destroy(_slot); }
 
 Transform& Component::GetTransform() const { return _object->GetTransform(); }
 
@@ -21,7 +22,7 @@ void Component::SetEnabled(bool enabled) {
 
 ComponentHandle<Component> Component::Handle() const {
   if (_state.destroyed) return {};
-  return ComponentHandle<Component>(_slot.index, _slot.generation);
+  return ComponentHandle<Component>(_slot);
 }
 
 CancellationToken Component::DisableCancellationToken() const { return _disableSource.Token(); }

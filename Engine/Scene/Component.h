@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "Engine/Scene/ComponentHandle.h"
-#include "Engine/Scene/Detail/SlotTable.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Engine/Tasks/CancellationToken.h"
 
@@ -104,7 +103,7 @@ class Component : public ISerializable {
   GameObject* _object = nullptr;
   ComponentCallbacks _callbacks;
   State _state;
-  Detail::SlotTable<Component>::Key _slot;
+  Engine::Handle<Component> _slot;  // its entry in the component pool while attached and not destroyed
   int _instanceId = 0;
   CancellationSource _disableSource;
   CancellationSource _destroySource;
@@ -125,9 +124,7 @@ constexpr ComponentCallbacks CallbacksOf() {
 template <class T>
 ComponentHandle<T>::ComponentHandle(T* component) {
   if (component == nullptr) return;
-  const ComponentHandle<Component> handle = static_cast<const Component*>(component)->Handle();
-  _index = handle.Index();
-  _generation = handle.Generation();
+  _id = static_cast<const Component*>(component)->Handle().Id();
 }
 
 }  // namespace Engine

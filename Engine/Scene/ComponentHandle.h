@@ -4,11 +4,16 @@
 #include <functional>
 #include <type_traits>
 
-#include "Engine/Scene/Detail/SlotTable.h"
+#include "Engine/Core/Handle.h"
 
 namespace Engine {
 
 class Component;
+
+namespace Detail {
+/// The live component of `id`, or null; reads only the component pool.
+Component* FindComponent(Handle<Component> id);
+}  // namespace Detail
 
 /// A weak reference to a component of type T (or derived from T): slot index and
 /// generation, zero for none. It stops resolving the moment the component or its
@@ -21,32 +26,32 @@ class ComponentHandle {
   explicit ComponentHandle(T* component);
 
   template <class U>
-  requires std::is_base_of_v<T, U> ComponentHandle(const ComponentHandle<U>& other)
-      : _index(other.Index()), _generation(other.Generation()) {}
+  requires std::is_base_of_v<T, U> ComponentHandle(const ComponentHandle<U>& other) : _id(other.Id()) {}
 
   /// The component, or null when it was destroyed or the handle is empty.
   T* Get() const {
-    Component* found = Detail::SlotTable<Component>::Instance().Get({_index, _generation});
+    Component* found = Detail::FindComponent(_id);
     return found ? static_cast<T*>(found) : nullptr;
   }
-  /// True while the component exists; reads only the handle table.
+  /// True while the component exists; reads only the handle pool.
   bool IsValid() const { return Get() != nullptr; }
   explicit operator bool() const { return IsValid(); }
   T* operator->() const { return Get(); }
 
-  std::uint32_t Index() const { return _index; }
-  std::uint32_t Generation() const { return _generation; }
+  /// The untyped id shared by every handle to this component.
+  Handle<Component> Id() const { return _id; }
+  std::uint32_t Index() const { return _id.Index(); }
+  std::uint32_t Generation() const { return _id.Generation(); }
   template <class U>
   friend bool operator==(const ComponentHandle& a, const ComponentHandle<U>& b) {
-    return a.Index() == b.Index() && a.Generation() == b.Generation();
+    return a.Id() == b.Id();
   }
 
  private:
   friend class Component;
-  ComponentHandle(std::uint32_t index, std::uint32_t generation) : _index(index), _generation(generation) {}
+  explicit ComponentHandle(Handle<Component> id) : _id(id) {}
 
-  std::uint32_t _index = 0;
-  std::uint32_t _generation = 0;
+  Handle<Component> _id;
 };
 
 }  // namespace Engine
@@ -54,6 +59,6 @@ class ComponentHandle {
 template <class T>
 struct std::hash<Engine::ComponentHandle<T>> {
   std::size_t operator()(const Engine::ComponentHandle<T>& h) const noexcept {
-    return std::hash<std::uint64_t>{}((std::uint64_t(h.Index()) << 32) | h.Generation());
+    return std::hash<Engine::Handle<Engine::Component>>{}(h.Id());
   }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Detail/SceneSlots.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
@@ -11,7 +12,7 @@ namespace Engine {
 
 GameObject::GameObject(ConstructKey, SceneManager& manager, std::string name)
     : _name(std::move(name)), _instanceId(manager.NextInstanceId()), _manager(&manager) {
-  _slot = Detail::SlotTable<GameObject>::Instance().Allocate(this);
+  _slot = Detail::ObjectSlots().Create(this);
   auto transform = std::make_unique<Transform>();
   _transform = transform.get();
   Attach(std::move(transform), CallbacksOf<Transform>());
@@ -19,7 +20,7 @@ GameObject::GameObject(ConstructKey, SceneManager& manager, std::string name)
 
 GameObject::~GameObject() {
   // Children go first (member order), then the components; each frees its own slot.
-  Detail::SlotTable<GameObject>::Instance().Free(_slot);
+  Detail::ObjectSlots().Destroy(_slot);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -100,14 +101,14 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, ComponentCal
   added._object = this;
   added._callbacks = callbacks;
   added._instanceId = _manager->NextInstanceId();
-  added._slot = Detail::SlotTable<Component>::Instance().Allocate(&added);
+  added._slot = Detail::ComponentSlots().Create(&added);
   added._disableSource.Cancel();  // not enabled yet
   if (!callbacks.start) added._state.started = true;
   _components.push_back(std::move(component));
   if (_destroyed) {
     // Added to an object that is going away: it goes with it.
     added._state.destroyed = true;
-    Detail::SlotTable<Component>::Instance().Free(added._slot);
+    Detail::ComponentSlots().Destroy(added._slot);
     return added;
   }
   if (_activeInHierarchy) WakeAndEnable(added);
@@ -131,10 +132,10 @@ void GameObject::Destroy() {
 
 void GameObject::MarkDestroyed() {
   _destroyed = true;
-  Detail::SlotTable<GameObject>::Instance().Free(_slot);
+  Detail::ObjectSlots().Destroy(_slot);
   for (const auto& component : _components) {
     component->_state.destroyed = true;
-    Detail::SlotTable<Component>::Instance().Free(component->_slot);
+    Detail::ComponentSlots().Destroy(component->_slot);
   }
   for (const auto& child : _children)
     if (!child->_destroyed) child->MarkDestroyed();

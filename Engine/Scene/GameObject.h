@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
-#include "Engine/Scene/Detail/SlotTable.h"
 #include "Engine/Scene/ObjectHandle.h"
 
 namespace Engine {
@@ -48,7 +47,7 @@ class GameObject {
   /// Unique for the run; never reused.
   int InstanceId() const { return _instanceId; }
   /// A weak handle to this object.
-  ObjectHandle Handle() const { return ObjectHandle(_slot.index, _slot.generation); }
+  ObjectHandle Handle() const { return ObjectHandle(_slot); }
   /// True from the moment Destroy is called on it or an ancestor.
   bool IsDestroyed() const { return _destroyed; }
 
@@ -132,7 +131,7 @@ class GameObject {
   bool _activeInHierarchy = false;
   bool _destroyed = false;
   int _instanceId = 0;
-  Detail::SlotTable<GameObject>::Key _slot;
+  Engine::Handle<GameObject> _slot;  // its entry in the object pool until destroyed
   SceneManager* _manager = nullptr;
   Scene* _scene = nullptr;
   GameObject* _parent = nullptr;

@@ -1,10 +1,12 @@
 #include "Engine/Scene/ObjectHandle.h"
 
-#include "Engine/Scene/Detail/SlotTable.h"
-#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Detail/SceneSlots.h"
 
 namespace Engine {
 
-GameObject* ObjectHandle::Get() const { return Detail::SlotTable<GameObject>::Instance().Get({_index, _generation}); }
+GameObject* ObjectHandle::Get() const {
+  GameObject* const* found = Detail::ObjectSlots().Get(_id);
+  return found != nullptr ? *found : nullptr;
+}
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "Engine/Core/Handle.h"
+
 namespace Engine {
 
 class GameObject;
@@ -16,21 +18,21 @@ class ObjectHandle {
 
   /// The object, or null when it was destroyed or the handle is empty.
   GameObject* Get() const;
-  /// True while the object exists; reads only the handle table, never the object.
+  /// True while the object exists; reads only the handle pool, never the object.
   bool IsValid() const { return Get() != nullptr; }
   explicit operator bool() const { return IsValid(); }
   GameObject* operator->() const { return Get(); }
 
-  std::uint32_t Index() const { return _index; }
-  std::uint32_t Generation() const { return _generation; }
+  Handle<GameObject> Id() const { return _id; }
+  std::uint32_t Index() const { return _id.Index(); }
+  std::uint32_t Generation() const { return _id.Generation(); }
   friend bool operator==(const ObjectHandle&, const ObjectHandle&) = default;
 
  private:
   friend class GameObject;
-  ObjectHandle(std::uint32_t index, std::uint32_t generation) : _index(index), _generation(generation) {}
+  explicit ObjectHandle(Handle<GameObject> id) : _id(id) {}
 
-  std::uint32_t _index = 0;
-  std::uint32_t _generation = 0;
+  Handle<GameObject> _id;
 };
 
 }  // namespace Engine
@@ -38,6 +40,6 @@ class ObjectHandle {
 template <>
 struct std::hash<Engine::ObjectHandle> {
   std::size_t operator()(const Engine::ObjectHandle& h) const noexcept {
-    return std::hash<std::uint64_t>{}((std::uint64_t(h.Index()) << 32) | h.Generation());
+    return std::hash<Engine::Handle<Engine::GameObject>>{}(h.Id());
   }
 };

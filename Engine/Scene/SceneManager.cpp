@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Detail/SceneSlots.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 
@@ -54,11 +55,11 @@ SceneManager::~SceneManager() {
   _scenes.clear();
   _keptScene.reset();
   _templateScene.reset();
-  const std::size_t objects = Detail::SlotTable<GameObject>::Instance().LiveCount();
-  const std::size_t components = Detail::SlotTable<Component>::Instance().LiveCount();
-  if (objects != 0 || components != 0)
-    Log::Error("Scene manager shut down with {} objects and {} components still alive", objects, components);
+  const std::size_t objects = Detail::ObjectSlots().ReportLeaks("Scene manager");
+  const std::size_t components = Detail::ComponentSlots().ReportLeaks("Scene manager");
   assert(objects == 0 && components == 0 && "scene objects outlived their manager");
+  (void)objects;
+  (void)components;
   if (g_current == this) g_current = nullptr;
 }
 
@@ -183,7 +184,7 @@ void SceneManager::QueueDestroyed(GameObject& object) {
 
 void SceneManager::QueueDestroyed(Component& component) {
   component._state.destroyed = true;
-  Detail::SlotTable<Component>::Instance().Free(component._slot);
+  Detail::ComponentSlots().Destroy(component._slot);
   _destroyedComponents.push_back(&component);
   MarkDirty();
 }

@@ -135,7 +135,7 @@ TEST(Crowd, DisabledAndOffMeshAgentsDoNotMove) {
   EXPECT_FALSE(world.crowd.IsValid(agent));
   EXPECT_EQ(world.crowd.AgentCount(), 1);
   const NavAgentHandle reused = world.crowd.CreateAgent({.position = {0, 0, -5}});
-  EXPECT_EQ(reused.slot, agent.slot);
+  EXPECT_EQ(reused.Index(), agent.Index());
   EXPECT_FALSE(world.crowd.IsValid(agent));
 }
 

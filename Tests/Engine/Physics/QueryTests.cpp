@@ -102,7 +102,7 @@ TEST(PhysicsQueries, EqualDistancesAreOrderedByColliderAndTheBufferKeepsTheFirst
   std::array<ColliderHandle, 5> row{};
   for (int i = 0; i < 5; ++i) row[static_cast<std::size_t>(i)] = TestSupport::AddSphere(world, {2.0f - i, 0, 5}, 0.4f);
   world.DestroyCollider(row[1]);
-  row[1] = TestSupport::AddSphere(world, {1.0f, 0, 5}, 0.4f);  // reuses slot 1 with a new generation
+  row[1] = TestSupport::AddSphere(world, {1.0f, 0, 5}, 0.4f);  // reuses its slot with a new generation
 
   std::array<CastHit, 3> hits{};
   const int count = world.BoxCastAll({0, 0, 0}, {3, 1, 0.1f}, glm::quat(1, 0, 0, 0), {0, 0, 1}, 10, kAllLayers,

@@ -169,7 +169,7 @@ TEST(PhysicsBodies, DestroyingAColliderTakesItsBodyAndJointsAlong) {
 
   // The freed slot is reused under a new generation; the old handle stays invalid.
   const ColliderHandle reused = TestSupport::AddSphere(world, {0, 0, 0});
-  EXPECT_EQ(reused.slot, collider.slot);
+  EXPECT_EQ(reused.Index(), collider.Index());
   EXPECT_FALSE(world.IsValid(collider));
   EXPECT_TRUE(world.IsValid(reused));
 
