@@ -1,5 +1,7 @@
 #include "Engine/Content/AssetCatalogue.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,7 @@
 #include "Engine/Scene/SceneManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cassert>
 

@@ -1,5 +1,7 @@
 #include "Levels/Basics/LevelsManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <vector>
 
 #include "Engine/Serialization/JsonArchive.h"
