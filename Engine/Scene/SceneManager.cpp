@@ -390,11 +390,14 @@ Operation<SceneHandle> SceneManager::LoadSceneAsync(std::string key, LoadSceneMo
     Detail::ContentContext context(*this, _assets.get(), file);
     JsonArchive archive = JsonArchive::Reader(*json, file, *_registry);
     archive.SetUserContext(&context);
+    archive.SetWarnUnknownMembers(true);
     std::vector<GameObject*> roots;
     try {
-      if (json->contains("objects"))
-        archive.Descend(".objects", &(*json)["objects"], nullptr,
-                        [&] { roots = Detail::ContentReader::ReadObjects(archive, context); });
+      archive.ReadObject([&] {
+        if (archive.Has("objects"))
+          archive.Descend(".objects", &(*json)["objects"], nullptr,
+                          [&] { roots = Detail::ContentReader::ReadObjects(archive, context); });
+      });
       context.ResolveFixups();
       for (GameObject* root : roots) Inject(*root);
     } catch (const std::exception& error) {

@@ -23,7 +23,7 @@ constexpr const char* kObjectListType =
 /// ({"$values": [...]} or a bare array), with the JSON path kept right.
 template <class Body>
 void ForEachElement(JsonArchive& a, const char* name, Body&& body) {
-  if (!a.Current().contains(name)) return;
+  if (!a.Has(name)) return;
   const Json& member = a.Current()[name];
   a.Descend(std::string(".") + name, &member, nullptr, [&] {
     const Json* array = &member;
@@ -56,17 +56,17 @@ void ReadComponent(JsonArchive& a, GameObject& object) {
     a.Fail("expected a concrete component type registered with RegisterComponent, found \"" + name + "\"");
   // Attached first so that Serialize may use its object; the template never wakes.
   Component& component = object.AddComponent(factory->make(), factory->callbacks);
-  if (node.contains("$enabled")) {
-    bool enabled = true;
-    a.Field("$enabled", enabled);
-    component.SetEnabled(enabled);
-  }
-  component.Serialize(a);
+  a.ReadObject([&] {
+    if (a.Has("$enabled")) {
+      bool enabled = true;
+      a.Field("$enabled", enabled);
+      component.SetEnabled(enabled);
+    }
+    component.Serialize(a);
+  });
 }
 
-}  // namespace
-
-GameObject& ContentReader::ReadObject(JsonArchive& a, ContentContext& context, GameObject* parent) {
+GameObject& ReadNode(JsonArchive& a, ContentContext& context, GameObject* parent) {
   const Json& node = a.Current();
   if (!node.is_object()) a.Fail(std::string("expected an object node, found ") + node.type_name());
   if (node.contains(kTypeMember) && node[kTypeMember] != kObjectType)
@@ -88,12 +88,20 @@ GameObject& ContentReader::ReadObject(JsonArchive& a, ContentContext& context, G
   if (parent == nullptr) context.AddRoot(object);
   try {
     ForEachElement(a, "components", [&] { ReadComponent(a, object); });
-    ForEachElement(a, "children", [&] { ReadObject(a, context, &object); });
+    ForEachElement(a, "children", [&] { ContentReader::ReadObject(a, context, &object); });
   } catch (...) {
     if (parent == nullptr) object.Destroy();
     throw;
   }
   return object;
+}
+
+}  // namespace
+
+GameObject& ContentReader::ReadObject(JsonArchive& a, ContentContext& context, GameObject* parent) {
+  GameObject* read = nullptr;
+  a.ReadObject([&] { read = &ReadNode(a, context, parent); });
+  return *read;
 }
 
 std::vector<GameObject*> ContentReader::ReadObjects(JsonArchive& a, ContentContext& context) {
