@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/ObjectReferences.h"
+
 namespace Engine::Detail {
 
 std::string ReadAssetKey(JsonArchive& a, AssetCatalogue& catalogue) {

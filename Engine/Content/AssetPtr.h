@@ -7,13 +7,13 @@
 // unknown or the asset has another type.
 
 #include <memory>
+#include <string>
 
-#include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Content/Detail/ContentContext.h"
-#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 
 namespace Engine {
+
+class AssetCatalogue;
 
 /// A shared pointer to an asset, written as its catalogue key.
 template <class T>
