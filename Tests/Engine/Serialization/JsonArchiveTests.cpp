@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -186,6 +187,37 @@ TEST(JsonArchive, BareArraysAndIntegerKeyedMapsAreRead) {
   std::map<int, std::string> back;
   FromJson(ToJson(byLevel), back);
   EXPECT_EQ(back, byLevel);
+}
+
+TEST(JsonArchive, IntegersReadOnlyFromIntegralNumbers) {
+  struct Case {
+    const char* json;
+    std::int64_t value;      // read into a 64-bit integer
+    const char* expectation;  // or the error
+  };
+  const Case cases[] = {
+      {"7", 7, nullptr},
+      {"-7", -7, nullptr},
+      {"2.0", 2, nullptr},
+      {"9223372036854775807", 9223372036854775807LL, nullptr},
+      {"2.5", 0, "expected an integer, found number"},
+      {"1e30", 0, "expected an integer, found number"},
+      {"-1e300", 0, "expected an integer, found number"},
+      {"true", 0, "expected an integer, found boolean"},
+      {"\"7\"", 0, "expected an integer, found string"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::int64_t value = 0;
+    try {
+      FromJson(ParseJson(c.json, "n"), value, "n");
+      EXPECT_EQ(c.expectation, nullptr) << "read " << value;
+      EXPECT_EQ(value, c.value);
+    } catch (const JsonError& error) {
+      ASSERT_NE(c.expectation, nullptr) << error.what();
+      EXPECT_EQ(error.Expectation(), c.expectation);
+    }
+  }
 }
 
 namespace {
