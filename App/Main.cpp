@@ -1,6 +1,7 @@
 // The game's executable: parses the command line, then runs the application
 // from the start scene that the content catalogue names.
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <exception>

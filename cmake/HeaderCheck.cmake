@@ -23,3 +23,25 @@ function(add_header_check target)
   target_link_libraries(${target} PRIVATE glm::glm nlohmann_json::nlohmann_json spdlog::spdlog)
   target_compile_definitions(${target} PRIVATE GLM_FORCE_LEFT_HANDED GLM_FORCE_DEPTH_ZERO_TO_ONE GLM_ENABLE_EXPERIMENTAL)
 endfunction()
+
+# The JSON header diet: no public header of the given folders (recursively, not
+# their Detail/ internals) includes the whole JSON library. Headers use its
+# forward declarations (<nlohmann/json_fwd.hpp>); sources that build or inspect
+# JSON values include <nlohmann/json.hpp> themselves. An offender fails the configure.
+function(check_json_header_diet)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.h")
+    foreach(header IN LISTS headers)
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${header}")
+      if(relative MATCHES "/Detail/")
+        continue()
+      endif()
+      file(STRINGS "${header}" offending REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]nlohmann/json\\.hpp[>\"]")
+      if(offending)
+        message(FATAL_ERROR "${relative} includes the whole JSON library; include <nlohmann/json_fwd.hpp> "
+                            "in the header and <nlohmann/json.hpp> in the source file that works on JSON values:\n"
+                            "${offending}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

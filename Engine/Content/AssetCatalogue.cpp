@@ -1,5 +1,7 @@
 #include "Engine/Content/AssetCatalogue.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -44,8 +46,9 @@ void AssetCatalogue::LoadIndex(const std::string& catalogueFile) {
   JsonArchive archive = JsonArchive::Reader(json, catalogueFile, *_registry);
   if (!json.is_object() || !json.contains(kTypeMember) || json[kTypeMember] != "Engine.AssetCatalogue, Engine")
     archive.Fail("expected an object with \"$type\": \"Engine.AssetCatalogue, Engine\"");
+  archive.SetWarnUnknownMembers(true);
   CatalogueIndex index;
-  index.Serialize(archive);
+  archive.ReadObject([&] { index.Serialize(archive); });
   _catalogueFile = catalogueFile;
   _contentRoot = std::filesystem::path(catalogueFile).parent_path().string();
   for (auto& [key, file] : index.entries) _entries[key] = file;
@@ -93,6 +96,7 @@ std::shared_ptr<ISerializable> AssetCatalogue::LoadUntyped(std::string_view key)
   Detail::ContentContext context(*_scenes, this, file);
   JsonArchive archive = JsonArchive::Reader(json, file, *_registry);
   archive.SetUserContext(&context);
+  archive.SetWarnUnknownMembers(true);  // an authored key that nothing reads is almost always a typo
   std::shared_ptr<ISerializable> asset;
   JsonCodec<std::shared_ptr<ISerializable>>::Read(archive, asset);
   if (!asset) archive.Fail("expected an asset object, found null");

@@ -7,13 +7,13 @@
 // unknown or the asset has another type.
 
 #include <memory>
+#include <string>
 
-#include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Content/Detail/ContentContext.h"
-#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 
 namespace Engine {
+
+class AssetCatalogue;
 
 /// A shared pointer to an asset, written as its catalogue key.
 template <class T>
@@ -35,62 +35,40 @@ class AssetPtr {
 namespace Detail {
 /// Reads the key of an {"$asset": key} value; fails when the catalogue does not know it.
 std::string ReadAssetKey(JsonArchive& archive, AssetCatalogue& catalogue);
+
+/// Writes an asset as its catalogue key (or, in a copy, as shared with the original).
+void WriteAsset(JsonArchive& archive, const std::shared_ptr<ISerializable>& asset);
+/// An asset read from an {"$asset": key} value, loaded through the catalogue.
+struct ReadAssetResult {
+  std::shared_ptr<ISerializable> asset;
+  std::string key;
+  bool shared = false;  // taken from a copy's table of assets made at run time
+};
+/// Reads and loads the asset of the current value; `expected` names the field's type in errors.
+ReadAssetResult ReadAsset(JsonArchive& archive, const std::string& expected);
+/// Fails the read: the asset under `key` is not of the `expected` type.
+[[noreturn]] void FailAssetType(JsonArchive& archive, const std::string& expected, const std::string& key,
+                                const ISerializable& asset);
 }  // namespace Detail
 
 template <class T>
 struct JsonCodec<AssetPtr<T>> {
   static void Write(JsonArchive& a, const AssetPtr<T>& value) {
     if (!value) {
-      a.CurrentOut() = nullptr;
+      a.WriteNull();
       return;
     }
-    Detail::ContentContext& context = Detail::RequireContext(a);
-    const std::string key = context.Catalogue() ? context.Catalogue()->KeyOf(value.Get()) : std::string();
-    Json out = Json::object();
-    if (!key.empty()) {
-      out["$asset"] = key;
-    } else if (context.IsCopying()) {
-      // An asset made at run time: the copy shares it.
-      out["$shared"] = context.sharedAssets.size();
-      context.sharedAssets.push_back(value.Shared());
-    } else {
-      a.Fail("expected an asset of the catalogue, found one made at run time");
-    }
-    a.CurrentOut() = std::move(out);
+    Detail::WriteAsset(a, value.Shared());
   }
 
   static void Read(JsonArchive& a, AssetPtr<T>& value) {
-    const Json& j = a.Current();
-    if (j.is_null()) {
+    if (a.IsNull()) {
       value = {};
       return;
     }
-    Detail::ContentContext& context = Detail::RequireContext(a);
-    const std::string expected = JsonTypeName<T>::Get(a.Registry());
-    if (j.is_object() && j.contains("$shared") && context.IsCopying()) {
-      const Json& index = j["$shared"];
-      if (!index.is_number_unsigned() || index.get<std::size_t>() >= context.sharedAssets.size())
-        a.Fail("expected a shared asset index");
-      value = std::dynamic_pointer_cast<T>(context.sharedAssets[index.get<std::size_t>()]);
-      return;
-    }
-    if (context.Catalogue() == nullptr) a.Fail("expected no asset reference where no catalogue is loaded");
-    const std::string key = Detail::ReadAssetKey(a, *context.Catalogue());
-    std::shared_ptr<ISerializable> asset = context.Catalogue()->FindLoaded(key);
-    if (asset == nullptr) {
-      try {
-        context.Catalogue()->template Load<ISerializable>(key);
-      } catch (const std::exception& error) {
-        a.Fail("expected the asset \"" + key + "\" of type " + expected + " to load: " + error.what());
-      }
-      asset = context.Catalogue()->FindLoaded(key);
-    }
-    std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(asset);
-    if (!typed) {
-      const TypeInfo* info = a.Registry().Find(typeid(*asset));
-      a.Fail("expected an asset of type " + expected + " under key \"" + key + "\", found " +
-             (info ? info->name : std::string(typeid(*asset).name())));
-    }
+    const Detail::ReadAssetResult read = Detail::ReadAsset(a, JsonTypeName<T>::Get(a.Registry()));
+    std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(read.asset);
+    if (!typed && !read.shared) Detail::FailAssetType(a, JsonTypeName<T>::Get(a.Registry()), read.key, *read.asset);
     value = std::move(typed);
   }
 };

@@ -1,5 +1,7 @@
 #include "Engine/Content/AssetReference.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cassert>
 
 #include "Engine/Content/AssetPtr.h"

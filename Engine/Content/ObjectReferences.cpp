@@ -1,5 +1,7 @@
 #include "Engine/Content/ObjectReferences.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 namespace Detail {
 
@@ -29,6 +31,19 @@ ReferenceForm ReadReferenceForm(JsonArchive& a, ContentContext& context) {
     form.index = j["$index"].get<std::size_t>();
   }
   return form;
+}
+
+void WriteComponentReference(JsonArchive& a, ContentContext& context, Component& component, std::size_t index) {
+  const std::string path = context.PathOf(component.GetGameObject());
+  Json out = Json::object();
+  if (path.empty()) {
+    out["$external"] = context.externalComponents.size();
+    context.externalComponents.push_back(ComponentHandle<Component>(&component));
+  } else {
+    out["$ref"] = path;
+    if (index != 0) out["$index"] = index;
+  }
+  a.CurrentOut() = std::move(out);
 }
 
 }  // namespace Detail

@@ -25,6 +25,9 @@ struct ReferenceForm {
 };
 ReferenceForm ReadReferenceForm(JsonArchive& archive, ContentContext& context);
 ContentContext& RequireContext(JsonArchive& archive);
+/// Writes a reference to `component`, the `index`-th of its type on its object:
+/// a path within the copy, or an entry of the copy's external table.
+void WriteComponentReference(JsonArchive& archive, ContentContext& context, Component& component, std::size_t index);
 }  // namespace Detail
 
 template <>
@@ -38,27 +41,19 @@ struct JsonCodec<ComponentHandle<T>> {
   static void Write(JsonArchive& a, const ComponentHandle<T>& handle) {
     T* component = handle.Get();
     if (component == nullptr) {
-      a.CurrentOut() = nullptr;
+      a.WriteNull();
       return;
     }
     Detail::ContentContext& context = Detail::RequireContext(a);
     GameObject& owner = static_cast<Component*>(component)->GetGameObject();
-    const std::string path = context.PathOf(owner);
-    Json out = Json::object();
-    if (path.empty()) {
-      out["$external"] = context.externalComponents.size();
-      context.externalComponents.push_back(ComponentHandle<Component>(static_cast<Component*>(component)));
-    } else {
-      out["$ref"] = path;
-      const std::vector<T*> same = owner.GetComponents<T>();
-      const auto at = std::find(same.begin(), same.end(), component);
-      if (at != same.begin()) out["$index"] = static_cast<std::size_t>(at - same.begin());
-    }
-    a.CurrentOut() = std::move(out);
+    const std::vector<T*> same = owner.GetComponents<T>();
+    const auto at = std::find(same.begin(), same.end(), component);
+    Detail::WriteComponentReference(a, context, *static_cast<Component*>(component),
+                                    static_cast<std::size_t>(at - same.begin()));
   }
 
   static void Read(JsonArchive& a, ComponentHandle<T>& handle) {
-    if (a.Current().is_null()) {
+    if (a.IsNull()) {
       handle = {};
       return;
     }

@@ -1,5 +1,7 @@
 #include "Engine/Content/Prefab.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Content/ContentError.h"
 #include "Engine/Content/Detail/ContentContext.h"
 #include "Engine/Content/Detail/ContentReader.h"

@@ -159,11 +159,14 @@ Operation<SceneHandle> SceneLoader::LoadSceneAsync(std::string key, LoadSceneMod
     Detail::ContentContext context(scenes, _assets.get(), file);
     JsonArchive archive = JsonArchive::Reader(*json, file, scenes.Registry());
     archive.SetUserContext(&context);
+    archive.SetWarnUnknownMembers(true);
     std::vector<GameObject*> roots;
     try {
-      if (json->contains("objects"))
-        archive.Descend(".objects", &(*json)["objects"], nullptr,
-                        [&] { roots = Detail::ContentReader::ReadObjects(archive, context); });
+      archive.ReadObject([&] {
+        if (archive.Has("objects"))
+          archive.Descend(".objects", &(*json)["objects"], nullptr,
+                          [&] { roots = Detail::ContentReader::ReadObjects(archive, context); });
+      });
       context.ResolveFixups();
       for (GameObject* root : roots) scenes.Inject(*root);
     } catch (const std::exception& error) {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
+#include <glm/fwd.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,12 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/FunctionRef.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Engine/Serialization/JsonError.h"
 
 namespace Engine {
 
+/// A JSON value. Declared only here: sources that build or inspect values
+/// include <nlohmann/json.hpp> themselves.
 using Json = nlohmann::ordered_json;
 
 /// The member that names an object's class, always written first.
@@ -41,11 +41,18 @@ struct JsonCodec;
 ///
 /// One `Serialize(JsonArchive&)` function per class serves both directions.
 /// Reading a member that is absent keeps the field's current value; a member of
-/// the wrong kind, an unknown "$type" or a type that does not derive from the
-/// expected one throws `JsonError` naming the file, the JSON path and the
-/// expectation.
+/// the wrong kind, an unknown "$type", a type that does not derive from the
+/// expected one or nesting deeper than the depth limit throws `JsonError` naming
+/// the file, the JSON path and the expectation.
+///
+/// The codecs of primitives, glm types and references live in sources; the
+/// container and pointer templates below reach the JSON value only through the
+/// archive's primitives.
 class JsonArchive {
  public:
+  /// The default limit of nested values below the root, far above authored content.
+  static constexpr std::size_t kDefaultMaxDepth = 1024;
+
   /// An archive that writes members into `target` (made an object if null).
   static JsonArchive Writer(Json& target, const TypeRegistry& registry = TypeRegistry::Instance());
   /// An archive that reads members from `source`; `file` names it in errors.
@@ -75,38 +82,105 @@ class JsonArchive {
   /// Throws a `JsonError` at the current path.
   [[noreturn]] void Fail(const std::string& expectation) const;
 
+  /// Sets how many values may nest below the root; a deeper value fails with
+  /// `JsonError` (this keeps hostile input from exhausting the stack).
+  void SetMaxDepth(std::size_t depth) { _maxDepth = depth; }
+  std::size_t MaxDepth() const { return _maxDepth; }
+
+  /// Reading content: warns through the log, naming the file and the JSON path,
+  /// about each member of an object that its `Serialize` never asked for (with
+  /// `Field`, `PairsField` or `Has`); "$type" and "$values" are exempt. Off by
+  /// default (saves fail on bad types instead).
+  void SetWarnUnknownMembers(bool warn) { _warnUnknownMembers = warn; }
+  bool WarnsUnknownMembers() const { return _warnUnknownMembers; }
+
   /// Opaque context for codecs that resolve references (content loading sets it).
   void SetUserContext(void* context) { _userContext = context; }
   void* UserContext() const { return _userContext; }
 
-  // Used by codecs: the value under the archive's cursor and path bookkeeping.
+  // Used by codecs that work on JSON values in sources: the value under the cursor.
   const Json& Current() const { return *_readCursor; }
   Json& CurrentOut() { return *_writeCursor; }
   /// Runs `body` with the cursor moved to a child value (a member name or an index).
   template <class Body>
-  void Descend(std::string segment, const Json* readChild, Json* writeChild, Body&& body);
+  void Descend(std::string segment, const Json* readChild, Json* writeChild, Body&& body) {
+    DescendTo(std::move(segment), readChild, writeChild, FunctionRef<void()>(body));
+  }
+
+  // Codec primitives on the current value, for the templates of this header.
+  /// Reading: the current value is null.
+  bool IsNull() const;
+  /// Reading: the current value is an object.
+  bool IsObject() const;
+  /// Reading: the current value is an array.
+  bool IsArray() const;
+  /// Reading: the current value is an object with a "$values" array.
+  bool IsWrappedSequence() const;
+  /// Reading: the kind of the current value for messages ("object", "array", "null", ...).
+  std::string KindName() const;
+  /// Reading: the "$type" of the current object, when it has one that is a string.
+  std::optional<std::string> TypeTag() const;
+  /// Reading: the element count of the current sequence, wrapped or a bare array.
+  std::size_t ElementCount() const;
+  /// Reading: the member names of the current object, in file order.
+  std::vector<std::string> MemberNames() const;
+
+  /// Writing: makes the current value null.
+  void WriteNull();
+  /// Writing: makes the current value an object, with "$type" first unless `typeName` is empty.
+  void BeginObject(std::string_view typeName);
+  /// Writing: makes the current value an empty sequence {"$type": typeName, "$values": []}.
+  void BeginSequence(std::string_view typeName);
+
+  /// Runs `body` on element `index` of the current sequence (through "$values" when
+  /// it is wrapped). Writing appends the element: indices come in order from 0.
+  void DescendElement(std::size_t index, FunctionRef<void()> body);
+  /// Runs `body` on the member `name` of the current object; writing creates it.
+  void DescendMember(std::string_view name, FunctionRef<void()> body);
+  /// Reading: runs `body` on the member at `position` among `MemberNames()`.
+  void DescendMemberAt(std::size_t position, FunctionRef<void()> body);
+  /// Reading: runs `body` (an object's `Serialize`) on the current object and then,
+  /// when switched on, warns about the members it never asked for.
+  void ReadObject(FunctionRef<void()> body);
 
  private:
   JsonArchive() = default;
 
+  void DescendTo(std::string segment, const Json* readChild, Json* writeChild, FunctionRef<void()> body);
+  /// Reads or writes the member `name` of the current object; reading an absent member does nothing.
+  void DescendField(std::string_view name, FunctionRef<void()> body);
+  /// Notes that the current object's `Serialize` asked for the member `name`.
+  void NoteAsked(std::string_view name) const;
+
+  /// The members asked for of an object being read, while unknown members are reported.
+  struct AskedMembers {
+    const Json* object = nullptr;
+    std::vector<std::string> names;
+  };
+
   bool _reading = false;
+  bool _warnUnknownMembers = false;
   const Json* _readCursor = nullptr;
   Json* _writeCursor = nullptr;
   const TypeRegistry* _registry = nullptr;
   std::shared_ptr<std::string> _file;
   std::vector<std::string> _path;
+  std::size_t _maxDepth = kDefaultMaxDepth;
+  mutable std::vector<AskedMembers> _asked;
   void* _userContext = nullptr;
 };
 
 /// Writes a float so that it reads back to the same float (0.1f becomes 0.1).
 double JsonFloat(float value);
 
-/// Parses text; a syntax error throws `JsonError` naming the file and the byte offset.
+/// Parses text; a syntax error, or arrays and objects nested deeper than
+/// `JsonArchive::kDefaultMaxDepth`, throws `JsonError` naming the file and the byte offset.
 Json ParseJson(std::string_view text, const std::string& file);
 
-/// Writes `value` as a JSON value with the type-tagged form.
-template <class T>
-Json ToJson(const T& value, const TypeRegistry& registry = TypeRegistry::Instance());
+/// Writes `value` as a JSON value with the type-tagged form. (`Result` stays `Json`:
+/// a dependent return type lets this header define the template with `Json` incomplete.)
+template <class T, class Result = Json>
+Result ToJson(const T& value, const TypeRegistry& registry = TypeRegistry::Instance());
 /// Reads `value` from JSON; errors name `file`.
 template <class T>
 void FromJson(const Json& json, T& value, const std::string& file = "<memory>",
@@ -154,22 +228,8 @@ struct JsonTypeName<std::unordered_map<K, V, H, E>> {
 // Codecs: how each kind of value is written and read.
 
 namespace Detail {
-/// The path segment of a sequence element, "[i]". Built by appending: g++ 12
-/// warns falsely (-Wrestrict) about a literal + std::string in optimised builds.
-inline std::string IndexSegment(std::size_t index) {
-  std::string segment = "[";
-  segment += std::to_string(index);
-  segment += ']';
-  return segment;
-}
-
 template <class T>
 concept HasSerialize = requires(T& t, JsonArchive& a) { t.Serialize(a); };
-
-template <class T>
-void ExpectKind(const JsonArchive& archive, bool ok, const char* what) {
-  if (!ok) archive.Fail(std::string("expected ") + what + ", found " + std::string(archive.Current().type_name()));
-}
 
 template <class T>
 void WriteValue(JsonArchive& archive, const T& value) {
@@ -182,58 +242,51 @@ void ReadValue(JsonArchive& archive, T& value) {
 
 /// Writes the members of a serializable object (after "$type") into the cursor object.
 void WriteObjectMembers(JsonArchive& archive, ISerializable* object);
+
+/// Integers travel as 64-bit values: signed types as JSON integers, unsigned ones as unsigned.
+void WriteInteger(JsonArchive& archive, std::int64_t value);
+void WriteUnsigned(JsonArchive& archive, std::uint64_t value);
+/// Reads an integer (or a float with an integral value); narrower types keep the low bits.
+std::int64_t ReadInteger(JsonArchive& archive);
 }  // namespace Detail
 
 template <>
 struct JsonCodec<bool> {
-  static void Write(JsonArchive& a, const bool& v) { a.CurrentOut() = v; }
-  static void Read(JsonArchive& a, bool& v) {
-    Detail::ExpectKind<bool>(a, a.Current().is_boolean(), "a boolean");
-    v = a.Current().get<bool>();
-  }
+  static void Write(JsonArchive& a, const bool& v);
+  static void Read(JsonArchive& a, bool& v);
 };
 
 template <class T>
 struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-  static void Write(JsonArchive& a, const T& v) { a.CurrentOut() = v; }
-  static void Read(JsonArchive& a, T& v) {
-    const Json& j = a.Current();
-    Detail::ExpectKind<T>(a, j.is_number_integer() || (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<std::int64_t>(j.get<double>()))), "an integer");
-    v = j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
+  static void Write(JsonArchive& a, const T& v) {
+    if constexpr (std::is_signed_v<T>) Detail::WriteInteger(a, static_cast<std::int64_t>(v));
+    else Detail::WriteUnsigned(a, static_cast<std::uint64_t>(v));
   }
+  static void Read(JsonArchive& a, T& v) { v = static_cast<T>(Detail::ReadInteger(a)); }
 };
 
 template <>
 struct JsonCodec<float> {
-  static void Write(JsonArchive& a, const float& v) { a.CurrentOut() = JsonFloat(v); }
-  static void Read(JsonArchive& a, float& v) {
-    Detail::ExpectKind<float>(a, a.Current().is_number(), "a number");
-    v = static_cast<float>(a.Current().get<double>());
-  }
+  static void Write(JsonArchive& a, const float& v);
+  static void Read(JsonArchive& a, float& v);
 };
 
 template <>
 struct JsonCodec<double> {
-  static void Write(JsonArchive& a, const double& v) { a.CurrentOut() = v; }
-  static void Read(JsonArchive& a, double& v) {
-    Detail::ExpectKind<double>(a, a.Current().is_number(), "a number");
-    v = a.Current().get<double>();
-  }
+  static void Write(JsonArchive& a, const double& v);
+  static void Read(JsonArchive& a, double& v);
 };
 
 template <>
 struct JsonCodec<std::string> {
-  static void Write(JsonArchive& a, const std::string& v) { a.CurrentOut() = v; }
-  static void Read(JsonArchive& a, std::string& v) {
-    Detail::ExpectKind<std::string>(a, a.Current().is_string(), "a string");
-    v = a.Current().get<std::string>();
-  }
+  static void Write(JsonArchive& a, const std::string& v);
+  static void Read(JsonArchive& a, std::string& v);
 };
 
 template <class T>
 struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
   using U = std::underlying_type_t<T>;
-  static void Write(JsonArchive& a, const T& v) { a.CurrentOut() = static_cast<U>(v); }
+  static void Write(JsonArchive& a, const T& v) { JsonCodec<U>::Write(a, static_cast<U>(v)); }
   static void Read(JsonArchive& a, T& v) {
     U raw{};
     JsonCodec<U>::Read(a, raw);
@@ -242,22 +295,20 @@ struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 };
 
 /// Vectors are arrays of floats: [x, y] / [x, y, z] / [x, y, z, w].
-template <glm::length_t N>
-struct JsonCodec<glm::vec<N, float, glm::defaultp>> {
-  using V = glm::vec<N, float, glm::defaultp>;
-  static void Write(JsonArchive& a, const V& v) {
-    Json out = Json::array();
-    for (glm::length_t i = 0; i < N; ++i) out.push_back(JsonFloat(v[i]));
-    a.CurrentOut() = std::move(out);
-  }
-  static void Read(JsonArchive& a, V& v) {
-    const Json& j = a.Current();
-    Detail::ExpectKind<V>(a, j.is_array() && j.size() == static_cast<std::size_t>(N), "an array of numbers");
-    for (glm::length_t i = 0; i < N; ++i) {
-      if (!j[static_cast<std::size_t>(i)].is_number()) a.Fail("expected an array of numbers");
-      v[i] = static_cast<float>(j[static_cast<std::size_t>(i)].get<double>());
-    }
-  }
+template <>
+struct JsonCodec<glm::vec2> {
+  static void Write(JsonArchive& a, const glm::vec2& v);
+  static void Read(JsonArchive& a, glm::vec2& v);
+};
+template <>
+struct JsonCodec<glm::vec3> {
+  static void Write(JsonArchive& a, const glm::vec3& v);
+  static void Read(JsonArchive& a, glm::vec3& v);
+};
+template <>
+struct JsonCodec<glm::vec4> {
+  static void Write(JsonArchive& a, const glm::vec4& v);
+  static void Read(JsonArchive& a, glm::vec4& v);
 };
 
 /// Rotations are written as Euler angles in degrees [x, y, z].
@@ -271,10 +322,10 @@ template <class T>
 struct JsonCodec<std::optional<T>> {
   static void Write(JsonArchive& a, const std::optional<T>& v) {
     if (v) Detail::WriteValue(a, *v);
-    else a.CurrentOut() = nullptr;
+    else a.WriteNull();
   }
   static void Read(JsonArchive& a, std::optional<T>& v) {
-    if (a.Current().is_null()) {
+    if (a.IsNull()) {
       v.reset();
       return;
     }
@@ -288,41 +339,23 @@ struct JsonCodec<std::optional<T>> {
 template <class T>
 struct JsonCodec<std::vector<T>> {
   static void Write(JsonArchive& a, const std::vector<T>& v) {
-    Json out = Json::object();
-    out[kTypeMember] = JsonTypeName<std::vector<T>>::Get(a.Registry());
-    out[kValuesMember] = Json::array();
-    a.CurrentOut() = std::move(out);
-    Json& values = a.CurrentOut()[kValuesMember];
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      values.push_back(nullptr);
-      a.Descend(std::string(".") + kValuesMember, nullptr, &values, [&] {
-        a.Descend(Detail::IndexSegment(i), nullptr, &values.back(), [&] { Detail::WriteValue(a, v[i]); });
-      });
-    }
+    a.BeginSequence(JsonTypeName<std::vector<T>>::Get(a.Registry()));
+    for (std::size_t i = 0; i < v.size(); ++i) a.DescendElement(i, [&] { Detail::WriteValue(a, v[i]); });
   }
   static void Read(JsonArchive& a, std::vector<T>& v) {
-    const Json& j = a.Current();
-    const Json* array = &j;
-    bool wrapped = false;
-    if (j.is_object()) {
-      if (!j.contains(kValuesMember) || !j[kValuesMember].is_array())
-        a.Fail("expected a sequence with \"$values\"");
-      array = &j[kValuesMember];
-      wrapped = true;
-    } else if (!j.is_array()) {
-      a.Fail(std::string("expected a sequence, found ") + j.type_name());
+    if (a.IsObject()) {
+      if (!a.IsWrappedSequence()) a.Fail("expected a sequence with \"$values\"");
+    } else if (!a.IsArray()) {
+      a.Fail("expected a sequence, found " + a.KindName());
     }
+    const std::size_t count = a.ElementCount();
     std::vector<T> result;
-    result.reserve(array->size());
-    auto readAll = [&] {
-      for (std::size_t i = 0; i < array->size(); ++i) {
-        T element{};
-        a.Descend(Detail::IndexSegment(i), &(*array)[i], nullptr, [&] { Detail::ReadValue(a, element); });
-        result.push_back(std::move(element));
-      }
-    };
-    if (wrapped) a.Descend(std::string(".") + kValuesMember, array, nullptr, readAll);
-    else readAll();
+    result.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      T element{};
+      a.DescendElement(i, [&] { Detail::ReadValue(a, element); });
+      result.push_back(std::move(element));
+    }
     v = std::move(result);
   }
 };
@@ -333,21 +366,13 @@ std::string KeyToMember(const K& key) {
   if constexpr (std::is_same_v<K, std::string>) return key;
   else return std::to_string(key);
 }
+/// Parses an integer map key; fails unless the whole name is a number.
+long long ParseIntegerKey(JsonArchive& archive, const std::string& name);
+
 template <class K>
 K MemberToKey(JsonArchive& a, const std::string& name) {
-  if constexpr (std::is_same_v<K, std::string>) {
-    return name;
-  } else {
-    std::size_t used = 0;
-    long long parsed = 0;
-    try {
-      parsed = std::stoll(name, &used);
-    } catch (...) {
-      used = 0;
-    }
-    if (used != name.size() || name.empty()) a.Fail("expected an integer key, found \"" + name + "\"");
-    return static_cast<K>(parsed);
-  }
+  if constexpr (std::is_same_v<K, std::string>) return name;
+  else return static_cast<K>(ParseIntegerKey(a, name));
 }
 
 template <class Map>
@@ -357,24 +382,18 @@ struct StringKeyedMapCodec {
   static_assert(std::is_same_v<K, std::string> || std::is_integral_v<K>,
                 "maps with object keys are written as pair lists: use PairsField");
   static void Write(JsonArchive& a, const Map& map) {
-    Json out = Json::object();
-    out[kTypeMember] = JsonTypeName<Map>::Get(a.Registry());
-    a.CurrentOut() = std::move(out);
-    for (const auto& [key, value] : map) {
-      const std::string member = KeyToMember(key);
-      Json& slot = a.CurrentOut()[member];
-      a.Descend("." + member, nullptr, &slot, [&] { WriteValue(a, value); });
-    }
+    a.BeginObject(JsonTypeName<Map>::Get(a.Registry()));
+    for (const auto& [key, value] : map) a.DescendMember(KeyToMember(key), [&] { WriteValue(a, value); });
   }
   static void Read(JsonArchive& a, Map& map) {
-    const Json& j = a.Current();
-    if (!j.is_object()) a.Fail(std::string("expected a map object, found ") + j.type_name());
+    if (!a.IsObject()) a.Fail("expected a map object, found " + a.KindName());
+    const std::vector<std::string> names = a.MemberNames();
     Map result;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (it.key() == kTypeMember) continue;
-      K key = MemberToKey<K>(a, it.key());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == kTypeMember) continue;
+      K key = MemberToKey<K>(a, names[i]);
       V value{};
-      a.Descend("." + it.key(), &it.value(), nullptr, [&] { ReadValue(a, value); });
+      a.DescendMemberAt(i, [&] { ReadValue(a, value); });
       result.emplace(std::move(key), std::move(value));
     }
     map = std::move(result);
@@ -387,20 +406,24 @@ struct JsonCodec<std::map<K, V, C>> : Detail::StringKeyedMapCodec<std::map<K, V,
 template <class K, class V, class H, class E>
 struct JsonCodec<std::unordered_map<K, V, H, E>> : Detail::StringKeyedMapCodec<std::unordered_map<K, V, H, E>> {};
 
+namespace Detail {
+/// The registered type of the polymorphic object being read, checked against the
+/// expected base (`expected` names it); fails on an untagged, unknown, unrelated or abstract type.
+const TypeInfo& ReadObjectType(JsonArchive& archive, std::type_index base, const std::string& expected);
+}  // namespace Detail
+
 /// Polymorphic objects: {"$type": "Namespace.Class, Module", members...}, or null.
 /// A read accepts only a registered type that derives from T.
 template <class T>
 struct JsonCodec<std::shared_ptr<T>> {
   static void Write(JsonArchive& a, const std::shared_ptr<T>& v) {
     if (!v) {
-      a.CurrentOut() = nullptr;
+      a.WriteNull();
       return;
     }
     const TypeInfo* info = a.Registry().Find(typeid(*v));
     if (!info) a.Fail(std::string("cannot write an object of unregistered type ") + typeid(*v).name());
-    Json out = Json::object();
-    out[kTypeMember] = info->name;
-    a.CurrentOut() = std::move(out);
+    a.BeginObject(info->name);
     if constexpr (std::is_polymorphic_v<T>) {
       Detail::WriteObjectMembers(a, dynamic_cast<ISerializable*>(v.get()));
     } else if constexpr (Detail::HasSerialize<T>) {
@@ -408,25 +431,17 @@ struct JsonCodec<std::shared_ptr<T>> {
     }
   }
   static void Read(JsonArchive& a, std::shared_ptr<T>& v) {
-    const Json& j = a.Current();
-    if (j.is_null()) {
+    if (a.IsNull()) {
       v.reset();
       return;
     }
-    const std::string expected = JsonTypeName<T>::Get(a.Registry());
-    if (!j.is_object() || !j.contains(kTypeMember) || !j[kTypeMember].is_string())
-      a.Fail("expected an object with \"$type\" of a " + expected);
-    const std::string name = j[kTypeMember].get<std::string>();
-    const TypeInfo* info = a.Registry().Find(name);
-    if (!info) a.Fail("expected a registered type derived from " + expected + ", found unknown \"" + name + "\"");
-    if (!a.Registry().IsA(info->type, typeid(T)))
-      a.Fail("expected a type derived from " + expected + ", found \"" + name + "\"");
-    if (info->isAbstract) a.Fail("expected a concrete type, found abstract \"" + name + "\"");
-    std::shared_ptr<T> object = a.Registry().template Create<T>(name);
+    const TypeInfo& info = Detail::ReadObjectType(a, typeid(T), JsonTypeName<T>::Get(a.Registry()));
+    std::shared_ptr<T> object = a.Registry().template Create<T>(info.name);
     if constexpr (std::is_polymorphic_v<T>) {
-      if (auto* serializable = dynamic_cast<ISerializable*>(object.get())) serializable->Serialize(a);
+      if (auto* serializable = dynamic_cast<ISerializable*>(object.get()))
+        a.ReadObject([&] { serializable->Serialize(a); });
     } else if constexpr (Detail::HasSerialize<T>) {
-      object->Serialize(a);
+      a.ReadObject([&] { object->Serialize(a); });
     }
     v = std::move(object);
   }
@@ -437,51 +452,24 @@ struct JsonCodec<std::shared_ptr<T>> {
 template <class T>
 struct JsonCodec<T, std::enable_if_t<Detail::HasSerialize<T> && !std::is_enum_v<T>>> {
   static void Write(JsonArchive& a, const T& v) {
-    Json out = Json::object();
-    if (const TypeInfo* info = a.Registry().Find(typeid(T))) out[kTypeMember] = info->name;
-    a.CurrentOut() = std::move(out);
+    const TypeInfo* info = a.Registry().Find(typeid(T));
+    a.BeginObject(info ? std::string_view(info->name) : std::string_view());
     const_cast<T&>(v).Serialize(a);
   }
   static void Read(JsonArchive& a, T& v) {
-    if (!a.Current().is_object()) a.Fail(std::string("expected an object, found ") + a.Current().type_name());
-    v.Serialize(a);
+    if (!a.IsObject()) a.Fail("expected an object, found " + a.KindName());
+    a.ReadObject([&] { v.Serialize(a); });
   }
 };
 
 // ---------------------------------------------------------------------------
 
-template <class Body>
-void JsonArchive::Descend(std::string segment, const Json* readChild, Json* writeChild, Body&& body) {
-  const Json* savedRead = _readCursor;
-  Json* savedWrite = _writeCursor;
-  _path.push_back(std::move(segment));
-  if (readChild) _readCursor = readChild;
-  if (writeChild) _writeCursor = writeChild;
-  struct Restore {
-    JsonArchive& a;
-    const Json* r;
-    Json* w;
-    ~Restore() {
-      a._readCursor = r;
-      a._writeCursor = w;
-      a._path.pop_back();
-    }
-  } restore{*this, savedRead, savedWrite};
-  body();
-}
-
 template <class T>
 void JsonArchive::Field(std::string_view name, T& value) {
-  const std::string member(name);
-  if (_reading) {
-    if (!_readCursor->is_object()) Fail("expected an object");
-    auto found = _readCursor->find(member);
-    if (found == _readCursor->end()) return;
-    Descend("." + member, &*found, nullptr, [&] { JsonCodec<std::remove_const_t<T>>::Read(*this, value); });
-  } else {
-    Json& slot = (*_writeCursor)[member];
-    Descend("." + member, nullptr, &slot, [&] { JsonCodec<std::remove_const_t<T>>::Write(*this, value); });
-  }
+  DescendField(name, [&] {
+    if (_reading) JsonCodec<std::remove_const_t<T>>::Read(*this, value);
+    else JsonCodec<std::remove_const_t<T>>::Write(*this, value);
+  });
 }
 
 namespace Detail {
@@ -502,71 +490,57 @@ std::string KeyIdentity(const K& key) {
 template <class K, class V>
 void JsonArchive::PairsField(std::string_view name, std::vector<std::pair<K, V>>& map) {
   using Map = std::vector<std::pair<K, V>>;
-  const std::string member(name);
   if (_reading) {
-    if (!_readCursor->is_object()) Fail("expected an object");
-    auto found = _readCursor->find(member);
-    if (found == _readCursor->end()) return;
-    Descend("." + member, &*found, nullptr, [&] {
-      const Json& j = Current();
-      if (!j.is_object() || !j.contains(kValuesMember) || !j[kValuesMember].is_array())
-        Fail("expected a pair list with \"$values\"");
-      const Json& pairs = j[kValuesMember];
+    DescendField(name, [&] {
+      if (!IsWrappedSequence()) Fail("expected a pair list with \"$values\"");
+      const std::size_t count = ElementCount();
       Map result;
       std::set<std::string> seen;
-      Descend(std::string(".") + kValuesMember, &pairs, nullptr, [&] {
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-          Descend(Detail::IndexSegment(i), &pairs[i], nullptr, [&] {
-            if (!Current().is_object() || !Current().contains("Key") || !Current().contains("Value"))
-              Fail("expected an object with \"Key\" and \"Value\"");
-            K key{};
-            V value{};
-            Descend(".Key", &Current()["Key"], nullptr, [&] { JsonCodec<K>::Read(*this, key); });
-            if (!seen.insert(Detail::KeyIdentity(key)).second) Fail("expected unique keys, found a duplicate key");
-            Descend(".Value", &Current()["Value"], nullptr, [&] { JsonCodec<V>::Read(*this, value); });
-            result.emplace_back(std::move(key), std::move(value));
-          });
-        }
-      });
+      for (std::size_t i = 0; i < count; ++i) {
+        DescendElement(i, [&] {
+          if (!IsObject() || !Has("Key") || !Has("Value")) Fail("expected an object with \"Key\" and \"Value\"");
+          K key{};
+          V value{};
+          DescendMember("Key", [&] { JsonCodec<K>::Read(*this, key); });
+          if (!seen.insert(Detail::KeyIdentity(key)).second) Fail("expected unique keys, found a duplicate key");
+          DescendMember("Value", [&] { JsonCodec<V>::Read(*this, value); });
+          result.emplace_back(std::move(key), std::move(value));
+        });
+      }
       map = std::move(result);
     });
   } else {
-    Json& slot = (*_writeCursor)[member];
-    Descend("." + member, nullptr, &slot, [&] {
-      Json out = Json::object();
-      out[kTypeMember] = "System.Collections.Generic.List`1[[System.Collections.Generic.KeyValuePair`2[[" +
-                         JsonTypeName<K>::Get(Registry()) + "],[" + JsonTypeName<V>::Get(Registry()) +
-                         "]], System.Private.CoreLib]], System.Private.CoreLib";
-      out[kValuesMember] = Json::array();
-      CurrentOut() = std::move(out);
-      Json& values = CurrentOut()[kValuesMember];
+    DescendField(name, [&] {
+      BeginSequence("System.Collections.Generic.List`1[[System.Collections.Generic.KeyValuePair`2[[" +
+                    JsonTypeName<K>::Get(Registry()) + "],[" + JsonTypeName<V>::Get(Registry()) +
+                    "]], System.Private.CoreLib]], System.Private.CoreLib");
       std::size_t index = 0;
       for (const auto& [key, value] : map) {
-        values.push_back(Json::object());
-        Json& pair = values.back();
-        pair["Key"] = nullptr;
-        pair["Value"] = nullptr;
-        Descend(std::string(".") + kValuesMember + Detail::IndexSegment(index++), nullptr, &pair, [&] {
-          Descend(".Key", nullptr, &pair["Key"], [&] { JsonCodec<K>::Write(*this, key); });
-          Descend(".Value", nullptr, &pair["Value"], [&] { JsonCodec<V>::Write(*this, value); });
+        DescendElement(index++, [&] {
+          BeginObject({});
+          DescendMember("Key", [&] { JsonCodec<K>::Write(*this, key); });
+          DescendMember("Value", [&] { JsonCodec<V>::Write(*this, value); });
         });
       }
     });
   }
 }
 
-template <class T>
-Json ToJson(const T& value, const TypeRegistry& registry) {
-  Json result;
-  JsonArchive archive = JsonArchive::Writer(result, registry);
-  JsonCodec<T>::Write(archive, value);
-  return result;
+namespace Detail {
+/// Runs `write` on a new JSON value and returns it; `read` on a value, with errors naming `file`.
+Json WriteRoot(const TypeRegistry& registry, FunctionRef<void(JsonArchive&)> write);
+void ReadRoot(const Json& json, const std::string& file, const TypeRegistry& registry,
+              FunctionRef<void(JsonArchive&)> read);
+}  // namespace Detail
+
+template <class T, class Result>
+Result ToJson(const T& value, const TypeRegistry& registry) {
+  return Detail::WriteRoot(registry, [&](JsonArchive& archive) { JsonCodec<T>::Write(archive, value); });
 }
 
 template <class T>
 void FromJson(const Json& json, T& value, const std::string& file, const TypeRegistry& registry) {
-  JsonArchive archive = JsonArchive::Reader(json, file, registry);
-  JsonCodec<T>::Read(archive, value);
+  Detail::ReadRoot(json, file, registry, [&](JsonArchive& archive) { JsonCodec<T>::Read(archive, value); });
 }
 
 }  // namespace Engine

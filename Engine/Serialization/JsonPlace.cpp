@@ -1,5 +1,7 @@
 #include "Engine/Serialization/JsonPlace.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 JsonPlace JsonPlace::Current(const JsonArchive& archive) {

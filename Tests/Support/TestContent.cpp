@@ -1,5 +1,7 @@
 #include "Support/TestContent.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <fstream>

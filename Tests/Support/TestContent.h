@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Serialization/JsonArchive.h"
 
 namespace TestSupport {

@@ -1,5 +1,7 @@
 #include "Engine/Content/Detail/ContentReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "Engine/Content/ContentError.h"
@@ -23,7 +25,7 @@ constexpr const char* kObjectListType =
 /// ({"$values": [...]} or a bare array), with the JSON path kept right.
 template <class Body>
 void ForEachElement(JsonArchive& a, const char* name, Body&& body) {
-  if (!a.Current().contains(name)) return;
+  if (!a.Has(name)) return;
   const Json& member = a.Current()[name];
   a.Descend(std::string(".") + name, &member, nullptr, [&] {
     const Json* array = &member;
@@ -56,15 +58,19 @@ void ReadComponent(JsonArchive& a, GameObject& object) {
     a.Fail("expected a concrete component type registered with RegisterComponent, found \"" + name + "\"");
   // Attached first so that Serialize may use its object; the template never wakes.
   Component& component = object.AddComponent(factory->make(), factory->callbacks);
-  if (node.contains("$enabled")) {
-    bool enabled = true;
-    a.Field("$enabled", enabled);
-    component.SetEnabled(enabled);
-  }
-  component.Serialize(a);
+  a.ReadObject([&] {
+    if (a.Has("$enabled")) {
+      bool enabled = true;
+      a.Field("$enabled", enabled);
+      component.SetEnabled(enabled);
+    }
+    component.Serialize(a);
+  });
 }
 
-GameObject& ReadObjectAt(JsonArchive& a, ContentContext& context, GameObject* parent, int depth) {
+GameObject& ReadObjectAt(JsonArchive& a, ContentContext& context, GameObject* parent, int depth);
+
+GameObject& ReadNode(JsonArchive& a, ContentContext& context, GameObject* parent, int depth) {
   const Json& node = a.Current();
   if (depth > ContentReader::kMaxObjectDepth)
     a.Fail("expected objects nested at most " + std::to_string(ContentReader::kMaxObjectDepth) +
@@ -95,6 +101,13 @@ GameObject& ReadObjectAt(JsonArchive& a, ContentContext& context, GameObject* pa
     throw;
   }
   return object;
+}
+
+// Reads one object node, with its members checked against what the reader asked for.
+GameObject& ReadObjectAt(JsonArchive& a, ContentContext& context, GameObject* parent, int depth) {
+  GameObject* read = nullptr;
+  a.ReadObject([&] { read = &ReadNode(a, context, parent, depth); });
+  return *read;
 }
 
 }  // namespace

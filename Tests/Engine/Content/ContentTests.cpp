@@ -331,6 +331,51 @@ TEST(Content, FailedLoadsCompleteAsFailedAndNameTheKey) {
   EXPECT_GE(capture.Count(LogLevel::Error), 4u);
 }
 
+TEST(Content, UnknownMembersOfContentFilesWarnWithFileAndPath) {
+  struct Case {
+    const char* name;
+    const char* text;                 // a prefab, or a scene when it says so
+    std::vector<std::string> paths;   // the members named in warnings, in order
+  };
+  const Case cases[] = {
+      {"known members",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"$type": "Engine.GameObject, Engine", "name": "A",
+           "active": false, "layer": 3, "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],
+           "components": [{"$type": "Tests.Linker, Tests", "$enabled": false, "_count": 1}], "children": []}})",
+       {}},
+      {"object node", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "postion": [0, 1, 0]}})",
+       {"$.root.postion"}},
+      {"component",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A",
+           "components": [{"$type": "Tests.Linker, Tests", "_cont": 3, "_count": 2}]}})",
+       {"$.root.components[0]._cont"}},
+      {"nested child and the prefab itself",
+       R"({"$type": "Engine.Prefab, Engine", "rot": 1, "root": {"name": "A",
+           "children": {"$values": [{"name": "B", "activ": false}]}}})",
+       {"$.root.children.$values[0].activ", "$.rot"}},
+      {"scene", R"({"$type": "Engine.SceneAsset, Engine", "objects": [{"name": "Thing", "nmae": "x"}], "extra": 1})",
+       {"$.objects[0].nmae", "$.extra"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ContentWorld c;
+    c.folder.Write("Prefabs/typo.json", test.text);
+    c.Catalogue({{"Typo", "Prefabs/typo.json"}});
+    LogCapture log;
+    if (std::string(test.text).find("SceneAsset") != std::string::npos) {
+      auto load = c.world.scenes.LoadSceneAsync("Typo");
+      c.world.Step(2);
+      ASSERT_TRUE(load.Succeeded()) << load.Error();
+    } else {
+      c.world.scenes.Assets().Load<Prefab>("Typo");
+    }
+    ASSERT_EQ(log.Count(LogLevel::Warning), test.paths.size());
+    for (std::size_t i = 0; i < test.paths.size(); ++i)
+      EXPECT_EQ(log.Lines()[i].text.find("Prefabs/typo.json: " + test.paths[i] + ": unknown member"), 0u)
+          << log.Lines()[i].text;
+  }
+}
+
 TEST(Content, AssetReferenceLoadsReleasesAndInstantiates) {
   ContentWorld c;
   c.folder.Write("glow.json", kMaterial);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Serialization/JsonArchive.h"
 
 using namespace Engine;
@@ -35,6 +38,13 @@ struct Square : IShape {
   std::string Describe() const override { return "square"; }
 };
 
+/// A shape that holds another: nests as deep as its JSON does.
+struct Chain : IShape {
+  std::shared_ptr<IShape> _next;
+  void Serialize(JsonArchive& a) override { a.Field("_next", _next); }
+  std::string Describe() const override { return "chain"; }
+};
+
 struct Unrelated : ISerializable {
   void Serialize(JsonArchive&) override {}
 };
@@ -50,17 +60,26 @@ struct Drawing {
   }
 };
 
+TypeRegistry MakeRegistry(bool withChain) {
+  TypeRegistry r;
+  r.Register<ISerializable>("Engine.ISerializable, Engine");
+  r.Register<IShape>("Tests.IShape, Tests", Bases<ISerializable>{});
+  r.Register<Circle>("Tests.Circle, Tests", Bases<IShape>{});
+  r.Register<Square>("Tests.Square, Tests", Bases<IShape>{});
+  if (withChain) r.Register<Chain>("Tests.Chain, Tests", Bases<IShape>{});
+  r.Register<Unrelated>("Tests.Unrelated, Tests", Bases<ISerializable>{});
+  r.Register<Drawing>("Tests.Drawing, Tests");
+  return r;
+}
+
 TypeRegistry& Registry() {
-  static TypeRegistry registry = [] {
-    TypeRegistry r;
-    r.Register<ISerializable>("Engine.ISerializable, Engine");
-    r.Register<IShape>("Tests.IShape, Tests", Bases<ISerializable>{});
-    r.Register<Circle>("Tests.Circle, Tests", Bases<IShape>{});
-    r.Register<Square>("Tests.Square, Tests", Bases<IShape>{});
-    r.Register<Unrelated>("Tests.Unrelated, Tests", Bases<ISerializable>{});
-    r.Register<Drawing>("Tests.Drawing, Tests");
-    return r;
-  }();
+  static TypeRegistry registry = MakeRegistry(false);
+  return registry;
+}
+
+/// The registry with the nesting shape too.
+TypeRegistry& ChainRegistry() {
+  static TypeRegistry registry = MakeRegistry(true);
   return registry;
 }
 
@@ -168,6 +187,159 @@ TEST(JsonArchive, BareArraysAndIntegerKeyedMapsAreRead) {
   std::map<int, std::string> back;
   FromJson(ToJson(byLevel), back);
   EXPECT_EQ(back, byLevel);
+}
+
+TEST(JsonArchive, IntegersReadOnlyFromIntegralNumbers) {
+  struct Case {
+    const char* json;
+    std::int64_t value;      // read into a 64-bit integer
+    const char* expectation;  // or the error
+  };
+  const Case cases[] = {
+      {"7", 7, nullptr},
+      {"-7", -7, nullptr},
+      {"2.0", 2, nullptr},
+      {"9223372036854775807", 9223372036854775807LL, nullptr},
+      {"2.5", 0, "expected an integer, found number"},
+      {"1e30", 0, "expected an integer, found number"},
+      {"-1e300", 0, "expected an integer, found number"},
+      {"true", 0, "expected an integer, found boolean"},
+      {"\"7\"", 0, "expected an integer, found string"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::int64_t value = 0;
+    try {
+      FromJson(ParseJson(c.json, "n"), value, "n");
+      EXPECT_EQ(c.expectation, nullptr) << "read " << value;
+      EXPECT_EQ(value, c.value);
+    } catch (const JsonError& error) {
+      ASSERT_NE(c.expectation, nullptr) << error.what();
+      EXPECT_EQ(error.Expectation(), c.expectation);
+    }
+  }
+}
+
+namespace {
+/// {"$type": Chain, "_next": {...}} nested `depth` times, built without recursion.
+Json ChainJson(std::size_t depth) {
+  Json root = nullptr;
+  for (std::size_t i = 0; i < depth; ++i) {
+    Json link = Json::object();
+    link[kTypeMember] = "Tests.Chain, Tests";
+    link["_next"] = std::move(root);
+    root = std::move(link);
+  }
+  return root;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+}  // namespace
+
+TEST(JsonArchive, NestingPastTheDepthLimitFailsWithFilePathAndLimit) {
+  struct Case {
+    const char* name;
+    std::size_t links;  // each link nests one value deeper
+    bool fails;
+  };
+  const Case cases[] = {
+      // The innermost value (a null "_next") sits one level below the last link.
+      {"at the limit", JsonArchive::kDefaultMaxDepth - 2, false},
+      {"one past the limit", JsonArchive::kDefaultMaxDepth - 1, true},
+      {"hostile", 16000, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json json = Json{{"_shapes", Json::array({ChainJson(c.links)})}};
+    Drawing drawing;
+    try {
+      FromJson(json, drawing, "Content/deep.json", ChainRegistry());
+      EXPECT_FALSE(c.fails) << "expected a JsonError";
+    } catch (const JsonError& error) {
+      EXPECT_TRUE(c.fails) << error.what();
+      EXPECT_EQ(error.File(), "Content/deep.json");
+      EXPECT_EQ(error.Expectation(), "nesting deeper than 1024 levels");
+      // "._shapes" and "[0]" are two levels; the first value past the limit (level 1025) is named.
+      EXPECT_EQ(error.Path().rfind("$._shapes[0]._next", 0), 0u) << error.Path();
+      EXPECT_EQ(Occurrences(error.Path(), "._next"), JsonArchive::kDefaultMaxDepth - 1) << error.Path();
+    }
+  }
+}
+
+TEST(JsonArchive, DeeplyNestedTextIsRefusedBeforeParsing) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* failsAt;  // the byte named, or null when the text parses
+  };
+  auto nested = [](std::size_t depth, const char* open, const char* close) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += open;
+    for (std::size_t i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  const Case cases[] = {
+      {"arrays at the limit", nested(1024, "[", "]"), nullptr},
+      {"arrays past the limit", nested(1025, "[", "]"), "byte 1025"},
+      {"16,000 arrays", nested(16000, "[", "]"), "byte 1025"},
+      {"16,000 objects", nested(16000, "{\"a\":", "}"), "byte 5121"},
+      {"brackets inside strings do not count", "[\"" + nested(1100, "[", "]") + "\\\"{\"]", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      const Json json = ParseJson(c.text, "Saves/deep.database");
+      EXPECT_EQ(c.failsAt, nullptr) << "expected a JsonError";
+    } catch (const JsonError& error) {
+      ASSERT_NE(c.failsAt, nullptr) << error.what();
+      EXPECT_EQ(error.File(), "Saves/deep.database");
+      EXPECT_EQ(error.Path(), c.failsAt);
+      EXPECT_EQ(error.Expectation(), "nesting deeper than 1024 levels");
+    }
+  }
+}
+
+TEST(JsonArchive, UnknownMembersWarnWithFileAndPathWhenSwitchedOn) {
+  struct Case {
+    const char* name;
+    const char* json;
+    std::vector<std::string> warnings;  // the paths named, in order
+  };
+  const Case cases[] = {
+      {"known members", R"({"_counts":{"a":1},"_weights":{"$values":[]}})", {}},
+      {"unknown member", R"({"_count":{"a":1},"_shapes":[]})", {"$._count"}},
+      {"nested unknown member", R"({"_shapes":{"$values":[{"$type":"Tests.Circle, Tests","_radiuss":2}]}})",
+       {"$._shapes.$values[0]._radiuss"}},
+      {"type and values are not members", R"({"$type":"Tests.Drawing, Tests","_shapes":{"$type":"x","$values":[]}})",
+       {}},
+      {"map keys are not members", R"({"_counts":{"$type":"x","zz":1}})", {}},
+      {"each unknown member once", R"({"_a":1,"_shapes":[{"$type":"Tests.Square, Tests","_b":[1,2]}],"_c":2})",
+       {"$._shapes[0]._b", "$._a", "$._c"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Json json = ParseJson(c.json, "Content/drawing.json");
+    for (bool on : {true, false}) {
+      LogCapture log;
+      Drawing drawing;
+      JsonArchive archive = JsonArchive::Reader(json, "Content/drawing.json", Registry());
+      archive.SetWarnUnknownMembers(on);
+      JsonCodec<Drawing>::Read(archive, drawing);
+      if (!on) {
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << "off for saves";
+        continue;
+      }
+      ASSERT_EQ(log.Count(LogLevel::Warning), c.warnings.size());
+      for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+        EXPECT_EQ(log.Lines()[i].text.find("Content/drawing.json: " + c.warnings[i] + ": unknown member"), 0u)
+            << log.Lines()[i].text;
+      }
+    }
+  }
 }
 
 TEST(TypeRegistry, AnswersIsAAndRefusesToCreateWhatIsNotAT) {
