@@ -1,5 +1,7 @@
 #include "Engine/Content/SceneLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cassert>
 
 #include "Engine/Content/AssetCatalogue.h"

@@ -367,7 +367,7 @@ TEST(Content, UnknownMembersOfContentFilesWarnWithFileAndPath) {
       c.world.Step(2);
       ASSERT_TRUE(load.Succeeded()) << load.Error();
     } else {
-      c.world.scenes.Assets().Load<Prefab>("Typo");
+      c.world.content.Assets().Load<Prefab>("Typo");
     }
     ASSERT_EQ(log.Count(LogLevel::Warning), test.paths.size());
     for (std::size_t i = 0; i < test.paths.size(); ++i)
@@ -473,14 +473,16 @@ TEST(Content, ObjectsNestedDeeperThanTheLimitFailTheReadWithFileAndPath) {
     bool prefab;  // else a scene
     int depth;
     bool loads;
+    bool textTooDeep = false;  // refused by the JSON parser before any object is read
   };
   std::string tooDeep;
   for (int i = 0; i < 256; ++i) tooDeep += ".children[0]";
   const Case cases[] = {
       {"scene at the limit", false, 256, true},
       {"scene one deeper", false, 257, false},
-      {"hostile scene", false, 16000, false},
-      {"hostile prefab", true, 16000, false},
+      {"prefab one deeper", true, 257, false},
+      {"hostile scene", false, 16000, false, true},
+      {"hostile prefab", true, 16000, false, true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -514,8 +516,13 @@ TEST(Content, ObjectsNestedDeeperThanTheLimitFailTheReadWithFileAndPath) {
       EXPECT_EQ(ChainDepth(*root), test.depth);
       continue;
     }
-    const std::string path = (test.prefab ? "$.root" : "$.objects[0]") + tooDeep;
-    EXPECT_EQ(error, "deep.json: " + path + ": expected objects nested at most 256 deep, found a deeper object");
+    if (test.textTooDeep) {
+      EXPECT_EQ(error.rfind("deep.json: byte ", 0), 0u) << error;
+      EXPECT_NE(error.find(": nesting deeper than 1024 levels"), std::string::npos) << error;
+    } else {
+      const std::string path = (test.prefab ? "$.root" : "$.objects[0]") + tooDeep;
+      EXPECT_EQ(error, "deep.json: " + path + ": expected objects nested at most 256 deep, found a deeper object");
+    }
     EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 0u) << "a failed read leaves no template behind";
     EXPECT_EQ(c.world.scenes.FindScene("Deep"), nullptr);
   }
