@@ -1,8 +1,8 @@
 #include "Bootstrap/Specifics/Loader.h"
 
 #include "Engine/Application/Application.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Scene/AsyncOperation.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneManager.h"
 
 namespace Implementations::Bootstrap {
