@@ -1,0 +1,14 @@
+#include "Units/Specifics/Conditions/TargetExistCondition.h"
+
+#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
+#include "Units/Specifics/Conditions/Detail/ConditionInputs.h"
+
+namespace Implementations::AI {
+
+TargetExistCondition::TargetExistCondition(const Fundamentals::IAttributable& container)
+    : _combatTargetAttribute(Detail::RequireVariable<Combat::CombatTargetAttribute>(container, "TargetExistCondition",
+                                                                                    "CombatTargetAttribute")) {}
+
+bool TargetExistCondition::Check() { return Detail::LiveTarget(*_combatTargetAttribute) != nullptr; }
+
+}  // namespace Implementations::AI
