@@ -61,6 +61,13 @@ std::vector<const TypeInfo*> TypeRegistry::TypesDerivedFrom(std::type_index ance
   return result;
 }
 
+std::vector<const TypeInfo*> TypeRegistry::Types() const {
+  std::vector<const TypeInfo*> result;
+  result.reserve(_order.size());
+  for (const Entry* entry : _order) result.push_back(&entry->info);
+  return result;
+}
+
 TypeRegistry::Erased TypeRegistry::CreateAs(std::string_view name, std::type_index target,
                                             std::string_view targetName) const {
   auto found = _byName.find(std::string(name));

@@ -71,6 +71,9 @@ class TypeRegistry {
   /// Every registered type that is a T, in registration order.
   std::vector<const TypeInfo*> TypesDerivedFrom(std::type_index ancestor) const;
 
+  /// Every registered type, in registration order.
+  std::vector<const TypeInfo*> Types() const;
+
  private:
   using Erased = std::shared_ptr<void>;
   using Cast = std::function<Erased(const Erased&)>;
