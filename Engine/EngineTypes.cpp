@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioTypes.h"
+#include "Engine/Injection/InjectionTypes.h"
 #include "Engine/Navigation/NavigationTypes.h"
 #include "Engine/Particles/ParticleTypes.h"
 #include "Engine/Paths/PathTypes.h"
@@ -13,6 +14,7 @@ namespace Engine {
 void RegisterEngineTypes(TypeRegistry& registry) {
   // Scene types first: the others build on Component.
   RegisterSceneTypes(registry);
+  RegisterInjectionTypes(registry);
   RegisterAnimationTypes(registry);
   RegisterParticleTypes(registry);
   RegisterAudioTypes(registry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -10,11 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Engine {
+#include "Engine/Core/BasesOf.h"
 
-/// Lists the direct bases (the base class first, then interfaces) of a registered type.
-template <class... T>
-struct Bases {};
+namespace Engine {
 
 /// What the registry knows of one type.
 struct TypeInfo {
@@ -26,6 +25,16 @@ struct TypeInfo {
 
   /// Short class name: "Namespace.Class" without the module.
   std::string_view ClassName() const;
+};
+
+/// A class that states its stable name and its registered bases itself:
+/// `static constexpr std::string_view kTypeName = "Namespace.Class, Module";`
+/// and a `RegisteredBases` alias naming the class (see `BasesOf`).
+template <class T>
+concept SelfDescribedType = requires {
+  { T::kTypeName } -> std::convertible_to<std::string_view>;
+  typename T::RegisteredBases::Type;
+  typename T::RegisteredBases::List;
 };
 
 /// Thrown when a name or type is not registered, or a type is used as what it is not.
@@ -48,6 +57,11 @@ class TypeRegistry {
   /// under the same name does nothing; under another name it throws.
   template <class T, class... B>
   const TypeInfo& Register(std::string name, Bases<B...> = {});
+
+  /// Registers T under the name and bases the class states itself (`kTypeName`
+  /// and `RegisteredBases`); otherwise as the overload above.
+  template <SelfDescribedType T>
+  const TypeInfo& Register();
 
   /// The info of a registered type, or null.
   const TypeInfo* Find(std::type_index type) const;
@@ -128,6 +142,31 @@ const TypeInfo& TypeRegistry::Register(std::string name, Bases<B...>) {
     entry.factory = [] { return Erased(std::make_shared<T>()); };
   }
   return entry.info;
+}
+
+namespace Detail {
+// True when T's name is not B's, as it is when T inherits kTypeName instead of declaring its own.
+template <class T, class B>
+constexpr bool NamesItselfApartFrom() {
+  if constexpr (SelfDescribedType<B>)
+    return std::string_view(T::kTypeName) != std::string_view(B::kTypeName);
+  else
+    return true;
+}
+
+// True when T states its own name and bases rather than inheriting a parent's.
+template <class T, class... B>
+constexpr bool DescribesItself(Bases<B...>) {
+  return std::is_same_v<typename T::RegisteredBases::Type, T> && (NamesItselfApartFrom<T, B>() && ...);
+}
+}  // namespace Detail
+
+template <SelfDescribedType T>
+const TypeInfo& TypeRegistry::Register() {
+  using List = typename T::RegisteredBases::List;
+  static_assert(Detail::DescribesItself<T>(List{}),
+                "the type inherits its parent's kTypeName or RegisteredBases: declare its own");
+  return Register<T>(std::string(T::kTypeName), List{});
 }
 
 template <class T>

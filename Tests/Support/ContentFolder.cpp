@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Injection/InjectionTypes.h"
 #include "Engine/Scene/SceneTypes.h"
 
 namespace TestSupport {
@@ -53,6 +54,7 @@ std::string SampleContentDir() {
 void RegisterEngineTypes() {
   static const bool once = [] {
     Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
+    Engine::RegisterInjectionTypes(Engine::TypeRegistry::Instance());
     return true;
   }();
   (void)once;

@@ -8,13 +8,7 @@
 namespace Implementations::Data {
 
 void RegisterDataTypes(Engine::TypeRegistry& registry) {
-  using Engine::Bases;
-  using Engine::Component;
-  Engine::RegisterComponent<CameraProvider>(registry, "Implementations.Data.CameraProvider, Game", Bases<Component>{});
-  Engine::RegisterComponent<SplinePathProvider>(registry, "Implementations.Data.SplinePathProvider, Game",
-                                                Bases<Component>{});
-  Engine::RegisterComponent<TransformProvider>(registry, "Implementations.Data.TransformProvider, Game",
-                                               Bases<Component>{});
+  Engine::RegisterTypes<CameraProvider, SplinePathProvider, TransformProvider>(registry);
 }
 
 }  // namespace Implementations::Data

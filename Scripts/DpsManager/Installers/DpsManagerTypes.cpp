@@ -2,17 +2,14 @@
 
 #include "DpsManager/Basics/DpsData.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Basics/IAttribute.h"
 #include "Fundamentals/Basics/IData.h"
 
 namespace Implementations::DpsManager {
 
 void RegisterDpsManagerTypes(Engine::TypeRegistry& registry) {
-  using Engine::Bases;
-  using namespace Implementations::Fundamentals;
-  registry.Register<DpsData>("Implementations.DpsManager.DpsData, Game", Bases<IData>{});
-  registry.Register<DamageSourceAttribute>("Implementations.DpsManager.DamageSourceAttribute, Game",
-                                           Bases<IAttribute>{});
+  Engine::RegisterTypes<DpsData, DamageSourceAttribute>(registry);
 }
 
 }  // namespace Implementations::DpsManager

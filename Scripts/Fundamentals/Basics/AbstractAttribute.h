@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/AttributeClass.h"
 #include "Fundamentals/Basics/IAttribute.h"
 
@@ -18,6 +19,7 @@ class AbstractAttribute : public IAttribute {
  public:
   using AttributeSelf = TAttribute;
   using AttributeParent = IAttribute;
+  using RegisteredBases = Engine::BasesOf<TAttribute, IAttribute>;
   static constexpr ClassEquality kClassEquality = ClassEquality::Declared;
 
   static constexpr const AttributeClass& StaticClass() { return kAttributeClass<TAttribute>; }

@@ -1,7 +1,5 @@
 #include "Fundamentals/Installers/SceneObjectTypes.h"
 
-#include <string>
-
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "Fundamentals/Specifics/Attributes/ProjectileContractAttribute.h"
@@ -12,23 +10,14 @@
 
 namespace Implementations::Fundamentals {
 
-namespace {
-std::string Name(const char* className) { return std::string("Implementations.Fundamentals.") + className + ", " + kGameModule; }
-}  // namespace
-
 void RegisterSceneObjectTypes(Engine::TypeRegistry& registry) {
-  using Engine::Bases;
   RegisterFundamentalsTypes(registry);
   ::Services::Assets::RegisterAssetsServiceTypes(registry);
 
-  Engine::RegisterComponent<SceneObject>(registry, Name("SceneObject"),
-                                         Bases<Engine::Component, ::Services::Assets::IAssetInstance>{});
-  Engine::RegisterComponent<AttributableSceneObject>(registry, Name("AttributableSceneObject"),
-                                                     Bases<SceneObject, IAttributable>{});
+  Engine::RegisterTypes<SceneObject, AttributableSceneObject>(registry);
   ::Services::Assets::RegisterInstantiateContracts<SceneObject>(registry);
 
-  registry.Register<SceneObjectContractAttribute>(Name("SceneObjectContractAttribute"), Bases<IAttribute>{});
-  registry.Register<ProjectileContractAttribute>(Name("ProjectileContractAttribute"), Bases<IAttribute>{});
+  Engine::RegisterTypes<SceneObjectContractAttribute, ProjectileContractAttribute>(registry);
 }
 
 }  // namespace Implementations::Fundamentals

@@ -1,13 +1,10 @@
 #include "Units/Installers/UnitsTypes.h"
 
-#include <string>
-
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Characteristics/Installers/CharacteristicsTypes.h"
 #include "Characteristics/Specifics/FloatCharacteristicAttribute.h"
+#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
-#include "Engine/Injection/IInstaller.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "Fundamentals/Installers/SceneObjectTypes.h"
@@ -33,61 +30,30 @@
 #include "Units/Specifics/Attributes/WeaponAbilityTypeAttribute.h"
 #include "Units/Specifics/Components/AttributableLinker.h"
 #include "Units/Specifics/Components/EnemiesGroup.h"
-#include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Components/RandomMoveSpeedController.h"
+#include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Components/UnitProvider.h"
 #include "Units/Specifics/Components/UnitSpawnPoint.h"
 
 namespace Implementations::Units {
 
-namespace {
-std::string Name(const char* qualifiedClass) {
-  return std::string("Implementations.") + qualifiedClass + ", " + Fundamentals::kGameModule;
-}
-}  // namespace
-
 void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
-  using Engine::Bases;
-  using Engine::ISerializable;
-  using Fundamentals::IAttribute;
   Fundamentals::RegisterFundamentalsTypes(registry);
   Fundamentals::RegisterSceneObjectTypes(registry);
   Characteristics::RegisterCharacteristicsTypes(registry);
-  registry.Register<Engine::IInstaller>("Engine.IInstaller, Engine");
 
-  registry.Register<Combat::DeathAttribute>(Name("Combat.DeathAttribute"), Bases<IAttribute>{});
-  registry.Register<Combat::MovementSpeedAttribute>(Name("Combat.MovementSpeedAttribute"),
-                                                    Bases<Characteristics::FloatCharacteristicAttribute>{});
-  registry.Register<Combat::CombatTargetAttribute>(Name("Combat.CombatTargetAttribute"), Bases<IAttribute>{});
+  Engine::RegisterTypes<Combat::DeathAttribute, Combat::MovementSpeedAttribute, Combat::CombatTargetAttribute>(
+      registry);
 
-  registry.Register<UnitAttribute>(Name("Units.UnitAttribute"), Bases<IAttribute>{});
-  registry.Register<UnitTypeAttribute>(Name("Units.UnitTypeAttribute"), Bases<IAttribute>{});
-  registry.Register<AbilityTypeAttribute>(Name("Units.AbilityTypeAttribute"), Bases<UnitTypeAttribute>{});
-  registry.Register<WeaponAbilityTypeAttribute>(Name("Units.WeaponAbilityTypeAttribute"), Bases<AbilityTypeAttribute>{});
-  registry.Register<SupportTypeAttribute>(Name("Units.SupportTypeAttribute"), Bases<UnitTypeAttribute>{});
-  registry.Register<TurretTypeAttribute>(Name("Units.TurretTypeAttribute"), Bases<UnitTypeAttribute>{});
-  registry.Register<EnemyTypeAttribute>(Name("Units.EnemyTypeAttribute"), Bases<UnitTypeAttribute>{});
-  registry.Register<EliteEnemyTypeAttribute>(Name("Units.EliteEnemyTypeAttribute"), Bases<EnemyTypeAttribute>{});
-  registry.Register<PlayerTypeAttribute>(Name("Units.PlayerTypeAttribute"), Bases<UnitTypeAttribute>{});
-  registry.Register<FlyingUnitAttribute>(Name("Units.FlyingUnitAttribute"), Bases<IAttribute>{});
-  registry.Register<ImmortalEffectAttribute>(Name("Units.ImmortalEffectAttribute"), Bases<IAttribute>{});
-  registry.Register<SelectedEffectAttribute>(Name("Units.SelectedEffectAttribute"), Bases<IAttribute>{});
-  registry.Register<SupportPowerAttribute>(Name("Units.SupportPowerAttribute"), Bases<Fundamentals::IntAttribute>{});
-  registry.Register<UpgradeStatsModifierAttribute>(Name("Units.UpgradeStatsModifierAttribute"),
-                                                   Bases<Fundamentals::FloatAttribute>{});
+  Engine::RegisterTypes<UnitAttribute, UnitTypeAttribute, AbilityTypeAttribute, WeaponAbilityTypeAttribute,
+                        SupportTypeAttribute, TurretTypeAttribute, EnemyTypeAttribute, EliteEnemyTypeAttribute,
+                        PlayerTypeAttribute, FlyingUnitAttribute, ImmortalEffectAttribute, SelectedEffectAttribute,
+                        SupportPowerAttribute, UpgradeStatsModifierAttribute>(registry);
 
-  registry.Register<UnitData>(Name("Units.UnitData"), Bases<Fundamentals::AttributableAsset>{});
-  registry.Register<MetaModifiers>(Name("Units.MetaModifiers"), Bases<ISerializable>{});
-  registry.Register<UnitsConfig>(Name("Units.UnitsConfig"), Bases<ISerializable>{});
-  registry.Register<UnitsManagerInstaller>(Name("Units.UnitsManagerInstaller"), Bases<ISerializable, Engine::IInstaller>{});
+  Engine::RegisterTypes<UnitData, MetaModifiers, UnitsConfig, UnitsManagerInstaller>(registry);
 
-  Engine::RegisterComponent<Unit>(registry, Name("Units.Unit"), Bases<Fundamentals::AttributableSceneObject>{});
-  Engine::RegisterComponent<AttributableLinker>(registry, Name("Units.AttributableLinker"), Bases<Engine::Component>{});
-  Engine::RegisterComponent<EnemiesGroup>(registry, Name("Units.EnemiesGroup"), Bases<Engine::Component>{});
-  Engine::RegisterComponent<UnitProvider>(registry, Name("Units.UnitProvider"), Bases<Engine::Component>{});
-  Engine::RegisterComponent<RandomMoveSpeedController>(registry, Name("Units.RandomMoveSpeedController"),
-                                                      Bases<Engine::Component>{});
-  Engine::RegisterComponent<UnitSpawnPoint>(registry, Name("Units.UnitSpawnPoint"), Bases<Engine::Component>{});
+  Engine::RegisterTypes<Unit, AttributableLinker, EnemiesGroup, UnitProvider, RandomMoveSpeedController,
+                        UnitSpawnPoint>(registry);
 }
 
 }  // namespace Implementations::Units

@@ -1,7 +1,8 @@
 #include "Services/Assets/Installers/AssetsServiceTypes.h"
 
 #include "Engine/Content/Prefab.h"
-#include "Engine/Injection/IInstaller.h"
+#include "Engine/Injection/InjectionTypes.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneTypes.h"
 #include "Services/Assets/Basics/IAssetInstance.h"
@@ -12,7 +13,9 @@
 #include "Services/Assets/Specifics/ReferenceLoadProvider.h"
 
 namespace Services::Assets {
+
 namespace {
+// The generic contracts' names are built from their element type, so they keep the named registration.
 std::string Name(const char* className) { return std::string("Services.Assets.") + className + ", Game"; }
 }  // namespace
 
@@ -23,24 +26,20 @@ std::string ContractTypeName(const std::string& contractClass, const Engine::Typ
 void RegisterAssetsServiceTypes(Engine::TypeRegistry& registry) {
   using Engine::Bases;
   Engine::RegisterSceneTypes(registry);
-  registry.Register<Engine::IInstaller>("Engine.IInstaller, Engine");
+  Engine::RegisterInjectionTypes(registry);
 
   registry.Register<IAssetsContract<>>(Name("IAssetsContract"), Bases<Engine::ISerializable>{});
-  registry.Register<ReferenceContract>(Name("ReferenceContract"), Bases<IAssetsContract<>>{});
+  Engine::RegisterTypes<ReferenceContract>(registry);
   registry.Register<ReferenceInstantiateContract<>>(Name("ReferenceInstantiateContract"), Bases<ReferenceContract>{});
   registry.Register<ReferenceLoadContract<>>(Name("ReferenceLoadContract"), Bases<ReferenceContract>{});
   registry.Register<ObjectInstantiateContract<>>(Name("ObjectInstantiateContract"), Bases<IAssetsContract<>>{});
   RegisterInstantiateContracts<Engine::GameObject>(registry);
   RegisterLoadContract<Engine::Prefab>(registry);
 
-  registry.Register<IAssetInstance>(Name("IAssetInstance"));
-  registry.Register<IAssetsProvider>(Name("IAssetsProvider"), Bases<Engine::ISerializable>{});
-  registry.Register<ReferenceInstantiateProvider>(Name("ReferenceInstantiateProvider"), Bases<IAssetsProvider>{});
-  registry.Register<ReferenceLoadProvider>(Name("ReferenceLoadProvider"), Bases<IAssetsProvider>{});
-  registry.Register<ObjectInstantiateProvider>(Name("ObjectInstantiateProvider"), Bases<IAssetsProvider>{});
+  Engine::RegisterTypes<IAssetInstance, IAssetsProvider, ReferenceInstantiateProvider, ReferenceLoadProvider,
+                        ObjectInstantiateProvider>(registry);
 
-  registry.Register<AssetsServiceInstaller>(Name("AssetsServiceInstaller"),
-                                            Bases<Engine::ISerializable, Engine::IInstaller>{});
+  Engine::RegisterTypes<AssetsServiceInstaller>(registry);
 }
 
 }  // namespace Services::Assets

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Basics/AbstractAttributeVariable.h"
@@ -12,6 +14,8 @@ namespace Implementations::Combat {
 class CombatTargetAttribute
     : public Fundamentals::AbstractAttributeVariable<CombatTargetAttribute, Engine::ComponentHandle<Engine::Component>> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.CombatTargetAttribute, Game";
+
   /// True when a target is set and still exists.
   bool HasTarget() const { return Value().IsValid(); }
 

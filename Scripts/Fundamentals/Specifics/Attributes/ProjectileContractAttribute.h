@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Combat/Specifics/Projectile.h"
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Specifics/Attributes/InstantiateContractAttribute.h"
 
 namespace Implementations::Fundamentals {
@@ -12,6 +14,9 @@ class ProjectileContractAttribute
     : public Cloneable<ProjectileContractAttribute, InstantiateContractAttribute<Combat::Projectile>,
                        ClassEquality::Inherited> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.ProjectileContractAttribute, Game";
+  using RegisteredBases = Engine::BasesOf<ProjectileContractAttribute, IAttribute>;
+
   ProjectileContractAttribute() = default;
   explicit ProjectileContractAttribute(std::shared_ptr<Contract> contract) { UpdateValue(std::move(contract)); }
 

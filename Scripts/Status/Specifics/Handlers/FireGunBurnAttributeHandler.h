@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Status/Specifics/Attributes/BurnDamageAttribute.h"
 #include "Status/Specifics/Attributes/BurnTickRateAttribute.h"
 #include "Status/Specifics/Attributes/FireGunBurnAttribute.h"
@@ -9,6 +12,10 @@ namespace Implementations::Status {
 
 /// Burn damage over time while the unit holds a `FireGunBurnAttribute`.
 class FireGunBurnAttributeHandler
-    : public TickableAttributeHandler<FireGunBurnAttribute, BurnTickRateAttribute, BurnDamageAttribute> {};
+    : public TickableAttributeHandler<FireGunBurnAttribute, BurnTickRateAttribute, BurnDamageAttribute> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.FireGunBurnAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<FireGunBurnAttributeHandler, Fundamentals::AttributeHandler>;
+};
 
 }  // namespace Implementations::Status

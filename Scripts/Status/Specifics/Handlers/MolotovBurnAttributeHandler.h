@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Status/Specifics/Attributes/BurnDamageAttribute.h"
 #include "Status/Specifics/Attributes/BurnTickRateAttribute.h"
 #include "Status/Specifics/Attributes/MolotovBurnAttribute.h"
@@ -9,6 +12,10 @@ namespace Implementations::Status {
 
 /// Burn damage over time while the unit holds a `MolotovBurnAttribute`.
 class MolotovBurnAttributeHandler
-    : public TickableAttributeHandler<MolotovBurnAttribute, BurnTickRateAttribute, BurnDamageAttribute> {};
+    : public TickableAttributeHandler<MolotovBurnAttribute, BurnTickRateAttribute, BurnDamageAttribute> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.MolotovBurnAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<MolotovBurnAttributeHandler, Fundamentals::AttributeHandler>;
+};
 
 }  // namespace Implementations::Status
