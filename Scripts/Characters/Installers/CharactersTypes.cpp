@@ -5,6 +5,7 @@
 #include "Characters/Installers/CharactersManagerInstaller.h"
 #include "Characters/Specifics/Attributes/CharacterAttribute.h"
 #include "Characters/Specifics/Handlers/CharacterAttributeHandler.h"
+#include "Characters/Specifics/Tags/CharactersTag.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 
@@ -13,7 +14,7 @@ namespace Implementations::Characters {
 void RegisterCharactersTypes(Engine::TypeRegistry& registry) {
   Fundamentals::RegisterFundamentalsTypes(registry);
 
-  Engine::RegisterTypes<CharacterAttribute, CharacterData, CharactersConfig, CharactersManagerInstaller,
+  Engine::RegisterTypes<CharactersTag, CharacterAttribute, CharacterData, CharactersConfig, CharactersManagerInstaller,
                         CharacterAttributeHandler>(registry);
 }
 

@@ -1,9 +1,6 @@
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 
-#include "Characters/Specifics/Tags/CharactersTag.h"
 #include "Engine/Scene/ComponentRegistry.h"
-#include "Equipments/Specifics/Tags/CharacteristicsTag.h"
-#include "Equipments/Specifics/Tags/EquipmentsTag.h"
 #include "Fundamentals/Basics/Attributable.h"
 #include "Fundamentals/Basics/AttributableAsset.h"
 #include "Fundamentals/Basics/AttributableAssetData.h"
@@ -53,22 +50,14 @@
 #include "Fundamentals/Specifics/Handlers/StringAttributeHandler.h"
 #include "Fundamentals/Specifics/Tags/DynamicsTag.h"
 #include "Fundamentals/Specifics/Tags/StaticsTag.h"
-#include "Gameplay/Specifics/Tags/EffectsTag.h"
-#include "Gameplay/Specifics/Tags/ParametersTag.h"
-#include "Gameplay/Specifics/Tags/StatusesTag.h"
-#include "Gameplay/Specifics/Tags/VariablesTag.h"
 
 namespace Implementations::Fundamentals {
 
 void RegisterFundamentalsTypes(Engine::TypeRegistry& registry) {
-  using namespace Implementations::Gameplay;
-  using namespace Implementations::Equipments;
-  using namespace Implementations::Characters;
-
   Engine::RegisterTypes<IData, ITag, IAttribute, IAttributable, IAttributableData>(registry);
 
-  Engine::RegisterTypes<StaticsTag, DynamicsTag, VariablesTag, ParametersTag, EffectsTag, StatusesTag,
-                        CharacteristicsTag, EquipmentsTag, CharactersTag>(registry);
+  // The feature folders register their own tags after these.
+  Engine::RegisterTypes<StaticsTag, DynamicsTag>(registry);
 
   Engine::RegisterTypes<Attributable, AttributableContainer, AttributableData, AttributableAsset,
                         AttributableAssetData>(registry);

@@ -1,3 +1,4 @@
+#include "Gameplay/Installers/GameplayTypes.h"
 #include "Status/Installers/StatusTypes.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
@@ -49,6 +50,7 @@
 namespace Implementations::Status {
 
 void RegisterStatusTypes(Engine::TypeRegistry& registry) {
+  Gameplay::RegisterGameplayTypes(registry);  // status data names the gameplay tags
   using Engine::ISerializable;
   using Fundamentals::IAttribute;
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Bootstrap/Installers/GameTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
-#include "Game/Installers/GameTypes.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ std::string ReadFile(const std::string& path) {
 TEST(RegisteredTypesTest, EveryNameBaseAndFactoryStaysAsRecorded) {
   Engine::TypeRegistry registry;
   Engine::RegisterEngineTypes(registry);
-  Implementations::Game::RegisterGameTypes(registry);
+  Implementations::Bootstrap::RegisterGameTypes(registry);
 
   const std::string expected = ReadFile("Tests/Scripts/Bootstrap/RegisteredTypes.txt");
   ASSERT_FALSE(expected.empty()) << "the recorded list of types is missing";

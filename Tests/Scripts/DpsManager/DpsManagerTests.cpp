@@ -7,6 +7,7 @@
 #include "DpsManager/Basics/DpsManager.h"
 #include "DpsManager/Installers/DpsManagerTypes.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
+#include "Engine/EngineTypes.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/FrameLoop.h"
 #include "Engine/Time/Time.h"
@@ -69,6 +70,7 @@ TEST(DpsManager, DamagePerSecondIsZeroUntilTimeHasPassed) {
 TEST(DamageSourceAttribute, CopiesAndSavesItsId) {
   using namespace Implementations::Fundamentals;
   Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
+  Engine::RegisterEngineTypes(registry);
   RegisterFundamentalsTypes(registry);
   RegisterDpsManagerTypes(registry);
 
