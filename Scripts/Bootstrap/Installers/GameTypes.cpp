@@ -6,6 +6,7 @@
 #include "Bootstrap/Specifics/Loader.h"
 #include "Characteristics/Installers/CharacteristicsTypes.h"
 #include "Characters/Installers/CharactersTypes.h"
+#include "Combat/Installers/CombatTypes.h"
 #include "Converters/Installers/ConvertersTypes.h"
 #include "Data/Installers/DataTypes.h"
 #include "Database/Installers/DatabaseTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Gameplay::RegisterGameplayTypes(registry);
   Equipments::RegisterEquipmentsTypes(registry);
   Characteristics::RegisterCharacteristicsTypes(registry);
+  Combat::RegisterCombatTypes(registry);
   Extensions::RegisterExtensionsTypes(registry);
   Data::RegisterDataTypes(registry);
   Converters::RegisterConvertersTypes(registry);

@@ -2,7 +2,6 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
-#include "Fundamentals/Specifics/Attributes/ProjectileContractAttribute.h"
 #include "Fundamentals/Specifics/Attributes/SceneObjectContractAttribute.h"
 #include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
 #include "Fundamentals/Specifics/Components/SceneObject.h"
@@ -17,7 +16,7 @@ void RegisterSceneObjectTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<SceneObject, AttributableSceneObject>(registry);
   ::Services::Assets::RegisterInstantiateContracts<SceneObject>(registry);
 
-  Engine::RegisterTypes<SceneObjectContractAttribute, ProjectileContractAttribute>(registry);
+  Engine::RegisterTypes<SceneObjectContractAttribute>(registry);
 }
 
 }  // namespace Implementations::Fundamentals

@@ -4,11 +4,11 @@
 
 namespace Implementations::Fundamentals {
 
-/// Registers the pooled scene objects and the contract attributes
+/// Registers the pooled scene objects, the scene object contract attribute
 /// ("Implementations.Fundamentals.SceneObject, Game", ...AttributableSceneObject,
-/// ...SceneObjectContractAttribute, ...ProjectileContractAttribute) and the
-/// contracts over `SceneObject`, after the attribute model and the asset
-/// service. Registering again does nothing.
+/// ...SceneObjectContractAttribute) and the contracts over `SceneObject`, after
+/// the attribute model and the asset service. The combat code registers the
+/// projectile contract attribute. Registering again does nothing.
 void RegisterSceneObjectTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Implementations::Fundamentals

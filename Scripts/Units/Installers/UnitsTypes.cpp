@@ -2,9 +2,7 @@
 
 #include "Characteristics/Installers/CharacteristicsTypes.h"
 #include "Characteristics/Specifics/FloatCharacteristicAttribute.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
+#include "Combat/Installers/CombatTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "Fundamentals/Installers/SceneObjectTypes.h"
@@ -41,9 +39,8 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
   Fundamentals::RegisterFundamentalsTypes(registry);
   Fundamentals::RegisterSceneObjectTypes(registry);
   Characteristics::RegisterCharacteristicsTypes(registry);
+  Combat::RegisterCombatTypes(registry);
 
-  Engine::RegisterTypes<Combat::DeathAttribute, Combat::MovementSpeedAttribute, Combat::CombatTargetAttribute>(
-      registry);
 
   Engine::RegisterTypes<UnitAttribute, UnitTypeAttribute, AbilityTypeAttribute, WeaponAbilityTypeAttribute,
                         SupportTypeAttribute, TurretTypeAttribute, EnemyTypeAttribute, EliteEnemyTypeAttribute,

@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "Combat/Installers/CombatTypes.h"
+#include "Combat/Specifics/Attributes/ProjectileContractAttribute.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Installers/SceneObjectTypes.h"
-#include "Fundamentals/Specifics/Attributes/ProjectileContractAttribute.h"
 #include "Fundamentals/Specifics/Attributes/SceneObjectContractAttribute.h"
 #include "Support/ContentFolder.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 template <class Attribute>
 class ContractAttribute : public testing::Test {};
-using ContractAttributeKinds = testing::Types<SceneObjectContractAttribute, ProjectileContractAttribute>;
+using ContractAttributeKinds =
+    testing::Types<SceneObjectContractAttribute, Implementations::Combat::ProjectileContractAttribute>;
 TYPED_TEST_SUITE(ContractAttribute, ContractAttributeKinds);
 
 TYPED_TEST(ContractAttribute, TakesAnotherContractObjectOnceAndCopiesShareIt) {
@@ -46,19 +48,21 @@ TYPED_TEST(ContractAttribute, TakesAnotherContractObjectOnceAndCopiesShareIt) {
 TEST(ContractAttributeJson, TheContractIsReadFromAuthoredDataAndNeverWritten) {
   TestSupport::RegisterEngineTypes();
   RegisterSceneObjectTypes(Engine::TypeRegistry::Instance());
+  Implementations::Combat::RegisterCombatTypes(Engine::TypeRegistry::Instance());
   const Engine::Json authored = Engine::ParseJson(
       R"({"$type": "Implementations.Fundamentals.ProjectileContractAttribute, Game",
           "_value": {"_assetReference": {"$asset": "Arrow"}}})",
       "weapon.json");
   std::shared_ptr<IAttribute> read;
   Engine::FromJson(authored, read, "weapon.json");
-  const auto projectile = std::dynamic_pointer_cast<ProjectileContractAttribute>(read);
+  const auto projectile = std::dynamic_pointer_cast<Implementations::Combat::ProjectileContractAttribute>(read);
   ASSERT_NE(projectile, nullptr);
   ASSERT_NE(projectile->Value(), nullptr);
   EXPECT_EQ(projectile->Value()->AssetReference().Key(), "Arrow");
   EXPECT_TRUE(projectile->Value()->IsPoolable());
 
-  EXPECT_EQ(Engine::ToJson(read).dump(), R"({"$type":"Implementations.Fundamentals.ProjectileContractAttribute, Game"})");
+  EXPECT_EQ(Engine::ToJson(read).dump(),
+            R"({"$type":"Implementations.Fundamentals.ProjectileContractAttribute, Game"})");
 }
 
 }  // namespace
