@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
+#include "Fundamentals/Specifics/Attributes/ObjectificationAttribute.h"
 #include "Fundamentals/Specifics/Attributes/SceneObjectContractAttribute.h"
 #include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
 #include "Fundamentals/Specifics/Components/SceneObject.h"
@@ -16,7 +17,7 @@ void RegisterSceneObjectTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<SceneObject, AttributableSceneObject>(registry);
   ::Services::Assets::RegisterInstantiateContracts<SceneObject>(registry);
 
-  Engine::RegisterTypes<SceneObjectContractAttribute>(registry);
+  Engine::RegisterTypes<SceneObjectContractAttribute, ObjectificationAttribute>(registry);
 }
 
 }  // namespace Implementations::Fundamentals
