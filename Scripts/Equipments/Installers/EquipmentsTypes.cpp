@@ -1,8 +1,7 @@
 #include "Equipments/Installers/EquipmentsTypes.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
-#include "Equipments/Specifics/Tags/CharacteristicsTag.h"
-#include "Equipments/Specifics/Tags/EquipmentsTag.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 
 namespace Implementations::Equipments {

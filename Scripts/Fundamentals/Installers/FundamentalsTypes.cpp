@@ -48,8 +48,7 @@
 #include "Fundamentals/Specifics/Handlers/MeshAttributeHandler.h"
 #include "Fundamentals/Specifics/Handlers/SkinnedMeshAttributeHandler.h"
 #include "Fundamentals/Specifics/Handlers/StringAttributeHandler.h"
-#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 
 namespace Implementations::Fundamentals {
 

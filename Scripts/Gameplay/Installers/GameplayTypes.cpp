@@ -2,10 +2,7 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
-#include "Gameplay/Specifics/Tags/EffectsTag.h"
-#include "Gameplay/Specifics/Tags/ParametersTag.h"
-#include "Gameplay/Specifics/Tags/StatusesTag.h"
-#include "Gameplay/Specifics/Tags/VariablesTag.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 
 namespace Implementations::Gameplay {
 

@@ -13,7 +13,7 @@
 #include "Engine/Time/Time.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
-#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 
 using namespace Implementations::DpsManager;
 

@@ -3,9 +3,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
-#include "Status/Specifics/Attributes/BurnDamageAttribute.h"
-#include "Status/Specifics/Attributes/BurnTickRateAttribute.h"
-#include "Status/Specifics/Attributes/FireGunBurnAttribute.h"
+#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/Handlers/TickableAttributeHandler.h"
 
 namespace Implementations::Status {

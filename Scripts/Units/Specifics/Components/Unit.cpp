@@ -7,9 +7,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
-#include "Gameplay/Specifics/Tags/EffectsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 
 namespace Implementations::Units {
 
