@@ -5,7 +5,8 @@
 namespace Implementations::DpsManager {
 
 /// Registers the damage statistics' data record, the damage-source attribute and the
-/// installer. Register the engine's types and the attribute model first (`RegisterFundamentalsTypes`). Registering again does nothing.
+/// installer. Register the engine's types and the attribute model first
+/// (`RegisterFundamentalsTypes`). Registering again does nothing.
 void RegisterDpsManagerTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Implementations::DpsManager

@@ -5,8 +5,6 @@
 
 namespace Implementations::Events {
 
-void RegisterEventsTypes(Engine::TypeRegistry& registry) {
-  Engine::RegisterTypes<EventsManagerInstaller>(registry);
-}
+void RegisterEventsTypes(Engine::TypeRegistry& registry) { Engine::RegisterTypes<EventsManagerInstaller>(registry); }
 
 }  // namespace Implementations::Events

@@ -9,7 +9,8 @@
 namespace Implementations::Fundamentals {
 
 /// The unit's navigation agent component. Held by a weak handle; not saved.
-class NavigationAgentAttribute : public AbstractAttributeVariable<NavigationAgentAttribute, Engine::ComponentHandle<Engine::Component>> {
+class NavigationAgentAttribute
+    : public AbstractAttributeVariable<NavigationAgentAttribute, Engine::ComponentHandle<Engine::Component>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Fundamentals.NavigationAgentAttribute, Game";
 };

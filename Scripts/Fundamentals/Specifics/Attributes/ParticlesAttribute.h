@@ -9,7 +9,8 @@
 namespace Implementations::Fundamentals {
 
 /// A particle system component of the object. Held by a weak handle; not saved.
-class ParticlesAttribute : public AbstractAttributeVariable<ParticlesAttribute, Engine::ComponentHandle<Engine::Component>> {
+class ParticlesAttribute
+    : public AbstractAttributeVariable<ParticlesAttribute, Engine::ComponentHandle<Engine::Component>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Fundamentals.ParticlesAttribute, Game";
 };

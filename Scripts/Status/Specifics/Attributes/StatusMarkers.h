@@ -97,13 +97,15 @@ class ToxinDurationAttribute : public Fundamentals::Cloneable<ToxinDurationAttri
 };
 
 /// Radius of the toxin death explosion.
-class ToxinExplosionRadiusAttribute : public Fundamentals::Cloneable<ToxinExplosionRadiusAttribute, Fundamentals::FloatAttribute> {
+class ToxinExplosionRadiusAttribute
+    : public Fundamentals::Cloneable<ToxinExplosionRadiusAttribute, Fundamentals::FloatAttribute> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.ToxinExplosionRadiusAttribute, Game";
 };
 
 /// Seconds a cheer buff lasts.
-class CheerBuffDurationAttribute : public Fundamentals::Cloneable<CheerBuffDurationAttribute, Fundamentals::FloatAttribute> {
+class CheerBuffDurationAttribute
+    : public Fundamentals::Cloneable<CheerBuffDurationAttribute, Fundamentals::FloatAttribute> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.CheerBuffDurationAttribute, Game";
 };
@@ -115,25 +117,29 @@ class StunDurationAttribute : public Fundamentals::Cloneable<StunDurationAttribu
 };
 
 /// Seconds the megaphone slow lasts.
-class MegaphoneSlowDurationAttribute : public Fundamentals::Cloneable<MegaphoneSlowDurationAttribute, Fundamentals::FloatAttribute> {
+class MegaphoneSlowDurationAttribute
+    : public Fundamentals::Cloneable<MegaphoneSlowDurationAttribute, Fundamentals::FloatAttribute> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.MegaphoneSlowDurationAttribute, Game";
 };
 
 /// Speed factor of the megaphone slow.
-class MegaphoneSlowMultiplierAttribute : public Fundamentals::Cloneable<MegaphoneSlowMultiplierAttribute, Fundamentals::FloatAttribute> {
+class MegaphoneSlowMultiplierAttribute
+    : public Fundamentals::Cloneable<MegaphoneSlowMultiplierAttribute, Fundamentals::FloatAttribute> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.MegaphoneSlowMultiplierAttribute, Game";
 };
 
 /// Damage factor of the cheer buff.
-class CheerDamageMultiplierAttribute : public Fundamentals::Cloneable<CheerDamageMultiplierAttribute, Fundamentals::FloatAttribute> {
+class CheerDamageMultiplierAttribute
+    : public Fundamentals::Cloneable<CheerDamageMultiplierAttribute, Fundamentals::FloatAttribute> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.CheerDamageMultiplierAttribute, Game";
 };
 
 /// Attack-rate factor of the cheer buff.
-class CheerAttackRateMultiplierAttribute : public Fundamentals::Cloneable<CheerAttackRateMultiplierAttribute, Fundamentals::FloatAttribute> {
+class CheerAttackRateMultiplierAttribute
+    : public Fundamentals::Cloneable<CheerAttackRateMultiplierAttribute, Fundamentals::FloatAttribute> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.CheerAttackRateMultiplierAttribute, Game";
 };
