@@ -14,25 +14,17 @@
 
 namespace Services::Assets {
 
-namespace {
-// The generic contracts' names are built from their element type, so they keep the named registration.
-std::string Name(const char* className) { return std::string("Services.Assets.") + className + ", Game"; }
-}  // namespace
-
 std::string ContractTypeName(const std::string& contractClass, const Engine::TypeInfo& element) {
   return "Services.Assets." + contractClass + "`1[[" + element.name + "]], Game";
 }
 
 void RegisterAssetsServiceTypes(Engine::TypeRegistry& registry) {
-  using Engine::Bases;
   Engine::RegisterSceneTypes(registry);
   Engine::RegisterInjectionTypes(registry);
 
-  registry.Register<IAssetsContract<>>(Name("IAssetsContract"), Bases<Engine::ISerializable>{});
-  Engine::RegisterTypes<ReferenceContract>(registry);
-  registry.Register<ReferenceInstantiateContract<>>(Name("ReferenceInstantiateContract"), Bases<ReferenceContract>{});
-  registry.Register<ReferenceLoadContract<>>(Name("ReferenceLoadContract"), Bases<ReferenceContract>{});
-  registry.Register<ObjectInstantiateContract<>>(Name("ObjectInstantiateContract"), Bases<IAssetsContract<>>{});
+  Engine::RegisterTypes<IAssetsContract<>, ReferenceContract, ReferenceInstantiateContract<>, ReferenceLoadContract<>,
+                        ObjectInstantiateContract<>>(registry);
+  // The contracts over one element class are named after it, so they keep the named form.
   RegisterInstantiateContracts<Engine::GameObject>(registry);
   RegisterLoadContract<Engine::Prefab>(registry);
 
