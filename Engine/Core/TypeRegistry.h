@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -90,17 +89,31 @@ class TypeRegistry {
 
  private:
   using Erased = std::shared_ptr<void>;
-  using Cast = std::function<Erased(const Erased&)>;
+  using Cast = Erased (*)(const Erased&);  // one step from a class to one of its direct bases
 
   struct Entry {
     TypeInfo info;
-    std::function<Erased()> factory;                    // makes the type itself
-    std::unordered_map<std::type_index, Cast> upcasts;  // to every ancestor, and itself
+    Erased (*factory)() = nullptr;  // makes the type itself; null for abstract types
+    // The steps to every ancestor, and to itself (no step), computed at registration.
+    std::unordered_map<std::type_index, std::vector<Cast>> upcasts;
   };
 
+  // The per-type templates below only hand plain function pointers to these, so a
+  // registration source instantiates little code per registered class.
+  const TypeInfo* FindRegistered(std::type_index type, const std::string& name) const;
   Entry& Add(std::string name, std::type_index type);
+  void AddBase(Entry& entry, std::type_index base, Cast toBase);
   const Entry& Require(std::type_index type, std::string_view usedBy) const;
   Erased CreateAs(std::string_view name, std::type_index target, std::string_view targetName) const;
+
+  template <class T, class Base>
+  static Erased UpcastStep(const Erased& object) {
+    return Erased(std::static_pointer_cast<Base>(std::static_pointer_cast<T>(object)));
+  }
+  template <class T>
+  static Erased Make() {
+    return Erased(std::make_shared<T>());
+  }
 
   std::unordered_map<std::type_index, std::unique_ptr<Entry>> _byType;
   std::unordered_map<std::string, Entry*> _byName;
@@ -110,36 +123,14 @@ class TypeRegistry {
 template <class T, class... B>
 const TypeInfo& TypeRegistry::Register(std::string name, Bases<B...>) {
   static_assert((std::is_base_of_v<B, T> && ...), "every listed base must be a base of the type");
-  if (auto found = _byType.find(typeid(T)); found != _byType.end()) {
-    const Entry* existing = found->second.get();
-    if (existing->info.name != name)
-      throw TypeError("type '" + existing->info.name + "' registered again as '" + name + "'");
-    return existing->info;
-  }
+  if (const TypeInfo* existing = FindRegistered(typeid(T), name)) return *existing;
   // Bases are checked before anything is added, so a failed registration leaves nothing behind.
   (Require(typeid(B), name), ...);
   Entry& entry = Add(std::move(name), typeid(T));
-  entry.upcasts.emplace(std::type_index(typeid(T)), [](const Erased& p) { return p; });
-  auto addBase = [&]<class Base>() {
-    const Entry& baseEntry = Require(typeid(Base), entry.info.name);
-    Cast toBase = [](const Erased& p) {
-      return Erased(std::static_pointer_cast<Base>(std::static_pointer_cast<T>(p)));
-    };
-    for (const auto& [ancestor, next] : baseEntry.upcasts) {
-      if (!entry.upcasts.contains(ancestor))
-        entry.upcasts.emplace(ancestor, [toBase, next](const Erased& p) { return next(toBase(p)); });
-    }
-    // The first listed base is the base class; the others are interfaces.
-    if (entry.info.base == nullptr && entry.info.interfaces.empty())
-      entry.info.base = &baseEntry.info;
-    else
-      entry.info.interfaces.push_back(&baseEntry.info);
-  };
-  (addBase.template operator()<B>(), ...);
-  (void)addBase;
+  (AddBase(entry, typeid(B), &UpcastStep<T, B>), ...);
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     entry.info.isAbstract = false;
-    entry.factory = [] { return Erased(std::make_shared<T>()); };
+    entry.factory = &Make<T>;
   }
   return entry.info;
 }
