@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "Bootstrap/Installers/GameTypes.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
@@ -19,7 +20,6 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
-#include "Game/Installers/GameTypes.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     Engine::Application app({.version = kVersion, .dataDir = dataDir});
     app.InstallSignalHandlers();
     Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-    Implementations::Game::RegisterGameTypes(Engine::TypeRegistry::Instance());
+    Implementations::Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
     // The systems come before the scene manager so that they outlive the components.
     Engine::PhysicsSystem physics(
         app.Loop(), {.collisionMatrix = ReadCollisionMatrix(contentDir + "/Physics/CollisionMatrix.json")});

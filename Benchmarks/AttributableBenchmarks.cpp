@@ -11,18 +11,13 @@
 #include <utility>
 
 #include "Characters/Specifics/Tags/CharactersTag.h"
-#include "Equipments/Specifics/Tags/CharacteristicsTag.h"
-#include "Equipments/Specifics/Tags/EquipmentsTag.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Basics/AbstractAttribute.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Basics/Cloneable.h"
 #include "Fundamentals/Specifics/Attributes/IntAttribute.h"
-#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
-#include "Gameplay/Specifics/Tags/EffectsTag.h"
-#include "Gameplay/Specifics/Tags/ParametersTag.h"
-#include "Gameplay/Specifics/Tags/StatusesTag.h"
-#include "Gameplay/Specifics/Tags/VariablesTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Content/ContentTypes.h"
+#include "Engine/Injection/InjectionTypes.h"
 #include "Engine/Navigation/NavigationTypes.h"
 #include "Engine/Particles/ParticleTypes.h"
 #include "Engine/Paths/PathTypes.h"
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   // Bottom-up: the scene types first, as the others build on Component.
   RegisterSceneTypes(registry);
   RegisterRenderingTypes(registry);
+  RegisterInjectionTypes(registry);
   RegisterAnimationTypes(registry);
   RegisterParticleTypes(registry);
   RegisterAudioTypes(registry);

@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// Registers every type of the engine layer that content can name: scenes and
-/// rendering stand-ins, animation, particles, audio, physics, navigation and
+/// rendering stand-ins, the installer interface, animation, particles, audio, physics, navigation and
 /// paths. Calling it again does nothing.
 void RegisterEngineTypes(TypeRegistry& registry);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Engine {
@@ -49,6 +50,9 @@ struct BonePose {
 /// bone-local keys that can be sampled (a ragdoll reads its stand-up pose this way).
 class AnimationClip : public ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Engine.AnimationClip, Engine";
+  using RegisteredBases = BasesOf<AnimationClip, ISerializable>;
+
   const std::string& Name() const { return _name; }
   /// Seconds of one pass through the clip; above 0.
   float LengthSeconds() const { return _lengthSeconds; }

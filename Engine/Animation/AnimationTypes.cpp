@@ -9,9 +9,7 @@
 namespace Engine {
 
 void RegisterAnimationTypes(TypeRegistry& registry) {
-  registry.Register<AnimationClip>("Engine.AnimationClip, Engine", Bases<ISerializable>{});
-  registry.Register<AnimatorController>("Engine.AnimatorController, Engine", Bases<ISerializable>{});
-  RegisterComponent<Animator>(registry, "Engine.Animator, Engine", Bases<Component>{});
+  RegisterTypes<AnimationClip, AnimatorController, Animator>(registry);
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 
 #include "Engine/Animation/AnimatorStateMachine.h"
 #include "Engine/Content/AssetPtr.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 
@@ -20,6 +21,9 @@ namespace Engine {
 /// Without a controller every call does nothing and getters answer zero.
 class Animator : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Animator, Engine";
+  using RegisteredBases = BasesOf<Animator, Component>;
+
   Animator() = default;
 
   /// Plays `controller` from its defaults; null removes it. Content names it by key:

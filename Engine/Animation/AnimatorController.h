@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Animation/AnimationClip.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Engine {
@@ -86,6 +87,9 @@ struct AnimatorLayerDefinition {
 /// refers to, so the runtime can rely on the resolved indices.
 class AnimatorController : public ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Engine.AnimatorController, Engine";
+  using RegisteredBases = BasesOf<AnimatorController, ISerializable>;
+
   const std::string& Name() const { return _name; }
   const std::vector<AnimatorParameterDefinition>& Parameters() const { return _parameters; }
   const std::vector<AnimatorLayerDefinition>& Layers() const { return _layers; }

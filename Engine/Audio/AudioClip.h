@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Engine {
@@ -9,6 +11,9 @@ namespace Engine {
 /// A sound as content: its length and the file the window decodes it from.
 class AudioClip : public ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Engine.AudioClip, Engine";
+  using RegisteredBases = BasesOf<AudioClip, ISerializable>;
+
   AudioClip() = default;
   /// A clip made in code (tests, generated sounds); `lengthSeconds` above 0.
   AudioClip(std::string name, float lengthSeconds, std::string file = {});

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Engine/Audio/AudioPlayback.h"
 #include "Engine/Content/AssetPtr.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -15,6 +17,9 @@ namespace Engine {
 /// set plays its clip.
 class AudioSource : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.AudioSource, Engine";
+  using RegisteredBases = BasesOf<AudioSource, Component>;
+
   /// A source sending to `AudioDevice::Output()`.
   AudioSource();
 

@@ -7,9 +7,6 @@
 
 namespace Engine {
 
-void RegisterAudioTypes(TypeRegistry& registry) {
-  registry.Register<AudioClip>("Engine.AudioClip, Engine", Bases<ISerializable>{});
-  RegisterComponent<AudioSource>(registry, "Engine.AudioSource, Engine", Bases<Component>{});
-}
+void RegisterAudioTypes(TypeRegistry& registry) { RegisterTypes<AudioClip, AudioSource>(registry); }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <concepts>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,11 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Engine {
+#include "Engine/Core/BasesOf.h"
 
-/// Lists the direct bases (the base class first, then interfaces) of a registered type.
-template <class... T>
-struct Bases {};
+namespace Engine {
 
 /// What the registry knows of one type.
 struct TypeInfo {
@@ -26,6 +24,16 @@ struct TypeInfo {
 
   /// Short class name: "Namespace.Class" without the module.
   std::string_view ClassName() const;
+};
+
+/// A class that states its stable name and its registered bases itself:
+/// `static constexpr std::string_view kTypeName = "Namespace.Class, Module";`
+/// and a `RegisteredBases` alias naming the class (see `BasesOf`).
+template <class T>
+concept SelfDescribedType = requires {
+  { T::kTypeName } -> std::convertible_to<std::string_view>;
+  typename T::RegisteredBases::Type;
+  typename T::RegisteredBases::List;
 };
 
 /// Thrown when a name or type is not registered, or a type is used as what it is not.
@@ -49,6 +57,11 @@ class TypeRegistry {
   template <class T, class... B>
   const TypeInfo& Register(std::string name, Bases<B...> = {});
 
+  /// Registers T under the name and bases the class states itself (`kTypeName`
+  /// and `RegisteredBases`); otherwise as the overload above.
+  template <SelfDescribedType T>
+  const TypeInfo& Register();
+
   /// The info of a registered type, or null.
   const TypeInfo* Find(std::type_index type) const;
   const TypeInfo* Find(std::string_view name) const;
@@ -71,19 +84,36 @@ class TypeRegistry {
   /// Every registered type that is a T, in registration order.
   std::vector<const TypeInfo*> TypesDerivedFrom(std::type_index ancestor) const;
 
+  /// Every registered type, in registration order.
+  std::vector<const TypeInfo*> Types() const;
+
  private:
   using Erased = std::shared_ptr<void>;
-  using Cast = std::function<Erased(const Erased&)>;
+  using Cast = Erased (*)(const Erased&);  // one step from a class to one of its direct bases
 
   struct Entry {
     TypeInfo info;
-    std::function<Erased()> factory;                    // makes the type itself
-    std::unordered_map<std::type_index, Cast> upcasts;  // to every ancestor, and itself
+    Erased (*factory)() = nullptr;  // makes the type itself; null for abstract types
+    // The steps to every ancestor, and to itself (no step), computed at registration.
+    std::unordered_map<std::type_index, std::vector<Cast>> upcasts;
   };
 
+  // The per-type templates below only hand plain function pointers to these, so a
+  // registration source instantiates little code per registered class.
+  const TypeInfo* FindRegistered(std::type_index type, const std::string& name) const;
   Entry& Add(std::string name, std::type_index type);
+  void AddBase(Entry& entry, std::type_index base, Cast toBase);
   const Entry& Require(std::type_index type, std::string_view usedBy) const;
   Erased CreateAs(std::string_view name, std::type_index target, std::string_view targetName) const;
+
+  template <class T, class Base>
+  static Erased UpcastStep(const Erased& object) {
+    return Erased(std::static_pointer_cast<Base>(std::static_pointer_cast<T>(object)));
+  }
+  template <class T>
+  static Erased Make() {
+    return Erased(std::make_shared<T>());
+  }
 
   std::unordered_map<std::type_index, std::unique_ptr<Entry>> _byType;
   std::unordered_map<std::string, Entry*> _byName;
@@ -93,38 +123,41 @@ class TypeRegistry {
 template <class T, class... B>
 const TypeInfo& TypeRegistry::Register(std::string name, Bases<B...>) {
   static_assert((std::is_base_of_v<B, T> && ...), "every listed base must be a base of the type");
-  if (auto found = _byType.find(typeid(T)); found != _byType.end()) {
-    const Entry* existing = found->second.get();
-    if (existing->info.name != name)
-      throw TypeError("type '" + existing->info.name + "' registered again as '" + name + "'");
-    return existing->info;
-  }
+  if (const TypeInfo* existing = FindRegistered(typeid(T), name)) return *existing;
   // Bases are checked before anything is added, so a failed registration leaves nothing behind.
   (Require(typeid(B), name), ...);
   Entry& entry = Add(std::move(name), typeid(T));
-  entry.upcasts.emplace(std::type_index(typeid(T)), [](const Erased& p) { return p; });
-  auto addBase = [&]<class Base>() {
-    const Entry& baseEntry = Require(typeid(Base), entry.info.name);
-    Cast toBase = [](const Erased& p) {
-      return Erased(std::static_pointer_cast<Base>(std::static_pointer_cast<T>(p)));
-    };
-    for (const auto& [ancestor, next] : baseEntry.upcasts) {
-      if (!entry.upcasts.contains(ancestor))
-        entry.upcasts.emplace(ancestor, [toBase, next](const Erased& p) { return next(toBase(p)); });
-    }
-    // The first listed base is the base class; the others are interfaces.
-    if (entry.info.base == nullptr && entry.info.interfaces.empty())
-      entry.info.base = &baseEntry.info;
-    else
-      entry.info.interfaces.push_back(&baseEntry.info);
-  };
-  (addBase.template operator()<B>(), ...);
-  (void)addBase;
+  (AddBase(entry, typeid(B), &UpcastStep<T, B>), ...);
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     entry.info.isAbstract = false;
-    entry.factory = [] { return Erased(std::make_shared<T>()); };
+    entry.factory = &Make<T>;
   }
   return entry.info;
+}
+
+namespace Detail {
+// True when T's name is not B's, as it is when T inherits kTypeName instead of declaring its own.
+template <class T, class B>
+constexpr bool NamesItselfApartFrom() {
+  if constexpr (SelfDescribedType<B>)
+    return std::string_view(T::kTypeName) != std::string_view(B::kTypeName);
+  else
+    return true;
+}
+
+// True when T states its own name and bases rather than inheriting a parent's.
+template <class T, class... B>
+constexpr bool DescribesItself(Bases<B...>) {
+  return std::is_same_v<typename T::RegisteredBases::Type, T> && (NamesItselfApartFrom<T, B>() && ...);
+}
+}  // namespace Detail
+
+template <SelfDescribedType T>
+const TypeInfo& TypeRegistry::Register() {
+  using List = typename T::RegisteredBases::List;
+  static_assert(Detail::DescribesItself<T>(List{}),
+                "the type inherits its parent's kTypeName or RegisteredBases: declare its own");
+  return Register<T>(std::string(T::kTypeName), List{});
 }
 
 template <class T>

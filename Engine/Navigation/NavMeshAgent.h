@@ -1,7 +1,9 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Navigation/NavAgentHandle.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Scene/Component.h"
@@ -21,6 +23,9 @@ class Crowd;
 /// "_areaMask", "_updatePosition", "_updateRotation".
 class NavMeshAgent : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.NavMeshAgent, Engine";
+  using RegisteredBases = BasesOf<NavMeshAgent, Component>;
+
   ~NavMeshAgent() override;
 
   void OnEnable() override;

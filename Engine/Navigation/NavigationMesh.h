@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Navigation/NavMeshBuildSettings.h"
 #include "Engine/Scene/Component.h"
 
@@ -12,6 +14,9 @@ namespace Engine {
 /// settings; drops it when destroyed. Content: "_settings" (`NavMeshBuildSettings`).
 class NavigationMesh : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.NavigationMesh, Engine";
+  using RegisteredBases = BasesOf<NavigationMesh, Component>;
+
   void Start() override;
   void OnDestroy() override;
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -9,6 +12,9 @@ namespace Engine {
 /// (0–15, an index into the build settings' areas).
 class NavigationStatic : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.NavigationStatic, Engine";
+  using RegisteredBases = BasesOf<NavigationStatic, Component>;
+
   int Area() const { return _area; }
   void SetArea(int area) { _area = area; }
 

@@ -8,9 +8,7 @@
 namespace Engine {
 
 void RegisterNavigationTypes(TypeRegistry& registry) {
-  RegisterComponent<NavMeshAgent>(registry, "Engine.NavMeshAgent, Engine", Bases<Component>{});
-  RegisterComponent<NavigationStatic>(registry, "Engine.NavigationStatic, Engine", Bases<Component>{});
-  RegisterComponent<NavigationMesh>(registry, "Engine.NavigationMesh, Engine", Bases<Component>{});
+  RegisterTypes<NavMeshAgent, NavigationStatic, NavigationMesh>(registry);
 }
 
 }  // namespace Engine

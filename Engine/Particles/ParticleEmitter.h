@@ -1,7 +1,10 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
+
+#include "Engine/Core/BasesOf.h"
 
 namespace Engine {
 
@@ -17,6 +20,9 @@ struct ParticleBurst {
 
 /// How a particle system emits, as authored. Unset fields keep these defaults.
 struct ParticleEmitterSettings {
+  static constexpr std::string_view kTypeName = "Engine.ParticleEmitterSettings, Engine";
+  using RegisteredBases = BasesOf<ParticleEmitterSettings>;
+
   float durationSeconds = 5.0f;       ///< length of one emission cycle, above 0
   bool loop = true;                   ///< start a new cycle at the end of each one
   float startLifetimeSeconds = 5.0f;  ///< how long each particle lives, above 0

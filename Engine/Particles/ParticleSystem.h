@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Scene/Component.h"
 
@@ -13,6 +15,9 @@ namespace Engine {
 /// When enabled with play-on-awake set, it starts playing.
 class ParticleSystem : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.ParticleSystem, Engine";
+  using RegisteredBases = BasesOf<ParticleSystem, Component>;
+
   /// A stopped system with the given settings (play on awake plays it when enabled).
   explicit ParticleSystem(ParticleEmitterSettings settings = {});
 

@@ -7,9 +7,6 @@
 
 namespace Engine {
 
-void RegisterParticleTypes(TypeRegistry& registry) {
-  registry.Register<ParticleEmitterSettings>("Engine.ParticleEmitterSettings, Engine");
-  RegisterComponent<ParticleSystem>(registry, "Engine.ParticleSystem, Engine", Bases<Component>{});
-}
+void RegisterParticleTypes(TypeRegistry& registry) { RegisterTypes<ParticleEmitterSettings, ParticleSystem>(registry); }
 
 }  // namespace Engine

@@ -5,8 +5,6 @@
 
 namespace Engine {
 
-void RegisterPathTypes(TypeRegistry& registry) {
-  RegisterComponent<SplinePathComponent>(registry, "Engine.SplinePathComponent, Engine", Bases<Component>{});
-}
+void RegisterPathTypes(TypeRegistry& registry) { RegisterTypes<SplinePathComponent>(registry); }
 
 }  // namespace Engine

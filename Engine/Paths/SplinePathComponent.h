@@ -1,7 +1,9 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Paths/SplinePath.h"
 #include "Engine/Scene/Component.h"
 
@@ -12,6 +14,9 @@ namespace Engine {
 /// 1 end, by fraction of length). Content: "_path" (a `SplinePath`).
 class SplinePathComponent : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.SplinePathComponent, Engine";
+  using RegisteredBases = BasesOf<SplinePathComponent, Component>;
+
   /// The world position at `t` (clamped to 0–1).
   glm::vec3 EvaluatePosition(float t) const;
   /// The world direction of travel at `t`, unit length (zero for a degenerate path).

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Physics/Collider.h"
 
 namespace Engine {
@@ -7,6 +10,9 @@ namespace Engine {
 /// A box collider. Content: "_size" (metres, whole edge lengths), with the collider fields.
 class BoxCollider : public Collider {
  public:
+  static constexpr std::string_view kTypeName = "Engine.BoxCollider, Engine";
+  using RegisteredBases = BasesOf<BoxCollider, Collider>;
+
   glm::vec3 Size() const { return _size; }
   /// Whole edge lengths in metres, each above 0.
   void SetSize(glm::vec3 size);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Physics/Collider.h"
 
 namespace Engine {
@@ -8,6 +11,9 @@ namespace Engine {
 /// (metres, end to end with the caps), with the collider fields.
 class CapsuleCollider : public Collider {
  public:
+  static constexpr std::string_view kTypeName = "Engine.CapsuleCollider, Engine";
+  using RegisteredBases = BasesOf<CapsuleCollider, Collider>;
+
   float Radius() const { return _radius; }
   void SetRadius(float radius);
   float Height() const { return _height; }

@@ -2,7 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/Component.h"
@@ -28,6 +30,9 @@ struct TriggerContact {
 /// Content: "_isTrigger" (bool), "_center" (metres, in the object's frame).
 class Collider : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Collider, Engine";
+  using RegisteredBases = BasesOf<Collider, Component>;
+
   ~Collider() override;
 
   void OnEnable() override;

@@ -2,7 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -21,6 +23,9 @@ class RigidBody;
 /// "_enableCollision".
 class Joint : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Joint, Engine";
+  using RegisteredBases = BasesOf<Joint, Component>;
+
   ~Joint() override;
 
   void OnEnable() override;

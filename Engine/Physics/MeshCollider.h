@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Physics/Collider.h"
 
 namespace Engine {
@@ -11,6 +13,9 @@ namespace Engine {
 /// vertex indices each), with the collider fields.
 class MeshCollider : public Collider {
  public:
+  static constexpr std::string_view kTypeName = "Engine.MeshCollider, Engine";
+  using RegisteredBases = BasesOf<MeshCollider, Collider>;
+
   /// The triangles; null until set or read.
   const std::shared_ptr<const TriangleMesh>& Mesh() const { return _mesh; }
   void SetMesh(std::shared_ptr<const TriangleMesh> mesh);

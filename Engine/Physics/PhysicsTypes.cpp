@@ -11,13 +11,7 @@
 namespace Engine {
 
 void RegisterPhysicsTypes(TypeRegistry& registry) {
-  RegisterComponent<Collider>(registry, "Engine.Collider, Engine", Bases<Component>{});
-  RegisterComponent<SphereCollider>(registry, "Engine.SphereCollider, Engine", Bases<Collider>{});
-  RegisterComponent<BoxCollider>(registry, "Engine.BoxCollider, Engine", Bases<Collider>{});
-  RegisterComponent<CapsuleCollider>(registry, "Engine.CapsuleCollider, Engine", Bases<Collider>{});
-  RegisterComponent<MeshCollider>(registry, "Engine.MeshCollider, Engine", Bases<Collider>{});
-  RegisterComponent<RigidBody>(registry, "Engine.RigidBody, Engine", Bases<Component>{});
-  RegisterComponent<Joint>(registry, "Engine.Joint, Engine", Bases<Component>{});
+  RegisterTypes<Collider, SphereCollider, BoxCollider, CapsuleCollider, MeshCollider, RigidBody, Joint>(registry);
 }
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/Component.h"
 
@@ -16,6 +18,9 @@ namespace Engine {
 /// and "_angularDamping" (fractions of velocity lost per second).
 class RigidBody : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.RigidBody, Engine";
+  using RegisteredBases = BasesOf<RigidBody, Component>;
+
   ~RigidBody() override;
 
   void OnEnable() override;

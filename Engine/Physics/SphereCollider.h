@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Physics/Collider.h"
 
 namespace Engine {
@@ -8,6 +11,9 @@ namespace Engine {
 /// a non-uniform scale the radius takes the largest component.
 class SphereCollider : public Collider {
  public:
+  static constexpr std::string_view kTypeName = "Engine.SphereCollider, Engine";
+  using RegisteredBases = BasesOf<SphereCollider, Collider>;
+
   float Radius() const { return _radius; }
   /// Metres, above 0.
   void SetRadius(float radius);

@@ -41,4 +41,27 @@ const TypeInfo& RegisterComponent(TypeRegistry& registry, std::string name, Base
   return info;
 }
 
+/// Registers a self-described component type (`kTypeName` and `RegisteredBases`).
+template <SelfDescribedType T>
+const TypeInfo& RegisterComponent(TypeRegistry& registry) {
+  using List = typename T::RegisteredBases::List;
+  static_assert(Detail::DescribesItself<T>(List{}),
+                "the type inherits its parent's kTypeName or RegisteredBases: declare its own");
+  return RegisterComponent<T>(registry, std::string(T::kTypeName), List{});
+}
+
+/// Registers the listed self-described types in order, each component type
+/// also with the component factories: `RegisterTypes<IdAttribute, Unit>(registry);`.
+template <SelfDescribedType... T>
+void RegisterTypes(TypeRegistry& registry) {
+  auto one = [&registry]<class U>() {
+    if constexpr (std::is_base_of_v<Component, U>)
+      RegisterComponent<U>(registry);
+    else
+      registry.Register<U>();
+  };
+  (one.template operator()<T>(), ...);
+  (void)one;
+}
+
 }  // namespace Engine

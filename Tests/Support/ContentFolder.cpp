@@ -10,6 +10,7 @@
 #include "Engine/Content/ContentTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Rendering/RenderingTypes.h"
+#include "Engine/Injection/InjectionTypes.h"
 #include "Engine/Scene/SceneTypes.h"
 
 namespace TestSupport {
@@ -57,6 +58,7 @@ void RegisterEngineTypes() {
     Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
     Engine::RegisterRenderingTypes(Engine::TypeRegistry::Instance());
     Engine::RegisterContentTypes(Engine::TypeRegistry::Instance());
+    Engine::RegisterInjectionTypes(Engine::TypeRegistry::Instance());
     return true;
   }();
   (void)once;

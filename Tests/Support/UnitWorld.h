@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Engine/Scene/GameObject.h"
-#include "Equipments/Specifics/Tags/CharacteristicsTag.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Basics/IAttribute.h"
 #include "Status/Basics/AttributeController.h"
 #include "Status/Specifics/AttributesController.h"

@@ -7,21 +7,16 @@
 #include "AIStateMachine/Specifics/Conditions/NotCondition.h"
 #include "AIStateMachine/Specifics/Conditions/OrCondition.h"
 #include "AIStateMachine/Specifics/Conditions/TrueCondition.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::AI {
 
 void RegisterAIStateMachineTypes(Engine::TypeRegistry& registry) {
-  using Engine::Bases;
   using Engine::ISerializable;
-  registry.Register<IStateCondition>("Implementations.AI.IStateCondition, Game");
-  registry.Register<AndCondition>("Implementations.AI.AndCondition, Game", Bases<ISerializable, IStateCondition>{});
-  registry.Register<OrCondition>("Implementations.AI.OrCondition, Game", Bases<ISerializable, IStateCondition>{});
-  registry.Register<NotCondition>("Implementations.AI.NotCondition, Game", Bases<ISerializable, IStateCondition>{});
-  registry.Register<TrueCondition>("Implementations.AI.TrueCondition, Game", Bases<ISerializable, IStateCondition>{});
-  registry.Register<FalseCondition>("Implementations.AI.FalseCondition, Game", Bases<ISerializable, IStateCondition>{});
-  registry.Register<KeyPressedCondition>("Implementations.AI.KeyPressedCondition, Game",
-                                         Bases<ISerializable, IStateCondition>{});
+  Engine::RegisterTypes<IStateCondition, AndCondition, OrCondition, NotCondition, TrueCondition, FalseCondition,
+                        KeyPressedCondition>(
+      registry);
 }
 
 }  // namespace Implementations::AI

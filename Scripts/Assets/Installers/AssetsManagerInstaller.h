@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -11,6 +14,9 @@ namespace Implementations::Assets {
 /// these registrations are for scopes that ask for providers). No fields.
 class AssetsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Assets.AssetsManagerInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<AssetsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   void Install(Engine::ContainerBuilder& builder) override;
   void Serialize(Engine::JsonArchive&) override {}
 };

@@ -1,15 +1,14 @@
 #include "Assets/Installers/AssetsTypes.h"
 
 #include "Assets/Installers/AssetsManagerInstaller.h"
-#include "Engine/Injection/IInstaller.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Services/Assets/Installers/AssetsServiceTypes.h"
 
 namespace Implementations::Assets {
 
 void RegisterAssetsTypes(Engine::TypeRegistry& registry) {
   ::Services::Assets::RegisterAssetsServiceTypes(registry);
-  registry.Register<AssetsManagerInstaller>("Implementations.Assets.AssetsManagerInstaller, Game",
-                                            Engine::Bases<Engine::ISerializable, Engine::IInstaller>{});
+  Engine::RegisterTypes<AssetsManagerInstaller>(registry);
 }
 
 }  // namespace Implementations::Assets

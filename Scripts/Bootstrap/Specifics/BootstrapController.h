@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Bootstrap/Specifics/GameScope.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 
 namespace Implementations::Bootstrap {
@@ -11,6 +14,9 @@ namespace Implementations::Bootstrap {
 /// application with `Loader::StartUpFailedExitCode`.
 class BootstrapController : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Bootstrap.BootstrapController, Game";
+  using RegisteredBases = Engine::BasesOf<BootstrapController, Engine::Component>;
+
   static constexpr int TargetFrameRate = 60;
 
   void Start() override;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Injection/Resolver.h"
 #include "Engine/Scene/Component.h"
@@ -14,6 +16,9 @@ namespace Implementations::Bootstrap {
 /// then the managers, each in its listed order.
 class GameScope : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Bootstrap.GameScope, Game";
+  using RegisteredBases = Engine::BasesOf<GameScope, Engine::Component>;
+
   /// Moves the scope's object into the kept scene.
   void Awake() override;
   /// Ends the scope: the managers' dispose steps run.

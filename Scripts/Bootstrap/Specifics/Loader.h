@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Content/AssetReference.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 
 namespace Implementations::Bootstrap {
@@ -8,6 +11,8 @@ namespace Implementations::Bootstrap {
 /// The one component of the first scene: replaces it by the bootstrap scene.
 class Loader : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Bootstrap.Loader, Game";
+  using RegisteredBases = Engine::BasesOf<Loader, Engine::Component>;
   /// The process exit code of a start-up that failed (content that cannot be loaded).
   static constexpr int StartUpFailedExitCode = 1;
 

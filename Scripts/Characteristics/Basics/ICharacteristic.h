@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+
 namespace Implementations::Fundamentals {
 class IAttribute;
 }
@@ -11,6 +15,9 @@ namespace Implementations::Characteristics {
 /// Arguments of a foreign class, and null, are ignored.
 class ICharacteristic {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Characteristics.ICharacteristic, Game";
+  using RegisteredBases = Engine::BasesOf<ICharacteristic>;
+
   virtual ~ICharacteristic() = default;
   virtual void ApplyValue(const Fundamentals::IAttribute* attribute) = 0;
   virtual void DenyValue(const Fundamentals::IAttribute* attribute) = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Characteristics/Basics/ICharacteristic.h"
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
 
 namespace Implementations::Characteristics {
@@ -13,6 +16,9 @@ class FloatCharacteristicAttribute
                                      Fundamentals::ClassEquality::Inherited>,
       public ICharacteristic {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Characteristics.FloatCharacteristicAttribute, Game";
+  using RegisteredBases = Engine::BasesOf<FloatCharacteristicAttribute, Fundamentals::FloatAttribute, ICharacteristic>;
+
   /// Adds the source's maximum (no event), then its value through `IncreaseValue`.
   void ApplyValue(const Fundamentals::IAttribute* attribute) override;
   /// Subtracts the source's maximum (no event), then its value through `DecreaseValue`.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/AttributableAsset.h"
 
 namespace Implementations::Characters {
@@ -12,6 +14,9 @@ namespace Implementations::Characters {
 /// apart by id.
 class CharacterData : public Fundamentals::AttributableAsset {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Characters.CharacterData, Game";
+  using RegisteredBases = Engine::BasesOf<CharacterData, Fundamentals::AttributableAsset>;
+
   bool operator==(const CharacterData&) const { return true; }
   /// The hash of the class name "CharacterData".
   std::size_t GetHashCode() const;

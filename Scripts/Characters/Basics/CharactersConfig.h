@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Characters/Basics/CharacterData.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Characters {
@@ -11,6 +13,9 @@ namespace Implementations::Characters {
 /// The character definitions of the game.
 class CharactersConfig : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Characters.CharactersConfig, Game";
+  using RegisteredBases = Engine::BasesOf<CharactersConfig, Engine::ISerializable>;
+
   const std::vector<std::shared_ptr<CharacterData>>& CharactersData() const { return _charactersData; }
   std::vector<std::shared_ptr<CharacterData>>& CharactersData() { return _charactersData; }
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 
 namespace Implementations::Characters {
 

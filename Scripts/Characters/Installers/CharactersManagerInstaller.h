@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Characters/Basics/CharactersConfig.h"
 #include "Engine/Content/AssetPtr.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -12,6 +14,9 @@ namespace Implementations::Characters {
 /// Registers the characters manager as an entry point with the named parameter "charactersConfig".
 class CharactersManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Characters.CharactersManagerInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<CharactersManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
   /// Reads or writes "_charactersConfig", a configuration asset by key; a read

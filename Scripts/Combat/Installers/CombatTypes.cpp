@@ -16,12 +16,15 @@
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Combat/Specifics/Attributes/OwnCombatTargetAttribute.h"
+#include "Combat/Specifics/Attributes/ProjectileContractAttribute.h"
 #include "Combat/Specifics/Attributes/RotationOffsetAttribute.h"
 #include "Combat/Specifics/Attributes/SpawnPointAttribute.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
+#include "Fundamentals/Installers/SceneObjectTypes.h"
 
 namespace Implementations::Combat {
 
@@ -42,6 +45,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& registry) {
   using Fundamentals::Vector3Attribute;
   Fundamentals::RegisterFundamentalsTypes(registry);
   Characteristics::RegisterCharacteristicsTypes(registry);
+  Fundamentals::RegisterSceneObjectTypes(registry);
 
   registry.Register<DeathAttribute>(CombatName("DeathAttribute"), Bases<IAttribute>{});
   registry.Register<UseEffectAttribute>(CombatName("UseEffectAttribute"), Bases<IAttribute>{});
@@ -196,6 +200,8 @@ void RegisterCombatTypes(Engine::TypeRegistry& registry) {
   registry.Register<Equipments::OriginalScaleAttribute>(EquipmentsName("OriginalScaleAttribute"), Bases<IAttribute>{});
   registry.Register<Equipments::HitOffsetVectorAttribute>(EquipmentsName("HitOffsetVectorAttribute"),
                                                           Bases<Equipments::OffsetVectorAttribute>{});
+
+  Engine::RegisterTypes<ProjectileContractAttribute>(registry);
 }
 
 }  // namespace Implementations::Combat

@@ -6,7 +6,8 @@ namespace Implementations::Combat {
 
 /// Registers the combat attribute catalogue: the gameplay attributes and the
 /// combat attributes ("Implementations.Combat.<Class>, Game") and the equipment
-/// characteristics ("Implementations.Equipments.<Class>, Game"). Registers the
+/// characteristics ("Implementations.Equipments.<Class>, Game"), and the projectile
+/// contract attribute. Registers the
 /// attribute model and the characteristics first; registering again does nothing.
 void RegisterCombatTypes(Engine::TypeRegistry& registry);
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <typeindex>
 
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/IData.h"
 
 namespace Implementations::Converters {
@@ -11,6 +13,9 @@ namespace Implementations::Converters {
 /// definition a view shows, for example).
 class IConvertor {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Converters.IConvertor, Game";
+  using RegisteredBases = Engine::BasesOf<IConvertor>;
+
   virtual ~IConvertor() = default;
 
   /// The class it converts from; a source of this class or one derived from it is accepted.

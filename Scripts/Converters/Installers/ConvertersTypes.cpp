@@ -1,11 +1,13 @@
 #include "Converters/Installers/ConvertersTypes.h"
 
 #include "Converters/Basics/IConvertor.h"
+#include "Converters/Installers/ConvertorsManagerInstaller.h"
+#include "Engine/Scene/ComponentRegistry.h"
 
 namespace Implementations::Converters {
 
 void RegisterConvertersTypes(Engine::TypeRegistry& registry) {
-  registry.Register<IConvertor>("Implementations.Converters.IConvertor, Game");
+  Engine::RegisterTypes<IConvertor, ConvertorsManagerInstaller>(registry);
 }
 
 }  // namespace Implementations::Converters

@@ -4,7 +4,8 @@
 
 namespace Implementations::Converters {
 
-/// Registers the convertor interface, so that authored convertor lists can hold convertors.
+/// Registers the convertor interface, so that authored convertor lists can hold convertors,
+/// and the convertors' installer. Register the engine's types first. Registering again does nothing.
 void RegisterConvertersTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Implementations::Converters

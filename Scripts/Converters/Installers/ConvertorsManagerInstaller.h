@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Converters/Basics/IConvertor.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -16,6 +18,9 @@ class ConvertorsManagerInstaller : public Engine::IInstaller,
                                    public Engine::Injectable<ConvertorsManagerInstaller>,
                                    public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Converters.ConvertorsManagerInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<ConvertorsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   void Install(Engine::ContainerBuilder& builder) override;
   /// Injects the configured convertors, so they can take their own dependencies.
   void Construct(Engine::Resolver& resolver);

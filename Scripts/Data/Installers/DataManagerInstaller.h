@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -9,6 +12,9 @@ namespace Implementations::Data {
 /// it is a plain single instance rather than an entry point.
 class DataManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Data.DataManagerInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<DataManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   void Install(Engine::ContainerBuilder& builder) override;
   void Serialize(Engine::JsonArchive&) override {}
 };

@@ -1,5 +1,6 @@
 #include "Data/Installers/DataTypes.h"
 
+#include "Data/Installers/DataManagerInstaller.h"
 #include "Data/Specifics/CameraProvider.h"
 #include "Data/Specifics/SplinePathProvider.h"
 #include "Data/Specifics/TransformProvider.h"
@@ -8,13 +9,7 @@
 namespace Implementations::Data {
 
 void RegisterDataTypes(Engine::TypeRegistry& registry) {
-  using Engine::Bases;
-  using Engine::Component;
-  Engine::RegisterComponent<CameraProvider>(registry, "Implementations.Data.CameraProvider, Game", Bases<Component>{});
-  Engine::RegisterComponent<SplinePathProvider>(registry, "Implementations.Data.SplinePathProvider, Game",
-                                                Bases<Component>{});
-  Engine::RegisterComponent<TransformProvider>(registry, "Implementations.Data.TransformProvider, Game",
-                                               Bases<Component>{});
+  Engine::RegisterTypes<CameraProvider, SplinePathProvider, TransformProvider, DataManagerInstaller>(registry);
 }
 
 }  // namespace Implementations::Data

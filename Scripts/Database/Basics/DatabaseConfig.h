@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Database/Basics/DatabaseConverter.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Database {
@@ -12,6 +14,9 @@ namespace Implementations::Database {
 /// Settings of the save store.
 class DatabaseConfig : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Database.DatabaseConfig, Game";
+  using RegisteredBases = Engine::BasesOf<DatabaseConfig, Engine::ISerializable>;
+
   /// Debounce delay of queued writes, in seconds of scaled game time.
   double ProvidingDelaySeconds() const { return _providingDelay; }
   const std::string& VersionKey() const { return _versionKey; }

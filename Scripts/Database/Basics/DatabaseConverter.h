@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Database {
@@ -9,6 +11,9 @@ namespace Implementations::Database {
 /// A filter applied to every text the save store reads, in configured order.
 class DatabaseConverter : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Database.DatabaseConverter, Game";
+  using RegisteredBases = Engine::BasesOf<DatabaseConverter, Engine::ISerializable>;
+
   virtual std::string Convert(const std::string& text) = 0;
   void Serialize(Engine::JsonArchive&) override {}
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Database/Basics/DatabaseConfig.h"
 #include "Engine/Content/AssetPtr.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -15,6 +17,9 @@ class DatabaseManagerInstaller : public Engine::IInstaller,
                                  public Engine::Injectable<DatabaseManagerInstaller>,
                                  public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Database.DatabaseManagerInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<DatabaseManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
   /// Injects the configured converters.

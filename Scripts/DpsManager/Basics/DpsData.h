@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/IData.h"
 
 namespace Implementations::DpsManager {
@@ -9,6 +11,9 @@ namespace Implementations::DpsManager {
 /// The damage recorded for one damage source during a level.
 class DpsData : public Implementations::Fundamentals::IData {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.DpsManager.DpsData, Game";
+  using RegisteredBases = Engine::BasesOf<DpsData, Fundamentals::IData>;
+
   /// `activationTime`: scaled seconds since the start of the run at the first damage.
   DpsData(std::string id, float damage, float activationTime);
 

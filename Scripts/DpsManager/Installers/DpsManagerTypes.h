@@ -4,8 +4,9 @@
 
 namespace Implementations::DpsManager {
 
-/// Registers the damage statistics' data record and the damage-source attribute. Register the
-/// attribute model first (`RegisterFundamentalsTypes`). Registering again does nothing.
+/// Registers the damage statistics' data record, the damage-source attribute and the
+/// installer. Register the engine's types and the attribute model first
+/// (`RegisterFundamentalsTypes`). Registering again does nothing.
 void RegisterDpsManagerTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Implementations::DpsManager

@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Events/Basics/ReferenceEvent.h"
 #include "Events/Basics/Subscriber.h"
 
 namespace Implementations::Events {
-
-/// Marks an event record that every handler of one dispatch shares; records
-/// without it are copied for each handler.
-struct ReferenceEvent {};
 
 /// The run's synchronous event bus, keyed by the static type of the event.
 ///

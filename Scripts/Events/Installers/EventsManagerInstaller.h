@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
 
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -9,6 +12,9 @@ namespace Implementations::Events {
 /// Registers the event bus.
 class EventsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Events.EventsManagerInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<EventsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   void Install(Engine::ContainerBuilder& builder) override;
   void Serialize(Engine::JsonArchive&) override {}
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Events/Basics/EventsManager.h"
-
 namespace Implementations::Events {
 
 /// Marker of event records.
@@ -9,4 +7,5 @@ class IEvent {
  public:
   virtual ~IEvent() = default;
 };
+
 }  // namespace Implementations::Events

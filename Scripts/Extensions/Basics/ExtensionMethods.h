@@ -20,7 +20,7 @@
 #include "Extensions/Basics/Detail/EveryView.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 
 namespace Implementations::Extensions {
 

@@ -6,8 +6,7 @@
 namespace Implementations::Extensions {
 
 void RegisterExtensionsTypes(Engine::TypeRegistry& registry) {
-  Engine::RegisterComponent<AnimatorEventsListener>(registry, "Implementations.Extensions.AnimatorEventsListener, Game",
-                                                    Engine::Bases<Engine::Component>{});
+  Engine::RegisterTypes<AnimatorEventsListener>(registry);
 }
 
 }  // namespace Implementations::Extensions

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 
@@ -13,6 +15,9 @@ namespace Implementations::Extensions {
 /// while enabled.
 class AnimatorEventsListener : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Extensions.AnimatorEventsListener, Game";
+  using RegisteredBases = Engine::BasesOf<AnimatorEventsListener, Engine::Component>;
+
   /// The event name that clips use to reach this component.
   static constexpr const char* kEventName = "ReceiveEvent";
 

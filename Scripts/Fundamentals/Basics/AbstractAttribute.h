@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/AttributeClass.h"
 #include "Fundamentals/Basics/IAttribute.h"
 
@@ -20,6 +21,7 @@ class AbstractAttribute : public IAttribute {
  public:
   using AttributeSelf = TAttribute;
   using AttributeParent = IAttribute;
+  using RegisteredBases = Engine::BasesOf<TAttribute, IAttribute>;
   static constexpr ClassEquality kClassEquality = ClassEquality::Declared;
 
   static constexpr const AttributeClass& StaticClass() { return kAttributeClass<TAttribute>; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/IAttributable.h"
 
@@ -11,6 +14,9 @@ namespace Implementations::Fundamentals {
 /// with new tags and attributes, no subscribers and no events raised.
 class Attributable : public IAttributable, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.Attributable, Game";
+  using RegisteredBases = Engine::BasesOf<Attributable, IAttributable>;
+
   void Serialize(Engine::JsonArchive& archive) override;
 
  protected:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/IAttributable.h"
 
@@ -10,6 +13,9 @@ namespace Implementations::Fundamentals {
 /// Key/Value pair form as saved records.
 class AttributableAsset : public IAttributable, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.AttributableAsset, Game";
+  using RegisteredBases = Engine::BasesOf<AttributableAsset, IAttributable>;
+
   void Serialize(Engine::JsonArchive& archive) override;
 
  protected:

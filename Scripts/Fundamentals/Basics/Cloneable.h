@@ -4,12 +4,14 @@
 #include <memory>
 #include <type_traits>
 
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/AttributeClass.h"
 #include "Fundamentals/Basics/IAttribute.h"
 
 namespace Implementations::Fundamentals {
 
-/// Declares an attribute class: `class IdAttribute : public Cloneable<IdAttribute, StringAttribute> {}`.
+/// Declares an attribute class: `class IdAttribute : public Cloneable<IdAttribute, StringAttribute> {...}`,
+/// whose body states its registered name (`kTypeName`).
 ///
 /// Gives Self its class identity (its own descriptor, with Base as its parent;
 /// Base is `IAttribute` for a root class) and its copy: a new Self that took this
@@ -23,6 +25,7 @@ class Cloneable : public Base {
   using Base::Base;
   using AttributeSelf = Self;
   using AttributeParent = Base;
+  using RegisteredBases = Engine::BasesOf<Self, Base>;  ///< Self registers with Base as its base class
   static constexpr ClassEquality kClassEquality = equality;
 
   /// The descriptor of Self.

@@ -4,9 +4,11 @@
 #include <concepts>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Fundamentals/Basics/AttributeMap.h"
 #include "Fundamentals/Basics/IAttribute.h"
@@ -47,6 +49,9 @@ using AttributeEvent = Engine::Event<const std::shared_ptr<ITag>&, const std::sh
 /// objects use `ITag` and `IAttribute` as T1 and T2 and pass both.
 class IAttributable : public IData {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.IAttributable, Game";
+  using RegisteredBases = Engine::BasesOf<IAttributable, IData>;
+
   /// Raised after an attribute object was newly stored (not when a stored one took new values).
   AttributeEvent OnAttributeAdded;
   /// Raised after an attribute was taken out, with the object that was stored.

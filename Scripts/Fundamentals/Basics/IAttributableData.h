@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Fundamentals/Basics/IData.h"
 
@@ -8,6 +11,10 @@ namespace Implementations::Fundamentals {
 /// A data object that is an attribute container. Every container already is an
 /// `IData` through `IAttributable`; this adds nothing, and no class implements it.
 class IAttributableData : public IAttributable {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.IAttributableData, Game";
+  using RegisteredBases = Engine::BasesOf<IAttributableData, IAttributable>;
+
  protected:
   IAttributableData() = default;
 };

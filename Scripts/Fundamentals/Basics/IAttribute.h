@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/AttributeClass.h"
@@ -18,6 +20,9 @@ namespace Implementations::Fundamentals {
 /// An attribute saves only its underscore members through `Serialize`.
 class IAttribute : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.IAttribute, Game";
+  using RegisteredBases = Engine::BasesOf<IAttribute>;
+
   /// Raised with the attribute itself after an effective change of its values.
   Engine::Event<IAttribute&> OnChanged;
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/TagClass.h"
 
 namespace Implementations::Fundamentals {
@@ -12,6 +14,9 @@ namespace Implementations::Fundamentals {
 /// container's map.
 class ITag {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.ITag, Game";
+  using RegisteredBases = Engine::BasesOf<ITag>;
+
   virtual ~ITag() = default;
 
   /// The identity of this tag's class.
@@ -32,6 +37,8 @@ bool IsTag(const ITag& tag) {
 template <class Self>
 class Tag : public ITag {
  public:
+  using RegisteredBases = Engine::BasesOf<Self, ITag>;
+
   TagId Id() const final { return TagOf<Self>(); }
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Content/AssetPtr.h"
 #include "Engine/Content/Prefab.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -11,6 +14,9 @@ namespace Implementations::Game {
 /// manager as an entry point with the named parameter "gameEventsProvider".
 class GameManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Game.GameManagerInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<GameManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   /// Throws without the template, a scene manager or the provider on the template's root.
   void Install(Engine::ContainerBuilder& builder) override;
   /// Reads or writes "_template"; a read without the prefab fails with file and path.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 
@@ -9,6 +12,9 @@ namespace Implementations::Game {
 /// kept scene, so scene loads never remove it.
 class GameEventsProvider : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Game.GameEventsProvider, Game";
+  using RegisteredBases = Engine::BasesOf<GameEventsProvider, Engine::Component>;
+
   Engine::Event<> OnQuitApplication;
   /// Raised when the app goes to the background and again when it returns.
   Engine::Event<> OnPauseApplication;

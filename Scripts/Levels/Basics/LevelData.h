@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/IData.h"
 #include "Levels/Basics/GachaExclude.h"
@@ -15,6 +17,9 @@ namespace Implementations::Levels {
 /// content assets by key; the subsystems that use them read those assets.
 class LevelData : public Engine::ISerializable, public Fundamentals::IData {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Levels.LevelData, Game";
+  using RegisteredBases = Engine::BasesOf<LevelData, Engine::ISerializable, Fundamentals::IData>;
+
   const std::string& Name() const { return _name; }
   const std::string& LoadingDataKey() const { return _loadingData; }
   const std::string& EnemiesSpawnConfigKey() const { return _enemiesSpawnConfig; }

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Rewards/Specifics/ItemReward.h"
 
@@ -11,6 +13,9 @@ namespace Implementations::Levels {
 /// A reward entry of a level, optionally also granted when the level is lost.
 class LevelRewardData : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Levels.LevelRewardData, Game";
+  using RegisteredBases = Engine::BasesOf<LevelRewardData, Engine::ISerializable>;
+
   LevelRewardData() = default;
   LevelRewardData(std::string itemId, int amount, bool receiveOnLose)
       : _reward(std::make_shared<Rewards::ItemReward>(std::move(itemId), amount)), _receiveOnLose(receiveOnLose) {}

@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Levels/Basics/LevelData.h"
 
@@ -12,6 +14,9 @@ namespace Implementations::Levels {
 /// The level tables: basic levels by number, then loop levels that repeat for ever.
 class LevelsConfig : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Levels.LevelsConfig, Game";
+  using RegisteredBases = Engine::BasesOf<LevelsConfig, Engine::ISerializable>;
+
   const std::string& LevelsDatabaseKey() const { return _levelsDatabaseKey; }
   int BasicsLevelsCount() const { return static_cast<int>(_basicsLevelsDatas.size()); }
   int LoopsLevelsCount() const { return static_cast<int>(_loopsLevelsDatas.size()); }

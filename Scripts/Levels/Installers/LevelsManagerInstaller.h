@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
+#include "Engine/Core/BasesOf.h"
 #include "Levels/Basics/LevelsConfig.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -12,6 +14,9 @@ namespace Implementations::Levels {
 /// Registers the levels manager as an entry point with the named parameter "levelsConfig".
 class LevelsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Levels.LevelsManagerInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<LevelsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
   /// Reads or writes "_levelsConfig"; a read without the asset fails with file and path.

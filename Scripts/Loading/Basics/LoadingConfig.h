@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Loading/Basics/LoadingData.h"
 
@@ -13,6 +15,9 @@ namespace Implementations::Loading {
 /// or null, "_initialLoadingData": {"$asset": key}, "_initialTutorialLoadingData": {"$asset": key}}.
 class LoadingConfig : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Loading.LoadingConfig, Game";
+  using RegisteredBases = Engine::BasesOf<LoadingConfig, Engine::ISerializable>;
+
   /// Loaded once at start and never unloaded; may be absent.
   const std::shared_ptr<LoadingData>& BasicsLoadingData() const { return _basicsLoadingData.Shared(); }
   /// The main-menu set.

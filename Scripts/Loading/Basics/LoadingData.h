@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Loading/Basics/LoadingParameters.h"
 #include "Services/Assets/Basics/ReferenceLoadContract.h"
@@ -16,6 +18,9 @@ namespace Implementations::Loading {
 /// "_assetReference": {"$asset": key}}]}}.
 class LoadingData : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Loading.LoadingData, Game";
+  using RegisteredBases = Engine::BasesOf<LoadingData, Engine::ISerializable>;
+
   const std::vector<LoadingParameters>& LoadingParametersList() const { return _loadingParameters; }
   const std::vector<std::shared_ptr<::Services::Assets::ReferenceLoadContract<>>>& PreloadContracts() const {
     return _preloadContracts;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Content/AssetReference.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -12,6 +15,9 @@ namespace Implementations::Loading {
 /// true to keep it loaded when its set is unloaded}.
 class LoadingParameters : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Loading.LoadingParameters, Game";
+  using RegisteredBases = Engine::BasesOf<LoadingParameters, Engine::ISerializable>;
+
   LoadingParameters() = default;
   LoadingParameters(std::string sceneKey, Engine::LoadSceneMode mode, bool isActive, bool isUnloadable)
       : _assetReference(std::move(sceneKey)), _loadSceneMode(mode), _isActive(isActive), _isUnloadable(isUnloadable) {}

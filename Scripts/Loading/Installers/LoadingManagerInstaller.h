@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Content/AssetPtr.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Loading/Basics/LoadingConfig.h"
@@ -13,6 +16,9 @@ namespace Implementations::Loading {
 /// "_loadingConfig": {"$asset": key}}.
 class LoadingManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Loading.LoadingManagerInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<LoadingManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
   /// Reads or writes "_loadingConfig"; a read without the asset fails with file and path.

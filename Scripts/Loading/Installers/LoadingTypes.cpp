@@ -1,7 +1,7 @@
 #include "Loading/Installers/LoadingTypes.h"
 
 #include "Assets/Installers/AssetsTypes.h"
-#include "Engine/Injection/IInstaller.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Installers/SceneObjectTypes.h"
 #include "Loading/Basics/LoadingConfig.h"
 #include "Loading/Basics/LoadingData.h"
@@ -12,15 +12,10 @@
 namespace Implementations::Loading {
 
 void RegisterLoadingTypes(Engine::TypeRegistry& registry) {
-  using Engine::Bases;
   Assets::RegisterAssetsTypes(registry);
   Fundamentals::RegisterSceneObjectTypes(registry);
   UI::RegisterUiTypes(registry);
-  registry.Register<LoadingParameters>("Implementations.Loading.LoadingParameters, Game", Bases<Engine::ISerializable>{});
-  registry.Register<LoadingData>("Implementations.Loading.LoadingData, Game", Bases<Engine::ISerializable>{});
-  registry.Register<LoadingConfig>("Implementations.Loading.LoadingConfig, Game", Bases<Engine::ISerializable>{});
-  registry.Register<LoadingManagerInstaller>("Implementations.Loading.LoadingManagerInstaller, Game",
-                                             Bases<Engine::ISerializable, Engine::IInstaller>{});
+  Engine::RegisterTypes<LoadingParameters, LoadingData, LoadingConfig, LoadingManagerInstaller>(registry);
 }
 
 }  // namespace Implementations::Loading

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
 
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -9,6 +12,9 @@ namespace Implementations::Playtime {
 /// Registers the playtime counter as an entry point.
 class PlaytimeManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Playtime.PlaytimeManagerInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<PlaytimeManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   void Install(Engine::ContainerBuilder& builder) override;
   void Serialize(Engine::JsonArchive&) override {}
 };

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/IData.h"
 
@@ -11,6 +13,9 @@ namespace Implementations::Rewards {
 /// A reward of an amount of one item kind.
 class ItemReward : public Engine::ISerializable, public Fundamentals::IData {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Rewards.ItemReward, Game";
+  using RegisteredBases = Engine::BasesOf<ItemReward, Engine::ISerializable, Fundamentals::IData>;
+
   ItemReward() = default;
   ItemReward(std::string itemId, int amount) : _itemId(std::move(itemId)), _amount(amount) {}
 

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Status/Basics/IAttributeController.h"
@@ -19,6 +21,9 @@ namespace Implementations::Status {
 /// never calls a container it was not initialised with.
 class AttributeController : public IAttributeController, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.AttributeController, Game";
+  using RegisteredBases = Engine::BasesOf<AttributeController, IAttributeController, Engine::ISerializable>;
+
   AttributeController();
   AttributeController(std::shared_ptr<Fundamentals::ITag> tag, std::shared_ptr<Fundamentals::IAttribute> attribute);
   ~AttributeController() override;

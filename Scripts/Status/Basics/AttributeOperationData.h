@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Status/Basics/OperationData.h"
@@ -14,6 +16,9 @@ namespace Implementations::Status {
 /// imposed kinds, the template payload) and how to change it.
 class AttributeOperationData : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.AttributeOperationData, Game";
+  using RegisteredBases = Engine::BasesOf<AttributeOperationData, Engine::ISerializable>;
+
   AttributeOperationData() = default;
   AttributeOperationData(std::shared_ptr<Fundamentals::ITag> tag, std::shared_ptr<Fundamentals::IAttribute> attribute,
                          std::shared_ptr<OperationData> operationData);

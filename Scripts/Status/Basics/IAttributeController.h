@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Status/Basics/OperationInfo.h"
 
@@ -10,6 +12,9 @@ namespace Implementations::Status {
 /// The operation stack of one controlled attribute.
 class IAttributeController {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.IAttributeController, Game";
+  using RegisteredBases = Engine::BasesOf<IAttributeController>;
+
   virtual ~IAttributeController() = default;
 
   virtual const std::shared_ptr<Fundamentals::ITag>& Tag() const = 0;

@@ -1,13 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "Engine/Core/BasesOf.h"
 
 namespace Implementations::Status {
 
 /// A list of status ids that a weapon, projectile or hit imposes on what it damages.
 class IImposedStatusesAttribute {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.IImposedStatusesAttribute, Game";
+  using RegisteredBases = Engine::BasesOf<IImposedStatusesAttribute>;
+
   virtual ~IImposedStatusesAttribute() = default;
 
   virtual const std::vector<std::string>& Value() const = 0;

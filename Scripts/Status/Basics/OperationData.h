@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Status/Basics/AttributeKey.h"
 #include "Status/Basics/OperationType.h"
@@ -13,6 +15,9 @@ namespace Implementations::Status {
 /// its value and duration come from (fixed, or read from the origin container).
 class OperationData : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.OperationData, Game";
+  using RegisteredBases = Engine::BasesOf<OperationData, Engine::ISerializable>;
+
   const std::string& Id() const { return _id; }
   OperationType GetOperationType() const { return _operationType; }
   bool IsSpecificValue() const { return _isSpecificValue; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Fundamentals/Basics/AbstractAttributeVariable.h"
 #include "Status/Basics/AttributeOperationData.h"
@@ -11,6 +12,8 @@ namespace Implementations::Status {
 class OperationDataAttribute
     : public Fundamentals::AbstractAttributeVariable<OperationDataAttribute, std::shared_ptr<AttributeOperationData>> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.OperationDataAttribute, Game";
+
   std::shared_ptr<Fundamentals::IAttribute> CopyInstance() const override { return std::make_shared<OperationDataAttribute>(); }
 };
 

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Status/Basics/AttributeOperationData.h"
 
@@ -14,6 +16,9 @@ namespace Implementations::Status {
 /// touches, applied in authored order. Its id is the asset's name.
 class StatusData : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.StatusData, Game";
+  using RegisteredBases = Engine::BasesOf<StatusData, Engine::ISerializable>;
+
   StatusData() = default;
   StatusData(std::string id, bool isRefreshDuration, std::vector<std::shared_ptr<AttributeOperationData>> attributeDatas)
       : _id(std::move(id)), _isRefreshDuration(isRefreshDuration), _attributeDatas(std::move(attributeDatas)) {}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Status/Basics/StatusData.h"
 
@@ -11,6 +13,9 @@ namespace Implementations::Status {
 /// The statuses of the game.
 class StatusesConfig : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.StatusesConfig, Game";
+  using RegisteredBases = Engine::BasesOf<StatusesConfig, Engine::ISerializable>;
+
   const std::vector<std::shared_ptr<StatusData>>& StatusDatas() const { return _statusDatas; }
   std::vector<std::shared_ptr<StatusData>>& StatusDatas() { return _statusDatas; }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Status {
@@ -11,6 +13,9 @@ namespace Implementations::Status {
 /// immune statuses for the duration.
 class TemporaryImmuneStatusData : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.TemporaryImmuneStatusData, Game";
+  using RegisteredBases = Engine::BasesOf<TemporaryImmuneStatusData, Engine::ISerializable>;
+
   std::string groupName;
   std::vector<std::string> appliedStatuses;
   std::vector<std::string> immuneStatuses;

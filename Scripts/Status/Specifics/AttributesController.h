@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Basics/IAttributable.h"
@@ -17,6 +19,9 @@ namespace Implementations::Status {
 /// of their attribute and counts their durations down each frame while enabled.
 class AttributesController : public Engine::Component, public Units::ILinkedAttributable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.AttributesController, Game";
+  using RegisteredBases = Engine::BasesOf<AttributesController, Engine::Component>;
+
   /// Stores the container; the object's linker calls it when it is enabled. A
   /// container that is a scene component is held by its weak handle.
   void SetLink(Fundamentals::IAttributable* attributable);

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Content/ObjectReferences.h"
@@ -21,6 +23,9 @@ namespace Implementations::Status {
 /// object's `AttributesController`, and keeps its permanent and temporary immunities.
 class StatusesController : public Engine::Component, public Engine::Injectable<StatusesController> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.StatusesController, Game";
+  using RegisteredBases = Engine::BasesOf<StatusesController, Engine::Component>;
+
   void Construct(StatusesManager& statusesManager);
 
   /// Applies the status unless the object is immune to it, then starts the

@@ -5,7 +5,7 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Gameplay/Specifics/Tags/StatusesTag.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Status/Basics/ImposedStatusesAttribute.h"
 
 namespace Implementations::Status {

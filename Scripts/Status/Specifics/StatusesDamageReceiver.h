@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -17,6 +19,9 @@ namespace Implementations::Status {
 /// through the unit's `StatusesController`, with the hit as the origin of the values.
 class StatusesDamageReceiver : public Engine::Component, public Units::ILinkedDamageReceiver {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.StatusesDamageReceiver, Game";
+  using RegisteredBases = Engine::BasesOf<StatusesDamageReceiver, Engine::Component>;
+
   /// Sets the unit's damage receiver; the damage-receiver linker calls it when enabled.
   /// A receiver that is a scene component is held by its weak handle.
   void SetLink(IDamageReceiver* damageReceiver);

@@ -1,6 +1,6 @@
 #include "UI/Installers/UiTypes.h"
 
-#include "Engine/Injection/IInstaller.h"
+#include "Engine/Injection/InjectionTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneTypes.h"
 #include "UI/Installers/UiManagerStandInInstaller.h"
@@ -9,12 +9,9 @@
 namespace Implementations::UI {
 
 void RegisterUiTypes(Engine::TypeRegistry& registry) {
-  using Engine::Bases;
   Engine::RegisterSceneTypes(registry);
-  registry.Register<Engine::IInstaller>("Engine.IInstaller, Engine");
-  Engine::RegisterComponent<LoadingScreen>(registry, "Implementations.UI.LoadingScreen, Game", Bases<Engine::Component>{});
-  registry.Register<UiManagerStandInInstaller>("Implementations.UI.UiManagerStandInInstaller, Game",
-                                               Bases<Engine::ISerializable, Engine::IInstaller>{});
+  Engine::RegisterInjectionTypes(registry);
+  Engine::RegisterTypes<LoadingScreen, UiManagerStandInInstaller>(registry);
 }
 
 }  // namespace Implementations::UI

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 
 namespace Implementations::UI {
@@ -8,6 +11,9 @@ namespace Implementations::UI {
 /// switch has come.
 class LoadingScreen : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.UI.LoadingScreen, Game";
+  using RegisteredBases = Engine::BasesOf<LoadingScreen, Engine::Component>;
+
   /// The fraction of the switch done, 0 to 1.
   float Progress() const { return _progress; }
   /// Sets the fraction done; values outside 0 to 1 are clamped.

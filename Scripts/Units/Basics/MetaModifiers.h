@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Units {
@@ -7,6 +10,9 @@ namespace Implementations::Units {
 /// The enemy multipliers of one level: health and damage factors.
 class MetaModifiers : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.MetaModifiers, Game";
+  using RegisteredBases = Engine::BasesOf<MetaModifiers, Engine::ISerializable>;
+
   MetaModifiers() = default;
   MetaModifiers(float healthModifier, float damageModifier)
       : _healthModifier(healthModifier), _damageModifier(damageModifier) {}

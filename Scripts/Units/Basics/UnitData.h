@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/AttributableAsset.h"
 
 namespace Implementations::Units {
@@ -11,6 +13,9 @@ namespace Implementations::Units {
 /// told apart by id, never by equality.
 class UnitData : public Fundamentals::AttributableAsset {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.UnitData, Game";
+  using RegisteredBases = Engine::BasesOf<UnitData, Fundamentals::AttributableAsset>;
+
   bool operator==(const UnitData&) const { return true; }
   /// The hash of the class name "UnitData".
   std::size_t GetHashCode() const;

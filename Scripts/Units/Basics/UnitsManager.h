@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Units/Basics/UnitsConfig.h"
 

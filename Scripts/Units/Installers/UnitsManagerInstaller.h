@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Units/Basics/UnitsConfig.h"
@@ -13,6 +15,9 @@ namespace Implementations::Units {
 /// named parameter "unitsConfig".
 class UnitsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.UnitsManagerInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<UnitsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
   /// Reads or writes "_unitsConfig", a configuration asset by key; a read

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 
 namespace Engine {
@@ -15,6 +17,9 @@ namespace Services::Assets {
 /// and listens to `OnReleased` while the instance is in use.
 class IAssetInstance {
  public:
+  static constexpr std::string_view kTypeName = "Services.Assets.IAssetInstance, Game";
+  using RegisteredBases = Engine::BasesOf<IAssetInstance>;
+
   virtual ~IAssetInstance() = default;
 
   /// The key of the asset the instance was made from.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Services::Assets {
@@ -14,6 +17,9 @@ class IAssetsContract;
 template <>
 class IAssetsContract<void> : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Services.Assets.IAssetsContract, Game";
+  using RegisteredBases = Engine::BasesOf<IAssetsContract<>, Engine::ISerializable>;
+
   ~IAssetsContract() override = default;
   void Serialize(Engine::JsonArchive&) override {}
 };

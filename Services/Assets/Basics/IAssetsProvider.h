@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <typeindex>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInjectable.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -17,6 +19,9 @@ namespace Services::Assets {
 /// installer's list (content), so they are serializable and injectable.
 class IAssetsProvider : public Engine::ISerializable, public Engine::IInjectable {
  public:
+  static constexpr std::string_view kTypeName = "Services.Assets.IAssetsProvider, Game";
+  using RegisteredBases = Engine::BasesOf<IAssetsProvider, Engine::ISerializable>;
+
   /// The contract class served.
   virtual std::type_index AssetsContractType() const = 0;
   /// True when the contract's run-time class is the served class or derives from it.

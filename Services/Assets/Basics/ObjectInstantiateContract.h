@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/GameObject.h"
@@ -23,6 +25,9 @@ class ObjectInstantiateContract;
 template <>
 class ObjectInstantiateContract<void> : public IAssetsContract<> {
  public:
+  static constexpr std::string_view kTypeName = "Services.Assets.ObjectInstantiateContract, Game";
+  using RegisteredBases = Engine::BasesOf<ObjectInstantiateContract<>, IAssetsContract<>>;
+
   Engine::Transform* AssetContainer() const { return _assetContainer.Get(); }
   bool HasAssetContainer() const { return _assetContainer.Index() != 0; }
   void SetAssetContainer(Engine::Transform* container) { _assetContainer = Engine::ComponentHandle<Engine::Transform>(container); }

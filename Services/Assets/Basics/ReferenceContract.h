@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Content/AssetReference.h"
+#include "Engine/Core/BasesOf.h"
 #include "Services/Assets/Basics/IAssetsContract.h"
 
 namespace Services::Assets {
@@ -10,6 +13,9 @@ namespace Services::Assets {
 /// contract object; it starts at 0 and is not authored.
 class ReferenceContract : public IAssetsContract<> {
  public:
+  static constexpr std::string_view kTypeName = "Services.Assets.ReferenceContract, Game";
+  using RegisteredBases = Engine::BasesOf<ReferenceContract, IAssetsContract<>>;
+
   int ReferencesCount() const { return _referencesCount; }
   /// Sets the count; a value below 0 stores 0.
   void SetReferencesCount(int count) { _referencesCount = count < 0 ? 0 : count; }

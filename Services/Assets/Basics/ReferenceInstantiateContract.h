@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Services/Assets/Basics/ComponentReference.h"
@@ -21,6 +23,9 @@ class ReferenceInstantiateContract;
 template <>
 class ReferenceInstantiateContract<void> : public ReferenceContract {
  public:
+  static constexpr std::string_view kTypeName = "Services.Assets.ReferenceInstantiateContract, Game";
+  using RegisteredBases = Engine::BasesOf<ReferenceInstantiateContract<>, ReferenceContract>;
+
   /// Where new objects go when the request names no container; null for the
   /// scene root (also once an authored container is gone: see `HasAssetContainer`).
   Engine::Transform* AssetContainer() const { return _assetContainer.Get(); }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Services/Assets/Basics/ReferenceContract.h"
 
@@ -17,6 +19,9 @@ class ReferenceLoadContract;
 template <>
 class ReferenceLoadContract<void> : public ReferenceContract {
  public:
+  static constexpr std::string_view kTypeName = "Services.Assets.ReferenceLoadContract, Game";
+  using RegisteredBases = Engine::BasesOf<ReferenceLoadContract<>, ReferenceContract>;
+
   /// The loaded asset; empty until loaded and after the contract is revoked.
   const std::shared_ptr<Engine::ISerializable>& AssetObject() const { return _assetObject; }
   void SetAssetObject(std::shared_ptr<Engine::ISerializable> asset) { _assetObject = std::move(asset); }

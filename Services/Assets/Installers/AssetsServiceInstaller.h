@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -18,6 +20,9 @@ class AssetsServiceInstaller : public Engine::IInstaller,
                                public Engine::ISerializable,
                                public Engine::Injectable<AssetsServiceInstaller> {
  public:
+  static constexpr std::string_view kTypeName = "Services.Assets.AssetsServiceInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<AssetsServiceInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   /// Registers an `AssetsService` made from the provider list as `IAssetsService`.
   /// Throws when the list is malformed (a missing provider, two for one class).
   void Install(Engine::ContainerBuilder& builder) override;

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Services/Assets/Basics/AssetsProvider.h"
 #include "Services/Assets/Basics/ObjectInstantiateContract.h"
@@ -17,6 +19,9 @@ namespace Services::Assets {
 /// key is the decimal text of the template's engine instance id.
 class ObjectInstantiateProvider : public AssetsProvider<ObjectInstantiateContract<>> {
  public:
+  static constexpr std::string_view kTypeName = "Services.Assets.ObjectInstantiateProvider, Game";
+  using RegisteredBases = Engine::BasesOf<ObjectInstantiateProvider, IAssetsProvider>;
+
   using Contract = ObjectInstantiateContract<>;
 
   ObjectInstantiateProvider();

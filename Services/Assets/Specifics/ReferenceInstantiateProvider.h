@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Services/Assets/Basics/AssetsProvider.h"
@@ -26,6 +28,9 @@ namespace Services::Assets {
 /// loads again.
 class ReferenceInstantiateProvider : public AssetsProvider<ReferenceInstantiateContract<>> {
  public:
+  static constexpr std::string_view kTypeName = "Services.Assets.ReferenceInstantiateProvider, Game";
+  using RegisteredBases = Engine::BasesOf<ReferenceInstantiateProvider, IAssetsProvider>;
+
   using Contract = ReferenceInstantiateContract<>;
 
   ReferenceInstantiateProvider();

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "Engine/Scene/AsyncOperation.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Services/Assets/Basics/AssetsProvider.h"
@@ -17,6 +19,9 @@ namespace Services::Assets {
 /// A failed load is dropped, so a later request for the key loads again.
 class ReferenceLoadProvider : public AssetsProvider<ReferenceLoadContract<>> {
  public:
+  static constexpr std::string_view kTypeName = "Services.Assets.ReferenceLoadProvider, Game";
+  using RegisteredBases = Engine::BasesOf<ReferenceLoadProvider, IAssetsProvider>;
+
   using Contract = ReferenceLoadContract<>;
 
   /// Ends the requests still loading, as cancelled.

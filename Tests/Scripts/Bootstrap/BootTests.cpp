@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Bootstrap/Installers/GameTypes.h"
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Bootstrap/Specifics/Loader.h"
 #include "Engine/Application/Application.h"
@@ -19,7 +20,6 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Basics/GameManager.h"
-#include "Game/Installers/GameTypes.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Support/ContentFolder.h"
 
@@ -39,7 +39,7 @@ class BootTest : public testing::Test {
  protected:
   BootTest() {
     TestSupport::RegisterEngineTypes();
-    Game::RegisterGameTypes(Engine::TypeRegistry::Instance());
+    Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
     std::filesystem::remove_all(dataDir);
   }
   ~BootTest() override { std::filesystem::remove_all(dataDir); }

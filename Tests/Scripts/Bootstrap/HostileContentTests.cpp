@@ -8,7 +8,7 @@
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/ISerializable.h"
-#include "Game/Installers/GameTypes.h"
+#include "Bootstrap/Installers/GameTypes.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
 
@@ -65,7 +65,7 @@ TEST(HostileContent, ContentThatWouldCrashLaterFailsItsLoadNamingFileAndPath) {
        "expected an installer at \"_managersInstallers\" entry 0, found null"},
   };
   TestSupport::RegisterEngineTypes();
-  Implementations::Game::RegisterGameTypes(Engine::TypeRegistry::Instance());
+  Implementations::Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestSupport::ContentFolder folder;

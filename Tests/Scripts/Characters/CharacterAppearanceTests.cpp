@@ -17,7 +17,7 @@
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Fundamentals/Specifics/Parts/ISkinnedMeshRenderer.h"
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
 #include "Support/TestContent.h"

@@ -31,12 +31,11 @@
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
-#include "Equipments/Specifics/Tags/CharacteristicsTag.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Installers/SceneObjectTypes.h"
-#include "Fundamentals/Specifics/Attributes/ProjectileContractAttribute.h"
-#include "Gameplay/Specifics/Tags/EffectsTag.h"
-#include "Gameplay/Specifics/Tags/VariablesTag.h"
+#include "Combat/Specifics/Attributes/ProjectileContractAttribute.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/SceneBuilders.h"
 
 using namespace Implementations;
@@ -288,8 +287,8 @@ std::vector<Case> Catalogue(const Scene& s) {
   auto aggro = [](const AggroTarget& t) { return ShowHandle(t.source) + "/" + std::to_string(t.durationSeconds); };
   auto record = std::make_shared<Fundamentals::AttributableContainer>();
   auto otherRecord = std::make_shared<Fundamentals::AttributableContainer>();
-  auto contract = std::make_shared<Fundamentals::ProjectileContractAttribute::Contract>();
-  auto otherContract = std::make_shared<Fundamentals::ProjectileContractAttribute::Contract>();
+  auto contract = std::make_shared<Combat::ProjectileContractAttribute::Contract>();
+  auto otherContract = std::make_shared<Combat::ProjectileContractAttribute::Contract>();
   const auto transform = s.transform;
   const AggroTarget lure{s.device, 4.0f};
   const AggroTarget taunt{s.secondDevice, -1.0f};
@@ -390,18 +389,18 @@ std::vector<Case> Catalogue(const Scene& s) {
       {"Fundamentals",
        "ProjectileContractAttribute",
        Identity::Object,
-       [contract] { return std::make_shared<Fundamentals::ProjectileContractAttribute>(contract); },
+       [contract] { return std::make_shared<Combat::ProjectileContractAttribute>(contract); },
        IsA<Fundamentals::InstantiateContractAttribute<Combat::Projectile>>(),
        nullptr,
        false,
        [](const IAttribute& a) {
          std::ostringstream out;
-         out << As<Fundamentals::ProjectileContractAttribute>(a).Value().get();
+         out << As<Combat::ProjectileContractAttribute>(a).Value().get();
          return out.str();
        },
        [contract, otherContract](IAttribute& a, bool different) {
-         Fundamentals::ProjectileContractAttribute other(different ? otherContract : contract);
-         return Record(As<Fundamentals::ProjectileContractAttribute>(a), [&] { a.SetInstance(&other); });
+         Combat::ProjectileContractAttribute other(different ? otherContract : contract);
+         return Record(As<Combat::ProjectileContractAttribute>(a), [&] { a.SetInstance(&other); });
        },
        {},
        {"changed"}},

@@ -8,6 +8,7 @@
 #include "Converters/Basics/ConvertorsManager.h"
 #include "Converters/Installers/ConvertersTypes.h"
 #include "Engine/Core/Log.h"
+#include "Engine/EngineTypes.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/Resolver.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
@@ -53,6 +54,7 @@ class NamedConvertor : public Convertor<TSource, TTarget> {
 void RegisterTestTypes() {
   using Engine::Bases;
   Engine::TypeRegistry& r = Engine::TypeRegistry::Instance();
+  Engine::RegisterEngineTypes(r);
   Implementations::Fundamentals::RegisterFundamentalsTypes(r);
   RegisterConvertersTypes(r);
   r.Register<IPriced>("Tests.Converters.IPriced, Tests");

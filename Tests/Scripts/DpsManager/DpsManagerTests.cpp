@@ -8,12 +8,13 @@
 #include "DpsManager/Basics/DpsManager.h"
 #include "DpsManager/Installers/DpsManagerTypes.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
+#include "Engine/EngineTypes.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/FrameLoop.h"
 #include "Engine/Time/Time.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
-#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 
 using namespace Implementations::DpsManager;
 
@@ -70,6 +71,7 @@ TEST(DpsManager, DamagePerSecondIsZeroUntilTimeHasPassed) {
 TEST(DamageSourceAttribute, CopiesAndSavesItsId) {
   using namespace Implementations::Fundamentals;
   Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
+  Engine::RegisterEngineTypes(registry);
   RegisterFundamentalsTypes(registry);
   RegisterDpsManagerTypes(registry);
 

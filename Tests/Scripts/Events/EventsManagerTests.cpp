@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "Events/Basics/EventsManager.h"
-#include "Events/Specifics/BossHealthChangedEvent.h"
-#include "Events/Specifics/GameWonEvent.h"
-#include "Events/Specifics/GameplayLevelUp.h"
-#include "Events/Specifics/MergeCardEvent.h"
+#include "Events/Specifics/GameEvents.h"
 
 using namespace Implementations::Events;
 

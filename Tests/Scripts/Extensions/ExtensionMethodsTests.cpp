@@ -18,7 +18,7 @@
 #include "Extensions/Basics/Vector3ExtensionMethods.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Specifics/Attributes/NameAttribute.h"
-#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 
 using namespace Implementations::Extensions;
 

@@ -11,8 +11,7 @@
 #include "Fundamentals/Specifics/Attributes/IntAttribute.h"
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Attributes/StringAttribute.h"
-#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 
 using namespace AttributeTestKit;
 

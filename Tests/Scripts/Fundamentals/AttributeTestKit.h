@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "Characteristics/Installers/CharacteristicsTypes.h"
+#include "Characters/Installers/CharactersTypes.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/EngineTypes.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "Equipments/Installers/EquipmentsTypes.h"
 #include "Fundamentals/Basics/AbstractAttribute.h"
 #include "Fundamentals/Basics/AbstractAttributeVariable.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
+#include "Gameplay/Installers/GameplayTypes.h"
 
 // Small helpers shared by the attribute-model tests.
 namespace AttributeTestKit {
@@ -31,7 +35,12 @@ class TestVariable : public AbstractAttributeVariable<TestVariable, float> {};
 inline Engine::TypeRegistry& Registry() {
   static Engine::TypeRegistry& registry = [] () -> Engine::TypeRegistry& {
     Engine::TypeRegistry& r = Engine::TypeRegistry::Instance();
+    Engine::RegisterEngineTypes(r);
     Implementations::Characteristics::RegisterCharacteristicsTypes(r);
+    // The feature folders' tags, so that every tag of the game is known.
+    Implementations::Gameplay::RegisterGameplayTypes(r);
+    Implementations::Equipments::RegisterEquipmentsTypes(r);
+    Implementations::Characters::RegisterCharactersTypes(r);
     r.Register<TestMarker>("Tests.TestMarker, Tests", Engine::Bases<IAttribute>{});
     r.Register<OtherMarker>("Tests.OtherMarker, Tests", Engine::Bases<IAttribute>{});
     r.Register<TestVariable>("Tests.TestVariable, Tests", Engine::Bases<IAttribute>{});

@@ -12,9 +12,8 @@
 #include "Fundamentals/Specifics/Attributes/IntAttribute.h"
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Attributes/MaxLevelAttribute.h"
-#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
-#include "Gameplay/Specifics/Tags/EffectsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 
 using namespace AttributeTestKit;
 using Implementations::Gameplay::EffectsTag;

@@ -14,9 +14,8 @@
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 #include "Fundamentals/Specifics/Handlers/IntAttributeHandler.h"
 #include "Fundamentals/Specifics/Handlers/StringAttributeHandler.h"
-#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
-#include "Gameplay/Specifics/Tags/EffectsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/SceneBuilders.h"
 
 using namespace AttributeTestKit;

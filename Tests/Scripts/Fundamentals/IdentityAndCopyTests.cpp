@@ -23,9 +23,8 @@
 #include "Fundamentals/Specifics/Attributes/StringAttribute.h"
 #include "Fundamentals/Specifics/Attributes/SupportUpgradeStatusIdAttribute.h"
 #include "Fundamentals/Specifics/Attributes/Vector3Attribute.h"
-#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
-#include "Gameplay/Specifics/Tags/EffectsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 
 using namespace AttributeTestKit;
 using namespace Implementations::Characteristics;

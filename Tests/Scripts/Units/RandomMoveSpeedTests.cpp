@@ -5,7 +5,7 @@
 
 #include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Engine/Core/Random.h"
-#include "Equipments/Specifics/Tags/CharacteristicsTag.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Support/SceneBuilders.h"
 #include "Support/UnitWorld.h"

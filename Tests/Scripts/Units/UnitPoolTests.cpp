@@ -5,9 +5,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Equipments/Specifics/Tags/CharacteristicsTag.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
-#include "Gameplay/Specifics/Tags/ParametersTag.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Services/Assets/Basics/ReferenceInstantiateContract.h"
 #include "Status/Specifics/AttributesController.h"

@@ -5,7 +5,7 @@
 
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Scene/Transform.h"
-#include "Gameplay/Specifics/Tags/EffectsTag.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/SceneBuilders.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
 #include "Units/Specifics/Components/Unit.h"

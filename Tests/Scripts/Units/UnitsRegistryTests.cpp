@@ -14,7 +14,7 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Serialization/JsonError.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Support/ContentFolder.h"
 #include "Support/TestContent.h"

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "AIStateMachine/Basics/IStateCondition.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Input/IKeyState.h"
 #include "Engine/Input/Key.h"
@@ -14,6 +17,9 @@ class KeyPressedCondition final : public IStateCondition,
                                   public Engine::ISerializable,
                                   public Engine::Injectable<KeyPressedCondition> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.AI.KeyPressedCondition, Game";
+  using RegisteredBases = Engine::BasesOf<KeyPressedCondition, Engine::ISerializable, IStateCondition>;
+
   KeyPressedCondition() = default;
   /// A condition on `key`, reading `keyState`, which must outlive it.
   KeyPressedCondition(Engine::Key key, const Engine::IKeyState& keyState);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "AIStateMachine/Basics/IStateCondition.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -11,6 +13,9 @@ namespace Implementations::AI {
 /// Holds when its child does not.
 class NotCondition final : public IStateCondition, public Engine::ISerializable, public Engine::Injectable<NotCondition> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.AI.NotCondition, Game";
+  using RegisteredBases = Engine::BasesOf<NotCondition, Engine::ISerializable, IStateCondition>;
+
   NotCondition() = default;
   explicit NotCondition(std::shared_ptr<IStateCondition> stateCondition);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Fundamentals/Specifics/Attributes/Detail/StringKind.h"
@@ -12,6 +13,8 @@ namespace Implementations::Characters {
 /// through `SetValue`. Saves "_value".
 class CharacterAttribute : public Fundamentals::Detail::StringKind<CharacterAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Characters.CharacterAttribute, Game";
+
   CharacterAttribute() = default;
   /// Holds the id at once, without events.
   explicit CharacterAttribute(std::string value) { _value = std::move(value); }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Characters/Basics/CharactersManager.h"
 #include "Characters/Specifics/Attributes/CharacterAttribute.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -20,6 +22,9 @@ namespace Implementations::Characters {
 class CharacterAttributeHandler : public Fundamentals::AttributeHandler,
                                   public Engine::Injectable<CharacterAttributeHandler> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Characters.CharacterAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<CharacterAttributeHandler, Fundamentals::AttributeHandler>;
+
   void Construct(CharactersManager& charactersManager) { _charactersManager = &charactersManager; }
 
   /// Sets the authored arms renderer.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Combat/Basics/AttributeKinds.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -14,6 +16,8 @@ namespace Implementations::Combat {
 class CombatTargetAttribute
     : public GameplayVariable<CombatTargetAttribute, Engine::ComponentHandle<Engine::Component>> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.CombatTargetAttribute, Game";
+
   CombatTargetAttribute() = default;
   /// Holds the target at once, without events.
   explicit CombatTargetAttribute(Engine::ComponentHandle<Engine::Component> target) { _value = target; }

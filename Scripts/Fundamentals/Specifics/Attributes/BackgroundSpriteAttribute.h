@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Fundamentals/Specifics/Attributes/SpriteAttribute.h"
 
 namespace Implementations::Fundamentals {
@@ -7,6 +9,8 @@ namespace Implementations::Fundamentals {
 /// The background image shown by an item's background view.
 class BackgroundSpriteAttribute : public Cloneable<BackgroundSpriteAttribute, SpriteAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.BackgroundSpriteAttribute, Game";
+
   using Cloneable::Cloneable;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Core/Event.h"
 #include "Fundamentals/Basics/Cloneable.h"
 
@@ -9,6 +11,8 @@ namespace Implementations::Fundamentals {
 /// the value already held; `SetInstance` sets only a different value. Saves "_value".
 class BoolAttribute : public Cloneable<BoolAttribute, IAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.BoolAttribute, Game";
+
   /// Raised with the stored value after `OnChanged`.
   Engine::Event<bool> OnValueChanged;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <string_view>
 
 #include "Engine/Core/Event.h"
 #include "Fundamentals/Basics/Cloneable.h"
@@ -13,6 +14,8 @@ namespace Implementations::Fundamentals {
 /// "_value" as [r, g, b, a].
 class ColorAttribute : public Cloneable<ColorAttribute, IAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.ColorAttribute, Game";
+
   /// Raised with the stored colour after `OnChanged`.
   Engine::Event<const glm::vec4&> OnValueChanged;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Core/Event.h"
 #include "Fundamentals/Basics/Cloneable.h"
 
@@ -10,6 +12,8 @@ namespace Implementations::Fundamentals {
 /// nothing; NaN always counts as a change. Saves "_value", "_minValue" and "_maxValue".
 class FloatAttribute : public Cloneable<FloatAttribute, IAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.FloatAttribute, Game";
+
   /// Raised with the stored value after `OnChanged`.
   Engine::Event<float> OnValueChanged;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Core/Event.h"
 #include "Fundamentals/Basics/Cloneable.h"
 
@@ -12,6 +14,8 @@ namespace Implementations::Fundamentals {
 /// "_maxValue"; a loaded value is not clamped.
 class IntAttribute : public Cloneable<IntAttribute, IAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.IntAttribute, Game";
+
   /// Raised with the stored value after `OnChanged`.
   Engine::Event<int> OnValueChanged;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Fundamentals/Basics/Cloneable.h"
 
 namespace Implementations::Fundamentals {
@@ -9,6 +11,8 @@ namespace Implementations::Fundamentals {
 /// kind is declared through `Cloneable<Kind, ItemTypeAttribute>` and compares by its own class.
 class ItemTypeAttribute : public Cloneable<ItemTypeAttribute, IAttribute, ClassEquality::Inherited> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.ItemTypeAttribute, Game";
+
   void SetInstance(const IAttribute*) override {}
   void UpdateInstance(const IAttribute*) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Fundamentals/Specifics/Attributes/Detail/ReferenceKind.h"
 
 namespace Implementations::Fundamentals {
@@ -7,6 +9,8 @@ namespace Implementations::Fundamentals {
 /// A renderer component of its scene object (a component implementing `IRenderer`).
 class RendererAttribute : public Detail::PartKind<RendererAttribute, Engine::ComponentHandle<Engine::Component>> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.RendererAttribute, Game";
+
   using PartKind::PartKind;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Specifics/Attributes/InstantiateContractAttribute.h"
 #include "Fundamentals/Specifics/Components/SceneObject.h"
 
@@ -11,6 +13,9 @@ namespace Implementations::Fundamentals {
 class SceneObjectContractAttribute
     : public Cloneable<SceneObjectContractAttribute, InstantiateContractAttribute<SceneObject>, ClassEquality::Inherited> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.SceneObjectContractAttribute, Game";
+  using RegisteredBases = Engine::BasesOf<SceneObjectContractAttribute, IAttribute>;
+
   SceneObjectContractAttribute() = default;
   explicit SceneObjectContractAttribute(std::shared_ptr<Contract> contract) { UpdateValue(std::move(contract)); }
 

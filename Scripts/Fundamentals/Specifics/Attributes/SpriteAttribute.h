@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Fundamentals/Specifics/Attributes/Detail/ReferenceKind.h"
 #include "Fundamentals/Specifics/Parts/Sprite.h"
 
@@ -9,6 +11,8 @@ namespace Implementations::Fundamentals {
 /// only, never `OnChanged`; `SetInstance` takes a different sprite with both events.
 class SpriteAttribute : public Detail::ReferenceKind<SpriteAttribute, AssetReference<Sprite>> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.SpriteAttribute, Game";
+
   using ReferenceKind::ReferenceKind;
 
   virtual void SetValue(AssetReference<Sprite> value);

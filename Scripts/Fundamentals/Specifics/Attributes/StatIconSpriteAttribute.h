@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Fundamentals/Specifics/Attributes/SpriteAttribute.h"
 
 namespace Implementations::Fundamentals {
@@ -7,6 +9,8 @@ namespace Implementations::Fundamentals {
 /// The image shown by an item's stat-icon view.
 class StatIconSpriteAttribute : public Cloneable<StatIconSpriteAttribute, SpriteAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.StatIconSpriteAttribute, Game";
+
   using Cloneable::Cloneable;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <string_view>
 
 #include "Engine/Core/Event.h"
 #include "Fundamentals/Basics/Cloneable.h"
@@ -11,6 +12,8 @@ namespace Implementations::Fundamentals {
 /// events. It has no saved member: its value comes from authored data or code.
 class Vector3Attribute : public Cloneable<Vector3Attribute, IAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.Vector3Attribute, Game";
+
   /// Raised with the stored vector after `OnChanged`.
   Engine::Event<const glm::vec3&> OnValueChanged;
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Services/Assets/Basics/IAssetInstance.h"
@@ -14,6 +16,9 @@ namespace Implementations::Fundamentals {
 /// it is in use and takes it back into its pool. Nothing of it is authored.
 class SceneObject : public Engine::Component, public ::Services::Assets::IAssetInstance {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.SceneObject, Game";
+  using RegisteredBases = Engine::BasesOf<SceneObject, Engine::Component, ::Services::Assets::IAssetInstance>;
+
   const std::string& AssetGUID() const override { return _guid; }
   void SetAssetGUID(std::string guid) override { _guid = std::move(guid); }
   /// The scene object that carries this component.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 
 namespace Implementations::Fundamentals {
@@ -9,6 +12,9 @@ namespace Implementations::Fundamentals {
 /// that work every frame test it.
 class AbstractHandler : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.AbstractHandler, Game";
+  using RegisteredBases = Engine::BasesOf<AbstractHandler>;
+
   bool IsActive() const { return _isActive; }
   virtual void Activate() { _isActive = true; }
   virtual void Deactivate() { _isActive = false; }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Basics/IAttributable.h"
@@ -18,6 +20,9 @@ namespace Implementations::Fundamentals {
 /// container is simply no longer watched.
 class AttributeHandler : public AbstractHandler {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.AttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<AttributeHandler, AbstractHandler>;
+
   /// Sets the watched container; takes effect at the next enable. Null clears it.
   void SetAttributable(Engine::Component* container);
   /// The watched container, or null when none is set or it was destroyed.

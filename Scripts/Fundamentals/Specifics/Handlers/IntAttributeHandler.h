@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/ITag.h"
 #include "Fundamentals/Specifics/Attributes/IntAttribute.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
@@ -13,6 +15,9 @@ namespace Implementations::Fundamentals {
 /// looked up at each enable until found, then kept for the component's lifetime.
 class IntAttributeHandler : public AttributeHandler {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.IntAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<IntAttributeHandler, AttributeHandler>;
+
   /// The tag under which the attribute is looked up.
   void SetTag(std::shared_ptr<ITag> tag) { _tag = std::move(tag); }
 

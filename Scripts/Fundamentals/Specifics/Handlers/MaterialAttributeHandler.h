@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Specifics/Attributes/MaterialAttribute.h"
 #include "Fundamentals/Specifics/Attributes/RendererAttribute.h"
 #include "Fundamentals/Specifics/Handlers/Detail/PartBinder.h"
@@ -11,6 +14,9 @@ namespace Implementations::Fundamentals {
 /// keeping the other slots. A slot outside the renderer's list is skipped with a warning.
 class MaterialAttributeHandler : public Detail::PartBinder<RendererAttribute, MaterialAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.MaterialAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<MaterialAttributeHandler, AttributeHandler>;
+
   void SetMaterialIndex(int index) { _materialIndex = index; }
 
   /// Reads or writes "_isActive", "_tag" and "_materialIndex".

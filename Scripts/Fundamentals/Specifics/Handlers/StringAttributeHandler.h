@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Basics/ITag.h"
 #include "Fundamentals/Specifics/Attributes/StringAttribute.h"
@@ -17,6 +19,9 @@ namespace Implementations::Fundamentals {
 /// found, then kept for the component's lifetime.
 class StringAttributeHandler : public AttributeHandler {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Fundamentals.StringAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<StringAttributeHandler, AttributeHandler>;
+
   /// The tag under which the attribute is looked up.
   void SetTag(std::shared_ptr<ITag> tag) { _tag = std::move(tag); }
   /// The label, a component implementing `ITextLabel`; held by a weak handle. Null clears it.

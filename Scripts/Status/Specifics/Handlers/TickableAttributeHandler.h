@@ -14,8 +14,8 @@
 #include "Engine/Tasks/Waits.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
-#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
-#include "Gameplay/Specifics/Tags/EffectsTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Status/Basics/DamageAttribute.h"
 #include "Status/Basics/IDamageReceiver.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Units/Specifics/Attributes/UnitTypeAttribute.h"
 
 namespace Implementations::Units {
@@ -7,6 +9,8 @@ namespace Implementations::Units {
 /// Marks a skill unit; its category is "Ability".
 class AbilityTypeAttribute : public Fundamentals::Cloneable<AbilityTypeAttribute, UnitTypeAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.AbilityTypeAttribute, Game";
+
   using Cloneable::Cloneable;
   std::string Type() const override { return "Ability"; }
 };

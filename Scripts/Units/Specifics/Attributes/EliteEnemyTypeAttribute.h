@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Units/Specifics/Attributes/EnemyTypeAttribute.h"
 
 namespace Implementations::Units {
@@ -7,6 +9,8 @@ namespace Implementations::Units {
 /// Marks an elite enemy, which counts as an enemy wherever one is asked for.
 class EliteEnemyTypeAttribute : public Fundamentals::Cloneable<EliteEnemyTypeAttribute, EnemyTypeAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.EliteEnemyTypeAttribute, Game";
+
   using Cloneable::Cloneable;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Units/Specifics/Attributes/UnitTypeAttribute.h"
 
 namespace Implementations::Units {
@@ -7,6 +9,8 @@ namespace Implementations::Units {
 /// Marks an enemy; its category is the authored text.
 class EnemyTypeAttribute : public Fundamentals::Cloneable<EnemyTypeAttribute, UnitTypeAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.EnemyTypeAttribute, Game";
+
   using Cloneable::Cloneable;
 };
 

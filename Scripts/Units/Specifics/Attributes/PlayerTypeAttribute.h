@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Units/Specifics/Attributes/UnitTypeAttribute.h"
 
 namespace Implementations::Units {
@@ -7,6 +9,8 @@ namespace Implementations::Units {
 /// Marks one of the player's units.
 class PlayerTypeAttribute : public Fundamentals::Cloneable<PlayerTypeAttribute, UnitTypeAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.PlayerTypeAttribute, Game";
+
   using Cloneable::Cloneable;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Fundamentals/Specifics/Attributes/Detail/StringKind.h"
@@ -12,6 +13,8 @@ namespace Implementations::Units {
 /// `SetValue`. Saves "_value".
 class UnitAttribute : public Fundamentals::Detail::StringKind<UnitAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.UnitAttribute, Game";
+
   UnitAttribute() = default;
   /// Holds the id at once, without events.
   explicit UnitAttribute(std::string value) { _value = std::move(value); }

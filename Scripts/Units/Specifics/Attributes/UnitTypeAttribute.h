@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Engine/Serialization/JsonArchive.h"
@@ -14,6 +15,8 @@ namespace Implementations::Units {
 /// the stored category text, so a copy keeps it.
 class UnitTypeAttribute : public Fundamentals::Cloneable<UnitTypeAttribute, Fundamentals::IAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.UnitTypeAttribute, Game";
+
   UnitTypeAttribute() = default;
   /// Holds the category text at once.
   explicit UnitTypeAttribute(std::string type) : _type(std::move(type)) {}

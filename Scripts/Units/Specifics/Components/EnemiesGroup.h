@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -16,6 +18,9 @@ namespace Implementations::Units {
 /// member without one gets it. Members that have a target keep theirs.
 class EnemiesGroup : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.EnemiesGroup, Game";
+  using RegisteredBases = Engine::BasesOf<EnemiesGroup, Engine::Component>;
+
   void AddUnit(Unit* unit) { _units.emplace_back(unit); }
 
   /// Listens to the target of every member that has the attribute.

@@ -10,7 +10,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Tags/CharacteristicsTag.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Status/Basics/StatusData.h"
 #include "Units/Specifics/Components/Unit.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -15,6 +17,9 @@ namespace Implementations::Units {
 /// it as a constant `Increment` status with the id `_id`, which a later enable replaces.
 class RandomMoveSpeedController : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.RandomMoveSpeedController, Game";
+  using RegisteredBases = Engine::BasesOf<RandomMoveSpeedController, Engine::Component>;
+
   void OnEnable() override;
 
   /// Sets the authored fields: the unit (an attribute container), the status id and the statuses controller.

@@ -7,10 +7,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Fundamentals/Specifics/Tags/DynamicsTag.h"
-#include "Fundamentals/Specifics/Tags/StaticsTag.h"
-#include "Gameplay/Specifics/Tags/EffectsTag.h"
-#include "Gameplay/Specifics/Tags/ParametersTag.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 
 namespace Implementations::Units {

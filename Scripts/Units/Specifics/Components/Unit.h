@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
@@ -18,6 +20,9 @@ namespace Implementations::Units {
 /// the death marker; when disabled it hands itself back to its pool.
 class Unit : public Fundamentals::AttributableSceneObject {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.Unit, Game";
+  using RegisteredBases = Engine::BasesOf<Unit, Fundamentals::AttributableSceneObject>;
+
   /// Raised with the unit when a `DeathAttribute` is added under its `EffectsTag`.
   Engine::Event<Unit&> OnDead;
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Data/Specifics/DataProvider.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Units/Specifics/Components/Unit.h"
 
@@ -10,6 +13,9 @@ namespace Implementations::Units {
 /// that entry when it is destroyed.
 class UnitProvider : public Engine::Injectable<UnitProvider, Data::DataProvider<Unit>> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.UnitProvider, Game";
+  using RegisteredBases = Engine::BasesOf<UnitProvider, Engine::Component>;
+
   /// Keeps the registry; the publishing is the base layer's.
   void Construct(Data::DataManager& dataManager) { _dataManager = &dataManager; }
 

@@ -6,7 +6,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Gameplay/Specifics/Tags/EffectsTag.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 
 namespace Implementations::Units {
 

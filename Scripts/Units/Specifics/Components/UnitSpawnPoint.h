@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
@@ -19,6 +21,9 @@ namespace Implementations::Units {
 /// drops a pending respawn; a unit already spawned stays.
 class UnitSpawnPoint : public Engine::Component, public Engine::Injectable<UnitSpawnPoint> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Units.UnitSpawnPoint, Game";
+  using RegisteredBases = Engine::BasesOf<UnitSpawnPoint, Engine::Component>;
+
   void Construct(IUnitsFactory& unitsFactory) { _unitsFactory = &unitsFactory; }
 
   void OnEnable() override;

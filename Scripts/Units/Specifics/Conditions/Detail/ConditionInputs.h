@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/VariablesTag.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 class CombatTargetAttribute;

@@ -1,0 +1,52 @@
+#include "Bootstrap/Installers/GameTypes.h"
+
+#include "AIStateMachine/Installers/AIStateMachineTypes.h"
+#include "Bootstrap/Specifics/BootstrapController.h"
+#include "Bootstrap/Specifics/GameScope.h"
+#include "Bootstrap/Specifics/Loader.h"
+#include "Characteristics/Installers/CharacteristicsTypes.h"
+#include "Characters/Installers/CharactersTypes.h"
+#include "Combat/Installers/CombatTypes.h"
+#include "Converters/Installers/ConvertersTypes.h"
+#include "Data/Installers/DataTypes.h"
+#include "Database/Installers/DatabaseTypes.h"
+#include "DpsManager/Installers/DpsManagerTypes.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Equipments/Installers/EquipmentsTypes.h"
+#include "Events/Installers/EventsTypes.h"
+#include "Extensions/Installers/ExtensionsTypes.h"
+#include "Fundamentals/Installers/FundamentalsTypes.h"
+#include "Game/Installers/GameManagerTypes.h"
+#include "Gameplay/Installers/GameplayTypes.h"
+#include "Levels/Installers/LevelsTypes.h"
+#include "Loading/Installers/LoadingTypes.h"
+#include "Playtime/Installers/PlaytimeTypes.h"
+#include "Status/Installers/StatusTypes.h"
+#include "Units/Installers/UnitsTypes.h"
+
+namespace Implementations::Bootstrap {
+
+void RegisterGameTypes(Engine::TypeRegistry& registry) {
+  Fundamentals::RegisterFundamentalsTypes(registry);
+  Gameplay::RegisterGameplayTypes(registry);
+  Equipments::RegisterEquipmentsTypes(registry);
+  Characteristics::RegisterCharacteristicsTypes(registry);
+  Combat::RegisterCombatTypes(registry);
+  Extensions::RegisterExtensionsTypes(registry);
+  Data::RegisterDataTypes(registry);
+  Converters::RegisterConvertersTypes(registry);
+  DpsManager::RegisterDpsManagerTypes(registry);
+  AI::RegisterAIStateMachineTypes(registry);
+  Database::RegisterDatabaseTypes(registry);
+  Events::RegisterEventsTypes(registry);
+  Levels::RegisterLevelsTypes(registry);
+  Playtime::RegisterPlaytimeTypes(registry);
+  Game::RegisterGameManagerTypes(registry);
+  Loading::RegisterLoadingTypes(registry);
+  Status::RegisterStatusTypes(registry);
+  Units::RegisterUnitsTypes(registry);
+  Characters::RegisterCharactersTypes(registry);
+  Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
+}
+
+}  // namespace Implementations::Bootstrap

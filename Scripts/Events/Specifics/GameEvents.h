@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Events/Basics/ReferenceEvent.h"
+#include "Events/Specifics/IEvent.h"
+
+// The game's event records. Each is a plain record of its fields, so they share
+// this catalogue header; they need only what their fields need, not the bus.
+
+namespace Implementations::Events {
+
+/// Fired by the wave spawner before a boss wave.
+struct BossComingEvent {};
+
+/// Fired on every change of the boss health; shared by every handler.
+struct BossHealthChangedEvent : ReferenceEvent {
+  BossHealthChangedEvent(float maxHealth, float currentHealth) : MaxHealth(maxHealth), CurrentHealth(currentHealth) {}
+  float MaxHealth = 0.0f;
+  float CurrentHealth = 0.0f;
+};
+
+/// Fired by the boss controller when the boss reaches the attack zone.
+struct BossInAttackZoneEvent {};
+
+/// Fired by the wave spawner when the boss dies.
+struct BossKilledEvent {};
+
+/// Fired when the player unit dies.
+struct GameLostEvent {};
+
+/// Fired when the run is won.
+struct GameWonEvent {};
+
+/// Fired once per in-run level gained; each handler gets its own copy.
+struct GameplayLevelUp {
+  int Level = 0;
+};
+
+/// Fired after a successful in-run merge.
+struct MergeCardEvent : IEvent {
+  explicit MergeCardEvent(int mergeLevel = 0) : MergeLevel(mergeLevel) {}
+  int MergeLevel = 0;
+};
+
+/// Fired by the level-up screen once a skill has been applied.
+struct OnLevelUpScreenClosed : ReferenceEvent {};
+
+/// Fired when the support upgrade popup closes.
+struct SupportCardUpgradeClosedEvent : ReferenceEvent {};
+
+/// Fired when the case reward screen closes.
+struct TakeCaseEvent : ReferenceEvent {};
+
+class AttributableSceneObject;
+
+/// Fired when the highlight of a scene object ends; the record does not own it.
+struct TutorialObjectHighlightReset : ReferenceEvent {
+  explicit TutorialObjectHighlightReset(AttributableSceneObject* attributable = nullptr) : Attributable(attributable) {}
+  AttributableSceneObject* Attributable = nullptr;
+};
+
+class AttributableSceneObject;
+
+/// Fired when the tutorial highlights a scene object; the record does not own it.
+struct TutorialObjectHighlighted : ReferenceEvent {
+  explicit TutorialObjectHighlighted(AttributableSceneObject* attributable = nullptr) : Attributable(attributable) {}
+  AttributableSceneObject* Attributable = nullptr;
+};
+
+}  // namespace Implementations::Events

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "Events/Basics/EventsManager.h"
-
-namespace Implementations::Events {
-
-/// Fired when the player unit dies.
-struct GameLostEvent {};
-}  // namespace Implementations::Events

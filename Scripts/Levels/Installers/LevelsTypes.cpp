@@ -1,0 +1,18 @@
+#include "Levels/Installers/LevelsTypes.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Levels/Basics/LevelData.h"
+#include "Levels/Basics/LevelRewardData.h"
+#include "Levels/Basics/LevelUpConfig.h"
+#include "Levels/Basics/LevelsConfig.h"
+#include "Levels/Installers/LevelsManagerInstaller.h"
+#include "Rewards/Installers/RewardsTypes.h"
+
+namespace Implementations::Levels {
+
+void RegisterLevelsTypes(Engine::TypeRegistry& registry) {
+  Rewards::RegisterRewardsTypes(registry);
+  Engine::RegisterTypes<LevelsManagerInstaller, LevelUpConfig, LevelData, LevelsConfig, LevelRewardData>(registry);
+}
+
+}  // namespace Implementations::Levels
