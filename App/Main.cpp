@@ -11,6 +11,8 @@
 #include <string>
 
 #include "Engine/Application/Application.h"
+#include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/SdlAudioOutput.h"
 #include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -114,6 +116,8 @@ int main(int argc, char** argv) {
       front.renderer = std::make_unique<Engine::GlRenderer>(contentDir);
       front.pointers = std::make_unique<Engine::PointerSource>(app.Loop());
       front.session = std::make_unique<Engine::WindowSession>(app, *front.window, *front.renderer, scenes, *front.pointers);
+      // Sources made from now on play through the sound device; without one they keep time silently.
+      if (auto sound = Engine::SdlAudioOutput::Open(contentDir)) Engine::AudioDevice::SetOutput(sound);
     }
     if (!content.LoadStartScene(contentDir + "/catalogue.json")) return 1;
     Engine::Log::Info("Game started (version {}, seed {}, frames {}, data {})", app.Version(), seed, frames,
@@ -121,6 +125,7 @@ int main(int argc, char** argv) {
     // With the window the frames follow the wall clock at the target rate.
     app.Run({.frameLimit = frames, .realClock = !headless});
     Engine::Log::Info("Game quit after {} frames", Engine::Time::FrameCount());
+    Engine::AudioDevice::SetOutput(nullptr);
     if (front.session && !screenshot.empty()) {
       front.session->WriteScreenshot(screenshot);
       Engine::Log::Info("Screenshot written to {}", screenshot);
