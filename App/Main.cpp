@@ -6,17 +6,25 @@
 #include <cstdint>
 #include <exception>
 #include <fstream>
+#include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include "Bootstrap/Installers/GameTypes.h"
 #include "Engine/Application/Application.h"
+#include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/SdlAudioOutput.h"
 #include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/Input/PointerSource.h"
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Platform/WindowSession.h"
+#include "Engine/Rendering/GlRenderer.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
@@ -44,6 +52,14 @@ Engine::CollisionMatrix ReadCollisionMatrix(const std::string& file) {
   return matrix;
 }
 
+// The window and what draws into it; absent in headless runs.
+struct Front {
+  std::unique_ptr<Engine::Window> window;
+  std::unique_ptr<Engine::GlRenderer> renderer;
+  std::unique_ptr<Engine::PointerSource> pointers;
+  std::unique_ptr<Engine::WindowSession> session;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,12 +69,25 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string contentDir = "Content";
   bool headless = false;
-  cli.add_option("--frames", frames, "Run this many frames of the virtual clock, then quit (default: until stopped)");
+  std::string windowSize = "540x960";
+  std::string screenshot;
+  cli.add_option("--frames", frames,
+                 "Run this many frames, then quit (default: until stopped); on the virtual clock with --headless, "
+                 "else on the real clock");
   cli.add_option("--seed", seed, "Seed of the run's random source");
   cli.add_option("--data-dir", dataDir, "The app's private storage folder (default: the per-user data folder)");
   cli.add_option("--content-dir", contentDir, "Folder of the game's content, holding catalogue.json");
   cli.add_flag("--headless", headless, "Run without a window on the virtual clock");
+  cli.add_option("--window", windowSize, "Size of the window in pixels, WIDTHxHEIGHT (default: portrait 540x960)")
+      ->check([](const std::string& text) {
+        return std::regex_match(text, std::regex("[1-9][0-9]{0,4}x[1-9][0-9]{0,4}"))
+                   ? std::string()
+                   : std::string("expected WIDTHxHEIGHT in pixels, such as 540x960");
+      });
+  cli.add_option("--screenshot", screenshot, "Write the last frame as a PNG file when the run ends");
   CLI11_PARSE(cli, argc, argv);
+  const int windowWidth = std::stoi(windowSize.substr(0, windowSize.find('x')));
+  const int windowHeight = std::stoi(windowSize.substr(windowSize.find('x') + 1));
 
   Engine::Random::InitState(seed);
   int exitCode = 0;
@@ -73,12 +102,35 @@ int main(int argc, char** argv) {
     Engine::NavigationSystem navigation(app.Loop());
     Engine::SceneManager scenes(app.Loop());
     Engine::SceneLoader content(scenes);
+    Front front;
+    if (headless) {
+      if (!screenshot.empty()) Engine::Log::Warning("--screenshot needs the window; a headless run draws nothing");
+    } else {
+      try {
+        front.window = std::make_unique<Engine::Window>(
+            Engine::WindowOptions{.widthPixels = windowWidth, .heightPixels = windowHeight});
+      } catch (const Engine::WindowError& error) {
+        Engine::Log::Error("The game cannot open its window: {}. Run it with --headless to play without a window, "
+                           "or under xvfb-run on a machine without a screen.", error.what());
+        return 1;
+      }
+      front.renderer = std::make_unique<Engine::GlRenderer>(contentDir);
+      front.pointers = std::make_unique<Engine::PointerSource>(app.Loop());
+      front.session = std::make_unique<Engine::WindowSession>(app, *front.window, *front.renderer, scenes, *front.pointers);
+      // Sources made from now on play through the sound device; without one they keep time silently.
+      if (auto sound = Engine::SdlAudioOutput::Open(contentDir)) Engine::AudioDevice::SetOutput(sound);
+    }
     if (!content.LoadStartScene(contentDir + "/catalogue.json")) return 1;
     Engine::Log::Info("Game started (version {}, seed {}, frames {}, data {})", app.Version(), seed, frames,
                       app.Storage().Folder().string());
-    // Without a frame count or --headless the frames follow the wall clock at the target rate.
-    app.Run({.frameLimit = frames, .realClock = !headless && frames < 0});
+    // With the window the frames follow the wall clock at the target rate.
+    app.Run({.frameLimit = frames, .realClock = !headless});
     Engine::Log::Info("Game quit after {} frames", Engine::Time::FrameCount());
+    Engine::AudioDevice::SetOutput(nullptr);
+    if (front.session && !screenshot.empty()) {
+      front.session->WriteScreenshot(screenshot);
+      Engine::Log::Info("Screenshot written to {}", screenshot);
+    }
     // A failure reported during the run (content that could not start the game) is the exit code.
     exitCode = app.ExitCode();
     if (app.QuitWritesFailed()) {

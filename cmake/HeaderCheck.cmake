@@ -1,14 +1,16 @@
 # The header diet of the wrappers over third-party libraries: every public header
 # of the given folders (not their Detail/ internals) must compile on its own
 # without the wrapped library's include path, and must not name one of its types
-# (Bullet's bt..., Recast's rc..., Detour's dt...). Either fault fails the build.
+# (Bullet's bt..., Recast's rc..., Detour's dt..., SDL's SDL_..., GL's gl.../GL...,
+# FreeType's FT_..., stb's stbi...) nor include its headers. Either fault fails the build.
 function(add_header_check target)
   set(sources)
   foreach(dir IN LISTS ARGN)
     file(GLOB headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.h")
     foreach(header IN LISTS headers)
       file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${header}")
-      file(STRINGS "${header}" offending REGEX "(^|[^A-Za-z0-9_])(bt|dt|rc)[A-Z][A-Za-z0-9_]*")
+      file(STRINGS "${header}" offending REGEX
+        "(^|[^A-Za-z0-9_])((bt|dt|rc)[A-Z][A-Za-z0-9_]*|SDL_[A-Za-z0-9_]+|gl[A-Z][A-Za-z0-9]*|GL(uint|int|enum|float|sizei|boolean|char)|FT_[A-Za-z0-9_]+|stbi[a-z_]*)|#include *[<\"](SDL|epoxy|GL/|ft2build|freetype|stb)")
       if(offending)
         message(FATAL_ERROR "${relative} names a wrapped library's type; keep it in the source file:\n${offending}")
       endif()

@@ -12,7 +12,7 @@ using AudioVoiceId = std::uint64_t;
 
 /// What a source asks the output to play.
 struct AudioVoice {
-  std::shared_ptr<const AudioClip> clip;
+  std::shared_ptr<const AudioClip> clip = nullptr;
   float timeSeconds = 0.0f;  ///< position in the clip
   float volume = 1.0f;       ///< 0 to 1, already 0 when muted
   float pitch = 1.0f;        ///< rate of playback; 2 plays twice as fast and an octave up

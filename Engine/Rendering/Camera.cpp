@@ -7,6 +7,7 @@
 
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Serialization/JsonPlace.h"
 
 namespace Engine {
 
@@ -100,6 +101,20 @@ void Camera::Serialize(JsonArchive& archive) {
   archive.Field("_farClipPlane", _farClipPlane);
   archive.Field("_pixelWidth", _pixelWidth);
   archive.Field("_pixelHeight", _pixelHeight);
+  archive.Field("_depth", _depth);
+  archive.Field("_viewportRect", _viewportRect);
+  archive.Field("_backgroundColor", _backgroundColor);
+  constexpr const char* kClearNames[] = {"SolidColor", "DepthOnly", "Nothing"};
+  std::string clear = kClearNames[static_cast<int>(_clearFlags)];
+  archive.Field("_clearFlags", clear);
+  if (!archive.IsReading() || !archive.Has("_clearFlags")) return;
+  for (int i = 0; i < 3; ++i) {
+    if (clear == kClearNames[i]) {
+      _clearFlags = static_cast<CameraClearFlags>(i);
+      return;
+    }
+  }
+  FailAtMember(archive, "_clearFlags", "expected one of SolidColor, DepthOnly, Nothing, found \"" + clear + "\"");
 }
 
 }  // namespace Engine

@@ -3,11 +3,19 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "Engine/Core/Ray.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
+
+/// What a camera clears its viewport to before it draws.
+enum class CameraClearFlags {
+  SolidColor,  ///< the background colour and the depth
+  DepthOnly,   ///< only the depth: draws over the cameras before it
+  Nothing,
+};
 
 /// A camera looking along its object's forward axis (+Z), with a perspective or
 /// orthographic projection onto a screen of `PixelWidth` x `PixelHeight` pixels.
@@ -34,6 +42,18 @@ class Camera : public Component {
   /// Width over height.
   float Aspect() const;
 
+  /// Cameras draw in increasing depth order (later ones over earlier ones); equal depths keep scene order.
+  float Depth() const { return _depth; }
+  void SetDepth(float depth) { _depth = depth; }
+  /// The part of the screen it draws to: x, y from the bottom-left, width, height; fractions of the screen.
+  glm::vec4 ViewportRect() const { return _viewportRect; }
+  void SetViewportRect(glm::vec4 rect) { _viewportRect = rect; }
+  CameraClearFlags ClearFlags() const { return _clearFlags; }
+  void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
+  /// The colour the viewport is cleared to (RGBA, 0 to 1).
+  glm::vec4 BackgroundColor() const { return _backgroundColor; }
+  void SetBackgroundColor(glm::vec4 rgba) { _backgroundColor = rgba; }
+
   /// The ray from the near plane through a screen point (pixels; z is ignored).
   Ray ScreenPointToRay(glm::vec3 screenPoint) const;
   /// Screen point of a world point: pixels, and z the distance in front of the camera.
@@ -45,6 +65,7 @@ class Camera : public Component {
   /// World to camera space (the inverse of the camera's position and rotation).
   glm::mat4 ViewMatrix() const;
 
+  /// Reads or writes the camera; a read of an unknown clear mode throws `JsonError` naming the member.
   void Serialize(JsonArchive& archive) override;
 
  private:
@@ -58,6 +79,10 @@ class Camera : public Component {
   float _farClipPlane = 1000.0f;
   int _pixelWidth = 1920;
   int _pixelHeight = 1080;
+  float _depth = 0.0f;
+  glm::vec4 _viewportRect{0.0f, 0.0f, 1.0f, 1.0f};
+  CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
+  glm::vec4 _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 };
 
 }  // namespace Engine

@@ -31,8 +31,13 @@ glm::vec4 Material::GetVector(const std::string& name) const {
   return found == _vectors.end() ? glm::vec4(0.0f) : found->second;
 }
 
+std::string Material::GetTexture(const std::string& name) const {
+  auto found = _textures.find(name);
+  return found == _textures.end() ? std::string() : found->second;
+}
+
 bool Material::HasProperty(const std::string& name) const {
-  return _floats.contains(name) || _colors.contains(name) || _vectors.contains(name);
+  return _floats.contains(name) || _colors.contains(name) || _vectors.contains(name) || _textures.contains(name);
 }
 
 void Material::Serialize(JsonArchive& archive) {
@@ -41,6 +46,7 @@ void Material::Serialize(JsonArchive& archive) {
   archive.Field("_floats", _floats);
   archive.Field("_colors", _colors);
   archive.Field("_vectors", _vectors);
+  archive.Field("_textures", _textures);
   if (archive.IsReading()) {
     // Keywords are a set: a repeated one counts once.
     std::vector<std::string> unique;

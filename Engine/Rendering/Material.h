@@ -10,9 +10,15 @@
 namespace Engine {
 
 /// A material's state: shader name, enabled shader keywords and named float,
-/// colour and vector properties. Held for the window to draw and for tests to read.
+/// colour, vector and texture properties. Held for the window to draw and for tests to read.
 /// Content form: {"$type": "Engine.Material, Engine", "_shader", "_keywords",
-/// "_floats", "_colors", "_vectors"}; colours and vectors are [r, g, b, a].
+/// "_floats", "_colors", "_vectors", "_textures"}; colours and vectors are [r, g, b, a],
+/// textures are image files relative to the content folder.
+///
+/// The window draws "Standard" (and any other shader name) lit and "Unlit" unlit, with
+/// "_Color" times the "_MainTex" texture, "_Whiteness" (0 to 1) blending towards white
+/// and the "USE_GLOW" keyword brightening it. A colour alpha below 1 or the "_TRANSPARENT"
+/// keyword draws it blended, after the opaque ones.
 class Material : public ISerializable {
  public:
   Material() = default;
@@ -39,6 +45,9 @@ class Material : public ISerializable {
   void SetVector(const std::string& name, glm::vec4 value) { _vectors[name] = value; }
   /// The vector property, or zero when unset.
   glm::vec4 GetVector(const std::string& name) const;
+  void SetTexture(const std::string& name, std::string file) { _textures[name] = std::move(file); }
+  /// The texture property's file, or empty when unset.
+  std::string GetTexture(const std::string& name) const;
   /// True when any property of the name is set.
   bool HasProperty(const std::string& name) const;
 
@@ -50,6 +59,7 @@ class Material : public ISerializable {
   std::map<std::string, float> _floats;
   std::map<std::string, glm::vec4> _colors;
   std::map<std::string, glm::vec4> _vectors;
+  std::map<std::string, std::string> _textures;
 };
 
 }  // namespace Engine

@@ -7,19 +7,24 @@
 
 namespace Engine {
 
-/// A text on screen or in the world: the string and its colour. Content: "_text", "_color".
+/// A text in the world at its object's position, facing the camera: the string, its
+/// colour and the height of a line in metres. Content: "_text", "_color", "_characterSize".
 class TextLabel : public Component {
  public:
   const std::string& Text() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }
   glm::vec4 Color() const { return _color; }
   void SetColor(glm::vec4 rgba) { _color = rgba; }
+  /// Height of one line of text in metres.
+  float CharacterSize() const { return _characterSize; }
+  void SetCharacterSize(float metres) { _characterSize = metres; }
 
   void Serialize(JsonArchive& archive) override;
 
  private:
   std::string _text;
   glm::vec4 _color{1.0f};
+  float _characterSize = 0.5f;
 };
 
 }  // namespace Engine

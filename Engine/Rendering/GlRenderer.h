@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace Engine {
+
+class SceneManager;
+
+/// What the last frame drew.
+struct RenderStats {
+  int cameras = 0;
+  int drawCalls = 0;   ///< every draw call, clears excluded
+  int instances = 0;   ///< mesh instances drawn
+  int glyphs = 0;      ///< characters of text labels drawn
+  int particles = 0;   ///< particle billboards drawn
+};
+
+/// Draws the scene state into the current OpenGL 3.3 framebuffer: every enabled
+/// camera in depth order with its projection, viewport and clear; the mesh and
+/// skinned renderers of active objects, batched by mesh and material and drawn
+/// instanced; particle systems as billboards; text labels facing the camera.
+/// Opaque materials come first, transparent ones after them, far to near.
+/// Needs the window's context current for its whole life.
+class GlRenderer {
+ public:
+  /// Reads the font and, when first drawn, textures from `contentDir`; throws
+  /// `std::runtime_error` naming the file when the font cannot be read.
+  explicit GlRenderer(const std::filesystem::path& contentDir);
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  /// Draws one frame of the scenes into a framebuffer of the size, and gives each
+  /// enabled camera the pixel size of its viewport. With no camera it clears to black.
+  void DrawFrame(SceneManager& scenes, int widthPixels, int heightPixels);
+  /// Blocks until the GPU has done everything asked of it (benchmarks).
+  void Finish();
+  const RenderStats& LastFrameStats() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Engine
