@@ -2,6 +2,8 @@
 // normals are unit length and point out, and their triangles face outwards.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <glm/geometric.hpp>
 #include <string>
 #include <vector>
