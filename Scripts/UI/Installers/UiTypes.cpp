@@ -1,10 +1,18 @@
 #include "UI/Installers/UiTypes.h"
 
+#include "Assets/Installers/AssetsTypes.h"
+#include "Data/Installers/DataTypes.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneTypes.h"
-#include "UI/Installers/UiManagerStandInInstaller.h"
+#include "Engine/UI/Interactable.h"
+#include "Services/Assets/Installers/AssetsServiceTypes.h"
+#include "UI/Basics/UiConfig.h"
+#include "UI/Basics/UiElementParameters.h"
+#include "UI/Installers/UiManagerInstaller.h"
 #include "UI/Specifics/LoadingScreen.h"
+#include "UI/Specifics/UiContainer.h"
+#include "UI/Specifics/UiElement.h"
 #include "UIHelpers/Installers/UIHelpersTypes.h"
 
 namespace Implementations::UI {
@@ -13,10 +21,18 @@ void RegisterUiTypes(Engine::TypeRegistry& registry) {
   using Engine::Bases;
   Engine::RegisterSceneTypes(registry);
   UIHelpers::RegisterUIHelpersTypes(registry);
+  Assets::RegisterAssetsTypes(registry);
+  // The hide parent of the elements is published by a transform provider.
+  Data::RegisterDataTypes(registry);
   registry.Register<Engine::IInstaller>("Engine.IInstaller, Engine");
-  Engine::RegisterComponent<LoadingScreen>(registry, "Implementations.UI.LoadingScreen, Game", Bases<Engine::Component>{});
-  registry.Register<UiManagerStandInInstaller>("Implementations.UI.UiManagerStandInInstaller, Game",
-                                               Bases<Engine::ISerializable, Engine::IInstaller>{});
+  Engine::RegisterComponent<UiElement>(registry, "Implementations.UI.UiElement, Game", Bases<Engine::Interactable>{});
+  Engine::RegisterComponent<LoadingScreen>(registry, "Implementations.UI.LoadingScreen, Game", Bases<UiElement>{});
+  Engine::RegisterComponent<UiContainer>(registry, "Implementations.UI.UiContainer, Game", Bases<Engine::Component>{});
+  ::Services::Assets::RegisterInstantiateContracts<UiElement>(registry);
+  registry.Register<UiElementParameters>("Implementations.UI.UiElementParameters, Game", Bases<Engine::ISerializable>{});
+  registry.Register<UiConfig>("Implementations.UI.UiConfig, Game", Bases<Engine::ISerializable>{});
+  registry.Register<UiManagerInstaller>("Implementations.UI.UiManagerInstaller, Game",
+                                        Bases<Engine::ISerializable, Engine::IInstaller>{});
 }
 
 }  // namespace Implementations::UI
