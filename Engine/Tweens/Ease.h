@@ -5,11 +5,20 @@ namespace Engine {
 /// The curves a tween's progress follows.
 enum class Ease {
   Linear = 0,
-  InSine, OutSine, InOutSine,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InBack, OutBack,
-  InBounce, OutBounce, InOutBounce,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InBack,
+  OutBack,
+  InBounce,
+  OutBounce,
+  InOutBounce,
 };
 
 /// Evaluates an easing curve.

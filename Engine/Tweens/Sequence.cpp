@@ -38,10 +38,13 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-  auto call = std::make_shared<Tween>(0.0f, [callback = std::move(callback)]() -> Applier {
-    if (callback) callback();
-    return {};
-  }, ComponentHandle<Component>());
+  auto call = std::make_shared<Tween>(
+      0.0f,
+      [callback = std::move(callback)]() -> Applier {
+        if (callback) callback();
+        return {};
+      },
+      ComponentHandle<Component>());
   return Append(std::move(call));
 }
 

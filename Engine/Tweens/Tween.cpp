@@ -15,7 +15,10 @@ constexpr double kEndTolerance = 1e-5;
 }  // namespace
 
 Tween::Tween(float durationSeconds, Starter starter, ComponentHandle<Component> target)
-    : _duration(std::max(0.0f, durationSeconds)), _starter(std::move(starter)), _target(target), _hasTarget(target.Index() != 0) {}
+    : _duration(std::max(0.0f, durationSeconds)),
+      _starter(std::move(starter)),
+      _target(target),
+      _hasTarget(target.Index() != 0) {}
 
 Tween& Tween::SetEase(Ease ease) {
   _ease = ease;
@@ -52,8 +55,10 @@ bool Tween::TargetAlive() const { return !_hasTarget || _target.Get() != nullptr
 
 void Tween::Kill(bool complete) {
   if (!IsActive()) return;
-  if (complete) Complete();
-  else _killed = true;
+  if (complete)
+    Complete();
+  else
+    _killed = true;
 }
 
 void Tween::Complete() {

@@ -44,10 +44,12 @@ class Tweens {
   /// Swings the local scale by `punch` and back, `vibrato` times, fading out; ends at the start scale.
   static std::shared_ptr<Tween> PunchScale(Transform& target, glm::vec3 punch, float durationSeconds, int vibrato = 10);
   /// Swings the local position by `punch` and back; ends at the start position.
-  static std::shared_ptr<Tween> PunchPosition(Transform& target, glm::vec3 punch, float durationSeconds, int vibrato = 10);
+  static std::shared_ptr<Tween> PunchPosition(Transform& target, glm::vec3 punch, float durationSeconds,
+                                              int vibrato = 10);
   /// Shakes the local position up to `strength` in directions that repeat run to run, fading out;
   /// ends at the start position.
-  static std::shared_ptr<Tween> ShakePosition(Transform& target, glm::vec3 strength, float durationSeconds, int vibrato = 10);
+  static std::shared_ptr<Tween> ShakePosition(Transform& target, glm::vec3 strength, float durationSeconds,
+                                              int vibrato = 10);
   /// Any float from `getter()` to `end`, written through `setter`; dies with `owner` when given.
   static std::shared_ptr<Tween> Float(std::function<float()> getter, std::function<void(float)> setter, float end,
                                       float durationSeconds, const Component* owner = nullptr);

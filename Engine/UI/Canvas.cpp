@@ -43,10 +43,12 @@ glm::vec2 Canvas::Size() const {
 }
 
 void Canvas::RebuildLayout() {
-  if (RectTransform* root = GetComponent<RectTransform>()) LayoutRebuilder::Rebuild(*root);
+  if (RectTransform* root = GetComponent<RectTransform>())
+    LayoutRebuilder::Rebuild(*root);
   else
     for (std::size_t i = 0; i < GetGameObject().ChildCount(); ++i)
-      if (RectTransform* child = GetGameObject().Child(i).GetComponent<RectTransform>()) LayoutRebuilder::Rebuild(*child);
+      if (RectTransform* child = GetGameObject().Child(i).GetComponent<RectTransform>())
+        LayoutRebuilder::Rebuild(*child);
 }
 
 std::vector<Canvas*> Canvas::EnabledCanvases() {

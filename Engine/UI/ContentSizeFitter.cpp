@@ -10,7 +10,8 @@ void ContentSizeFitter::Fit(Axis axis) {
   const FitMode mode = axis == Axis::Horizontal ? _horizontalFit : _verticalFit;
   RectTransform* rect = GetComponent<RectTransform>();
   if (mode == FitMode::Unconstrained || rect == nullptr) return;
-  const float size = mode == FitMode::MinSize ? LayoutRebuilder::MinSize(*rect, axis) : LayoutRebuilder::PreferredSize(*rect, axis);
+  const float size =
+      mode == FitMode::MinSize ? LayoutRebuilder::MinSize(*rect, axis) : LayoutRebuilder::PreferredSize(*rect, axis);
   rect->SetSizeWithCurrentAnchors(axis, size);
 }
 

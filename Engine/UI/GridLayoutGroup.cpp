@@ -20,11 +20,17 @@ glm::ivec2 GridLayoutGroup::GridSize(int count) const {
   if (count <= 0) return {0, 0};
   int columns = 1;
   switch (_constraint) {
-    case GridConstraint::FixedColumnCount: columns = _constraintCount; break;
-    case GridConstraint::FixedRowCount: columns = CeilDiv(count, _constraintCount); break;
+    case GridConstraint::FixedColumnCount:
+      columns = _constraintCount;
+      break;
+    case GridConstraint::FixedRowCount:
+      columns = CeilDiv(count, _constraintCount);
+      break;
     case GridConstraint::Flexible: {
       const RectTransform* own = GetComponent<RectTransform>();
-      const float inner = own != nullptr ? own->Size(Axis::Horizontal) - PaddingBefore(Axis::Horizontal) - PaddingAfter(Axis::Horizontal) : 0.0f;
+      const float inner = own != nullptr ? own->Size(Axis::Horizontal) - PaddingBefore(Axis::Horizontal) -
+                                               PaddingAfter(Axis::Horizontal)
+                                         : 0.0f;
       const float step = _cellSize.x + _spacing.x;
       columns = step > 0.0f ? static_cast<int>(std::floor((inner + _spacing.x + 1e-3f) / step)) : 1;
       columns = std::max(1, columns);
@@ -51,7 +57,8 @@ void GridLayoutGroup::SetLayout(Axis axis) {
   const int i = static_cast<int>(axis);
   const float content = static_cast<float>(grid[i]) * _cellSize[i] + static_cast<float>(grid[i] - 1) * _spacing[i];
   const float inner = own->Size(axis) - PaddingBefore(axis) - PaddingAfter(axis);
-  const float start = PaddingBefore(axis) + std::max(0.0f, inner - content) * AlignmentFraction(ChildAlignment(), axis == Axis::Horizontal);
+  const float start = PaddingBefore(axis) +
+                      std::max(0.0f, inner - content) * AlignmentFraction(ChildAlignment(), axis == Axis::Horizontal);
   for (std::size_t n = 0; n < children.size(); ++n) {
     const int column = static_cast<int>(n) % grid.x;
     const int row = static_cast<int>(n) / grid.x;

@@ -15,9 +15,13 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float Spacing() const { return _spacing; }
   void SetSpacing(float spacing) { _spacing = spacing; }
   /// Whether the group sets its children's size along `axis`.
-  bool ControlsChildSize(Axis axis) const { return axis == Axis::Horizontal ? _controlChildWidth : _controlChildHeight; }
+  bool ControlsChildSize(Axis axis) const {
+    return axis == Axis::Horizontal ? _controlChildWidth : _controlChildHeight;
+  }
   void SetControlChildSize(bool width, bool height);
-  bool ForcesChildExpand(Axis axis) const { return axis == Axis::Horizontal ? _childForceExpandWidth : _childForceExpandHeight; }
+  bool ForcesChildExpand(Axis axis) const {
+    return axis == Axis::Horizontal ? _childForceExpandWidth : _childForceExpandHeight;
+  }
   void SetChildForceExpand(bool width, bool height);
 
   float PreferredSize(Axis axis) const override;

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-bool Interactable::IsInteractable() const { return _isInteractable && CanvasGroup::EffectiveInteractable(GetGameObject()); }
+bool Interactable::IsInteractable() const {
+  return _isInteractable && CanvasGroup::EffectiveInteractable(GetGameObject());
+}
 
 void Interactable::SetIsInteractable(bool interactable) {
   if (_isInteractable == interactable) return;

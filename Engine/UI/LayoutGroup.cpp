@@ -14,7 +14,9 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     if (!child.ActiveSelf() || child.IsDestroyed()) continue;
     RectTransform* rect = child.GetComponent<RectTransform>();
     if (rect == nullptr) continue;
-    if (const LayoutElement* element = child.GetComponent<LayoutElement>(); element != nullptr && element->IgnoreLayout()) continue;
+    if (const LayoutElement* element = child.GetComponent<LayoutElement>();
+        element != nullptr && element->IgnoreLayout())
+      continue;
     children.push_back(rect);
   }
   return children;
@@ -32,7 +34,8 @@ void LayoutGroup::PlaceChild(RectTransform& child, Axis axis, float offset, floa
   sizeDelta[i] = size;
   child.SetSizeDelta(sizeDelta);
   glm::vec2 position = child.AnchoredPosition();
-  position[i] = axis == Axis::Horizontal ? offset + size * child.Pivot().x : -(offset + size * (1.0f - child.Pivot().y));
+  position[i] =
+      axis == Axis::Horizontal ? offset + size * child.Pivot().x : -(offset + size * (1.0f - child.Pivot().y));
   child.SetAnchoredPosition(position);
 }
 

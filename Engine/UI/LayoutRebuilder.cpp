@@ -16,12 +16,16 @@ namespace {
 void RebuildAxis(RectTransform& rect, Axis axis) {
   GameObject& object = rect.GetGameObject();
   if (axis == Axis::Horizontal)
-    if (SafeArea* safeArea = object.GetComponent<SafeArea>(); safeArea != nullptr && safeArea->Enabled()) safeArea->Apply();
+    if (SafeArea* safeArea = object.GetComponent<SafeArea>(); safeArea != nullptr && safeArea->Enabled())
+      safeArea->Apply();
   if (ContentSizeFitter* fitter = object.GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->Enabled()) {
-    if (axis == Axis::Horizontal) fitter->SetLayoutHorizontal();
-    else fitter->SetLayoutVertical();
+    if (axis == Axis::Horizontal)
+      fitter->SetLayoutHorizontal();
+    else
+      fitter->SetLayoutVertical();
   }
-  if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled()) group->SetLayout(axis);
+  if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled())
+    group->SetLayout(axis);
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     GameObject& child = object.Child(i);
     if (child.IsDestroyed() || !child.ActiveSelf()) continue;
@@ -39,7 +43,8 @@ void LayoutRebuilder::Rebuild(RectTransform& root) {
 float LayoutRebuilder::PreferredSize(const RectTransform& rect, Axis axis) {
   const GameObject& object = rect.GetGameObject();
   if (const LayoutElement* element = object.GetComponent<LayoutElement>(); element != nullptr && element->Enabled())
-    if (element->PreferredSize(axis) >= 0.0f) return std::max(element->PreferredSize(axis), std::max(0.0f, element->MinSize(axis)));
+    if (element->PreferredSize(axis) >= 0.0f)
+      return std::max(element->PreferredSize(axis), std::max(0.0f, element->MinSize(axis)));
   float size = MinSize(rect, axis);
   if (const LayoutGroup* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled())
     size = std::max(size, group->PreferredSize(axis));

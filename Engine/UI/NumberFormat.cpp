@@ -1,9 +1,10 @@
 #include "Engine/UI/NumberFormat.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace Engine {
 

@@ -16,7 +16,8 @@ UiRect RectTransform::Rect() const {
 }
 
 UiRect RectTransform::CanvasRect() const {
-  if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>()) return UiRect{0.0f, 0.0f, canvas->Size().x, canvas->Size().y};
+  if (const Canvas* canvas = GetGameObject().GetComponent<Canvas>())
+    return UiRect{0.0f, 0.0f, canvas->Size().x, canvas->Size().y};
   const UiRect parent = ParentCanvasRect();
   const UiRect local = Rect();
   const glm::vec2 anchorLow{parent.x + _anchorMin.x * parent.width, parent.y + _anchorMin.y * parent.height};

@@ -2,8 +2,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentHandle.h"
 
 namespace Engine {
 

@@ -37,7 +37,9 @@ float Slider::NormalizedValue() const {
   return range > 0.0f ? (_value - _minValue) / range : 0.0f;
 }
 
-void Slider::SetNormalizedValue(float fraction) { SetValue(_minValue + (_maxValue - _minValue) * std::clamp(fraction, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float fraction) {
+  SetValue(_minValue + (_maxValue - _minValue) * std::clamp(fraction, 0.0f, 1.0f));
+}
 
 void Slider::DragTo(float screenX) {
   if (!IsInteractable()) return;

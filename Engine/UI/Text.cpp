@@ -11,7 +11,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::array<std::string_view, 10> kMarkupTags{"b", "i", "u", "s", "color", "size", "alpha", "mark", "sup", "sub"};
+constexpr std::array<std::string_view, 10> kMarkupTags{"b",    "i",     "u",    "s",   "color",
+                                                       "size", "alpha", "mark", "sup", "sub"};
 
 // The length of a markup tag starting at `at` (a '<'), or 0 when it is plain text.
 std::size_t MarkupLength(std::string_view text, std::size_t at) {
@@ -96,7 +97,8 @@ std::vector<std::string> Text::BreakLines(float fontSize, float maxWidth) const 
   std::size_t start = 0;
   while (true) {
     const std::size_t end = displayed.find('\n', start);
-    const std::string_view paragraph = std::string_view(displayed).substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string_view paragraph =
+        std::string_view(displayed).substr(start, end == std::string::npos ? std::string::npos : end - start);
     std::string line;
     float lineWidth = 0.0f;
     std::string word;
@@ -164,7 +166,8 @@ float Text::EffectiveFontSize() const {
 
 float Text::PreferredWidth() const {
   float widest = 0.0f;
-  for (const std::string& line : BreakLines(_fontSize, INFINITY)) widest = std::max(widest, MeasureWidth(line, _fontSize));
+  for (const std::string& line : BreakLines(_fontSize, INFINITY))
+    widest = std::max(widest, MeasureWidth(line, _fontSize));
   return widest;
 }
 

@@ -18,16 +18,21 @@ void Collect(const GameObject& object, glm::vec2 point, UiRect clip, int order, 
              bool canvasRoot) {
   if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
   // A nested canvas is walked on its own, in its own sorting order.
-  if (const Canvas* nested = object.GetComponent<Canvas>(); !canvasRoot && nested != nullptr && nested->IsActiveAndEnabled()) return;
-  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->Enabled() && !group->BlocksRaycasts())
+  if (const Canvas* nested = object.GetComponent<Canvas>();
+      !canvasRoot && nested != nullptr && nested->IsActiveAndEnabled())
+    return;
+  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+      group != nullptr && group->Enabled() && !group->BlocksRaycasts())
     return;
   const RectTransform* rect = object.GetComponent<RectTransform>();
   if (rect != nullptr) {
     const UiRect screen = rect->ScreenRect();
-    if (const RectMask* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->Enabled()) clip = clip.Intersect(screen);
+    if (const RectMask* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->Enabled())
+      clip = clip.Intersect(screen);
     if (clip.Contains(point) && screen.Contains(point))
       for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->IsActiveAndEnabled() && graphic->RaycastTarget()) drawOrder.push_back({ComponentHandle<Graphic>(graphic), order});
+        if (graphic->IsActiveAndEnabled() && graphic->RaycastTarget())
+          drawOrder.push_back({ComponentHandle<Graphic>(graphic), order});
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), point, clip, order, drawOrder, false);
 }

@@ -17,16 +17,24 @@ struct UiRect {
   glm::vec2 Size() const { return {width, height}; }
   glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   /// True when the point lies inside or on the edge.
-  bool Contains(glm::vec2 point) const { return point.x >= x && point.x <= XMax() && point.y >= y && point.y <= YMax(); }
+  bool Contains(glm::vec2 point) const {
+    return point.x >= x && point.x <= XMax() && point.y >= y && point.y <= YMax();
+  }
   /// The overlap of two rectangles; empty (zero size) when they do not meet.
   UiRect Intersect(const UiRect& other) const;
 };
 
 /// Where content sits in a rectangle: one of nine places.
 enum class UiAlignment {
-  UpperLeft = 0, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft = 0,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 /// The fraction of the free space before content aligned as `alignment` along

@@ -41,9 +41,12 @@ void RegisterUiTypes(TypeRegistry& registry) {
   RegisterComponent<ScrollRect>(registry, "Engine.ScrollRect, Engine", Bases<Component>{});
   RegisterComponent<LayoutElement>(registry, "Engine.LayoutElement, Engine", Bases<Component>{});
   registry.Register<LayoutGroup>("Engine.LayoutGroup, Engine", Bases<Component>{});
-  registry.Register<HorizontalOrVerticalLayoutGroup>("Engine.HorizontalOrVerticalLayoutGroup, Engine", Bases<LayoutGroup>{});
-  RegisterComponent<HorizontalLayoutGroup>(registry, "Engine.HorizontalLayoutGroup, Engine", Bases<HorizontalOrVerticalLayoutGroup>{});
-  RegisterComponent<VerticalLayoutGroup>(registry, "Engine.VerticalLayoutGroup, Engine", Bases<HorizontalOrVerticalLayoutGroup>{});
+  registry.Register<HorizontalOrVerticalLayoutGroup>("Engine.HorizontalOrVerticalLayoutGroup, Engine",
+                                                     Bases<LayoutGroup>{});
+  RegisterComponent<HorizontalLayoutGroup>(registry, "Engine.HorizontalLayoutGroup, Engine",
+                                           Bases<HorizontalOrVerticalLayoutGroup>{});
+  RegisterComponent<VerticalLayoutGroup>(registry, "Engine.VerticalLayoutGroup, Engine",
+                                         Bases<HorizontalOrVerticalLayoutGroup>{});
   RegisterComponent<GridLayoutGroup>(registry, "Engine.GridLayoutGroup, Engine", Bases<LayoutGroup>{});
   RegisterComponent<ContentSizeFitter>(registry, "Engine.ContentSizeFitter, Engine", Bases<Component>{});
 }

@@ -14,7 +14,8 @@ Engine::Canvas& MakeCanvas(SceneWorld& world, const std::string& name, int sorti
   return canvas;
 }
 
-Engine::RectTransform& MakeRect(SceneWorld& world, const std::string& name, Engine::GameObject& parent, const RectDef& def) {
+Engine::RectTransform& MakeRect(SceneWorld& world, const std::string& name, Engine::GameObject& parent,
+                                const RectDef& def) {
   Engine::GameObject& object = world.Make(name, &parent);
   auto& rect = object.AddComponent<Engine::RectTransform>();
   rect.SetAnchorMin(def.anchorMin);

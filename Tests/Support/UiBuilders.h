@@ -23,6 +23,7 @@ struct RectDef {
 /// An overlay canvas scaled to 1080 x 1920 (matching `match`: 0 width, 1 height).
 Engine::Canvas& MakeCanvas(SceneWorld& world, const std::string& name, int sortingOrder = 0, float match = 0.0f);
 /// An element with a rectangle under `parent`.
-Engine::RectTransform& MakeRect(SceneWorld& world, const std::string& name, Engine::GameObject& parent, const RectDef& def = {});
+Engine::RectTransform& MakeRect(SceneWorld& world, const std::string& name, Engine::GameObject& parent,
+                                const RectDef& def = {});
 
 }  // namespace TestSupport

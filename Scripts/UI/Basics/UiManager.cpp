@@ -24,25 +24,29 @@ void UiManager::Construct(std::shared_ptr<UiConfig> uiConfig, std::shared_ptr<As
   _assetsManager = std::move(assetsManager);
 }
 
-Engine::Task<Engine::ComponentHandle<Engine::Component>> UiManager::ShowUiElement(std::type_index elementClass, int layer) {
+Engine::Task<Engine::ComponentHandle<Engine::Component>> UiManager::ShowUiElement(std::type_index elementClass,
+                                                                                  int layer) {
   const Engine::ComponentHandle<UiElement> shown = co_await Show(elementClass, layer, {});
   co_return Engine::ComponentHandle<Engine::Component>(shown.Get());
 }
 
-Engine::Task<Engine::ComponentHandle<UiElement>> UiManager::ShowUiElementIn(UiContainer& container, std::type_index elementClass) {
+Engine::Task<Engine::ComponentHandle<UiElement>> UiManager::ShowUiElementIn(UiContainer& container,
+                                                                            std::type_index elementClass) {
   if (container.IsDestroyed() || !IsRegistered(container)) co_return Engine::ComponentHandle<UiElement>();
   co_return co_await Show(elementClass, kDefaultLayer, Engine::ComponentHandle<UiContainer>(&container));
 }
 
 Engine::Task<Engine::ComponentHandle<UiElement>> UiManager::Show(std::type_index elementClass, int layer,
-                                                                  Engine::ComponentHandle<UiContainer> container) {
-  const UiElementParameters parameters = _uiConfig ? _uiConfig->GetUiElementParameters(elementClass) : UiElementParameters{};
+                                                                 Engine::ComponentHandle<UiContainer> container) {
+  const UiElementParameters parameters =
+      _uiConfig ? _uiConfig->GetUiElementParameters(elementClass) : UiElementParameters{};
   // The single-instance test is made now: two shows started before the first completes both get an instance.
   Engine::ComponentHandle<UiElement> element;
   if (parameters.IsSingleton()) element = Engine::ComponentHandle<UiElement>(GetUiElement(elementClass));
   if (element.Get() == nullptr) {
     if (!parameters.GetContract() || !_assetsManager) {
-      Engine::Log::Error("Cannot show the UI element '{}': the UI configuration has no asset for it", ClassName(elementClass));
+      Engine::Log::Error("Cannot show the UI element '{}': the UI configuration has no asset for it",
+                         ClassName(elementClass));
       co_return Engine::ComponentHandle<UiElement>();
     }
     element = co_await _assetsManager->GetAsset<UiElement>(parameters.GetContract());
@@ -58,7 +62,8 @@ Engine::Task<Engine::ComponentHandle<UiElement>> UiManager::Show(std::type_index
 }
 
 void UiManager::HideUiElement(Engine::ComponentHandle<Engine::Component> element) {
-  if (auto* shown = dynamic_cast<UiElement*>(element.Get()); shown != nullptr && !shown->IsDestroyed()) shown->SetContainer(nullptr);
+  if (auto* shown = dynamic_cast<UiElement*>(element.Get()); shown != nullptr && !shown->IsDestroyed())
+    shown->SetContainer(nullptr);
 }
 
 void UiManager::HideAllUiElements() {
@@ -84,7 +89,8 @@ UiElement* UiManager::GetUiElement(std::type_index elementClass) const {
 UiContainer& UiManager::GetUiContainer(int layer) const {
   const std::vector<UiContainer*> containers = Containers();
   if (containers.empty()) throw std::logic_error("No UI container is registered: put one per layer in a loaded scene");
-  const auto found = std::find_if(containers.begin(), containers.end(), [&](const UiContainer* c) { return c->LayerOrder() == layer; });
+  const auto found = std::find_if(containers.begin(), containers.end(),
+                                  [&](const UiContainer* c) { return c->LayerOrder() == layer; });
   return found != containers.end() ? **found : *containers.front();
 }
 

@@ -36,10 +36,12 @@ class UiManager : public IUiManager, public Engine::IInitializable {
   /// completes with it. A class without parameters or whose asset cannot be
   /// served completes with none (logged); with no container registered the
   /// show fails after the instance was obtained.
-  Engine::Task<Engine::ComponentHandle<Engine::Component>> ShowUiElement(std::type_index elementClass, int layer) override;
+  Engine::Task<Engine::ComponentHandle<Engine::Component>> ShowUiElement(std::type_index elementClass,
+                                                                         int layer) override;
   using IUiManager::ShowUiElement;
   /// The same in a given container; one that is gone or not registered completes with none at once.
-  Engine::Task<Engine::ComponentHandle<UiElement>> ShowUiElementIn(UiContainer& container, std::type_index elementClass);
+  Engine::Task<Engine::ComponentHandle<UiElement>> ShowUiElementIn(UiContainer& container,
+                                                                   std::type_index elementClass);
   /// Hides a shown element; a gone one is ignored.
   void HideUiElement(Engine::ComponentHandle<Engine::Component> element) override;
   /// Hides every element of every registered container.
@@ -72,7 +74,8 @@ class UiManager : public IUiManager, public Engine::IInitializable {
   }
 
  private:
-  Engine::Task<Engine::ComponentHandle<UiElement>> Show(std::type_index elementClass, int layer, Engine::ComponentHandle<UiContainer> container);
+  Engine::Task<Engine::ComponentHandle<UiElement>> Show(std::type_index elementClass, int layer,
+                                                        Engine::ComponentHandle<UiContainer> container);
   bool IsRegistered(const UiContainer& container) const;
 
   std::shared_ptr<UiConfig> _uiConfig;

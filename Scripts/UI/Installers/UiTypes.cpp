@@ -29,7 +29,8 @@ void RegisterUiTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterComponent<LoadingScreen>(registry, "Implementations.UI.LoadingScreen, Game", Bases<UiElement>{});
   Engine::RegisterComponent<UiContainer>(registry, "Implementations.UI.UiContainer, Game", Bases<Engine::Component>{});
   ::Services::Assets::RegisterInstantiateContracts<UiElement>(registry);
-  registry.Register<UiElementParameters>("Implementations.UI.UiElementParameters, Game", Bases<Engine::ISerializable>{});
+  registry.Register<UiElementParameters>("Implementations.UI.UiElementParameters, Game",
+                                         Bases<Engine::ISerializable>{});
   registry.Register<UiConfig>("Implementations.UI.UiConfig, Game", Bases<Engine::ISerializable>{});
   registry.Register<UiManagerInstaller>("Implementations.UI.UiManagerInstaller, Game",
                                         Bases<Engine::ISerializable, Engine::IInstaller>{});

@@ -24,7 +24,8 @@ void LoadingScreen::OnEnable() {
 
 void LoadingScreen::ShowProgress() const {
   if (Engine::Image* fill = _progressFill.Get()) fill->SetFillAmount(_progress);
-  if (Engine::Text* text = _progressText.Get()) text->SetText(Engine::NumberFormat::Fixed(std::floor(_progress * 100.0f), 0) + "%");
+  if (Engine::Text* text = _progressText.Get())
+    text->SetText(Engine::NumberFormat::Fixed(std::floor(_progress * 100.0f), 0) + "%");
 }
 
 void LoadingScreen::Serialize(Engine::JsonArchive& archive) {

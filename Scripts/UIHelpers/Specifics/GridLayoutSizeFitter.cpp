@@ -26,10 +26,11 @@ void GridLayoutSizeFitter::FitToContent(int elementsCount) {
   const float lines = std::ceil(static_cast<float>(elementsCount) / static_cast<float>(grid->ConstraintCount()));
   // Spacing sits between lines: n lines have n - 1 gaps.
   const float gaps = std::max(0.0f, lines - 1.0f);
-  const Engine::Axis axis =
-      grid->Constraint() == Engine::GridConstraint::FixedColumnCount ? Engine::Axis::Vertical : Engine::Axis::Horizontal;
+  const Engine::Axis axis = grid->Constraint() == Engine::GridConstraint::FixedColumnCount ? Engine::Axis::Vertical
+                                                                                           : Engine::Axis::Horizontal;
   const int i = static_cast<int>(axis);
-  const float size = lines * grid->CellSize()[i] + gaps * grid->Spacing()[i] + grid->PaddingOf(axis, true) + grid->PaddingOf(axis, false);
+  const float size = lines * grid->CellSize()[i] + gaps * grid->Spacing()[i] + grid->PaddingOf(axis, true) +
+                     grid->PaddingOf(axis, false);
   rect->SetSizeWithCurrentAnchors(axis, size);
 }
 

@@ -14,7 +14,8 @@ namespace Implementations::UIHelpers {
 /// screen that filled the grid asks. Content: "_gridLayout", "_gridTransform".
 class GridLayoutSizeFitter : public Engine::Component {
  public:
-  void SetGrid(Engine::ComponentHandle<Engine::GridLayoutGroup> grid, Engine::ComponentHandle<Engine::RectTransform> rect);
+  void SetGrid(Engine::ComponentHandle<Engine::GridLayoutGroup> grid,
+               Engine::ComponentHandle<Engine::RectTransform> rect);
   /// With a fixed column count sets the height, with a fixed row count the
   /// width, to the padding plus the lines of cells with a spacing between each
   /// two lines. A negative count, or a missing grid or rectangle, does nothing;

@@ -21,7 +21,8 @@ namespace Implementations::UIHelpers {
 /// "_interactable", "_scaledTransform", "_scalingDuration", "_defaultScale", "_pressedScale".
 class PressedEffect : public Engine::Component {
  public:
-  void SetTargets(Engine::ComponentHandle<Engine::Interactable> interactable, Engine::ComponentHandle<Engine::Transform> scaled);
+  void SetTargets(Engine::ComponentHandle<Engine::Interactable> interactable,
+                  Engine::ComponentHandle<Engine::Transform> scaled);
 
   void OnEnable() override;
   void OnDisable() override;

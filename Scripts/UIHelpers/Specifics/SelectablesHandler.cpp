@@ -7,7 +7,9 @@
 
 namespace Implementations::UIHelpers {
 
-ISelectable* SelectablesHandler::CurrentSelectable() const { return dynamic_cast<ISelectable*>(_currentSelectable.Get()); }
+ISelectable* SelectablesHandler::CurrentSelectable() const {
+  return dynamic_cast<ISelectable*>(_currentSelectable.Get());
+}
 
 void SelectablesHandler::OnEnable() {
   for (const auto& handle : _selectables) {
@@ -15,17 +17,20 @@ void SelectablesHandler::OnEnable() {
     auto* element = dynamic_cast<ISelectable*>(component);
     if (element == nullptr) {
       if (component != nullptr)
-        Engine::Log::Warning("SelectablesHandler on '{}': a listed component is not selectable; it is left out", GetGameObject().Name());
+        Engine::Log::Warning("SelectablesHandler on '{}': a listed component is not selectable; it is left out",
+                             GetGameObject().Name());
       continue;
     }
     if (element->IsSelected()) _currentSelectable = handle;
-    _subscriptions.push_back({handle, element->OnSelected.Subscribe([this](ISelectable& selected) { Selected(selected); }, Liveness())});
+    _subscriptions.push_back(
+        {handle, element->OnSelected.Subscribe([this](ISelectable& selected) { Selected(selected); }, Liveness())});
   }
 }
 
 void SelectablesHandler::OnDisable() {
   for (const Subscription& subscription : _subscriptions)
-    if (auto* element = dynamic_cast<ISelectable*>(subscription.element.Get())) element->OnSelected.Unsubscribe(subscription.token);
+    if (auto* element = dynamic_cast<ISelectable*>(subscription.element.Get()))
+      element->OnSelected.Unsubscribe(subscription.token);
   _subscriptions.clear();
 }
 

@@ -16,7 +16,9 @@ class ISelectable;
 /// selected. Content: "_selectables" (components that are `ISelectable`).
 class SelectablesHandler : public Engine::Component {
  public:
-  void SetSelectables(std::vector<Engine::ComponentHandle<Engine::Component>> selectables) { _selectables = std::move(selectables); }
+  void SetSelectables(std::vector<Engine::ComponentHandle<Engine::Component>> selectables) {
+    _selectables = std::move(selectables);
+  }
   /// The remembered selection, or null.
   ISelectable* CurrentSelectable() const;
 

@@ -14,7 +14,8 @@ namespace Implementations::UIHelpers {
 /// asks. Content: "_layoutGroup", "_layoutTransform".
 class VerticalLayoutSizeFitter : public Engine::Component {
  public:
-  void SetLayout(Engine::ComponentHandle<Engine::VerticalLayoutGroup> group, Engine::ComponentHandle<Engine::RectTransform> rect);
+  void SetLayout(Engine::ComponentHandle<Engine::VerticalLayoutGroup> group,
+                 Engine::ComponentHandle<Engine::RectTransform> rect);
   /// Sets the height to the padding plus the heights of the active direct
   /// children (each already holds its own children) and a spacing between
   /// each two; the width stays. Without a group or rectangle, nothing.

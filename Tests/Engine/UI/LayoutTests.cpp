@@ -35,15 +35,16 @@ TEST(CanvasLayout, AnchoredAndStretchedElementsKeepTheirPlaceAcrossScreens) {
   ScreenGuard guard;
   TestSupport::SceneWorld world;
   Canvas& canvas = MakeCanvas(world, "Canvas");
-  RectTransform& corner = MakeRect(world, "TopRight", canvas.GetGameObject(),
-                                   RectDef{.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-20, -30}, .size = {200, 80}});
+  RectTransform& corner = MakeRect(
+      world, "TopRight", canvas.GetGameObject(),
+      RectDef{.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-20, -30}, .size = {200, 80}});
   RectTransform& stretched = MakeRect(world, "Panel", canvas.GetGameObject());
   stretched.Stretch(10, 40, 10, 120);
 
   struct Case {
     float width, height;
-    float scale;          // expected pixels per canvas unit (match width)
-    float canvasHeight;   // expected canvas height in units
+    float scale;         // expected pixels per canvas unit (match width)
+    float canvasHeight;  // expected canvas height in units
   };
   const Case cases[] = {{1080, 1920, 1.0f, 1920}, {720, 1280, 2.0f / 3.0f, 1920}, {1080, 2340, 1.0f, 2340}};
   for (const Case& c : cases) {
@@ -85,7 +86,8 @@ TEST(CanvasLayout, SafeAreaInsetsItsElement) {
 TEST(CanvasLayout, VerticalGroupWithFitterSizesToItsChildren) {
   TestSupport::SceneWorld world;
   Canvas& canvas = MakeCanvas(world, "Canvas");
-  RectTransform& list = MakeRect(world, "List", canvas.GetGameObject(), RectDef{.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {400, 10}});
+  RectTransform& list = MakeRect(world, "List", canvas.GetGameObject(),
+                                 RectDef{.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {400, 10}});
   auto& group = list.GetGameObject().AddComponent<VerticalLayoutGroup>();
   group.SetPadding({5, 5, 10, 20});
   group.SetSpacing(4);
@@ -115,7 +117,8 @@ TEST(CanvasLayout, VerticalGroupWithFitterSizesToItsChildren) {
 TEST(CanvasLayout, GridFitsItsCount) {
   TestSupport::SceneWorld world;
   Canvas& canvas = MakeCanvas(world, "Canvas");
-  RectTransform& grid = MakeRect(world, "Grid", canvas.GetGameObject(), RectDef{.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {0, 0}});
+  RectTransform& grid = MakeRect(world, "Grid", canvas.GetGameObject(),
+                                 RectDef{.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {0, 0}});
   auto& layout = grid.GetGameObject().AddComponent<GridLayoutGroup>();
   layout.SetCellSize({100, 50});
   layout.SetSpacing({10, 6});
@@ -152,7 +155,9 @@ TEST(CanvasLayout, GridFitsItsCount) {
 TEST(CanvasLayout, GridPlacesCellsRowByRow) {
   TestSupport::SceneWorld world;
   Canvas& canvas = MakeCanvas(world, "Canvas");
-  RectTransform& grid = MakeRect(world, "Grid", canvas.GetGameObject(), RectDef{.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {330, 200}});
+  RectTransform& grid =
+      MakeRect(world, "Grid", canvas.GetGameObject(),
+               RectDef{.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {330, 200}});
   auto& layout = grid.GetGameObject().AddComponent<GridLayoutGroup>();
   layout.SetCellSize({100, 50});
   layout.SetSpacing({10, 6});

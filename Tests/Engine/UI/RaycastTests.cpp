@@ -18,7 +18,8 @@ namespace {
 // Everything is centred on the screen of 1080 x 1920, so (540, 960) hits all.
 constexpr glm::vec2 kCentre{540.0f, 960.0f};
 
-Image& MakeImage(TestSupport::SceneWorld& world, const std::string& name, GameObject& parent, glm::vec2 size = {200, 200}) {
+Image& MakeImage(TestSupport::SceneWorld& world, const std::string& name, GameObject& parent,
+                 glm::vec2 size = {200, 200}) {
   return MakeRect(world, name, parent, RectDef{.size = size}).GetGameObject().AddComponent<Image>();
 }
 
@@ -61,7 +62,9 @@ TEST(UiRaycast, SkipsWhatCannotBeHit) {
   Image& masked = MakeImage(world, "Mask", canvas.GetGameObject(), {20, 20});
   masked.GetGameObject().AddComponent<RectMask>();
   masked.SetRaycastTarget(false);
-  MakeRect(world, "Clipped", masked.GetGameObject(), RectDef{.position = {60, 0}, .size = {40, 40}}).GetGameObject().AddComponent<Image>();
+  MakeRect(world, "Clipped", masked.GetGameObject(), RectDef{.position = {60, 0}, .size = {40, 40}})
+      .GetGameObject()
+      .AddComponent<Image>();
   MakeImage(world, "Disabled", canvas.GetGameObject()).SetEnabled(false);
 
   auto& group = grouped.GetGameObject().AddComponent<CanvasGroup>();

@@ -7,9 +7,11 @@
 
 #include "Assets/Basics/AssetsManager.h"
 #include "Assets/Installers/AssetsManagerInstaller.h"
+#include "Data/Installers/DataManagerInstaller.h"
 #include "Database/Basics/DatabaseManager.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/IInjectable.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Loading/Basics/LoadingManager.h"
@@ -18,8 +20,6 @@
 #include "Support/AssetWorld.h"
 #include "Support/ContentFolder.h"
 #include "Support/FakeStorage.h"
-#include "Data/Installers/DataManagerInstaller.h"
-#include "Engine/Injection/IInjectable.h"
 #include "UI/Basics/UiManager.h"
 #include "UI/Installers/UiManagerInstaller.h"
 #include "UI/Specifics/LoadingScreen.h"
@@ -104,7 +104,8 @@ TEST(StartUpFromContent, TheInstallersRunTheFlowOfTheGamesContent) {
         ASSERT_NE(screen->Container(), nullptr);
         EXPECT_EQ(screen->Container()->LayerOrder(), 10);
         EXPECT_TRUE(screen->GetGameObject().ActiveInHierarchy());
-        if (progressSeen.empty() || progressSeen.back() != screen->Progress()) progressSeen.push_back(screen->Progress());
+        if (progressSeen.empty() || progressSeen.back() != screen->Progress())
+          progressSeen.push_back(screen->Progress());
       }
     }
     ASSERT_FALSE(loading->IsLoading());

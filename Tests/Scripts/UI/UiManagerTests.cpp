@@ -43,7 +43,8 @@ struct UiWorld {
     RegisterElements();
     assetsManager->Construct(assets.service);
     config->SetUiElementParameters(typeid(Row), {std::make_shared<UiElementParameters::Contract>("Row"), false});
-    config->SetUiElementParameters(typeid(SpecialRow), {std::make_shared<UiElementParameters::Contract>("SpecialRow"), false});
+    config->SetUiElementParameters(typeid(SpecialRow),
+                                   {std::make_shared<UiElementParameters::Contract>("SpecialRow"), false});
     config->SetUiElementParameters(typeid(Screen), {std::make_shared<UiElementParameters::Contract>("Screen"), true});
     manager->Construct(config, assetsManager);
     assets.world.scenes.SetInjector([this](Engine::GameObject& object) {

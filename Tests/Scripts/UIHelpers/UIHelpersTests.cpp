@@ -63,7 +63,8 @@ TEST(GridLayoutSizeFitter, FitsLinesOfCellsWithSpacingBetweenThem) {
   grid.SetSpacing({6, 10});
   grid.SetPadding({1, 2, 5, 5});
   auto& fitter = rect.GetGameObject().AddComponent<GridLayoutSizeFitter>();
-  fitter.SetGrid(Engine::ComponentHandle<Engine::GridLayoutGroup>(&grid), Engine::ComponentHandle<Engine::RectTransform>(&rect));
+  fitter.SetGrid(Engine::ComponentHandle<Engine::GridLayoutGroup>(&grid),
+                 Engine::ComponentHandle<Engine::RectTransform>(&rect));
   struct Case {
     Engine::GridConstraint constraint;
     int count;
@@ -101,7 +102,8 @@ TEST(VerticalLayoutSizeFitter, SumsTheActiveRowsAndTheGapsBetweenThem) {
   MakeRect(world, "Nested", first.GetGameObject(), RectDef{.size = {10, 20}});
   MakeRect(world, "Hidden", rect.GetGameObject(), RectDef{.size = {10, 900}}).GetGameObject().SetActive(false);
   auto& fitter = rect.GetGameObject().AddComponent<VerticalLayoutSizeFitter>();
-  fitter.SetLayout(Engine::ComponentHandle<Engine::VerticalLayoutGroup>(&group), Engine::ComponentHandle<Engine::RectTransform>(&rect));
+  fitter.SetLayout(Engine::ComponentHandle<Engine::VerticalLayoutGroup>(&group),
+                   Engine::ComponentHandle<Engine::RectTransform>(&rect));
   fitter.FitToContent();
   EXPECT_NEAR(rect.Size(Axis::Vertical), 3 + 50 + 4 + 70 + 7, 0.01f);
   EXPECT_NEAR(rect.Size(Axis::Horizontal), 200, 0.01f);
