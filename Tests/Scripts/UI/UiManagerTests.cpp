@@ -9,6 +9,7 @@
 #include "Data/Specifics/TransformProvider.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Serialization/JsonArchive.h"
 #include "Support/AssetWorld.h"
 #include "UI/Basics/UiManager.h"
 #include "UI/Specifics/UiContainer.h"
@@ -181,4 +182,35 @@ TEST(UiManager, WithoutAContainerTheShowFails) {
   auto shown = w.manager->ShowUiElement<Row>(5);
   for (int i = 0; i < 10 && !shown.IsCompleted(); ++i) w.assets.world.Step();
   EXPECT_TRUE(shown.IsFaulted());
+}
+
+TEST(UiConfig, ReadsClassKeysAndRefusesUnknownOnes) {
+  RegisterElements();
+  const std::string good = R"({"$type": "Implementations.UI.UiConfig, Game", "_elementsContracts": {"$values": [
+    {"Key": "Tests.Screen, Tests", "Value": {"IsSingleton": true,
+      "Contract": {"$type": "Services.Assets.ReferenceInstantiateContract`1[[Implementations.UI.UiElement, Game]], Game",
+                   "_assetReference": {"$asset": "Screen"}}}}]}})";
+  std::shared_ptr<UI::UiConfig> config;
+  Engine::FromJson(Engine::ParseJson(good, "ui.json"), config, "ui.json");
+  ASSERT_NE(config, nullptr);
+  const UiElementParameters screen = config->GetUiElementParameters(typeid(Screen));
+  EXPECT_TRUE(screen.IsSingleton());
+  ASSERT_NE(screen.GetContract(), nullptr);
+  EXPECT_EQ(screen.GetContract()->AssetReference().Key(), "Screen");
+  EXPECT_EQ(config->GetUiElementParameters(typeid(Row)).GetContract(), nullptr) << "no entry: the default record";
+
+  for (const char* key : {"Tests.Nothing, Tests", "Engine.Image, Engine"}) {
+    SCOPED_TRACE(key);
+    const std::string bad =
+        std::string(R"({"$type": "Implementations.UI.UiConfig, Game", "_elementsContracts": {"$values": [{"Key": ")") +
+        key + R"(", "Value": {"IsSingleton": false}}]}})";
+    std::shared_ptr<UI::UiConfig> refused;
+    try {
+      Engine::FromJson(Engine::ParseJson(bad, "ui.json"), refused, "ui.json");
+      ADD_FAILURE() << "the key was accepted";
+    } catch (const Engine::JsonError& error) {
+      EXPECT_NE(std::string(error.what()).find("ui.json"), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(key), std::string::npos) << error.what();
+    }
+  }
 }
