@@ -10,6 +10,7 @@
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Rendering/RenderingTypes.h"
 #include "Engine/Scene/SceneTypes.h"
+#include "Engine/UI/UiTypes.h"
 
 namespace Engine {
 
@@ -24,6 +25,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterPhysicsTypes(registry);
   RegisterNavigationTypes(registry);
   RegisterPathTypes(registry);
+  RegisterUiTypes(registry);
   RegisterContentTypes(registry);
 }
 

@@ -187,10 +187,10 @@ std::vector<WindowEvent> Window::PollEvents() {
 
 void Window::Present() { SDL_GL_SwapWindow(_impl->window); }
 
-Image Window::ReadPixels() const {
+PixelImage Window::ReadPixels() const {
   const int width = WidthPixels();
   const int height = HeightPixels();
-  Image image(width, height);
+  PixelImage image(width, height);
   std::vector<std::uint8_t> rows(image.Pixels().size());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);

@@ -7,7 +7,7 @@
 
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/WindowEvent.h"
-#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/PixelImage.h"
 
 namespace Engine {
 
@@ -41,7 +41,7 @@ class Window {
   /// Shows what was drawn since the last present.
   void Present();
   /// Reads back what has been drawn into the frame not yet presented.
-  Image ReadPixels() const;
+  PixelImage ReadPixels() const;
   /// Drawable size in pixels.
   int WidthPixels() const;
   int HeightPixels() const;

@@ -18,7 +18,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Detail/GlyphAtlas.h"
-#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/PixelImage.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshGeometry.h"
 #include "Engine/Rendering/Renderer.h"
@@ -139,7 +139,7 @@ GLuint Link(const char* vertex, const char* fragment) {
   return program;
 }
 
-GLuint MakeTexture(const Image& image, bool mipmaps) {
+GLuint MakeTexture(const PixelImage& image, bool mipmaps) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -238,7 +238,7 @@ struct GlRenderer::Impl {
     uAtlas = glGetUniformLocation(spriteProgram, "uAtlas");
     uMode = glGetUniformLocation(spriteProgram, "uMode");
 
-    Image white(1, 1);
+    PixelImage white(1, 1);
     std::fill(white.Pixels().begin(), white.Pixels().end(), 255);
     whiteTexture = MakeTexture(white, false);
     atlasTexture = MakeTexture(font.Atlas(), false);
@@ -318,7 +318,7 @@ struct GlRenderer::Impl {
     if (found != textures.end()) return found->second;
     GLuint texture = whiteTexture;
     try {
-      texture = MakeTexture(Image::ReadFile(contentDir / file), true);
+      texture = MakeTexture(PixelImage::ReadFile(contentDir / file), true);
     } catch (const std::exception& error) {
       Log::Warning("{}; the material is drawn without it", error.what());
     }

@@ -75,14 +75,14 @@ class WindowedRendering : public testing::Test {
     return object;
   }
 
-  Image Draw() {
+  PixelImage Draw() {
     world.Step();
     renderer->DrawFrame(world.scenes, window->WidthPixels(), window->HeightPixels());
     return window->ReadPixels();
   }
 
   // The pixel under a screen point given from the bottom-left, as the camera gives them.
-  static glm::u8vec4 PixelAt(const Image& image, glm::vec3 screenPoint) {
+  static glm::u8vec4 PixelAt(const PixelImage& image, glm::vec3 screenPoint) {
     return image.At(static_cast<int>(screenPoint.x), image.Height() - 1 - static_cast<int>(screenPoint.y));
   }
 
@@ -98,7 +98,7 @@ TEST_F(WindowedRendering, BoxShowsItsColourAtItsCentreTheBackgroundElsewhereAndT
   label.GetTransform().SetPosition({0, 1.2f, 0});
   label.AddComponent<TextLabel>().SetText("WWWW");
 
-  const Image image = Draw();
+  const PixelImage image = Draw();
   ASSERT_EQ(image.Width(), kWidth);
   ASSERT_EQ(image.Height(), kHeight);
   EXPECT_EQ(PixelAt(image, camera.WorldToScreenPoint({0, -1, 0})), glm::u8vec4(255, 0, 0, 255)) << "the box's centre";
@@ -148,7 +148,7 @@ TEST_F(WindowedRendering, CamerasDrawInDepthOrderIntoTheirViewports) {
   left.SetDepth(1.0f);
   left.SetViewportRect({0.0f, 0.0f, 0.5f, 1.0f});
 
-  const Image image = Draw();
+  const PixelImage image = Draw();
   EXPECT_EQ(image.At(10, kHeight / 2), glm::u8vec4(0, 0, 255, 255));
   EXPECT_EQ(image.At(kWidth - 10, kHeight / 2), glm::u8vec4(0, 255, 0, 255));
   EXPECT_EQ(left.PixelWidth(), kWidth / 2) << "a camera's screen is its viewport";
@@ -158,7 +158,7 @@ TEST_F(WindowedRendering, CamerasDrawInDepthOrderIntoTheirViewports) {
   right.SetDepth(2.0f);
   right.SetViewportRect({0.0f, 0.0f, 1.0f, 1.0f});
   right.SetClearFlags(CameraClearFlags::DepthOnly);
-  const Image over = Draw();
+  const PixelImage over = Draw();
   EXPECT_EQ(over.At(10, kHeight / 2), glm::u8vec4(0, 0, 255, 255));
 }
 
@@ -181,7 +181,7 @@ TEST(WindowedApplication, ClosingTheWindowQuitsCleanlyAfterTheFrame) {
     EXPECT_EQ(quits, 1);
     const fs::path shot = fs::path(pattern) / "shot.png";
     session.WriteScreenshot(shot);
-    const Image read = Image::ReadFile(shot);
+    const PixelImage read = PixelImage::ReadFile(shot);
     EXPECT_EQ(read.Width(), kWidth);
     EXPECT_EQ(read.At(0, 0), glm::u8vec4(0, 0, 0, 255)) << "no camera: the screen is black";
   }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Rendering/Image.h"
+#include "Engine/Rendering/PixelImage.h"
 
 namespace Engine::Detail {
 
@@ -26,7 +26,7 @@ class GlyphAtlas {
   /// Renders the font at `pixelHeight`; throws `std::runtime_error` naming the font file when it cannot be read.
   GlyphAtlas(const std::filesystem::path& fontFile, int pixelHeight);
 
-  const Image& Atlas() const { return _atlas; }
+  const PixelImage& Atlas() const { return _atlas; }
   /// Distance between two baselines, in pixels.
   float LineHeight() const { return _lineHeight; }
   /// Height of capitals above the baseline, in pixels.
@@ -37,7 +37,7 @@ class GlyphAtlas {
   static std::vector<char32_t> Decode(std::string_view utf8);
 
  private:
-  Image _atlas;
+  PixelImage _atlas;
   std::array<Glyph, 256> _glyphs{};
   float _lineHeight = 0.0f;
   float _ascent = 0.0f;

@@ -4,8 +4,10 @@
 
 namespace Implementations::UI {
 
-/// Registers the loading screen (a component class, "Implementations.UI.LoadingScreen, Game")
-/// and the stand-in UI manager's installer. Registering again does nothing.
+/// Registers the UI manager's types ("Implementations.UI.<Class>, Game"): the
+/// element, the layer container, the loading screen, the configuration, the
+/// installer and the element contracts, after the engine's UI types and the
+/// layout helpers. Registering again does nothing.
 void RegisterUiTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Implementations::UI

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Assets/Basics/AssetsManager.h"
 #include "Assets/Installers/AssetsManagerInstaller.h"
+#include "Data/Installers/DataManagerInstaller.h"
 #include "Database/Basics/DatabaseManager.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/IInjectable.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Loading/Basics/LoadingManager.h"
@@ -18,8 +21,10 @@
 #include "Support/AssetWorld.h"
 #include "Support/ContentFolder.h"
 #include "Support/FakeStorage.h"
-#include "UI/Installers/UiManagerStandInInstaller.h"
-#include "UI/Specifics/UiManagerStandIn.h"
+#include "UI/Basics/UiManager.h"
+#include "UI/Installers/UiManagerInstaller.h"
+#include "UI/Specifics/LoadingScreen.h"
+#include "UI/Specifics/UiContainer.h"
 
 using namespace Implementations;
 
@@ -56,7 +61,9 @@ TEST(StartUpFromContent, TheInstallersRunTheFlowOfTheGamesContent) {
     std::shared_ptr<Engine::IInstaller> servicesInstaller;
     Engine::FromJson(Engine::ParseJson(kAssetsServiceInstaller, "bootstrap"), servicesInstaller, "bootstrap");
     Assets::AssetsManagerInstaller managerInstaller;
-    UI::UiManagerStandInInstaller uiInstaller;
+    Data::DataManagerInstaller dataInstaller;
+    UI::UiManagerInstaller uiInstaller;
+    uiInstaller.SetUiConfig(world.content.Assets().Load<UI::UiConfig>("UiConfig"));
     Loading::LoadingManagerInstaller loadingInstaller;
     loadingInstaller.SetLoadingConfig(world.content.Assets().Load<Loading::LoadingConfig>("LoadingConfig"));
 
@@ -66,6 +73,7 @@ TEST(StartUpFromContent, TheInstallersRunTheFlowOfTheGamesContent) {
     Engine::ContainerBuilder builder;
     servicesInstaller->Install(builder);
     managerInstaller.Install(builder);
+    dataInstaller.Install(builder);
     uiInstaller.Install(builder);
     // Installed before the levels manager on purpose: the flow starts after every initialise step.
     loadingInstaller.Install(builder);
@@ -77,18 +85,39 @@ TEST(StartUpFromContent, TheInstallersRunTheFlowOfTheGamesContent) {
     builder.RegisterEntryPoint<Levels::LevelsManager>().AsSelf().WithParameter("levelsConfig", levelsConfig);
     std::unique_ptr<Engine::Resolver> root = builder.Build();
     root->Inject(*servicesInstaller);
+    // As the game scope does: new content is injected from the root scope.
+    Engine::Resolver* container = root.get();
+    world.scenes.SetInjector([container](Engine::GameObject& object) {
+      for (Engine::Component* component : object.GetComponents<Engine::Component>())
+        if (auto* injectable = dynamic_cast<Engine::IInjectable*>(component)) container->Inject(*injectable);
+    });
 
     EXPECT_NE(root->Resolve<Services::Assets::IAssetsService>(), nullptr);
     const auto assets = root->Resolve<Assets::AssetsManager>();
     ASSERT_NE(assets, nullptr);
-    const auto ui = root->Resolve<UI::UiManagerStandIn>();
+    const auto ui = root->Resolve<UI::UiManager>();
     EXPECT_EQ(root->Resolve<UI::IUiManager>(), ui);
     const auto loading = root->Resolve<Loading::LoadingManager>();
-    for (int i = 0; i < 300 && (!loading->StartUpFlow().IsCompleted() || loading->IsLoading()); ++i) world.Step();
+    std::vector<float> progressSeen;  // the screen's progress each frame it is shown on layer 10
+    for (int i = 0; i < 300 && (!loading->StartUpFlow().IsCompleted() || loading->IsLoading()); ++i) {
+      world.Step();
+      if (auto* screen = ui->GetUiElement<UI::LoadingScreen>()) {
+        ASSERT_NE(screen->Container(), nullptr);
+        EXPECT_EQ(screen->Container()->LayerOrder(), 10);
+        EXPECT_TRUE(screen->GetGameObject().ActiveInHierarchy());
+        if (progressSeen.empty() || progressSeen.back() != screen->Progress())
+          progressSeen.push_back(screen->Progress());
+      }
+    }
     ASSERT_FALSE(loading->IsLoading());
     EXPECT_EQ(LoadedScenes(world.scenes), c.scenes);
-    EXPECT_TRUE(ui->ShownElements().empty()) << "the loading screen is hidden again";
+    EXPECT_EQ(ui->GetUiElement<UI::LoadingScreen>(), nullptr) << "the loading screen is hidden again";
+    ASSERT_FALSE(progressSeen.empty()) << "the loading screen was shown during the switch";
+    EXPECT_GT(progressSeen.back(), 0.0f);
+    EXPECT_TRUE(std::is_sorted(progressSeen.begin(), progressSeen.end())) << "the progress only grows";
+    EXPECT_EQ(ui->Containers().size(), 6u);
     EXPECT_EQ(assets->QueuedContracts().size(), c.preloads);
+    world.scenes.SetInjector({});
     root->Dispose();
   }
 }

@@ -8,11 +8,11 @@
 namespace Engine {
 
 /// An RGBA image of 8 bits per channel, rows from the top.
-class Image {
+class PixelImage {
  public:
-  Image() = default;
+  PixelImage() = default;
   /// A black, transparent image of the size (0 or more each way).
-  Image(int width, int height);
+  PixelImage(int width, int height);
 
   int Width() const { return _width; }
   int Height() const { return _height; }
@@ -24,7 +24,7 @@ class Image {
   glm::u8vec4 At(int x, int y) const;
 
   /// Reads a PNG, JPEG, TGA or BMP file as RGBA; throws `std::runtime_error` naming the file and the reason.
-  static Image ReadFile(const std::filesystem::path& file);
+  static PixelImage ReadFile(const std::filesystem::path& file);
   /// Writes the image as a PNG file; throws `std::runtime_error` naming the file when that fails.
   void WritePng(const std::filesystem::path& file) const;
 

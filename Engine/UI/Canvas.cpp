@@ -1,0 +1,92 @@
+#include "Engine/UI/Canvas.h"
+
+#include <algorithm>
+
+#include "Engine/Serialization/JsonArchive.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/LayoutRebuilder.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScreenMetrics.h"
+
+namespace Engine {
+namespace {
+
+// The canvases enabled now, and the end-of-frame layout handler that exists
+// while there is at least one.
+struct CanvasList {
+  std::vector<Canvas*> canvases;
+  std::uint64_t sequence = 0;
+  FrameLoop* loop = nullptr;
+  PhaseHandlerId layout;
+};
+
+CanvasList& List() {
+  static CanvasList list;
+  return list;
+}
+
+// Runs before the deferred destruction, so that what the frame built is laid out.
+constexpr int kLayoutOrder = PhaseOrder::Cleanup - 50;
+
+}  // namespace
+
+float Canvas::ScaleFactor() const {
+  if (_renderMode == CanvasRenderMode::WorldSpace) return 1.0f;
+  const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+  return scaler != nullptr ? scaler->ScaleFactor(ScreenMetrics::Width(), ScreenMetrics::Height()) : 1.0f;
+}
+
+glm::vec2 Canvas::Size() const {
+  if (_renderMode == CanvasRenderMode::WorldSpace) return _worldSize;
+  const float scale = ScaleFactor();
+  return {ScreenMetrics::Width() / scale, ScreenMetrics::Height() / scale};
+}
+
+void Canvas::RebuildLayout() {
+  if (RectTransform* root = GetComponent<RectTransform>())
+    LayoutRebuilder::Rebuild(*root);
+  else
+    for (std::size_t i = 0; i < GetGameObject().ChildCount(); ++i)
+      if (RectTransform* child = GetGameObject().Child(i).GetComponent<RectTransform>())
+        LayoutRebuilder::Rebuild(*child);
+}
+
+std::vector<Canvas*> Canvas::EnabledCanvases() {
+  std::vector<Canvas*> sorted = List().canvases;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->_sortingOrder != b->_sortingOrder) return a->_sortingOrder < b->_sortingOrder;
+    return a->_enableSequence < b->_enableSequence;
+  });
+  return sorted;
+}
+
+void Canvas::OnEnable() {
+  CanvasList& list = List();
+  _enableSequence = ++list.sequence;
+  list.canvases.push_back(this);
+  if (!list.layout && FrameLoop::Current() != nullptr) {
+    list.loop = FrameLoop::Current();
+    list.layout = list.loop->AddHandler(FramePhase::EndOfFrame, kLayoutOrder, [] {
+      for (Canvas* canvas : EnabledCanvases())
+        if (canvas->IsActiveAndEnabled()) canvas->RebuildLayout();
+    });
+  }
+}
+
+void Canvas::OnDisable() {
+  CanvasList& list = List();
+  std::erase(list.canvases, this);
+  if (list.canvases.empty() && list.layout) {
+    if (list.loop == FrameLoop::Current()) list.loop->RemoveHandler(list.layout);
+    list.layout = {};
+    list.loop = nullptr;
+  }
+}
+
+void Canvas::Serialize(JsonArchive& archive) {
+  archive.Field("_renderMode", _renderMode);
+  archive.Field("_sortingOrder", _sortingOrder);
+  archive.Field("_worldSize", _worldSize);
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "Engine/Scene/Component.h"
+#include "Engine/Time/FrameLoop.h"
+
+namespace Engine {
+
+/// How a canvas is placed: over the screen, on a plane in front of a camera
+/// (laid out and hit like the overlay), or in the world (drawn by the
+/// renderer at its transform; not hit by the UI raycast).
+enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+/// The root of a UI tree. Screen-space canvases cover the screen, scaled by a
+/// `CanvasScaler` on the same object when there is one; they are drawn and hit
+/// in sorting order (higher on top, equal orders in the order they were
+/// enabled), and their elements in depth-first tree order. While any canvas is
+/// enabled, the layout of every enabled canvas is rebuilt at the end of each
+/// frame. Content: "_renderMode", "_sortingOrder", "_worldSize" (world space only).
+class Canvas : public Component {
+ public:
+  CanvasRenderMode RenderMode() const { return _renderMode; }
+  void SetRenderMode(CanvasRenderMode mode) { _renderMode = mode; }
+  int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+  /// Screen pixels per canvas unit (1 without a scaler; 1 for world space).
+  float ScaleFactor() const;
+  /// The canvas area in canvas units: the screen divided by the scale factor,
+  /// or the authored world size.
+  glm::vec2 Size() const;
+  void SetWorldSize(glm::vec2 size) { _worldSize = size; }
+
+  /// Lays out every element of this canvas now (safe areas, layout groups and fitters).
+  void RebuildLayout();
+
+  /// The enabled canvases in draw order: lowest sorting order first.
+  static std::vector<Canvas*> EnabledCanvases();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Serialize(JsonArchive& archive) override;
+
+ private:
+  CanvasRenderMode _renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+  int _sortingOrder = 0;
+  glm::vec2 _worldSize{100.0f, 100.0f};
+  std::uint64_t _enableSequence = 0;  // tie-break of equal sorting orders
+};
+
+}  // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+/// The base of every drawn UI element: a colour (RGBA, 0 to 1) and whether the
+/// UI raycast can hit it. Content: "_color", "_raycastTarget".
+class Graphic : public Component {
+ public:
+  glm::vec4 Color() const { return _color; }
+  void SetColor(glm::vec4 rgba) { _color = rgba; }
+  /// The colour's alpha times the alpha of the canvas groups above.
+  float EffectiveAlpha() const;
+  bool RaycastTarget() const { return _raycastTarget; }
+  void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+  void Serialize(JsonArchive& archive) override;
+
+ private:
+  glm::vec4 _color{1.0f};
+  bool _raycastTarget = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "Engine/Scene/Component.h"
+#include "Engine/UI/UiRect.h"
+
+namespace Engine {
+
+class Canvas;
+
+/// The rectangle of a UI element, relative to the rectangle of its parent
+/// element (the canvas at the root). Anchors are fractions of the parent
+/// rectangle (min = max pins a point, min < max stretches); the pivot is a
+/// fraction of the element's own rectangle; the anchored position is the
+/// pivot's offset from the anchor point, and the size delta is the size beyond
+/// the anchors' span, both in canvas units. Content: "_anchorMin", "_anchorMax",
+/// "_pivot", "_anchoredPosition", "_sizeDelta".
+class RectTransform : public Component {
+ public:
+  glm::vec2 AnchorMin() const { return _anchorMin; }
+  void SetAnchorMin(glm::vec2 anchor) { _anchorMin = anchor; }
+  glm::vec2 AnchorMax() const { return _anchorMax; }
+  void SetAnchorMax(glm::vec2 anchor) { _anchorMax = anchor; }
+  glm::vec2 Pivot() const { return _pivot; }
+  void SetPivot(glm::vec2 pivot) { _pivot = pivot; }
+  /// The pivot's offset from the anchor point, in canvas units.
+  glm::vec2 AnchoredPosition() const { return _anchoredPosition; }
+  void SetAnchoredPosition(glm::vec2 position) { _anchoredPosition = position; }
+  /// The size beyond the span of the anchors, in canvas units.
+  glm::vec2 SizeDelta() const { return _sizeDelta; }
+  void SetSizeDelta(glm::vec2 size) { _sizeDelta = size; }
+
+  /// The element's rectangle around its pivot (x and y are the offsets of the
+  /// bottom-left corner from the pivot), in canvas units.
+  UiRect Rect() const;
+  /// The element's rectangle in the space of its canvas (origin at the
+  /// canvas's bottom-left corner), in canvas units. A canvas's own element
+  /// covers the whole canvas.
+  UiRect CanvasRect() const;
+  /// The element's rectangle on the screen, in pixels from the bottom-left.
+  UiRect ScreenRect() const;
+  /// Width or height in canvas units.
+  float Size(Axis axis) const;
+  /// Resizes along one axis to `size` canvas units, keeping the anchors.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  /// Sets anchors, pivot, position and size at once to stretch over the parent
+  /// with the given insets (canvas units).
+  void Stretch(float left = 0.0f, float bottom = 0.0f, float right = 0.0f, float top = 0.0f);
+
+  /// The canvas this element belongs to (nearest on itself or an ancestor), or null.
+  Canvas* FindCanvas() const;
+  /// The rectangle element of the parent object, or null at the root.
+  RectTransform* ParentRect() const;
+
+  void Serialize(JsonArchive& archive) override;
+
+ private:
+  /// The parent's rectangle in canvas space; the canvas's own area at a canvas root.
+  UiRect ParentCanvasRect() const;
+
+  glm::vec2 _anchorMin{0.5f, 0.5f};
+  glm::vec2 _anchorMax{0.5f, 0.5f};
+  glm::vec2 _pivot{0.5f, 0.5f};
+  glm::vec2 _anchoredPosition{0.0f, 0.0f};
+  glm::vec2 _sizeDelta{100.0f, 100.0f};
+};
+
+}  // namespace Engine

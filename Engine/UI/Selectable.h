@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engine/UI/Interactable.h"
+
+namespace Engine {
+
+/// The look a selectable shows.
+enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
+
+/// A control with visual states: disabled when not interactable, else pressed
+/// while held, selected while chosen, highlighted while hovered, else normal.
+/// `OnStateChangedTo` tells the looks (and the window's drawing) about each change.
+class Selectable : public Interactable {
+ public:
+  SelectionState State() const;
+  bool IsSelectedState() const { return _selected; }
+  /// Marks the control as the chosen one (or not).
+  void SetSelectedState(bool selected);
+
+  Event<SelectionState> OnStateChangedTo;
+
+ protected:
+  void OnStateChanged() override;
+
+ private:
+  bool _selected = false;
+  SelectionState _lastState = SelectionState::Normal;
+};
+
+}  // namespace Engine

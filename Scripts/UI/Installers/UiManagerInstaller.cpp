@@ -1,0 +1,24 @@
+#include "UI/Installers/UiManagerInstaller.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "UI/Basics/UiManager.h"
+
+namespace Implementations::UI {
+
+void UiManagerInstaller::Install(Engine::ContainerBuilder& builder) {
+  if (!_uiConfig) throw std::invalid_argument("UiManagerInstaller: \"_uiConfig\" names no UiConfig asset");
+  builder.RegisterEntryPoint<UiManager>().AsSelf().As<IUiManager>().WithParameter("uiConfig", _uiConfig.Shared());
+}
+
+void UiManagerInstaller::Serialize(Engine::JsonArchive& archive) {
+  archive.Field("_uiConfig", _uiConfig);
+  if (archive.IsReading() && !_uiConfig)
+    archive.Fail("expected \"_uiConfig\" to name a UiConfig asset, found " +
+                 std::string(archive.Has("_uiConfig") ? "null" : "no member"));
+}
+
+}  // namespace Implementations::UI
