@@ -1,7 +1,7 @@
 #include "Bootstrap/Specifics/Loader.h"
 
 #include "Engine/Application/Application.h"
-#include "Engine/Content/AsyncOperation.h"
+#include "Engine/Scene/AsyncOperation.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneManager.h"
 

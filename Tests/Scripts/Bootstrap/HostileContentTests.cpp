@@ -72,7 +72,7 @@ TEST(HostileContent, ContentThatWouldCrashLaterFailsItsLoadNamingFileAndPath) {
     folder.Write("Hostile/content.json", c.text);
     folder.WriteCatalogue({{"Hostile", "Hostile/content.json"}});
     TestSupport::SceneWorld world;
-    world.scenes.Assets().LoadIndex(folder.CatalogueFile());
+    world.content.Assets().LoadIndex(folder.CatalogueFile());
 
     std::string error;
     if (c.scene) {
@@ -84,7 +84,7 @@ TEST(HostileContent, ContentThatWouldCrashLaterFailsItsLoadNamingFileAndPath) {
       error = load.Error();
     } else {
       try {
-        world.scenes.Assets().Load<Engine::ISerializable>("Hostile");
+        world.content.Assets().Load<Engine::ISerializable>("Hostile");
         ADD_FAILURE() << "expected the load to fail";
       } catch (const std::exception& failure) {
         error = failure.what();
