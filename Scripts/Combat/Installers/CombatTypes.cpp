@@ -196,6 +196,8 @@ void RegisterCombatTypes(Engine::TypeRegistry& registry) {
   registry.Register<Equipments::OriginalScaleAttribute>(EquipmentsName("OriginalScaleAttribute"), Bases<IAttribute>{});
   registry.Register<Equipments::HitOffsetVectorAttribute>(EquipmentsName("HitOffsetVectorAttribute"),
                                                           Bases<Equipments::OffsetVectorAttribute>{});
+
+  RegisterDeviceTypes(registry);
 }
 
 }  // namespace Implementations::Combat

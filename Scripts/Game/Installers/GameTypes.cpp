@@ -16,6 +16,7 @@
 #include "DpsManager/Installers/DpsManagerInstaller.h"
 #include "DpsManager/Installers/DpsManagerTypes.h"
 #include "Extensions/Installers/ExtensionsTypes.h"
+#include "Factories/Installers/FactoriesTypes.h"
 #include "Database/Basics/DatabaseConfig.h"
 #include "Database/Installers/DatabaseManagerInstaller.h"
 #include "Engine/Injection/IInstaller.h"
@@ -94,6 +95,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Combat::RegisterCombatTypes(registry);
   Units::RegisterUnitsTypes(registry);
   Characters::RegisterCharactersTypes(registry);
+  Factories::RegisterFactoriesTypes(registry);
 }
 
 }  // namespace Implementations::Game

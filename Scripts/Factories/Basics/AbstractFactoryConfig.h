@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Serialization/ISerializable.h"
+#include "Factories/Basics/IFactory.h"
+
+namespace Implementations::Factories {
+
+/// The configuration-asset base of the factories that the registry hands out
+/// (devices, units, projectiles).
+class AbstractFactoryConfig : public Engine::ISerializable, public IFactory {};
+
+}  // namespace Implementations::Factories
