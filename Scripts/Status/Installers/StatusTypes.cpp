@@ -46,6 +46,13 @@
 #include "Status/Basics/TemporaryImmuneStatusData.h"
 #include "Status/Installers/StatusesManagerInstaller.h"
 #include "Status/Specifics/StatusesController.h"
+#include "Status/Specifics/Handlers/BurnAttributeHandler.h"
+#include "Status/Specifics/Handlers/CheerBuffAttributeHandler.h"
+#include "Status/Specifics/Handlers/ParticleEffectHandler.h"
+#include "Status/Specifics/Handlers/SlowEffectAttributeHandler.h"
+#include "Status/Specifics/Handlers/StunAttributeHandler.h"
+#include "Status/Specifics/Handlers/ToxinAttributeHandler.h"
+#include "Status/Specifics/Handlers/ToxinProjectileAttributeHandler.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
 
@@ -110,6 +117,18 @@ void RegisterStatusTypes(Engine::TypeRegistry& registry) {
                                                          Bases<Fundamentals::AttributeHandler>{});
   Engine::RegisterComponent<MolotovBurnAttributeHandler>(registry, Name("MolotovBurnAttributeHandler"),
                                                          Bases<Fundamentals::AttributeHandler>{});
+  Engine::RegisterComponent<ToxinAttributeHandler>(registry, Name("ToxinAttributeHandler"),
+                                                   Bases<Fundamentals::AttributeHandler>{});
+  Engine::RegisterComponent<ParticleEffectHandler>(registry, Name("ParticleEffectHandler"),
+                                                   Bases<Fundamentals::AttributeHandler>{});
+  Engine::RegisterComponent<BurnAttributeHandler>(registry, Name("BurnAttributeHandler"), Bases<ParticleEffectHandler>{});
+  Engine::RegisterComponent<SlowEffectAttributeHandler>(registry, Name("SlowEffectAttributeHandler"),
+                                                        Bases<ParticleEffectHandler>{});
+  Engine::RegisterComponent<StunAttributeHandler>(registry, Name("StunAttributeHandler"), Bases<ParticleEffectHandler>{});
+  Engine::RegisterComponent<CheerBuffAttributeHandler>(registry, Name("CheerBuffAttributeHandler"),
+                                                       Bases<ParticleEffectHandler>{});
+  Engine::RegisterComponent<ToxinProjectileAttributeHandler>(registry, Name("ToxinProjectileAttributeHandler"),
+                                                             Bases<ParticleEffectHandler>{});
 }
 
 }  // namespace Implementations::Status
