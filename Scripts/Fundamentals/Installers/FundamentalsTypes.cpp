@@ -49,6 +49,7 @@
 #include "Fundamentals/Specifics/Attributes/Vector3Attribute.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Fundamentals/Specifics/Handlers/AbstractHandler.h"
+#include "Engine/Scene/SceneTypes.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 #include "Fundamentals/Specifics/Handlers/IntAttributeHandler.h"
 #include "Fundamentals/Specifics/Handlers/StringAttributeHandler.h"
@@ -70,6 +71,8 @@ void RegisterFundamentalsTypes(Engine::TypeRegistry& registry) {
   using namespace Implementations::Gameplay;
   using namespace Implementations::Equipments;
   using namespace Implementations::Characters;
+  // Handlers are scene components: content may name them only as components.
+  Engine::RegisterSceneTypes(registry);
 
   registry.Register<IData>(Name("Fundamentals.IData"));
   registry.Register<ITag>(Name("Fundamentals.ITag"));
@@ -128,7 +131,7 @@ void RegisterFundamentalsTypes(Engine::TypeRegistry& registry) {
   registry.Register<ParticlesAttribute>(Name("Fundamentals.ParticlesAttribute"), Bases<IAttribute>{});
 
   registry.Register<AttributableComponent>(Name("Fundamentals.AttributableComponent"), Bases<IAttributable>{});
-  registry.Register<AbstractHandler>(Name("Fundamentals.AbstractHandler"));
+  registry.Register<AbstractHandler>(Name("Fundamentals.AbstractHandler"), Bases<Engine::Component>{});
   registry.Register<AttributeHandler>(Name("Fundamentals.AttributeHandler"), Bases<AbstractHandler>{});
   registry.Register<IntAttributeHandler>(Name("Fundamentals.IntAttributeHandler"), Bases<AttributeHandler>{});
   registry.Register<StringAttributeHandler>(Name("Fundamentals.StringAttributeHandler"), Bases<AttributeHandler>{});
