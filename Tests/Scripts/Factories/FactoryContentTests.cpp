@@ -53,9 +53,9 @@ TEST(FactoryContent, TheShippedTemplatesSpawnAndTheEnemyUsesItsDevice) {
   particles->Construct(w.assetsManager);
 
   Engine::LogCapture log;
-  const auto enemy = w.assets.Await(units->SpawnUnit("MeleeEnemy", {0, 0, 30}, glm::quat(1, 0, 0, 0), nullptr));
+  const auto enemy = w.assets.Await(units->SpawnUnit("Walker", {0, 0, 30}, glm::quat(1, 0, 0, 0), nullptr));
   ASSERT_TRUE(enemy.IsValid());
-  EXPECT_EQ((enemy->GetAttribute<Gameplay::ParametersTag, Units::UnitAttribute>()->Value()), "MeleeEnemy");
+  EXPECT_EQ((enemy->GetAttribute<Gameplay::ParametersTag, Units::UnitAttribute>()->Value()), "Walker");
   EXPECT_EQ((enemy->GetAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>()->Value()), 40.0f);
 
   auto pistolItem = std::make_shared<Fundamentals::AttributableContainer>();
