@@ -50,5 +50,4 @@ void RegisterDeviceTypes(Engine::TypeRegistry& registry) {
                                                    Bases<AttributeHandler>{});
 }
 
-
 }  // namespace Implementations::Combat

@@ -24,9 +24,12 @@ std::string FactoriesConfig::ShortName(const std::type_info& type) {
 }
 
 void FactoriesConfig::SetEntry(std::string name, std::shared_ptr<IFactory> factory) {
-  auto found = std::find_if(_factories.begin(), _factories.end(), [&](const Entry& entry) { return entry.first == name; });
-  if (found != _factories.end()) found->second = std::move(factory);
-  else _factories.emplace_back(std::move(name), std::move(factory));
+  auto found =
+      std::find_if(_factories.begin(), _factories.end(), [&](const Entry& entry) { return entry.first == name; });
+  if (found != _factories.end())
+    found->second = std::move(factory);
+  else
+    _factories.emplace_back(std::move(name), std::move(factory));
 }
 
 void FactoriesConfig::Serialize(Engine::JsonArchive& archive) {
@@ -37,10 +40,12 @@ void FactoriesConfig::Serialize(Engine::JsonArchive& archive) {
     const auto& [key, factory] = _factories[i];
     const Engine::TypeInfo* info = registry.Find(key);
     const std::string where = "\"_factories\" entry " + std::to_string(i);
-    if (info == nullptr) archive.Fail("expected " + where + " to name a registered factory class, found \"" + key + "\"");
+    if (info == nullptr)
+      archive.Fail("expected " + where + " to name a registered factory class, found \"" + key + "\"");
     if (factory && !registry.IsA(typeid(*factory), info->type))
-      archive.Fail("expected " + where + " to hold a " + std::string(info->ClassName()) + ", found " +
-                   std::string(registry.FindOf(*factory) ? registry.FindOf(*factory)->ClassName() : "an unregistered class"));
+      archive.Fail(
+          "expected " + where + " to hold a " + std::string(info->ClassName()) + ", found " +
+          std::string(registry.FindOf(*factory) ? registry.FindOf(*factory)->ClassName() : "an unregistered class"));
   }
 }
 

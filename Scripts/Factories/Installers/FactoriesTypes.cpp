@@ -31,7 +31,8 @@ void RegisterFactoriesTypes(Engine::TypeRegistry& registry) {
   Combat::RegisterCombatTypes(registry);
   VFX::RegisterVFXTypes(registry);
   ::Services::Assets::RegisterInstantiateContracts<Units::Unit>(registry);
-  registry.Register<Units::IUnitsFactory>(std::string("Implementations.Units.IUnitsFactory, ") + Fundamentals::kGameModule);
+  registry.Register<Units::IUnitsFactory>(std::string("Implementations.Units.IUnitsFactory, ") +
+                                          Fundamentals::kGameModule);
 
   registry.Register<IFactory>(Name("IFactory"));
   registry.Register<AbstractFactoryConfig>(Name("AbstractFactoryConfig"), Bases<ISerializable, IFactory>{});

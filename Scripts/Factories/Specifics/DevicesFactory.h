@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Combat/Specifics/Devices/Device.h"
 #include "Assets/Basics/AssetsManager.h"
+#include "Combat/Specifics/Devices/Device.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"

@@ -53,7 +53,8 @@ Engine::Task<ParticlesFactory::Instance> ParticlesFactory::Spawn(std::shared_ptr
   co_return co_await _assetsManager->GetAsset<VFX::ParticleInstance>(contract, container);
 }
 
-Engine::Task<ParticlesFactory::Instance> ParticlesFactory::SpawnParticle(std::string particleId, Engine::Transform& parent) {
+Engine::Task<ParticlesFactory::Instance> ParticlesFactory::SpawnParticle(std::string particleId,
+                                                                         Engine::Transform& parent) {
   const Engine::ComponentHandle<Engine::Transform> parentHandle(&parent);
   co_return co_await SpawnParticle(std::move(particleId), parent.Position(), parent.Rotation(), parent.LossyScale(),
                                    parentHandle.Get());
@@ -78,7 +79,8 @@ Engine::Task<ParticlesFactory::Instance> ParticlesFactory::SpawnParticle(std::st
 }
 
 Engine::Task<ParticlesFactory::Instance> ParticlesFactory::SpawnParticle(std::string particleId, glm::vec3 position,
-                                                                         glm::quat rotation, Engine::Transform* parent) {
+                                                                         glm::quat rotation,
+                                                                         Engine::Transform* parent) {
   std::shared_ptr<Contract> contract = FindContract(particleId);
   if (!contract) co_return Instance();
   const Instance instance = co_await Spawn(std::move(contract), parent);

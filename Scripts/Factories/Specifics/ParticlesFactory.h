@@ -1,11 +1,10 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 #include "Assets/Basics/AssetsManager.h"
 #include "Engine/Injection/Injectable.h"

@@ -24,9 +24,10 @@ Engine::Task<UnitsFactory::UnitHandle> UnitsFactory::SpawnUnit(std::string unitI
     throw std::logic_error("UnitsFactory: spawned before it was injected with the units manager");
   std::shared_ptr<const Units::UnitData> unitData = _unitsManager->GetUnitData(unitId);
   if (!unitData) {
-    Engine::Log::Error("UnitsFactory: no unit definition with id \"{}\"; nothing is spawned. Add it to the units "
-                       "configuration or fix the id",
-                       unitId);
+    Engine::Log::Error(
+        "UnitsFactory: no unit definition with id \"{}\"; nothing is spawned. Add it to the units "
+        "configuration or fix the id",
+        unitId);
     co_return UnitHandle();
   }
   co_return co_await SpawnUnit(std::move(unitData), position, rotation, parent);

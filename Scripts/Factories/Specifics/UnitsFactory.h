@@ -1,11 +1,10 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <unordered_map>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 #include "Assets/Basics/AssetsManager.h"
 #include "Engine/Injection/Injectable.h"
@@ -43,7 +42,8 @@ class UnitsFactory : public AbstractFactoryConfig,
 
   /// The unit of the definition with that id. An empty id, or one that names no
   /// definition, logs an error and completes at once with none.
-  Engine::Task<UnitHandle> SpawnUnit(std::string unitId, glm::vec3 position, glm::quat rotation, Engine::Transform* parent);
+  Engine::Task<UnitHandle> SpawnUnit(std::string unitId, glm::vec3 position, glm::quat rotation,
+                                     Engine::Transform* parent);
   /// The unit of a definition: none, at once and silently, when the table has no
   /// contract for its id. Else the contract is queued, an instance is taken under
   /// `parent` (the contract's container when null), its `ParametersTag`
@@ -67,7 +67,7 @@ class UnitsFactory : public AbstractFactoryConfig,
 
  private:
   std::unordered_map<Units::UnitKey, std::shared_ptr<Contract>> _unitContracts;
-  Units::UnitsManager* _unitsManager = nullptr;    // set by Construct
+  Units::UnitsManager* _unitsManager = nullptr;     // set by Construct
   Assets::AssetsManager* _assetsManager = nullptr;  // set by Construct
 };
 

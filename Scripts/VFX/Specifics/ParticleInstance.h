@@ -12,7 +12,9 @@ class ParticleInstance : public Fundamentals::SceneObject {
  public:
   /// The effect's particle system, or null when none is set or it was destroyed.
   Engine::ParticleSystem* Particles() const { return _particles.Get(); }
-  void SetParticles(Engine::ParticleSystem* particles) { _particles = Engine::ComponentHandle<Engine::ParticleSystem>(particles); }
+  void SetParticles(Engine::ParticleSystem* particles) {
+    _particles = Engine::ComponentHandle<Engine::ParticleSystem>(particles);
+  }
 
   /// Reads or writes "_particles".
   void Serialize(Engine::JsonArchive& archive) override;

@@ -38,8 +38,10 @@ struct DeviceWorld {
   UnitContainer& unit = unitObject.AddComponent<UnitContainer>();
   H& handler = unitObject.AddComponent<H>();
   Log log;
-  TestSupport::RecordingDevice& a = world.Make("A", nullptr, false).AddComponent<TestSupport::RecordingDevice>(log, "a");
-  TestSupport::RecordingDevice& b = world.Make("B", nullptr, false).AddComponent<TestSupport::RecordingDevice>(log, "b");
+  TestSupport::RecordingDevice& a =
+      world.Make("A", nullptr, false).AddComponent<TestSupport::RecordingDevice>(log, "a");
+  TestSupport::RecordingDevice& b =
+      world.Make("B", nullptr, false).AddComponent<TestSupport::RecordingDevice>(log, "b");
 
   DeviceWorld() { handler.SetAttributable(&unit); }
 
@@ -153,7 +155,7 @@ std::vector<RelayCase> RelayCases() {
   return {
       Relay<UseDeviceAttributeHandler, DeviceAttribute, UseEffectAttribute>("use", "use"),
       Relay<UseMainDeviceAttributeHandler, MainDeviceAttribute, UseEffectAttribute, SecondDeviceAttribute>("use main",
-                                                                                                         "use"),
+                                                                                                           "use"),
       Relay<UseSecondDeviceAttributeHandler, SecondDeviceAttribute, UseEffectAttribute, MainDeviceAttribute>(
           "use second", "use"),
       Relay<RefreshAttributeHandler, DeviceAttribute, RefreshEffectAttribute>("refresh", "refresh"),

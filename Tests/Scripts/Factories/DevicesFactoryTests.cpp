@@ -26,8 +26,8 @@ namespace {
 /// (which a device never takes).
 std::shared_ptr<Fundamentals::AttributableContainer> Item(const std::string& itemId, float damage) {
   auto item = std::make_shared<Fundamentals::AttributableContainer>();
-  item->AddAttribute<Fundamentals::StaticsTag, Fundamentals::IdAttribute>(nullptr,
-                                                                          std::make_shared<Fundamentals::IdAttribute>(itemId));
+  item->AddAttribute<Fundamentals::StaticsTag, Fundamentals::IdAttribute>(
+      nullptr, std::make_shared<Fundamentals::IdAttribute>(itemId));
   item->AddAttribute<Fundamentals::StaticsTag, Fundamentals::NameAttribute>();
   item->AddAttribute<Fundamentals::DynamicsTag, Fundamentals::NameAttribute>();
   auto value = std::make_shared<DamageAttribute>();

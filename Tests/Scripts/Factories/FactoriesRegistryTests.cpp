@@ -78,7 +78,12 @@ TEST(FactoriesRegistry, HandsOutTheFactoryOfExactlyTheClassAsked) {
        "No factory available with type Implementations.Factories.AbstractFactoryConfig"},
       {"a class not in the table", [&] { config.GetFactory<UnitsFactory>(); },
        "No factory available with type Implementations.Factories.UnitsFactory"},
-      {"a kind of a class in the table", [&] { FactoriesConfig only; only.SetFactory(devices); only.GetFactory<SpecialDevicesFactory>(); },
+      {"a kind of a class in the table",
+       [&] {
+         FactoriesConfig only;
+         only.SetFactory(devices);
+         only.GetFactory<SpecialDevicesFactory>();
+       },
        "No factory available with type Tests.SpecialDevicesFactory"},
       {"a registry without a table", [] { FactoriesManager().GetFactory<DevicesFactory>(); },
        "No factory available with type Implementations.Factories.DevicesFactory"},
@@ -95,7 +100,8 @@ TEST(FactoriesRegistry, ReadsItsTableInOrderAndRefusesEntriesThatCannotServe) {
     return R"({"Key": ")" + key + R"(", "Value": )" + value + "}";
   };
   const auto table = [](const std::string& entries) {
-    return R"({"$type": "Implementations.Factories.FactoriesConfig, Game", "_factories": {"$values": [)" + entries + "]}}";
+    return R"({"$type": "Implementations.Factories.FactoriesConfig, Game", "_factories": {"$values": [)" + entries +
+           "]}}";
   };
   const std::string probe = "Tests.ProbeFactory, Tests";
   const std::string units = "Implementations.Factories.UnitsFactory, Game";

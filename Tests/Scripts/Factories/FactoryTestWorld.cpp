@@ -28,14 +28,17 @@ const char* kSparks = R"({"$type": "Engine.Prefab, Engine", "root": {"$type": "E
 }  // namespace
 
 FactoryWorld::FactoryWorld()
-    : assets([] {
-        RegisterTypes();
-        return std::map<std::string, std::string>{
-            {"Prefabs/Gun.prefab.json", TestSupport::PrefabJson("Gun", {"Tests.RecordingDevice, Tests"})},
-            {"Prefabs/Walker.prefab.json", TestSupport::PrefabJson("Walker", {"Implementations.Units.Unit, Game"})},
-            {"Prefabs/Sparks.prefab.json", kSparks}};
-      }(),
-             {{"Gun", "Prefabs/Gun.prefab.json"}, {"Walker", "Prefabs/Walker.prefab.json"}, {"Sparks", "Prefabs/Sparks.prefab.json"}}) {
+    : assets(
+          [] {
+            RegisterTypes();
+            return std::map<std::string, std::string>{
+                {"Prefabs/Gun.prefab.json", TestSupport::PrefabJson("Gun", {"Tests.RecordingDevice, Tests"})},
+                {"Prefabs/Walker.prefab.json", TestSupport::PrefabJson("Walker", {"Implementations.Units.Unit, Game"})},
+                {"Prefabs/Sparks.prefab.json", kSparks}};
+          }(),
+          {{"Gun", "Prefabs/Gun.prefab.json"},
+           {"Walker", "Prefabs/Walker.prefab.json"},
+           {"Sparks", "Prefabs/Sparks.prefab.json"}}) {
   assetsManager.Construct(assets.service);
 }
 

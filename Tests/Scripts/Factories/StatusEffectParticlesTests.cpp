@@ -141,20 +141,25 @@ std::vector<EffectCase> Cases() {
          return [&h] { return h.Particles(); };
        },
        {{"poisoned", Add<EffectsTag, ToxinAttribute>(), 1, 1},
-        {"glowing", [](EffectWorld& w) {
+        {"glowing",
+         [](EffectWorld& w) {
            EXPECT_TRUE(w.renderer.SharedMaterial()->IsKeywordEnabled("USE_GLOW"));
            EXPECT_FALSE(w.sharedMaterial->IsKeywordEnabled("USE_GLOW")) << "the shared material never glows";
-         }, 1, 1},
+         },
+         1, 1},
         {"dies: the effect ends", kDie, 0, 0},
         {"the poison ends later: nothing more", Remove<EffectsTag, ToxinAttribute>(), 0, 0},
-        {"revived and poisoned again", [](EffectWorld& w) {
+        {"revived and poisoned again",
+         [](EffectWorld& w) {
            w.unit.RemoveAttribute<EffectsTag, Combat::DeathAttribute>();
            w.unit.AddAttribute<EffectsTag, ToxinAttribute>();
-         }, 1, 1},
+         },
+         1, 1},
         {"cured", Remove<EffectsTag, ToxinAttribute>(), 0, 0}},
        [](EffectWorld& w) {
          EXPECT_FALSE(w.renderer.SharedMaterial()->IsKeywordEnabled("USE_GLOW"));
-         for (const Instance& instance : w.seen) EXPECT_FALSE(instance->GetGameObject().ActiveSelf()) << "released at once";
+         for (const Instance& instance : w.seen)
+           EXPECT_FALSE(instance->GetGameObject().ActiveSelf()) << "released at once";
        }},
       {"slow, a pair, left first",
        [](EffectWorld& w) {
@@ -162,15 +167,19 @@ std::vector<EffectCase> Cases() {
          h.SetContainers(&w.left, &w.right);
          return [&h] { return h.Particles(); };
        },
-       {{"slowed while dead: nothing", [](EffectWorld& w) {
+       {{"slowed while dead: nothing",
+         [](EffectWorld& w) {
            w.unit.AddAttribute<EffectsTag, Combat::DeathAttribute>();
            w.unit.AddAttribute<EffectsTag, SlowEffectAttribute>();
-         }, 0, 0},
+         },
+         0, 0},
         {"the slow ends", Remove<EffectsTag, SlowEffectAttribute>(), 0, 0},
-        {"alive and slowed", [](EffectWorld& w) {
+        {"alive and slowed",
+         [](EffectWorld& w) {
            w.unit.RemoveAttribute<EffectsTag, Combat::DeathAttribute>();
            w.unit.AddAttribute<EffectsTag, SlowEffectAttribute>();
-         }, 2, 2},
+         },
+         2, 2},
         {"dies: both go", kDie, 0, 0},
         {"the slow ends later: nothing more", Remove<EffectsTag, SlowEffectAttribute>(), 0, 0}},
        [](EffectWorld& w) {
@@ -185,15 +194,19 @@ std::vector<EffectCase> Cases() {
          h.SetContainer(&w.stun);
          return [&h] { return h.Particles(); };
        },
-       {{"stunned while dead: nothing", [](EffectWorld& w) {
+       {{"stunned while dead: nothing",
+         [](EffectWorld& w) {
            w.unit.AddAttribute<EffectsTag, Combat::DeathAttribute>();
            w.unit.AddAttribute<EffectsTag, StunAttribute>();
-         }, 0, 0},
-        {"revived, stunned again", [](EffectWorld& w) {
+         },
+         0, 0},
+        {"revived, stunned again",
+         [](EffectWorld& w) {
            w.unit.RemoveAttribute<EffectsTag, StunAttribute>();
            w.unit.RemoveAttribute<EffectsTag, Combat::DeathAttribute>();
            w.unit.AddAttribute<EffectsTag, StunAttribute>();
-         }, 1, 1},
+         },
+         1, 1},
         {"the stun ends", Remove<EffectsTag, StunAttribute>(), 0, 0}},
        [](EffectWorld& w) {
          ASSERT_EQ(w.seen.size(), 1u);
@@ -208,10 +221,12 @@ std::vector<EffectCase> Cases() {
          h.SetContainer(&w.cheer);
          return [&h] { return h.Particles(); };
        },
-       {{"dead and cheered", [](EffectWorld& w) {
+       {{"dead and cheered",
+         [](EffectWorld& w) {
            w.unit.AddAttribute<EffectsTag, Combat::DeathAttribute>();
            w.unit.AddAttribute<EffectsTag, CheerBuffAttribute>();
-         }, 1, 1},
+         },
+         1, 1},
         {"the buff ends", Remove<EffectsTag, CheerBuffAttribute>(), 0, 0}},
        nullptr},
       {"toxic projectile trail, until the handler is disabled",
@@ -259,6 +274,7 @@ TEST(StatusEffectParticles, AParticleThatArrivesAfterTheMarkerWentIsHandedBackAt
   EXPECT_TRUE(handler.Particles().empty());
   EXPECT_FALSE(handler.IsShowing());
   int active = 0;
-  for (std::size_t i = 0; i < w.stun.ChildCount(); ++i) active += w.stun.GetChild(i).GetGameObject().ActiveSelf() ? 1 : 0;
+  for (std::size_t i = 0; i < w.stun.ChildCount(); ++i)
+    active += w.stun.GetChild(i).GetGameObject().ActiveSelf() ? 1 : 0;
   EXPECT_EQ(active, 0) << "no particle plays on a unit whose marker is gone";
 }

@@ -30,7 +30,8 @@ namespace {
 
 std::shared_ptr<Units::UnitData> Definition(const std::string& id, float speed) {
   auto data = std::make_shared<Units::UnitData>();
-  data->AddAttribute<Fundamentals::StaticsTag, Fundamentals::IdAttribute>(nullptr, std::make_shared<Fundamentals::IdAttribute>(id));
+  data->AddAttribute<Fundamentals::StaticsTag, Fundamentals::IdAttribute>(
+      nullptr, std::make_shared<Fundamentals::IdAttribute>(id));
   data->AddAttribute<Fundamentals::StaticsTag, Fundamentals::NameAttribute>();
   auto value = std::make_shared<Combat::MovementSpeedAttribute>();
   value->SetMaxValue(speed);
@@ -78,7 +79,8 @@ TEST(UnitsFactory, SpawnsAPlacedDressedUnitAndReusesItFromItsPool) {
       << "a unit kind without a unit attribute gets none";
 
   // The first life: another id, a slower speed, elsewhere.
-  first->AddAttribute<Gameplay::ParametersTag, Units::UnitAttribute>(nullptr, std::make_shared<Units::UnitAttribute>("stale"));
+  first->AddAttribute<Gameplay::ParametersTag, Units::UnitAttribute>(nullptr,
+                                                                     std::make_shared<Units::UnitAttribute>("stale"));
   first->GetAttribute<CharacteristicsTag, Combat::MovementSpeedAttribute>()->SetValue(0.5f);
   transform.SetPosition({-8, 0, 1});
   UnitsFactory::ReleaseUnit(first);

@@ -10,7 +10,9 @@ namespace Implementations::Status {
 /// added under `EffectsTag`; the marker's removal hands them back at once.
 class CheerBuffAttributeHandler : public ParticleEffectHandler {
  public:
-  void SetContainer(Engine::Transform* container) { _container = Engine::ComponentHandle<Engine::Transform>(container); }
+  void SetContainer(Engine::Transform* container) {
+    _container = Engine::ComponentHandle<Engine::Transform>(container);
+  }
   void StartVFX();
   void StopVFX() { Hide(); }
 

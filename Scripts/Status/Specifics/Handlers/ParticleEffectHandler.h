@@ -18,7 +18,9 @@ class ParticleEffectHandler : public Fundamentals::AttributeHandler, public Engi
  public:
   void Construct(Factories::FactoriesManager& factories);
   /// Sets the particles factory directly (what `Construct` takes from the registry).
-  void SetParticlesFactory(std::shared_ptr<Factories::ParticlesFactory> factory) { _effect.SetFactory(std::move(factory)); }
+  void SetParticlesFactory(std::shared_ptr<Factories::ParticlesFactory> factory) {
+    _effect.SetFactory(std::move(factory));
+  }
   void SetParticleId(std::string particleId) { _particleId = std::move(particleId); }
 
   /// True while the effect is shown (or still being spawned).

@@ -8,7 +8,9 @@
 
 namespace Implementations::Status {
 
-void SlowEffectAttributeHandler::StartVFX() { ShowAt({{_vfxLeftContainer, std::nullopt}, {_vfxRightContainer, std::nullopt}}); }
+void SlowEffectAttributeHandler::StartVFX() {
+  ShowAt({{_vfxLeftContainer, std::nullopt}, {_vfxRightContainer, std::nullopt}});
+}
 
 void SlowEffectAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
                                                        const std::shared_ptr<Fundamentals::IAttribute>& attribute) {

@@ -11,7 +11,9 @@ namespace Implementations::Status {
 /// not on a dead unit. The marker's removal or the unit's death hands them back at once.
 class StunAttributeHandler : public ParticleEffectHandler {
  public:
-  void SetContainer(Engine::Transform* container) { _vfxContainer = Engine::ComponentHandle<Engine::Transform>(container); }
+  void SetContainer(Engine::Transform* container) {
+    _vfxContainer = Engine::ComponentHandle<Engine::Transform>(container);
+  }
   void StartVFX();
   void StopVFX() { Hide(); }
 

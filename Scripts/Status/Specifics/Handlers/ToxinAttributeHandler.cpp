@@ -15,7 +15,8 @@ void ToxinAttributeHandler::StartVFX() {
   _vfxPlaying = true;
   Engine::SkinnedMeshRenderer* body = _meshRenderer.Get();
   if (body == nullptr) return;
-  _effect.Start(_particleId, {{Engine::ComponentHandle<Engine::Transform>(&body->GetGameObject().GetTransform()), std::nullopt}});
+  _effect.Start(_particleId,
+                {{Engine::ComponentHandle<Engine::Transform>(&body->GetGameObject().GetTransform()), std::nullopt}});
   SetGlow(true);
 }
 

@@ -22,13 +22,16 @@ namespace Implementations::Status {
 /// the unit is dead; the marker's removal, the unit's death or disabling stops it,
 /// hands the particles back at once and switches the glow off. The glow is switched
 /// on the unit's own copy of its material, never on the shared one.
-class ToxinAttributeHandler : public TickableAttributeHandler<ToxinAttribute, ToxinTickRateAttribute, ToxinDamageAttribute>,
-                              public Engine::Injectable<ToxinAttributeHandler> {
+class ToxinAttributeHandler
+    : public TickableAttributeHandler<ToxinAttribute, ToxinTickRateAttribute, ToxinDamageAttribute>,
+      public Engine::Injectable<ToxinAttributeHandler> {
  public:
   static constexpr const char* kGlowKeyword = "USE_GLOW";
 
   void Construct(Factories::FactoriesManager& factories);
-  void SetParticlesFactory(std::shared_ptr<Factories::ParticlesFactory> factory) { _effect.SetFactory(std::move(factory)); }
+  void SetParticlesFactory(std::shared_ptr<Factories::ParticlesFactory> factory) {
+    _effect.SetFactory(std::move(factory));
+  }
   void SetParticleId(std::string particleId) { _particleId = std::move(particleId); }
   void SetMeshRenderer(Engine::SkinnedMeshRenderer* renderer) {
     _meshRenderer = Engine::ComponentHandle<Engine::SkinnedMeshRenderer>(renderer);

@@ -10,14 +10,14 @@ namespace Implementations::Status {
 
 void ToxinProjectileAttributeHandler::StartVFX() { ShowAt({{_container, std::nullopt}}); }
 
-void ToxinProjectileAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
-                                                            const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+void ToxinProjectileAttributeHandler::HandleAttributeAdding(
+    const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   ParticleEffectHandler::HandleAttributeAdding(tag, attribute);
   if (Detail::IsMarker<Gameplay::StatusesTag, ToxinAttribute>(tag, attribute)) StartVFX();
 }
 
-void ToxinProjectileAttributeHandler::HandleAttributeRemoving(const std::shared_ptr<Fundamentals::ITag>& tag,
-                                                              const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+void ToxinProjectileAttributeHandler::HandleAttributeRemoving(
+    const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   ParticleEffectHandler::HandleAttributeRemoving(tag, attribute);
   if (Detail::IsMarker<Gameplay::StatusesTag, ToxinAttribute>(tag, attribute)) StopVFX();
 }

@@ -11,7 +11,9 @@ namespace Implementations::Status {
 /// handler's disabling hands it back at once.
 class ToxinProjectileAttributeHandler : public ParticleEffectHandler {
  public:
-  void SetContainer(Engine::Transform* container) { _container = Engine::ComponentHandle<Engine::Transform>(container); }
+  void SetContainer(Engine::Transform* container) {
+    _container = Engine::ComponentHandle<Engine::Transform>(container);
+  }
   void StartVFX();
   void StopVFX() { Hide(); }
 

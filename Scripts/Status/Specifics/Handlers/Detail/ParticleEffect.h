@@ -1,11 +1,10 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
