@@ -176,9 +176,10 @@ TEST(DeviceRequestRelays, EachMarkerIsOneCallOnTheSlotsDeviceAndIsRemovedAgain) 
     c.addHandler(object).SetAttributable(&unit);
     auto& device = world.Make("Device").AddComponent<TestSupport::RecordingDevice>(log, "held");
     auto& other = world.Make("Other").AddComponent<TestSupport::RecordingDevice>(log, "other");
+    object.SetActive(true);
+    // The slots arrive after the handler is enabled, as a spawned unit's data attributes do.
     if (c.decoy) c.decoy(unit, &other);
     c.setSlot(unit, &device);
-    object.SetActive(true);
 
     c.request(unit);
     EXPECT_FALSE(c.holdsMarker(unit));

@@ -6,16 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "Database/Basics/DatabaseManager.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Factories/Basics/AbstractFactoryConfig.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Factories/Basics/FactoriesManager.h"
+#include "Factories/Installers/FactoriesInstaller.h"
 #include "Factories/Specifics/DevicesFactory.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "Factories/Specifics/UnitsFactory.h"
 #include "FactoryTestWorld.h"
+#include "Levels/Basics/LevelsConfig.h"
+#include "Levels/Basics/LevelsManager.h"
+#include "Units/Basics/UnitsConfig.h"
+#include "Units/Basics/UnitsManager.h"
 
 using namespace Implementations::Factories;
 
@@ -158,4 +164,28 @@ TEST(FactoriesRegistry, InjectsEveryFactoryOfItsTable) {
   const auto scope = builder.Build();
   EXPECT_EQ(first->injectedWith, &dependency);
   EXPECT_EQ(scope->Resolve<FactoriesManager>()->GetFactory<ProbeFactory>(), first);
+}
+
+TEST(FactoriesRegistry, TheInstallerLetsSpawnPointsReachTheTablesUnitsFactory) {
+  RegisterProbes();
+  FactoryTests::FactoryWorld world;
+  auto config = std::make_shared<FactoriesConfig>();
+  auto units = std::make_shared<UnitsFactory>();
+  config->SetFactory(units);
+  FactoriesInstaller installer;
+  installer.SetConfig(config);
+  auto unitsConfig = std::make_shared<Implementations::Units::UnitsConfig>();
+  Implementations::Database::DatabaseManager database;
+  Implementations::Levels::LevelsManager levels;
+  levels.Construct(std::make_shared<Implementations::Levels::LevelsConfig>(), database);
+  Implementations::Units::UnitsManager unitsManager;
+  unitsManager.Construct(unitsConfig, levels);
+
+  Engine::ContainerBuilder builder;
+  builder.RegisterInstance(world.assetsManager);
+  builder.RegisterInstance(unitsManager);
+  installer.Install(builder);
+  const auto scope = builder.Build();
+  EXPECT_EQ(scope->Resolve<Implementations::Units::IUnitsFactory>().get(), units.get());
+  EXPECT_EQ(scope->Resolve<FactoriesManager>()->GetFactory<UnitsFactory>(), units);
 }
