@@ -15,6 +15,7 @@
 #include "Equipments/Installers/EquipmentsTypes.h"
 #include "Events/Installers/EventsTypes.h"
 #include "Extensions/Installers/ExtensionsTypes.h"
+#include "Factories/Installers/FactoriesTypes.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Status::RegisterStatusTypes(registry);
   Units::RegisterUnitsTypes(registry);
   Characters::RegisterCharactersTypes(registry);
+  Factories::RegisterFactoriesTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 

@@ -202,6 +202,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& registry) {
                                                           Bases<Equipments::OffsetVectorAttribute>{});
 
   Engine::RegisterTypes<ProjectileContractAttribute>(registry);
+  RegisterDeviceTypes(registry);
 }
 
 }  // namespace Implementations::Combat

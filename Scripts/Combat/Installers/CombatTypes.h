@@ -11,4 +11,8 @@ namespace Implementations::Combat {
 /// attribute model and the characteristics first; registering again does nothing.
 void RegisterCombatTypes(Engine::TypeRegistry& registry);
 
+/// Registers the device classes, their instantiate contracts and the device
+/// handlers units carry, and the projectile class; part of `RegisterCombatTypes`.
+void RegisterDeviceTypes(Engine::TypeRegistry& registry);
+
 }  // namespace Implementations::Combat

@@ -42,6 +42,7 @@
 #include "Fundamentals/Specifics/Attributes/Vector3Attribute.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Fundamentals/Specifics/Handlers/AbstractHandler.h"
+#include "Engine/Scene/SceneTypes.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 #include "Fundamentals/Specifics/Handlers/IntAttributeHandler.h"
 #include "Fundamentals/Specifics/Handlers/MaterialAttributeHandler.h"
@@ -53,6 +54,8 @@
 namespace Implementations::Fundamentals {
 
 void RegisterFundamentalsTypes(Engine::TypeRegistry& registry) {
+  // Handlers are scene components: content may name them only as components.
+  Engine::RegisterSceneTypes(registry);
   Engine::RegisterTypes<IData, ITag, IAttribute, IAttributable, IAttributableData>(registry);
 
   // The feature folders register their own tags after these.

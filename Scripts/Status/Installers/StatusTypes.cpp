@@ -26,6 +26,13 @@
 #include "Status/Specifics/Handlers/MolotovBurnAttributeHandler.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Status/Specifics/StatusesDamageReceiver.h"
+#include "Status/Specifics/Handlers/BurnAttributeHandler.h"
+#include "Status/Specifics/Handlers/CheerBuffAttributeHandler.h"
+#include "Status/Specifics/Handlers/ParticleEffectHandler.h"
+#include "Status/Specifics/Handlers/SlowEffectAttributeHandler.h"
+#include "Status/Specifics/Handlers/StunAttributeHandler.h"
+#include "Status/Specifics/Handlers/ToxinAttributeHandler.h"
+#include "Status/Specifics/Handlers/ToxinProjectileAttributeHandler.h"
 
 namespace Implementations::Status {
 
@@ -54,6 +61,13 @@ void RegisterStatusTypes(Engine::TypeRegistry& registry) {
 
   Engine::RegisterTypes<DamageAttribute, StatusesDamageReceiver, FireGunBurnAttributeHandler,
                         MolotovBurnAttributeHandler>(registry);
+  Engine::RegisterComponent<ToxinAttributeHandler>(registry, "Implementations.Status.ToxinAttributeHandler, Game", Engine::Bases<Fundamentals::AttributeHandler>{});
+  Engine::RegisterComponent<ParticleEffectHandler>(registry, "Implementations.Status.ParticleEffectHandler, Game", Engine::Bases<Fundamentals::AttributeHandler>{});
+  Engine::RegisterComponent<BurnAttributeHandler>(registry, "Implementations.Status.BurnAttributeHandler, Game", Engine::Bases<ParticleEffectHandler>{});
+  Engine::RegisterComponent<SlowEffectAttributeHandler>(registry, "Implementations.Status.SlowEffectAttributeHandler, Game", Engine::Bases<ParticleEffectHandler>{});
+  Engine::RegisterComponent<StunAttributeHandler>(registry, "Implementations.Status.StunAttributeHandler, Game", Engine::Bases<ParticleEffectHandler>{});
+  Engine::RegisterComponent<CheerBuffAttributeHandler>(registry, "Implementations.Status.CheerBuffAttributeHandler, Game", Engine::Bases<ParticleEffectHandler>{});
+  Engine::RegisterComponent<ToxinProjectileAttributeHandler>(registry, "Implementations.Status.ToxinProjectileAttributeHandler, Game", Engine::Bases<ParticleEffectHandler>{});
 }
 
 }  // namespace Implementations::Status

@@ -36,6 +36,7 @@
 #include "Fundamentals/Installers/SceneObjectTypes.h"
 #include "Combat/Specifics/Attributes/ProjectileContractAttribute.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Support/RecordingDevice.h"
 #include "Support/SceneBuilders.h"
 
 using namespace Implementations;
@@ -243,9 +244,10 @@ struct Scene {
   TestSupport::SceneWorld world;
   Engine::GameObject& unit = world.Make("unit", nullptr, false);
   Engine::GameObject& other = world.Make("other", nullptr, false);
-  Engine::ComponentHandle<Engine::Component> device = unit.AddComponent<TestSupport::RecordingComponent>().Handle();
-  Engine::ComponentHandle<Engine::Component> secondDevice =
-      other.AddComponent<TestSupport::RecordingComponent>().Handle();
+  Engine::ComponentHandle<Combat::Device> device{&unit.AddComponent<TestSupport::RecordingDevice>()};
+  Engine::ComponentHandle<Combat::Device> secondDevice{&other.AddComponent<TestSupport::RecordingDevice>()};
+  Engine::ComponentHandle<Engine::Component> target{device};  // the same components, held as targets
+  Engine::ComponentHandle<Engine::Component> otherTarget{secondDevice};
   Engine::ComponentHandle<Engine::Transform> transform{&unit.GetTransform()};
   Engine::ComponentHandle<Engine::Transform> otherTransform{&other.GetTransform()};
   Engine::ComponentHandle<Engine::Collider> collider{&unit.AddComponent<Engine::SphereCollider>()};
@@ -461,9 +463,10 @@ std::vector<Case> Catalogue(const Scene& s) {
       Variable<OriginalScaleAttribute>("Equipments", "OriginalScaleAttribute", glm::vec3(1, 1, 1), glm::vec3(2, 2, 2),
                                        Text),
       // Combat attributes.
-      Variable<CombatTargetAttribute>("Combat", "CombatTargetAttribute", s.device, s.secondDevice, handle),
-      Variable<AttackerAttribute>("Combat", "AttackerAttribute", s.device, s.secondDevice, handle),
-      Variable<OwnCombatTargetAttribute>("Combat", "OwnCombatTargetAttribute", s.device, s.secondDevice, handle),
+      Variable<CombatTargetAttribute>("Combat", "CombatTargetAttribute", s.target, s.otherTarget, handle),
+      Variable<AttackerAttribute>("Combat", "AttackerAttribute", s.target, s.otherTarget, handle),
+      Variable<OwnCombatTargetAttribute>("Combat", "OwnCombatTargetAttribute", s.target, s.otherTarget,
+                                          handle),
       Variable<LastAttackAttribute>("Combat", "LastAttackAttribute", record, otherRecord,
                                     [](const auto& r) {
                                       std::ostringstream out;
@@ -607,8 +610,8 @@ TEST(CombatAttributeCatalogue, ADeviceSetAnnouncesOnlyAnotherDeviceAndADestroyed
   TestSupport::SceneWorld world;
   Engine::GameObject& holder = world.Make("holder");
   Engine::GameObject& doomed = world.Make("doomed");
-  const auto kept = holder.AddComponent<TestSupport::RecordingComponent>().Handle();
-  const auto destroyed = doomed.AddComponent<TestSupport::RecordingComponent>().Handle();
+  const Engine::ComponentHandle<Combat::Device> kept{&holder.AddComponent<TestSupport::RecordingDevice>()};
+  const Engine::ComponentHandle<Combat::Device> destroyed{&doomed.AddComponent<TestSupport::RecordingDevice>()};
 
   DeviceAttribute device;
   EXPECT_EQ(Record(device, [&] { device.SetValue(kept); }), (Log{"changed", "value"}));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Combat/Specifics/Devices/Device.h"
 #include "Engine/Core/Event.h"
-#include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Basics/Cloneable.h"
 
@@ -9,13 +9,13 @@ namespace Implementations::Combat {
 
 /// The device a unit uses now (on a projectile: the device that fired it), under
 /// `VariablesTag`. The device is held as a handle to its component, so a destroyed
-/// device reads as none; the device code narrows it. Implements `IAttribute`
+/// device reads as none. Implements `IAttribute`
 /// directly; a set raises events only for a different device. A `DeviceAttribute`
 /// equals its main and second kinds, they do not equal it. No saved member.
 class DeviceAttribute
     : public Fundamentals::Cloneable<DeviceAttribute, Fundamentals::IAttribute, Fundamentals::ClassEquality::Own> {
  public:
-  using DeviceHandle = Engine::ComponentHandle<Engine::Component>;
+  using DeviceHandle = Engine::ComponentHandle<Device>;
 
   /// Raised with the new device (an empty handle for none) after `OnChanged`.
   Engine::Event<const DeviceHandle&> OnValueChanged;

@@ -13,7 +13,7 @@ namespace Implementations::Fundamentals {
 class AbstractHandler : public Engine::Component {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Fundamentals.AbstractHandler, Game";
-  using RegisteredBases = Engine::BasesOf<AbstractHandler>;
+  using RegisteredBases = Engine::BasesOf<AbstractHandler, Engine::Component>;
 
   bool IsActive() const { return _isActive; }
   virtual void Activate() { _isActive = true; }

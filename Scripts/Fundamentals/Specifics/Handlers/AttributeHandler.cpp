@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -43,6 +44,11 @@ void AttributeHandler::OnDisable() {
   _subscribedTo = {};
   _addedToken = {};
   _removedToken = {};
+}
+
+void AttributeHandler::Serialize(Engine::JsonArchive& archive) {
+  AbstractHandler::Serialize(archive);
+  archive.Field("_attributable", _attributable);
 }
 
 void AttributeHandler::HandleAttributeAdding(const std::shared_ptr<ITag>&, const std::shared_ptr<IAttribute>&) {}

@@ -33,6 +33,10 @@ class AttributeHandler : public AbstractHandler {
   /// Unsubscribes both, in the same order.
   void OnDisable() override;
 
+  /// Reads or writes "_isActive" and "_attributable" (a reference to the watched
+  /// container, a component in the same file; one that is no container is not watched).
+  void Serialize(Engine::JsonArchive& archive) override;
+
  protected:
   AttributeHandler() = default;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Combat/Specifics/Attributes/GameplayMarkers.h"
+#include "Combat/Specifics/Handlers/Detail/DeviceRequestRelay.h"
+
+namespace Implementations::Combat {
+
+/// Use requests: each `UseEffectAttribute` added under the unit's `EffectsTag`
+/// calls `Use` once on the device held by the unit's `VariablesTag` T, or logs
+/// "Device does not exist!" when there is none; the marker is removed either way.
+template <class T>
+class UseDeviceAttributeHandlerOf : public Detail::DeviceRequestRelay<UseEffectAttribute, T, &Device::Use> {};
+
+}  // namespace Implementations::Combat

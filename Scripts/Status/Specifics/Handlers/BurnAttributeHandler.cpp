@@ -1,0 +1,49 @@
+#include "Status/Specifics/Handlers/BurnAttributeHandler.h"
+
+#include "Engine/Content/ObjectReferences.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Status/Specifics/Attributes/StatusMarkers.h"
+#include "Status/Specifics/Handlers/Detail/MarkerTests.h"
+
+namespace Implementations::Status {
+
+void BurnAttributeHandler::StartVFX() {
+  _isPlaying = true;
+  Engine::SkinnedMeshRenderer* body = _meshRenderer.Get();
+  if (body == nullptr) return;
+  ShowAt({{Engine::ComponentHandle<Engine::Transform>(&body->GetGameObject().GetTransform()), std::nullopt}});
+}
+
+void BurnAttributeHandler::StopVFX() {
+  _isPlaying = false;
+  Hide(kReleaseDelaySeconds);
+}
+
+void BurnAttributeHandler::OnDisable() {
+  ParticleEffectHandler::OnDisable();
+  _isPlaying = false;
+}
+
+void BurnAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
+                                                 const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+  ParticleEffectHandler::HandleAttributeAdding(tag, attribute);
+  if (Detail::IsMarker<Gameplay::EffectsTag, BurnAttribute>(tag, attribute) && !_isPlaying) StartVFX();
+}
+
+void BurnAttributeHandler::HandleAttributeRemoving(const std::shared_ptr<Fundamentals::ITag>& tag,
+                                                   const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+  ParticleEffectHandler::HandleAttributeRemoving(tag, attribute);
+  if (!Detail::IsMarker<Gameplay::EffectsTag, BurnAttribute>(tag, attribute)) return;
+  const Fundamentals::IAttributable* unit = GetAttributable();
+  if (unit && unit->ContainAttribute<Gameplay::EffectsTag, BurnAttribute>()) return;  // another burn still holds
+  StopVFX();
+}
+
+void BurnAttributeHandler::Serialize(Engine::JsonArchive& archive) {
+  ParticleEffectHandler::Serialize(archive);
+  archive.Field("_meshRenderer", _meshRenderer);
+}
+
+}  // namespace Implementations::Status

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Rendering/SkinnedMeshRenderer.h"
+#include "Engine/Scene/ComponentHandle.h"
+#include "Status/Specifics/Handlers/ParticleEffectHandler.h"
+
+namespace Implementations::Status {
+
+/// Shows the burn particles under the unit's body renderer while it holds any burn
+/// marker under `EffectsTag`; when the last one goes, they stop emitting and are
+/// handed back 1 second later, so live flames fade out.
+class BurnAttributeHandler : public ParticleEffectHandler {
+ public:
+  static constexpr float kReleaseDelaySeconds = 1.0f;
+
+  void SetMeshRenderer(Engine::SkinnedMeshRenderer* renderer) {
+    _meshRenderer = Engine::ComponentHandle<Engine::SkinnedMeshRenderer>(renderer);
+  }
+  void StartVFX();
+  void StopVFX();
+
+  void OnDisable() override;
+  /// Reads or writes "_isActive", "_particleId" and "_meshRenderer".
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ protected:
+  void HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
+                             const std::shared_ptr<Fundamentals::IAttribute>& attribute) override;
+  void HandleAttributeRemoving(const std::shared_ptr<Fundamentals::ITag>& tag,
+                               const std::shared_ptr<Fundamentals::IAttribute>& attribute) override;
+
+ private:
+  Engine::ComponentHandle<Engine::SkinnedMeshRenderer> _meshRenderer;
+  bool _isPlaying = false;
+};
+
+}  // namespace Implementations::Status

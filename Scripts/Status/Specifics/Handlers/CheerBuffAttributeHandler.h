@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Scene/ComponentHandle.h"
+#include "Engine/Scene/Transform.h"
+#include "Status/Specifics/Handlers/ParticleEffectHandler.h"
+
+namespace Implementations::Status {
+
+/// Shows the cheer particles under `_container` each time `CheerBuffAttribute` is
+/// added under `EffectsTag`; the marker's removal hands them back at once.
+class CheerBuffAttributeHandler : public ParticleEffectHandler {
+ public:
+  void SetContainer(Engine::Transform* container) {
+    _container = Engine::ComponentHandle<Engine::Transform>(container);
+  }
+  void StartVFX();
+  void StopVFX() { Hide(); }
+
+  /// Reads or writes "_isActive", "_particleId" and "_container".
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ protected:
+  void HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
+                             const std::shared_ptr<Fundamentals::IAttribute>& attribute) override;
+  void HandleAttributeRemoving(const std::shared_ptr<Fundamentals::ITag>& tag,
+                               const std::shared_ptr<Fundamentals::IAttribute>& attribute) override;
+
+ private:
+  Engine::ComponentHandle<Engine::Transform> _container;
+};
+
+}  // namespace Implementations::Status

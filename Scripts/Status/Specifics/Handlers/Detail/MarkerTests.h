@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "Combat/Specifics/Attributes/DeathAttribute.h"
+#include "Fundamentals/Basics/IAttributable.h"
+
+namespace Implementations::Status::Detail {
+
+/// True when `attribute` is a TMarker (or a kind of it) under the tag class TTag.
+template <class TTag, class TMarker>
+bool IsMarker(const std::shared_ptr<Fundamentals::ITag>& tag,
+              const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+  return tag && tag->Id() == Fundamentals::TagOf<TTag>() && attribute && Fundamentals::IsInstance<TMarker>(*attribute);
+}
+
+}  // namespace Implementations::Status::Detail

@@ -1,0 +1,59 @@
+#include "Status/Specifics/Handlers/Detail/ParticleEffect.h"
+
+#include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Scene/GameObject.h"
+
+namespace Implementations::Status::Detail {
+
+namespace {
+
+using Instance = ParticleEffect::Instance;
+
+void StopEmitting(const Instance& instance) {
+  if (VFX::ParticleInstance* effect = instance.Get())
+    if (Engine::ParticleSystem* particles = effect->Particles()) particles->StopEmitting(true);
+}
+
+}  // namespace
+
+void ParticleEffect::Start(const std::string& particleId, std::vector<ParticlePlacement> placements) {
+  _state->showing = true;
+  if (!_factory) return;
+  struct Flow {
+    // The state is held weakly: a handler destroyed meanwhile leaves its arrivals to be released.
+    static Engine::Task<> Run(std::weak_ptr<State> weakState, unsigned generation,
+                              std::shared_ptr<Factories::ParticlesFactory> factory, std::string particleId,
+                              std::vector<ParticlePlacement> placements) {
+      for (const ParticlePlacement& placement : placements) {
+        Engine::Transform* parent = placement.parent.Get();
+        if (parent == nullptr) continue;
+        const glm::quat rotation = placement.worldRotation.value_or(parent->Rotation());
+        const Instance instance = co_await factory->SpawnParticle(particleId, parent->Position(), rotation, parent);
+        const std::shared_ptr<State> state = weakState.lock();
+        if (!state || state->generation != generation) {
+          StopEmitting(instance);
+          Factories::ParticlesFactory::ReleaseParticle(instance);
+          co_return;
+        }
+        if (instance) state->instances.push_back(instance);
+      }
+    }
+  };
+  Flow::Run(_state, _state->generation, _factory, particleId, std::move(placements)).Forget();
+}
+
+void ParticleEffect::Stop(float releaseDelaySeconds) {
+  ++_state->generation;
+  _state->showing = false;
+  const std::vector<Instance> instances = std::move(_state->instances);
+  _state->instances.clear();
+  for (const Instance& instance : instances) {
+    StopEmitting(instance);
+    if (releaseDelaySeconds > 0.0f && _factory)
+      _factory->ReleaseParticle(instance, releaseDelaySeconds);
+    else
+      Factories::ParticlesFactory::ReleaseParticle(instance);
+  }
+}
+
+}  // namespace Implementations::Status::Detail

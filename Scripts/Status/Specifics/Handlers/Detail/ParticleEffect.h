@@ -1,0 +1,56 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/ComponentHandle.h"
+#include "Engine/Scene/Transform.h"
+#include "Factories/Specifics/ParticlesFactory.h"
+
+namespace Implementations::Status::Detail {
+
+/// Where one particle of an effect goes: under `parent`, at its world position,
+/// with its world rotation or the one given.
+struct ParticlePlacement {
+  Engine::ComponentHandle<Engine::Transform> parent;
+  std::optional<glm::quat> worldRotation;
+};
+
+/// The particles one status-effect handler shows: spawned through the particles
+/// factory, one placement after the other, and stopped and released together.
+/// A particle that arrives after the effect was stopped is released at once, so
+/// nothing plays on a unit whose marker is gone.
+class ParticleEffect {
+ public:
+  using Instance = Factories::ParticlesFactory::Instance;
+
+  void SetFactory(std::shared_ptr<Factories::ParticlesFactory> factory) { _factory = std::move(factory); }
+  bool HasFactory() const { return _factory != nullptr; }
+
+  /// True from `Start` until `Stop`, also while the particles are still being spawned.
+  bool IsShowing() const { return _state->showing; }
+  /// The particles that have arrived, in placement order.
+  const std::vector<Instance>& Instances() const { return _state->instances; }
+
+  /// Spawns `particleId` once per placement, each after the previous one has arrived.
+  /// Without a factory, nothing is spawned.
+  void Start(const std::string& particleId, std::vector<ParticlePlacement> placements);
+  /// Stops emitting (children too) and hands each particle back, at once or after
+  /// `releaseDelaySeconds` of scaled time; forgets them. Nothing more when none is held.
+  void Stop(float releaseDelaySeconds = 0.0f);
+
+ private:
+  struct State {
+    std::vector<Instance> instances;
+    unsigned generation = 0;  // bumped by each stop: spawns of an older generation are stale
+    bool showing = false;
+  };
+
+  std::shared_ptr<Factories::ParticlesFactory> _factory;
+  std::shared_ptr<State> _state = std::make_shared<State>();
+};
+
+}  // namespace Implementations::Status::Detail

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/Scene/ComponentHandle.h"
+#include "Engine/Scene/Transform.h"
+#include "Status/Specifics/Handlers/ParticleEffectHandler.h"
+
+namespace Implementations::Status {
+
+/// Shows the stun particles under `_vfxContainer`, at its position with the world
+/// rotation reset to identity, each time `StunAttribute` is added under `EffectsTag`;
+/// not on a dead unit. The marker's removal or the unit's death hands them back at once.
+class StunAttributeHandler : public ParticleEffectHandler {
+ public:
+  void SetContainer(Engine::Transform* container) {
+    _vfxContainer = Engine::ComponentHandle<Engine::Transform>(container);
+  }
+  void StartVFX();
+  void StopVFX() { Hide(); }
+
+  /// Reads or writes "_isActive", "_particleId" and "_vfxContainer".
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ protected:
+  void HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
+                             const std::shared_ptr<Fundamentals::IAttribute>& attribute) override;
+  void HandleAttributeRemoving(const std::shared_ptr<Fundamentals::ITag>& tag,
+                               const std::shared_ptr<Fundamentals::IAttribute>& attribute) override;
+
+ private:
+  Engine::ComponentHandle<Engine::Transform> _vfxContainer;
+};
+
+}  // namespace Implementations::Status

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Injection/Injectable.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/SkinnedMeshRenderer.h"
+#include "Engine/Scene/ComponentHandle.h"
+#include "Factories/Basics/FactoriesManager.h"
+#include "Status/Specifics/Attributes/StatusMarkers.h"
+#include "Status/Specifics/Handlers/Detail/ParticleEffect.h"
+#include "Status/Specifics/Handlers/TickableAttributeHandler.h"
+
+namespace Implementations::Status {
+
+/// Poison: toxin damage over time while the unit holds a `ToxinAttribute`, and the
+/// poison particles under the body renderer with the "USE_GLOW" keyword on its
+/// material. The effect starts after the ticking does, unless it already plays or
+/// the unit is dead; the marker's removal, the unit's death or disabling stops it,
+/// hands the particles back at once and switches the glow off. The glow is switched
+/// on the unit's own copy of its material, never on the shared one.
+class ToxinAttributeHandler
+    : public TickableAttributeHandler<ToxinAttribute, ToxinTickRateAttribute, ToxinDamageAttribute>,
+      public Engine::Injectable<ToxinAttributeHandler> {
+ public:
+  static constexpr const char* kGlowKeyword = "USE_GLOW";
+
+  void Construct(Factories::FactoriesManager& factories);
+  void SetParticlesFactory(std::shared_ptr<Factories::ParticlesFactory> factory) {
+    _effect.SetFactory(std::move(factory));
+  }
+  void SetParticleId(std::string particleId) { _particleId = std::move(particleId); }
+  void SetMeshRenderer(Engine::SkinnedMeshRenderer* renderer) {
+    _meshRenderer = Engine::ComponentHandle<Engine::SkinnedMeshRenderer>(renderer);
+  }
+
+  bool IsShowing() const { return _vfxPlaying; }
+  const std::vector<Detail::ParticleEffect::Instance>& Particles() const { return _effect.Instances(); }
+  void StartVFX();
+  void StopVFX();
+
+  void OnDisable() override;
+  /// Reads or writes "_isActive", "_damageReceiver", "_damageSource", "_particleId" and "_meshRenderer".
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ protected:
+  void HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
+                             const std::shared_ptr<Fundamentals::IAttribute>& attribute) override;
+  void OnAttributeAdded() override;
+  void OnAttributeRemoved() override { StopVFX(); }
+
+ private:
+  void SetGlow(bool on);
+  bool IsDead() const;
+
+  std::string _particleId;
+  Engine::ComponentHandle<Engine::SkinnedMeshRenderer> _meshRenderer;
+  Detail::ParticleEffect _effect;
+  std::shared_ptr<Engine::Material> _ownMaterial;  // the unit's copy of its body material
+  bool _vfxPlaying = false;
+};
+
+}  // namespace Implementations::Status

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/Scene/ComponentHandle.h"
+#include "Engine/Scene/Transform.h"
+#include "Status/Specifics/Handlers/ParticleEffectHandler.h"
+
+namespace Implementations::Status {
+
+/// On a projectile: shows the toxic trail under `_container`, at its position, each
+/// time `ToxinAttribute` is added under `StatusesTag`; the marker's removal or the
+/// handler's disabling hands it back at once.
+class ToxinProjectileAttributeHandler : public ParticleEffectHandler {
+ public:
+  void SetContainer(Engine::Transform* container) {
+    _container = Engine::ComponentHandle<Engine::Transform>(container);
+  }
+  void StartVFX();
+  void StopVFX() { Hide(); }
+
+  /// Reads or writes "_isActive", "_particleId" and "_container".
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ protected:
+  void HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
+                             const std::shared_ptr<Fundamentals::IAttribute>& attribute) override;
+  void HandleAttributeRemoving(const std::shared_ptr<Fundamentals::ITag>& tag,
+                               const std::shared_ptr<Fundamentals::IAttribute>& attribute) override;
+
+ private:
+  Engine::ComponentHandle<Engine::Transform> _container;
+};
+
+}  // namespace Implementations::Status

@@ -1,0 +1,23 @@
+#include "VFX/Installers/VFXTypes.h"
+
+#include <string>
+
+#include "Engine/Particles/ParticleTypes.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Fundamentals/Installers/FundamentalsTypes.h"
+#include "Fundamentals/Installers/SceneObjectTypes.h"
+#include "Services/Assets/Installers/AssetsServiceTypes.h"
+#include "VFX/Specifics/ParticleInstance.h"
+
+namespace Implementations::VFX {
+
+void RegisterVFXTypes(Engine::TypeRegistry& registry) {
+  Fundamentals::RegisterSceneObjectTypes(registry);
+  Engine::RegisterParticleTypes(registry);
+  Engine::RegisterComponent<ParticleInstance>(
+      registry, std::string("Implementations.VFX.ParticleInstance, ") + Fundamentals::kGameModule,
+      Engine::Bases<Fundamentals::SceneObject>{});
+  ::Services::Assets::RegisterInstantiateContracts<ParticleInstance>(registry);
+}
+
+}  // namespace Implementations::VFX

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Combat/Specifics/Attributes/DeviceAttribute.h"
+#include "Combat/Specifics/Attributes/GameplayMarkers.h"
+#include "Combat/Specifics/Devices/Device.h"
+#include "Combat/Specifics/Projectile.h"
+#include "Database/Basics/DatabaseManager.h"
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/GameObject.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Factories/Basics/FactoriesConfig.h"
+#include "Factories/Specifics/DevicesFactory.h"
+#include "Factories/Specifics/ParticlesFactory.h"
+#include "Factories/Specifics/UnitsFactory.h"
+#include "FactoryTestWorld.h"
+#include "Fundamentals/Basics/AttributableContainer.h"
+#include "Fundamentals/Specifics/Attributes/IdAttribute.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Levels/Basics/LevelsConfig.h"
+#include "Levels/Basics/LevelsManager.h"
+#include "Support/ContentFolder.h"
+#include "Units/Basics/UnitsConfig.h"
+#include "Units/Basics/UnitsManager.h"
+#include "Units/Specifics/Attributes/UnitAttribute.h"
+
+using namespace Implementations;
+
+// The shipped factories table and templates: each spawns through its factory, and
+// the melee enemy uses the pistol through its device handlers.
+TEST(FactoryContent, TheShippedTemplatesSpawnAndTheEnemyUsesItsDevice) {
+  FactoryTests::FactoryWorld w;
+  Engine::AssetCatalogue& catalogue = w.assets.world.content.Assets();
+  catalogue.LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  const auto config = catalogue.Load<Factories::FactoriesConfig>("FactoriesConfig");
+  const auto unitsConfig = catalogue.Load<Units::UnitsConfig>("UnitsConfig");
+  Database::DatabaseManager database;
+  Levels::LevelsManager levels;
+  levels.Construct(std::make_shared<Levels::LevelsConfig>(), database);
+  Units::UnitsManager unitsManager;
+  unitsManager.Construct(unitsConfig, levels);
+  const auto devices = config->GetFactory<Factories::DevicesFactory>();
+  const auto units = config->GetFactory<Factories::UnitsFactory>();
+  const auto particles = config->GetFactory<Factories::ParticlesFactory>();
+  devices->Construct(w.assetsManager);
+  units->Construct(unitsManager, w.assetsManager);
+  particles->Construct(w.assetsManager);
+
+  Engine::LogCapture log;
+  const auto enemy = w.assets.Await(units->SpawnUnit("Walker", {0, 0, 30}, glm::quat(1, 0, 0, 0), nullptr));
+  ASSERT_TRUE(enemy.IsValid());
+  EXPECT_EQ((enemy->GetAttribute<Gameplay::ParametersTag, Units::UnitAttribute>()->Value()), "Walker");
+  EXPECT_EQ((enemy->GetAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>()->Value()), 40.0f);
+
+  auto pistolItem = std::make_shared<Fundamentals::AttributableContainer>();
+  pistolItem->AddAttribute<Fundamentals::StaticsTag, Fundamentals::IdAttribute>(
+      nullptr, std::make_shared<Fundamentals::IdAttribute>("Weapon Pistol"));
+  Engine::Transform* hand = enemy->GetGameObject().GetTransform().Find("Hand");
+  ASSERT_NE(hand, nullptr);
+  const auto pistol = w.assets.Await(devices->SpawnDevice(pistolItem, hand));
+  ASSERT_TRUE(pistol.IsValid());
+  EXPECT_TRUE((pistol->ContainAttribute<Equipments::CharacteristicsTag, Equipments::DamageAttribute>()));
+
+  // The enemy takes the pistol into its slot, then asks to use it: the marker is consumed.
+  enemy->GetAttribute<Gameplay::VariablesTag, Combat::DeviceAttribute>()->SetValue(pistol);
+  EXPECT_EQ(pistol->Owner(), enemy.Get());
+  enemy->AddAttribute<Gameplay::EffectsTag, Combat::UseEffectAttribute>();
+  EXPECT_FALSE((enemy->ContainAttribute<Gameplay::EffectsTag, Combat::UseEffectAttribute>()));
+
+  const auto sparks = w.assets.Await(particles->SpawnParticle("HitSparks", enemy->GetGameObject().GetTransform()));
+  ASSERT_TRUE(sparks.IsValid());
+  ASSERT_NE(sparks->Particles(), nullptr);
+
+  const auto bullet = w.assets.Await(w.assetsManager.GetAsset<Combat::Projectile>(
+      std::make_shared<Services::Assets::ReferenceInstantiateContract<Combat::Projectile>>("Bullet")));
+  EXPECT_TRUE(bullet.IsValid());
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}

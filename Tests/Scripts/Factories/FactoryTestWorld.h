@@ -1,0 +1,25 @@
+#pragma once
+
+// The asset service over a content folder with a device prefab ("Gun", a
+// recording device), a unit prefab ("Walker") and a particle prefab ("Sparks"),
+// and the assets manager the factories spawn through.
+
+#include <memory>
+#include <string>
+
+#include "Assets/Basics/AssetsManager.h"
+#include "Support/AssetWorld.h"
+
+namespace FactoryTests {
+
+/// Registers the game types and the test components, once.
+void RegisterTypes();
+
+struct FactoryWorld {
+  FactoryWorld();
+
+  TestSupport::AssetWorld assets;
+  Implementations::Assets::AssetsManager assetsManager;
+};
+
+}  // namespace FactoryTests
