@@ -9,37 +9,17 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
+#include "Fundamentals/Specifics/DataAttributeCopy.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 
 namespace Implementations::Factories {
 
 namespace {
 
-using Fundamentals::IAttribute;
-using Fundamentals::ITag;
 
 std::string ItemId(const Fundamentals::IAttributable& itemData) {
   const auto id = itemData.GetAttribute<Fundamentals::StaticsTag, Fundamentals::IdAttribute>();
   return id ? id->Value() : std::string();
-}
-
-/// Under every tag but the statics and dynamics: a held attribute of the same class
-/// takes the item's values, a missing one is added as a copy (raising the add event).
-void CopyItemAttributes(const Fundamentals::IAttributable& itemData, Combat::Device& device) {
-  const Fundamentals::AttributeMap& map = itemData.Attributes();
-  for (std::size_t i = 0; i < map.Size(); ++i) {
-    const std::shared_ptr<ITag> tag = map.TagAt(i);
-    if (tag->Id() == Fundamentals::TagOf<Fundamentals::StaticsTag>() ||
-        tag->Id() == Fundamentals::TagOf<Fundamentals::DynamicsTag>())
-      continue;
-    const std::vector<std::shared_ptr<IAttribute>> attributes(map.ListAt(i).begin(), map.ListAt(i).end());
-    for (const auto& attribute : attributes) {
-      if (auto held = device.GetAttribute<ITag, IAttribute>(tag.get(), attribute.get()))
-        held->SetInstance(attribute.get());
-      else
-        device.AddAttribute<ITag, IAttribute>(tag.get(), attribute->CopyInstance());
-    }
-  }
 }
 
 }  // namespace
@@ -64,7 +44,7 @@ Engine::Task<DevicesFactory::DeviceHandle> DevicesFactory::SpawnDevice(
   Engine::Transform& transform = device->GetGameObject().GetTransform();
   transform.SetLocalPosition(glm::vec3(0.0f));
   transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  if (itemData) CopyItemAttributes(*itemData, *device.Get());
+  if (itemData) Fundamentals::CopyDataAttributes(*itemData, *device.Get());
   co_await Engine::NextFrame(Engine::FramePhase::Initialization, Engine::CancellationToken::None());
   co_return device;
 }

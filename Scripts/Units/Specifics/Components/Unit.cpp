@@ -5,6 +5,7 @@
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
+#include "Fundamentals/Specifics/DataAttributeCopy.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
@@ -17,21 +18,7 @@ using Fundamentals::IAttribute;
 using Fundamentals::ITag;
 
 void Unit::ApplyDataAttributes(const Fundamentals::IAttributable& unitData) {
-  const Fundamentals::AttributeMap& map = unitData.Attributes();
-  for (std::size_t i = 0; i < map.Size(); ++i) {
-    const std::shared_ptr<ITag> tag = map.TagAt(i);
-    if (tag->Id() == Fundamentals::TagOf<Fundamentals::StaticsTag>() ||
-        tag->Id() == Fundamentals::TagOf<Fundamentals::DynamicsTag>())
-      continue;
-    // A copy: subscribers to the unit's events may edit lists while this walks.
-    const std::vector<std::shared_ptr<IAttribute>> attributes(map.ListAt(i).begin(), map.ListAt(i).end());
-    for (const auto& attribute : attributes) {
-      if (auto held = GetAttribute<ITag, IAttribute>(tag.get(), attribute.get()))
-        held->SetInstance(attribute.get());
-      else
-        AddAttribute<ITag, IAttribute>(tag.get(), attribute->CopyInstance());
-    }
-  }
+  Fundamentals::CopyDataAttributes(unitData, *this);
   if (Status::AttributesController* controller = _attributesController.Get())
     controller->Initialize();
   else
