@@ -17,8 +17,13 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/TextLabel.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask.h"
+#include "Engine/UI/Text.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
+#include "Support/UiBuilders.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -160,6 +165,94 @@ TEST_F(WindowedRendering, CamerasDrawInDepthOrderIntoTheirViewports) {
   right.SetClearFlags(CameraClearFlags::DepthOnly);
   const PixelImage over = Draw();
   EXPECT_EQ(over.At(10, kHeight / 2), glm::u8vec4(0, 0, 255, 255));
+}
+
+// The layout is made for 1080 x 1920; the window is a sixth of that.
+Image& MakeImage(TestSupport::SceneWorld& world, GameObject& parent, const TestSupport::RectDef& def, glm::vec4 color) {
+  RectTransform& rect = TestSupport::MakeRect(world, "Image", parent, def);
+  Image& image = rect.GetGameObject().AddComponent<Image>();
+  image.SetColor(color);
+  return image;
+}
+
+// Counts the pixels of a window-space rectangle (from the bottom-left) that pass `test`.
+template <class Test>
+int CountPixels(const PixelImage& image, UiRect area, Test&& test) {
+  int count = 0;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.YMax()); ++y)
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.XMax()); ++x)
+      if (test(image.At(x, image.Height() - 1 - y))) ++count;
+  return count;
+}
+
+TEST_F(WindowedRendering, CanvasImagesDrawInSortingOrderWithTheirFillAndTheirGroupsAlpha) {
+  const TestSupport::RectDef fullScreen{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}};
+  // Created first but sorted above: the blue half-transparent strip across the top.
+  Canvas& over = TestSupport::MakeCanvas(world, "Over", 5);
+  over.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  MakeImage(world, over.GetGameObject(), {.anchorMin = {0, 0.9f}, .anchorMax = {1, 1}, .size = {0, 0}}, {0, 0, 1, 1});
+  Canvas& under = TestSupport::MakeCanvas(world, "Under", 0);
+  MakeImage(world, under.GetGameObject(), fullScreen, {1, 0, 0, 1});
+  Image& bar = MakeImage(world, under.GetGameObject(),
+                         {.anchorMin = {0.1f, 0.4f}, .anchorMax = {0.9f, 0.6f}, .size = {0, 0}}, {0, 1, 0, 1});
+  bar.SetType(ImageType::Filled);
+  bar.SetFillAmount(0.5f);
+
+  const PixelImage image = Draw();
+  const glm::u8vec4 red(255, 0, 0, 255), green(0, 255, 0, 255);
+  // The bar spans x 18 to 162 and y 128 to 192 of 180 x 320; its fill ends at x 90.
+  EXPECT_EQ(PixelAt(image, {40, 160, 0}), green) << "the filled half of the bar";
+  EXPECT_EQ(PixelAt(image, {88, 150, 0}), green);
+  EXPECT_EQ(PixelAt(image, {93, 160, 0}), red) << "past the fill the background shows";
+  EXPECT_EQ(PixelAt(image, {140, 160, 0}), red);
+  EXPECT_EQ(PixelAt(image, {40, 120, 0}), red) << "below the bar";
+  EXPECT_EQ(PixelAt(image, {2, 2, 0}), red) << "the full-screen image reaches the corners";
+  EXPECT_EQ(PixelAt(image, {177, 317, 0}).g, 0);
+  const glm::u8vec4 blended = PixelAt(image, {90, 310, 0});
+  EXPECT_NEAR(blended.r, 128, 2) << "half-alpha blue over red";
+  EXPECT_NEAR(blended.b, 128, 2);
+  EXPECT_EQ(renderer->LastFrameStats().canvases, 2);
+  EXPECT_EQ(renderer->LastFrameStats().drawCalls, 2) << "one draw per canvas";
+
+  bar.SetFillAmount(0.0f);
+  over.GetGameObject().SetActive(false);
+  const PixelImage empty = Draw();
+  EXPECT_EQ(CountPixels(empty, {0, 0, 180, 320}, [&](glm::u8vec4 p) { return p != red; }), 0)
+      << "an empty fill and a disabled canvas draw nothing";
+}
+
+TEST_F(WindowedRendering, CanvasTextIsAlignedInItsRectAndMasksClipTheirChildren) {
+  Canvas& canvas = TestSupport::MakeCanvas(world, "Canvas");
+  const auto isWhite = [](glm::u8vec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+  // A text rect across the middle of the screen: 1080 x 240 units, y 840 to 1080 (pixels 140 to 180).
+  RectTransform& rect = TestSupport::MakeRect(world, "Label", canvas.GetGameObject(), {.size = {1080, 240}});
+  Text& text = rect.GetGameObject().AddComponent<Text>();
+  text.SetText("HH");
+  text.SetFontSize(120);
+  // A masked panel at the bottom whose child image spills out upwards.
+  RectTransform& panel = TestSupport::MakeRect(
+      world, "Panel", canvas.GetGameObject(),
+      {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, 300}});
+  panel.GetGameObject().AddComponent<RectMask>();
+  MakeImage(world, panel.GetGameObject(), {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 600}}, {1, 1, 1, 1});
+
+  struct Case {
+    UiAlignment alignment;
+    UiRect lit;    // pixels that must hold letters
+    UiRect unlit;  // pixels of the text's rect that must not
+  };
+  for (const Case& c : {Case{UiAlignment::MiddleLeft, {0, 140, 60, 40}, {100, 140, 80, 40}},
+                        Case{UiAlignment::MiddleRight, {120, 140, 60, 40}, {0, 140, 80, 40}},
+                        Case{UiAlignment::MiddleCenter, {60, 140, 60, 40}, {0, 140, 45, 40}}}) {
+    SCOPED_TRACE(static_cast<int>(c.alignment));
+    text.SetAlignment(c.alignment);
+    const PixelImage image = Draw();
+    EXPECT_GT(CountPixels(image, c.lit, isWhite), 50) << "the letters";
+    EXPECT_EQ(CountPixels(image, c.unlit, isWhite), 0);
+    EXPECT_EQ(CountPixels(image, {0, 200, 180, 120}, isWhite), 0) << "nothing above the text";
+    EXPECT_EQ(CountPixels(image, {0, 0, 180, 50}, isWhite), 180 * 50) << "the masked image fills its panel";
+    EXPECT_EQ(CountPixels(image, {0, 50, 180, 40}, isWhite), 0) << "and is cut at the panel's top";
+  }
 }
 
 TEST(WindowedApplication, ClosingTheWindowQuitsCleanlyAfterTheFrame) {
