@@ -23,7 +23,11 @@
 #include "Engine/UI/Text.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
+#include "Support/StartUpWorld.h"
 #include "Support/UiBuilders.h"
+#include "UI/Basics/UiManager.h"
+#include "UI/Specifics/LoadingScreen.h"
+#include "UI/Specifics/UiContainer.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -253,6 +257,42 @@ TEST_F(WindowedRendering, CanvasTextIsAlignedInItsRectAndMasksClipTheirChildren)
     EXPECT_EQ(CountPixels(image, {0, 0, 180, 50}, isWhite), 180 * 50) << "the masked image fills its panel";
     EXPECT_EQ(CountPixels(image, {0, 50, 180, 40}, isWhite), 0) << "and is cut at the panel's top";
   }
+}
+
+TEST(WindowedLoadingScreen, TheScreenShownDuringTheFirstSwitchCoversTheWindowWithItsBarAndPercentage) {
+  auto window = OpenOrSkip();
+  if (!window) GTEST_SKIP() << "no display for a window; run the windowed tests under xvfb-run";
+  GlRenderer renderer(TestSupport::SampleContentDir());
+  TestSupport::StartUpWorld startUp;
+  const auto ui = startUp.Root().Resolve<Implementations::UI::UiManager>();
+  ASSERT_NE(ui, nullptr);
+  Implementations::UI::LoadingScreen* screen = nullptr;
+  for (int i = 0; i < 300 && screen == nullptr; ++i) {
+    startUp.World().Step();
+    screen = ui->GetUiElement<Implementations::UI::LoadingScreen>();
+    if (screen != nullptr && screen->Progress() <= 0.0f) screen = nullptr;
+  }
+  ASSERT_NE(screen, nullptr) << "the loading screen shows with some progress during the switch";
+  ASSERT_EQ(screen->Container()->LayerOrder(), 10);
+  const float progress = screen->Progress();
+  renderer.DrawFrame(startUp.World().scenes, window->WidthPixels(), window->HeightPixels());
+  const PixelImage image = window->ReadPixels();
+  if (const char* shot = std::getenv("GAME_WINDOWED_SHOTS")) image.WritePng(fs::path(shot) / "loading-screen.png");
+
+  const auto near = [](glm::u8vec4 p, glm::u8vec4 expected) {
+    return std::abs(p.r - expected.r) <= 3 && std::abs(p.g - expected.g) <= 3 && std::abs(p.b - expected.b) <= 3;
+  };
+  const glm::u8vec4 background(20, 23, 31, 255), fill(242, 191, 51, 255);
+  for (glm::ivec2 corner : {glm::ivec2(1, 1), glm::ivec2(kWidth - 2, 1), glm::ivec2(1, kHeight - 2),
+                            glm::ivec2(kWidth - 2, kHeight - 2)})
+    EXPECT_TRUE(near(image.At(corner.x, corner.y), background)) << "the dark background at " << corner.x << ", "
+                                                                 << corner.y;
+  // The bar runs from 10% to 90% of the width round a fifth of the height, filled from the left.
+  const UiRect bar{0.1f * kWidth, 0.2f * kHeight - 3.0f, 0.8f * kWidth, 6.0f};
+  const int filled = CountPixels(image, bar, [&](glm::u8vec4 p) { return near(p, fill); });
+  EXPECT_NEAR(filled, progress * bar.width * bar.height, bar.height * 2 + 2) << "the fill covers the progress";
+  EXPECT_GT(CountPixels(image, {0, 0.2f * kHeight + 6, kWidth, 20}, [](glm::u8vec4 p) { return p.r > 200; }), 10)
+      << "the percentage above the bar";
 }
 
 TEST(WindowedApplication, ClosingTheWindowQuitsCleanlyAfterTheFrame) {
