@@ -427,17 +427,19 @@ struct GlRenderer::Impl {
   }
 
   // The texture of a content file, read once; white (with one warning) when it cannot be read.
-  GLuint TextureOf(const std::string& file) {
+  // Material textures repeat and have mipmaps; UI sprites stretch once over their quad.
+  GLuint TextureOf(const std::string& file, bool material = true) {
     if (file.empty()) return whiteTexture;
-    auto found = textures.find(file);
+    const std::string key = (material ? "material:" : "sprite:") + file;
+    auto found = textures.find(key);
     if (found != textures.end()) return found->second;
     GLuint texture = whiteTexture;
     try {
-      texture = MakeTexture(PixelImage::ReadFile(contentDir / file), true);
+      texture = MakeTexture(PixelImage::ReadFile(contentDir / file), material);
     } catch (const std::exception& error) {
       Log::Warning("{}; what uses it is drawn in its colour alone", error.what());
     }
-    textures.emplace(file, texture);
+    textures.emplace(key, texture);
     return texture;
   }
 
@@ -650,7 +652,7 @@ struct GlRenderer::Impl {
   void AddImage(const Image& image, const UiRect& rect, const UiRect& clip, float alpha) {
     glm::vec4 color = image.Color();
     color.a = alpha;
-    const GLuint texture = image.Sprite().empty() ? whiteTexture : TextureOf(image.Sprite());
+    const GLuint texture = TextureOf(image.Sprite(), false);
     // Texture rows run from the top: v is 1 at the bottom edge.
     UiQuad quad{rect, {0.0f, 1.0f}, {1.0f, 0.0f}};
     if (!ClipQuad(quad, FilledRect(image, rect)) || !ClipQuad(quad, clip)) return;

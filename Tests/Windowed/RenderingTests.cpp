@@ -2,12 +2,16 @@
 // under Xvfb in CI): tiny scenes drawn and read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Engine/Application/Application.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Input/PointerSource.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowSession.h"
@@ -257,6 +261,50 @@ TEST_F(WindowedRendering, CanvasTextIsAlignedInItsRectAndMasksClipTheirChildren)
     EXPECT_EQ(CountPixels(image, {0, 0, 180, 50}, isWhite), 180 * 50) << "the masked image fills its panel";
     EXPECT_EQ(CountPixels(image, {0, 50, 180, 40}, isWhite), 0) << "and is cut at the panel's top";
   }
+}
+
+TEST_F(WindowedRendering, SpritesStretchOverTheirImageAreCutByMasksAndAMissingOneLeavesTheColour) {
+  const fs::path folder = fs::temp_directory_path() / ("windowed-sprite-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  // Eight texels: four blue on the left, four yellow on the right.
+  PixelImage sprite(8, 1);
+  for (int x = 0; x < 8; ++x) {
+    const std::uint8_t texel[] = {x < 4 ? std::uint8_t{0} : std::uint8_t{255}, x < 4 ? std::uint8_t{0} : std::uint8_t{255},
+                                  x < 4 ? std::uint8_t{255} : std::uint8_t{0}, 255};
+    std::copy_n(texel, 4, sprite.Pixels().begin() + 4 * x);
+  }
+  sprite.WritePng(folder / "TwoTone.png");
+  Canvas& canvas = TestSupport::MakeCanvas(world, "Canvas");
+  // The top half of the screen shows the whole sprite.
+  Image& whole = MakeImage(world, canvas.GetGameObject(), {.anchorMin = {0, 0.5f}, .anchorMax = {1, 1}, .size = {0, 0}},
+                           {1, 1, 1, 1});
+  whole.SetSprite((folder / "TwoTone.png").string());
+  // Below, a mask over the right half of the screen shows the right half of the same sprite.
+  RectTransform& mask = TestSupport::MakeRect(world, "Mask", canvas.GetGameObject(),
+                                              {.anchorMin = {0.5f, 0.25f}, .anchorMax = {1, 0.5f}, .size = {0, 0}});
+  mask.GetGameObject().AddComponent<RectMask>();
+  Image& cut = MakeImage(world, mask.GetGameObject(),
+                         {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .size = {1080 / 2.0f, 0}},
+                         {1, 1, 1, 1});
+  cut.SetSprite((folder / "TwoTone.png").string());
+  Image& missing = MakeImage(world, canvas.GetGameObject(),
+                             {.anchorMin = {0, 0}, .anchorMax = {1, 0.25f}, .size = {0, 0}}, {0, 1, 0, 1});
+  missing.SetSprite("Sprites/NoSuchSprite.png");
+
+  LogCapture log;
+  const PixelImage image = Draw();
+  Draw();
+  fs::remove_all(folder);
+  const glm::u8vec4 blue(0, 0, 255, 255), yellow(255, 255, 0, 255), green(0, 255, 0, 255);
+  EXPECT_EQ(PixelAt(image, {4, 240, 0}), blue) << "the sprite's left edge does not wrap round to its right texel";
+  EXPECT_EQ(PixelAt(image, {175, 240, 0}), yellow);
+  EXPECT_EQ(PixelAt(image, {4, 120, 0}).b, 0) << "nothing outside the mask";
+  // The cut image spans the screen with only its right half (x 90 on) shown: a squeezed sprite would be blue here.
+  EXPECT_EQ(PixelAt(image, {110, 120, 0}), yellow) << "the masked image keeps its texture where it is cut";
+  EXPECT_EQ(PixelAt(image, {90, 40, 0}), green) << "a sprite that cannot be read leaves the colour";
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "one warning for the missing sprite, not one per frame";
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchSprite.png"));
+  EXPECT_EQ(renderer->LastFrameStats().drawCalls, 2) << "the two images of one sprite share a draw";
 }
 
 TEST(WindowedLoadingScreen, TheScreenShownDuringTheFirstSwitchCoversTheWindowWithItsBarAndPercentage) {
