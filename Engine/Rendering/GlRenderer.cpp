@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <glm/gtc/quaternion.hpp>
@@ -256,7 +257,57 @@ bool ClipQuad(UiQuad& quad, const UiRect& clip) {
   return true;
 }
 
-// The part of an image's rectangle that its fill shows. Radial fills are drawn whole.
+// The convex polygon cut to the rectangle, one edge at a time.
+std::vector<glm::vec2> ClipPolygon(std::vector<glm::vec2> polygon, const UiRect& clip) {
+  const auto cutBy = [&](auto inside, auto crossing) {
+    std::vector<glm::vec2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const glm::vec2 a = polygon[i];
+      const glm::vec2 b = polygon[(i + 1) % polygon.size()];
+      if (inside(a)) kept.push_back(a);
+      if (inside(a) != inside(b)) kept.push_back(crossing(a, b));
+    }
+    polygon = std::move(kept);
+  };
+  const auto atX = [](float x) {
+    return [x](glm::vec2 a, glm::vec2 b) { return glm::mix(a, b, (x - a.x) / (b.x - a.x)); };
+  };
+  const auto atY = [](float y) {
+    return [y](glm::vec2 a, glm::vec2 b) { return glm::mix(a, b, (y - a.y) / (b.y - a.y)); };
+  };
+  cutBy([&](glm::vec2 p) { return p.x >= clip.x; }, atX(clip.x));
+  cutBy([&](glm::vec2 p) { return p.x <= clip.XMax(); }, atX(clip.XMax()));
+  cutBy([&](glm::vec2 p) { return p.y >= clip.y; }, atY(clip.y));
+  cutBy([&](glm::vec2 p) { return p.y <= clip.YMax(); }, atY(clip.YMax()));
+  return polygon;
+}
+
+// A radial fill as triangles from the centre: clockwise from the top by `amount` of a turn,
+// split at the rectangle's corners so that every edge is straight.
+std::vector<std::array<glm::vec2, 3>> RadialWedges(const UiRect& rect, float amount) {
+  constexpr float kTurn = 6.2831853f;
+  const glm::vec2 centre = rect.Center();
+  const glm::vec2 half = rect.Size() * 0.5f;
+  const float corner = std::atan2(half.x, half.y);
+  const float end = amount * kTurn;
+  std::vector<float> angles{0.0f};
+  for (float a : {corner, kTurn * 0.5f - corner, kTurn * 0.5f + corner, kTurn - corner})
+    if (a < end) angles.push_back(a);
+  angles.push_back(end);
+  // Where the ray from the centre at the angle leaves the rectangle.
+  const auto edgePoint = [&](float a) {
+    const glm::vec2 d{std::sin(a), std::cos(a)};
+    const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : INFINITY;
+    const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : INFINITY;
+    return centre + d * std::min(tx, ty);
+  };
+  std::vector<std::array<glm::vec2, 3>> wedges;
+  for (std::size_t i = 0; i + 1 < angles.size(); ++i)
+    if (angles[i + 1] > angles[i]) wedges.push_back({centre, edgePoint(angles[i]), edgePoint(angles[i + 1])});
+  return wedges;
+}
+
+// The part of an image's rectangle that a horizontal or vertical fill shows.
 UiRect FilledRect(const Image& image, UiRect rect) {
   if (image.Type() != ImageType::Filled) return rect;
   switch (image.GetFillMethod()) {
@@ -653,6 +704,21 @@ struct GlRenderer::Impl {
     glm::vec4 color = image.Color();
     color.a = alpha;
     const GLuint texture = TextureOf(image.Sprite(), false);
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    if (image.Type() == ImageType::Filled && image.GetFillMethod() == FillMethod::Radial360) {
+      UseUiTexture(texture);
+      for (const auto& wedge : RadialWedges(rect, image.FillAmount())) {
+        const std::vector<glm::vec2> polygon = ClipPolygon({wedge.begin(), wedge.end()}, clip);
+        for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
+          for (glm::vec2 p : {polygon[0], polygon[i], polygon[i + 1]}) {
+            const glm::vec2 at = (p - glm::vec2(rect.x, rect.y)) / rect.Size();
+            uiVertices.push_back({p, {at.x, 1.0f - at.y}, color, 0.0f});
+            ++uiDraws.back().count;
+          }
+      }
+      ++stats.uiQuads;
+      return;
+    }
     // Texture rows run from the top: v is 1 at the bottom edge.
     UiQuad quad{rect, {0.0f, 1.0f}, {1.0f, 0.0f}};
     if (!ClipQuad(quad, FilledRect(image, rect)) || !ClipQuad(quad, clip)) return;

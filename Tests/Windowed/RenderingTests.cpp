@@ -229,6 +229,30 @@ TEST_F(WindowedRendering, CanvasImagesDrawInSortingOrderWithTheirFillAndTheirGro
       << "an empty fill and a disabled canvas draw nothing";
 }
 
+TEST_F(WindowedRendering, RadialFillsSweepClockwiseFromTheTop) {
+  Canvas& canvas = TestSupport::MakeCanvas(world, "Canvas");
+  Image& dial = MakeImage(world, canvas.GetGameObject(), {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}},
+                          {1, 1, 1, 1});
+  dial.SetType(ImageType::Filled);
+  dial.SetFillMethod(FillMethod::Radial360);
+  // Points round the centre (90, 160) of the 180 x 320 window, by the clock.
+  const glm::vec3 oneOClock{120, 280, 0}, fiveOClock{120, 40, 0}, sevenOClock{60, 40, 0}, elevenOClock{60, 280, 0};
+  struct Case {
+    float amount;
+    bool one, five, seven, eleven;  // lit
+  };
+  for (const Case& c : {Case{0.1f, true, false, false, false}, Case{0.5f, true, true, false, false},
+                        Case{0.625f, true, true, true, false}, Case{1.0f, true, true, true, true}}) {
+    SCOPED_TRACE(c.amount);
+    dial.SetFillAmount(c.amount);
+    const PixelImage image = Draw();
+    EXPECT_EQ(PixelAt(image, oneOClock).r == 255, c.one);
+    EXPECT_EQ(PixelAt(image, fiveOClock).r == 255, c.five);
+    EXPECT_EQ(PixelAt(image, sevenOClock).r == 255, c.seven);
+    EXPECT_EQ(PixelAt(image, elevenOClock).r == 255, c.eleven);
+  }
+}
+
 TEST_F(WindowedRendering, CanvasTextIsAlignedInItsRectAndMasksClipTheirChildren) {
   Canvas& canvas = TestSupport::MakeCanvas(world, "Canvas");
   const auto isWhite = [](glm::u8vec4 p) { return p.r > 200 && p.g > 200 && p.b > 200; };
