@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "Engine/UI/ScreenMetrics.h"
+
 namespace Engine {
 namespace {
 
@@ -109,6 +111,7 @@ Window::Window(const WindowOptions& options) : _impl(std::make_unique<Impl>()) {
   SDL_GL_SetSwapInterval(0);
   g_open = true;
   Screen::SetSize(WidthPixels(), HeightPixels());
+  ScreenMetrics::SetSize(static_cast<float>(WidthPixels()), static_cast<float>(HeightPixels()));
 }
 
 Window::~Window() {

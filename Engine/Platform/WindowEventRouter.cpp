@@ -3,6 +3,7 @@
 #include "Engine/Application/Application.h"
 #include "Engine/Input/PointerSource.h"
 #include "Engine/Platform/Screen.h"
+#include "Engine/UI/ScreenMetrics.h"
 
 namespace Engine {
 
@@ -19,6 +20,7 @@ void WindowEventRouter::Route(const WindowEvent& event) {
       break;
     case WindowEventKind::Resized:
       Screen::SetSize(event.widthPixels, event.heightPixels);
+      ScreenMetrics::SetSize(static_cast<float>(event.widthPixels), static_cast<float>(event.heightPixels));
       break;
     case WindowEventKind::KeyDown:
       _application.Keys().Press(event.key);

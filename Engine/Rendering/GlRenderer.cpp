@@ -3,7 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
@@ -29,6 +31,12 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time/Time.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScreenMetrics.h"
+#include "Engine/UI/Text.h"
 
 namespace Engine {
 namespace {
@@ -100,6 +108,39 @@ uniform int uMode;
 void main() {
   float alpha = uMode == 0 ? texture(uAtlas, vUv).a : clamp(1.0 - length(vUv * 2.0 - 1.0), 0.0, 1.0);
   fragColor = vec4(vColor.rgb, vColor.a * alpha);
+  if (fragColor.a <= 0.003) discard;
+}
+)";
+
+// Screen-space UI: positions in framebuffer pixels from the bottom-left. Images
+// sample their sprite (white for a plain colour), text the glyph atlas's coverage.
+const char* kUiVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aText;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out float vText;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vText = aText;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vText;
+out vec4 fragColor;
+uniform sampler2D uImage;
+uniform sampler2D uAtlas;
+void main() {
+  vec4 texel = vText > 0.5 ? vec4(1.0, 1.0, 1.0, texture(uAtlas, vUv).a) : texture(uImage, vUv);
+  fragColor = vColor * texel;
   if (fragColor.a <= 0.003) discard;
 }
 )";
@@ -183,6 +224,105 @@ struct SpriteVertex {
   glm::vec4 color;
 };
 
+struct UiVertex {
+  glm::vec2 position;  // framebuffer pixels from the bottom-left
+  glm::vec2 uv;
+  glm::vec4 color;
+  float text = 0.0f;  // 1: the atlas gives the coverage
+};
+
+// A run of UI vertices drawn with one image texture.
+struct UiDraw {
+  GLuint texture = 0;
+  GLsizei first = 0;
+  GLsizei count = 0;
+};
+
+// An axis-aligned quad with the texture coordinates of its bottom-left and top-right corners.
+struct UiQuad {
+  UiRect rect;
+  glm::vec2 uvLow;   // at (x, y)
+  glm::vec2 uvHigh;  // at (x + width, y + height)
+};
+
+// The quad cut to `clip`, its texture coordinates cut with it; false when nothing is left.
+bool ClipQuad(UiQuad& quad, const UiRect& clip) {
+  const UiRect cut = quad.rect.Intersect(clip);
+  if (cut.width <= 0.0f || cut.height <= 0.0f) return false;
+  const glm::vec2 size = quad.rect.Size();
+  const glm::vec2 low = (glm::vec2(cut.x, cut.y) - glm::vec2(quad.rect.x, quad.rect.y)) / size;
+  const glm::vec2 high = (glm::vec2(cut.XMax(), cut.YMax()) - glm::vec2(quad.rect.x, quad.rect.y)) / size;
+  const glm::vec2 uvSpan = quad.uvHigh - quad.uvLow;
+  quad = {cut, quad.uvLow + uvSpan * low, quad.uvLow + uvSpan * high};
+  return true;
+}
+
+// The convex polygon cut to the rectangle, one edge at a time.
+std::vector<glm::vec2> ClipPolygon(std::vector<glm::vec2> polygon, const UiRect& clip) {
+  const auto cutBy = [&](auto inside, auto crossing) {
+    std::vector<glm::vec2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const glm::vec2 a = polygon[i];
+      const glm::vec2 b = polygon[(i + 1) % polygon.size()];
+      if (inside(a)) kept.push_back(a);
+      if (inside(a) != inside(b)) kept.push_back(crossing(a, b));
+    }
+    polygon = std::move(kept);
+  };
+  const auto atX = [](float x) {
+    return [x](glm::vec2 a, glm::vec2 b) { return glm::mix(a, b, (x - a.x) / (b.x - a.x)); };
+  };
+  const auto atY = [](float y) {
+    return [y](glm::vec2 a, glm::vec2 b) { return glm::mix(a, b, (y - a.y) / (b.y - a.y)); };
+  };
+  cutBy([&](glm::vec2 p) { return p.x >= clip.x; }, atX(clip.x));
+  cutBy([&](glm::vec2 p) { return p.x <= clip.XMax(); }, atX(clip.XMax()));
+  cutBy([&](glm::vec2 p) { return p.y >= clip.y; }, atY(clip.y));
+  cutBy([&](glm::vec2 p) { return p.y <= clip.YMax(); }, atY(clip.YMax()));
+  return polygon;
+}
+
+// A radial fill as triangles from the centre: clockwise from the top by `amount` of a turn,
+// split at the rectangle's corners so that every edge is straight.
+std::vector<std::array<glm::vec2, 3>> RadialWedges(const UiRect& rect, float amount) {
+  constexpr float kTurn = 6.2831853f;
+  const glm::vec2 centre = rect.Center();
+  const glm::vec2 half = rect.Size() * 0.5f;
+  const float corner = std::atan2(half.x, half.y);
+  const float end = amount * kTurn;
+  std::vector<float> angles{0.0f};
+  for (float a : {corner, kTurn * 0.5f - corner, kTurn * 0.5f + corner, kTurn - corner})
+    if (a < end) angles.push_back(a);
+  angles.push_back(end);
+  // Where the ray from the centre at the angle leaves the rectangle.
+  const auto edgePoint = [&](float a) {
+    const glm::vec2 d{std::sin(a), std::cos(a)};
+    const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : INFINITY;
+    const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : INFINITY;
+    return centre + d * std::min(tx, ty);
+  };
+  std::vector<std::array<glm::vec2, 3>> wedges;
+  for (std::size_t i = 0; i + 1 < angles.size(); ++i)
+    if (angles[i + 1] > angles[i]) wedges.push_back({centre, edgePoint(angles[i]), edgePoint(angles[i + 1])});
+  return wedges;
+}
+
+// The part of an image's rectangle that a horizontal or vertical fill shows.
+UiRect FilledRect(const Image& image, UiRect rect) {
+  if (image.Type() != ImageType::Filled) return rect;
+  switch (image.GetFillMethod()) {
+    case FillMethod::Horizontal:
+      rect.width *= image.FillAmount();
+      break;
+    case FillMethod::Vertical:
+      rect.height *= image.FillAmount();
+      break;
+    case FillMethod::Radial360:
+      break;
+  }
+  return rect;
+}
+
 bool IsTransparent(const Material& material) {
   return material.GetColor("_Color").a < 1.0f || material.IsKeywordEnabled("_TRANSPARENT");
 }
@@ -207,8 +347,11 @@ struct GlRenderer::Impl {
   GLuint meshProgram = 0, spriteProgram = 0;
   GLint uMeshViewProjection = -1, uColor = -1, uMainTex = -1, uLit = -1, uWhiteness = -1, uGlow = -1, uLight = -1;
   GLint uSpriteViewProjection = -1, uAtlas = -1, uMode = -1;
+  GLuint uiProgram = 0;
+  GLint uUiScreen = -1, uUiImage = -1, uUiAtlas = -1;
   GLuint whiteTexture = 0, atlasTexture = 0;
   GLuint spriteVao = 0, spriteBuffer = 0;
+  GLuint uiVao = 0, uiBuffer = 0;
   Detail::GlyphAtlas font;
   std::map<MeshKey, GpuMesh> meshes;
   std::unordered_map<std::string, GLuint> textures;
@@ -222,6 +365,8 @@ struct GlRenderer::Impl {
   std::vector<ParticleSystem*> particleSystems;
   std::map<std::pair<const Mesh*, const Material*>, Batch> batches;
   std::vector<SpriteVertex> sprites;
+  std::vector<UiVertex> uiVertices;
+  std::vector<UiDraw> uiDraws;
 
   explicit Impl(const std::filesystem::path& content)
       : contentDir(content), font(content / kFontFile, kFontPixels) {
@@ -237,6 +382,10 @@ struct GlRenderer::Impl {
     uSpriteViewProjection = glGetUniformLocation(spriteProgram, "uViewProjection");
     uAtlas = glGetUniformLocation(spriteProgram, "uAtlas");
     uMode = glGetUniformLocation(spriteProgram, "uMode");
+    uiProgram = Link(kUiVertexShader, kUiFragmentShader);
+    uUiScreen = glGetUniformLocation(uiProgram, "uScreen");
+    uUiImage = glGetUniformLocation(uiProgram, "uImage");
+    uUiAtlas = glGetUniformLocation(uiProgram, "uAtlas");
 
     PixelImage white(1, 1);
     std::fill(white.Pixels().begin(), white.Pixels().end(), 255);
@@ -253,6 +402,19 @@ struct GlRenderer::Impl {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+
+    glGenVertexArrays(1, &uiVao);
+    glGenBuffers(1, &uiBuffer);
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, text)));
     glBindVertexArray(0);
   }
 
@@ -267,8 +429,11 @@ struct GlRenderer::Impl {
     glDeleteTextures(1, &atlasTexture);
     glDeleteVertexArrays(1, &spriteVao);
     glDeleteBuffers(1, &spriteBuffer);
+    glDeleteVertexArrays(1, &uiVao);
+    glDeleteBuffers(1, &uiBuffer);
     glDeleteProgram(meshProgram);
     glDeleteProgram(spriteProgram);
+    glDeleteProgram(uiProgram);
   }
 
   void WarnOnce(const std::string& key, const std::string& message) {
@@ -312,17 +477,20 @@ struct GlRenderer::Impl {
     return meshes.emplace(key, gpu).first->second;
   }
 
-  GLuint TextureOf(const std::string& file) {
+  // The texture of a content file, read once; white (with one warning) when it cannot be read.
+  // Material textures repeat and have mipmaps; UI sprites stretch once over their quad.
+  GLuint TextureOf(const std::string& file, bool material = true) {
     if (file.empty()) return whiteTexture;
-    auto found = textures.find(file);
+    const std::string key = (material ? "material:" : "sprite:") + file;
+    auto found = textures.find(key);
     if (found != textures.end()) return found->second;
     GLuint texture = whiteTexture;
     try {
-      texture = MakeTexture(PixelImage::ReadFile(contentDir / file), true);
+      texture = MakeTexture(PixelImage::ReadFile(contentDir / file), material);
     } catch (const std::exception& error) {
-      Log::Warning("{}; the material is drawn without it", error.what());
+      Log::Warning("{}; what uses it is drawn in its colour alone", error.what());
     }
-    textures.emplace(file, texture);
+    textures.emplace(key, texture);
     return texture;
   }
 
@@ -509,6 +677,167 @@ struct GlRenderer::Impl {
     DrawSprites(viewProjection, 0);
   }
 
+  void AddUiQuad(const UiQuad& quad, glm::vec4 color, bool text) {
+    const float t = text ? 1.0f : 0.0f;
+    const UiRect& r = quad.rect;
+    const UiVertex a{{r.x, r.y}, {quad.uvLow.x, quad.uvLow.y}, color, t};
+    const UiVertex b{{r.XMax(), r.y}, {quad.uvHigh.x, quad.uvLow.y}, color, t};
+    const UiVertex c{{r.XMax(), r.YMax()}, {quad.uvHigh.x, quad.uvHigh.y}, color, t};
+    const UiVertex d{{r.x, r.YMax()}, {quad.uvLow.x, quad.uvHigh.y}, color, t};
+    uiVertices.insert(uiVertices.end(), {a, b, c, a, c, d});
+    uiDraws.back().count += 6;
+    ++stats.uiQuads;
+  }
+
+  // Starts a new run when the image texture changes; text quads fit any run.
+  void UseUiTexture(GLuint texture) {
+    UiDraw& last = uiDraws.back();
+    if (last.texture == texture) return;
+    if (last.count == 0) {
+      last.texture = texture;
+      return;
+    }
+    uiDraws.push_back({texture, static_cast<GLsizei>(uiVertices.size()), 0});
+  }
+
+  void AddImage(const Image& image, const UiRect& rect, const UiRect& clip, float alpha) {
+    glm::vec4 color = image.Color();
+    color.a = alpha;
+    const GLuint texture = TextureOf(image.Sprite(), false);
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    if (image.Type() == ImageType::Filled && image.GetFillMethod() == FillMethod::Radial360) {
+      UseUiTexture(texture);
+      for (const auto& wedge : RadialWedges(rect, image.FillAmount())) {
+        const std::vector<glm::vec2> polygon = ClipPolygon({wedge.begin(), wedge.end()}, clip);
+        for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
+          for (glm::vec2 p : {polygon[0], polygon[i], polygon[i + 1]}) {
+            const glm::vec2 at = (p - glm::vec2(rect.x, rect.y)) / rect.Size();
+            uiVertices.push_back({p, {at.x, 1.0f - at.y}, color, 0.0f});
+            ++uiDraws.back().count;
+          }
+      }
+      ++stats.uiQuads;
+      return;
+    }
+    // Texture rows run from the top: v is 1 at the bottom edge.
+    UiQuad quad{rect, {0.0f, 1.0f}, {1.0f, 0.0f}};
+    if (!ClipQuad(quad, FilledRect(image, rect)) || !ClipQuad(quad, clip)) return;
+    UseUiTexture(texture);
+    AddUiQuad(quad, color, false);
+  }
+
+  // Lines as the text breaks them, each aligned in the rectangle with the atlas's advances.
+  void AddText(const Text& text, const UiRect& rect, const UiRect& clip, float pixelsPerUnit, float alpha) {
+    const float fontSize = text.EffectiveFontSize();
+    if (fontSize <= 0.0f) return;
+    const float scale = fontSize * pixelsPerUnit / static_cast<float>(kFontPixels);  // pixels per atlas pixel
+    const float lineHeight = font.LineHeight() * scale;
+    const float ascent = font.Ascent() * scale;
+    glm::vec4 color = text.Color();
+    color.a = alpha;
+    const std::vector<std::string> lines = text.Lines(fontSize);
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    float lineTop = rect.YMax() - (rect.height - blockHeight) * AlignmentFraction(text.Alignment(), false);
+    int visible = text.MaxVisibleCharacters() < 0 ? std::numeric_limits<int>::max() : text.MaxVisibleCharacters();
+    for (const std::string& line : lines) {
+      const std::vector<char32_t> codes = Detail::GlyphAtlas::Decode(line);
+      float width = 0.0f;
+      for (char32_t code : codes) width += font.Find(code).advance * scale;
+      float pen = rect.x + (rect.width - width) * AlignmentFraction(text.Alignment(), true);
+      // Capitals sit in the middle of their line.
+      const float baseline = lineTop - (lineHeight + ascent) * 0.5f;
+      for (char32_t code : codes) {
+        if (visible-- <= 0) return;
+        const Detail::Glyph& g = font.Find(code);
+        if (g.width > 0.0f) {
+          const float top = baseline + g.top * scale;
+          UiQuad quad{{pen + g.left * scale, top - g.height * scale, g.width * scale, g.height * scale},
+                      {g.u0, g.v1},
+                      {g.u1, g.v0}};
+          if (ClipQuad(quad, clip)) AddUiQuad(quad, color, true);
+        }
+        pen += g.advance * scale;
+      }
+      lineTop -= lineHeight;
+    }
+  }
+
+  // The canvas's elements in tree order; `toPixels` maps screen metrics to the framebuffer.
+  void AddUiElements(const GameObject& object, UiRect clip, glm::vec2 toPixels, float pixelsPerUnit, bool canvasRoot) {
+    if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+    // A nested canvas is drawn on its own, in its own sorting order.
+    if (const Canvas* nested = object.GetComponent<Canvas>();
+        !canvasRoot && nested != nullptr && nested->IsActiveAndEnabled())
+      return;
+    if (const RectTransform* rectTransform = object.GetComponent<RectTransform>()) {
+      const UiRect screen = rectTransform->ScreenRect();
+      const UiRect rect{screen.x * toPixels.x, screen.y * toPixels.y, screen.width * toPixels.x,
+                        screen.height * toPixels.y};
+      if (const RectMask* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->Enabled())
+        clip = clip.Intersect(rect);
+      for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (!graphic->IsActiveAndEnabled()) continue;
+        const float alpha = graphic->EffectiveAlpha();
+        if (alpha <= 0.0f) continue;
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+          AddImage(*image, rect, clip, alpha);
+        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+          AddText(*text, rect, clip, pixelsPerUnit, alpha);
+        }
+      }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+      AddUiElements(object.Child(i), clip, toPixels, pixelsPerUnit, false);
+  }
+
+  void DrawUiRuns() {
+    if (uiVertices.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices.size() * sizeof(UiVertex)), uiVertices.data(),
+                 GL_STREAM_DRAW);
+    for (const UiDraw& draw : uiDraws) {
+      if (draw.count == 0) continue;
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, draw.texture);
+      glDrawArrays(GL_TRIANGLES, draw.first, draw.count);
+      ++stats.drawCalls;
+    }
+  }
+
+  // Screen-space canvases over everything the cameras drew, lowest sorting order first.
+  void DrawCanvases(int width, int height) {
+    const std::vector<Canvas*> canvases = Canvas::EnabledCanvases();
+    if (canvases.empty()) return;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(uiProgram);
+    glUniform2f(uUiScreen, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(uUiImage, 0);
+    glUniform1i(uUiAtlas, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    glBindVertexArray(uiVao);
+    // The layout works in screen-metric pixels; the framebuffer may differ (a headless-sized layout).
+    const glm::vec2 toPixels{static_cast<float>(width) / ScreenMetrics::Width(),
+                             static_cast<float>(height) / ScreenMetrics::Height()};
+    const UiRect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    for (const Canvas* canvas : canvases) {
+      if (!canvas->IsActiveAndEnabled() || canvas->RenderMode() == CanvasRenderMode::WorldSpace) continue;
+      uiVertices.clear();
+      uiDraws.assign(1, UiDraw{whiteTexture, 0, 0});
+      AddUiElements(canvas->GetGameObject(), screen, toPixels, canvas->ScaleFactor() * toPixels.y, true);
+      DrawUiRuns();
+      ++stats.canvases;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+  }
+
   void DrawCamera(Camera& camera, int width, int height) {
     const glm::vec4 rect = camera.ViewportRect();
     const int x = static_cast<int>(std::lround(rect.x * static_cast<float>(width)));
@@ -560,9 +889,9 @@ void GlRenderer::DrawFrame(SceneManager& scenes, int widthPixels, int heightPixe
   if (_impl->cameras.empty()) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    return;
   }
   for (Camera* camera : _impl->cameras) _impl->DrawCamera(*camera, widthPixels, heightPixels);
+  _impl->DrawCanvases(widthPixels, heightPixels);
 }
 
 void GlRenderer::Finish() { glFinish(); }

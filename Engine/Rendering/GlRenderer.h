@@ -14,6 +14,8 @@ struct RenderStats {
   int instances = 0;   ///< mesh instances drawn
   int glyphs = 0;      ///< characters of text labels drawn
   int particles = 0;   ///< particle billboards drawn
+  int canvases = 0;    ///< screen-space UI canvases drawn
+  int uiQuads = 0;     ///< UI image quads and characters drawn
 };
 
 /// Draws the scene state into the current OpenGL 3.3 framebuffer: every enabled
@@ -21,7 +23,9 @@ struct RenderStats {
 /// skinned renderers of active objects, batched by mesh and material and drawn
 /// instanced; particle systems as billboards; text labels facing the camera.
 /// Opaque materials come first, transparent ones after them, far to near.
-/// Needs the window's context current for its whole life.
+/// Then the enabled screen-space UI canvases over the whole framebuffer in
+/// sorting order, their images and texts in tree order, one draw per canvas
+/// and sprite texture. Needs the window's context current for its whole life.
 class GlRenderer {
  public:
   /// Reads the font and, when first drawn, textures from `contentDir`; throws

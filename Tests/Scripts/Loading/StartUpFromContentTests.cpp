@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>
@@ -7,35 +6,16 @@
 #include <vector>
 
 #include "Assets/Basics/AssetsManager.h"
-#include "Assets/Installers/AssetsManagerInstaller.h"
-#include "Data/Installers/DataManagerInstaller.h"
-#include "Database/Basics/DatabaseManager.h"
-#include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Injection/ContainerBuilder.h"
-#include "Engine/Injection/IInjectable.h"
-#include "Engine/Serialization/JsonArchive.h"
-#include "Levels/Basics/LevelsManager.h"
 #include "Loading/Basics/LoadingManager.h"
-#include "Loading/Installers/LoadingManagerInstaller.h"
-#include "Services/Assets/Installers/AssetsServiceInstaller.h"
-#include "Support/AssetWorld.h"
-#include "Support/ContentFolder.h"
-#include "Support/FakeStorage.h"
+#include "Services/Assets/Basics/IAssetsService.h"
+#include "Support/StartUpWorld.h"
 #include "UI/Basics/UiManager.h"
-#include "UI/Installers/UiManagerInstaller.h"
 #include "UI/Specifics/LoadingScreen.h"
 #include "UI/Specifics/UiContainer.h"
 
 using namespace Implementations;
 
 namespace {
-
-// The service installer as the bootstrap scene authors it.
-const char* const kAssetsServiceInstaller = R"({"$type": "Services.Assets.AssetsServiceInstaller, Game",
-  "_assetsProviders": {"$values": [
-    {"$type": "Services.Assets.ReferenceInstantiateProvider, Game"},
-    {"$type": "Services.Assets.ReferenceLoadProvider, Game"},
-    {"$type": "Services.Assets.ObjectInstantiateProvider, Game"}]}})";
 
 std::vector<std::string> LoadedScenes(const Engine::SceneManager& scenes) {
   std::vector<std::string> names;
@@ -52,46 +32,9 @@ TEST(StartUpFromContent, TheInstallersRunTheFlowOfTheGamesContent) {
   for (const Case& c : {Case{nullptr, {"Untitled", "Basic", "TutorialLevel"}, 1},
                         Case{"[1,2,1]", {"Untitled", "Basic", "MainMenu"}, 0}}) {
     SCOPED_TRACE(c.savedLevels ? c.savedLevels : "first start");
-    TestSupport::RegisterAssetTypes();
-    TestSupport::SceneWorld world;
-    world.content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
-    TestSupport::FakeStorage storage;
-    if (c.savedLevels) storage.files["Levels.database"] = c.savedLevels;
-
-    std::shared_ptr<Engine::IInstaller> servicesInstaller;
-    Engine::FromJson(Engine::ParseJson(kAssetsServiceInstaller, "bootstrap"), servicesInstaller, "bootstrap");
-    Assets::AssetsManagerInstaller managerInstaller;
-    Data::DataManagerInstaller dataInstaller;
-    UI::UiManagerInstaller uiInstaller;
-    uiInstaller.SetUiConfig(world.content.Assets().Load<UI::UiConfig>("UiConfig"));
-    Loading::LoadingManagerInstaller loadingInstaller;
-    loadingInstaller.SetLoadingConfig(world.content.Assets().Load<Loading::LoadingConfig>("LoadingConfig"));
-
-    auto levelsConfig = std::make_shared<Levels::LevelsConfig>();
-    levelsConfig->SetLevelsDatabaseKey("Levels");
-    levelsConfig->BasicsLevelsDatas()[1] = std::make_shared<Levels::LevelData>();
-    Engine::ContainerBuilder builder;
-    servicesInstaller->Install(builder);
-    managerInstaller.Install(builder);
-    dataInstaller.Install(builder);
-    uiInstaller.Install(builder);
-    // Installed before the levels manager on purpose: the flow starts after every initialise step.
-    loadingInstaller.Install(builder);
-    builder.RegisterInstance(storage).As<Engine::IStorage>();
-    builder.RegisterEntryPoint<Database::DatabaseManager>()
-        .AsSelf()
-        .WithParameter("databaseConfig", std::make_shared<Database::DatabaseConfig>())
-        .WithParameter("version", std::string("test"));
-    builder.RegisterEntryPoint<Levels::LevelsManager>().AsSelf().WithParameter("levelsConfig", levelsConfig);
-    std::unique_ptr<Engine::Resolver> root = builder.Build();
-    root->Inject(*servicesInstaller);
-    // As the game scope does: new content is injected from the root scope.
-    Engine::Resolver* container = root.get();
-    world.scenes.SetInjector([container](Engine::GameObject& object) {
-      for (Engine::Component* component : object.GetComponents<Engine::Component>())
-        if (auto* injectable = dynamic_cast<Engine::IInjectable*>(component)) container->Inject(*injectable);
-    });
-
+    TestSupport::StartUpWorld startUp(c.savedLevels);
+    TestSupport::SceneWorld& world = startUp.World();
+    Engine::Resolver* root = &startUp.Root();
     EXPECT_NE(root->Resolve<Services::Assets::IAssetsService>(), nullptr);
     const auto assets = root->Resolve<Assets::AssetsManager>();
     ASSERT_NE(assets, nullptr);
@@ -117,8 +60,6 @@ TEST(StartUpFromContent, TheInstallersRunTheFlowOfTheGamesContent) {
     EXPECT_TRUE(std::is_sorted(progressSeen.begin(), progressSeen.end())) << "the progress only grows";
     EXPECT_EQ(ui->Containers().size(), 6u);
     EXPECT_EQ(assets->QueuedContracts().size(), c.preloads);
-    world.scenes.SetInjector({});
-    root->Dispose();
   }
 }
 

@@ -1,0 +1,83 @@
+#include "Support/StartUpWorld.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Assets/Installers/AssetsManagerInstaller.h"
+#include "Data/Installers/DataManagerInstaller.h"
+#include "Database/Basics/DatabaseManager.h"
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/IInjectable.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Levels/Basics/LevelsManager.h"
+#include "Loading/Installers/LoadingManagerInstaller.h"
+#include "Support/AssetWorld.h"
+#include "Support/ContentFolder.h"
+#include "UI/Installers/UiManagerInstaller.h"
+
+namespace TestSupport {
+namespace {
+
+using namespace Implementations;
+
+// The service installer as the bootstrap scene authors it.
+const char* const kAssetsServiceInstaller = R"({"$type": "Services.Assets.AssetsServiceInstaller, Game",
+  "_assetsProviders": {"$values": [
+    {"$type": "Services.Assets.ReferenceInstantiateProvider, Game"},
+    {"$type": "Services.Assets.ReferenceLoadProvider, Game"},
+    {"$type": "Services.Assets.ObjectInstantiateProvider, Game"}]}})";
+
+}  // namespace
+
+struct StartUpWorld::Installers {
+  std::shared_ptr<Engine::IInstaller> services;
+  Assets::AssetsManagerInstaller manager;
+  Data::DataManagerInstaller data;
+  UI::UiManagerInstaller ui;
+  Loading::LoadingManagerInstaller loading;
+};
+
+StartUpWorld::StartUpWorld(const char* savedLevels) {
+  RegisterAssetTypes();
+  _world = std::make_unique<SceneWorld>();
+  _world->content.Assets().LoadIndex(SampleContentDir() + "/catalogue.json");
+  if (savedLevels) _storage.files["Levels.database"] = savedLevels;
+
+  _installers = std::make_unique<Installers>();
+  Installers& in = *_installers;
+  Engine::FromJson(Engine::ParseJson(kAssetsServiceInstaller, "bootstrap"), in.services, "bootstrap");
+  in.ui.SetUiConfig(_world->content.Assets().Load<UI::UiConfig>("UiConfig"));
+  in.loading.SetLoadingConfig(_world->content.Assets().Load<Loading::LoadingConfig>("LoadingConfig"));
+
+  auto levelsConfig = std::make_shared<Levels::LevelsConfig>();
+  levelsConfig->SetLevelsDatabaseKey("Levels");
+  levelsConfig->BasicsLevelsDatas()[1] = std::make_shared<Levels::LevelData>();
+  Engine::ContainerBuilder builder;
+  in.services->Install(builder);
+  in.manager.Install(builder);
+  in.data.Install(builder);
+  in.ui.Install(builder);
+  // Installed before the levels manager on purpose: the flow starts after every initialise step.
+  in.loading.Install(builder);
+  builder.RegisterInstance(_storage).As<Engine::IStorage>();
+  builder.RegisterEntryPoint<Database::DatabaseManager>()
+      .AsSelf()
+      .WithParameter("databaseConfig", std::make_shared<Database::DatabaseConfig>())
+      .WithParameter("version", std::string("test"));
+  builder.RegisterEntryPoint<Levels::LevelsManager>().AsSelf().WithParameter("levelsConfig", levelsConfig);
+  _root = builder.Build();
+  _root->Inject(*in.services);
+  // As the game scope does: new content is injected from the root scope.
+  Engine::Resolver* container = _root.get();
+  _world->scenes.SetInjector([container](Engine::GameObject& object) {
+    for (Engine::Component* component : object.GetComponents<Engine::Component>())
+      if (auto* injectable = dynamic_cast<Engine::IInjectable*>(component)) container->Inject(*injectable);
+  });
+}
+
+StartUpWorld::~StartUpWorld() {
+  _world->scenes.SetInjector({});
+  _root->Dispose();
+}
+
+}  // namespace TestSupport
