@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -14,6 +17,9 @@ class Transform;
 /// Dropping the prefab destroys the template.
 class Prefab : public ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Prefab, Engine";
+  using RegisteredBases = BasesOf<Prefab, ISerializable>;
+
   Prefab() = default;
   ~Prefab() override;
   Prefab(const Prefab&) = delete;

@@ -4,7 +4,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Ray.h"
 #include "Engine/Scene/Component.h"
 
@@ -23,6 +25,9 @@ enum class CameraClearFlags {
 /// the distance in metres in front of the camera.
 class Camera : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Camera, Engine";
+  using RegisteredBases = BasesOf<Camera, Component>;
+
   bool Orthographic() const { return _orthographic; }
   void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
   /// Vertical field of view in degrees (perspective).

@@ -3,8 +3,10 @@
 #include <glm/vec4.hpp>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Engine {
@@ -21,6 +23,9 @@ namespace Engine {
 /// keyword draws it blended, after the opaque ones.
 class Material : public ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Material, Engine";
+  using RegisteredBases = BasesOf<Material, ISerializable>;
+
   Material() = default;
   /// A copy with the same shader, keywords and properties (a material instance).
   Material(const Material& other) = default;

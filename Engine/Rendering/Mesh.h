@@ -2,7 +2,9 @@
 
 #include <glm/vec3.hpp>
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Engine {
@@ -23,6 +25,9 @@ enum class PrimitiveShape {
 /// "Cylinder", "Plane"), "_size": [x, y, z].
 class Mesh : public ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Mesh, Engine";
+  using RegisteredBases = BasesOf<Mesh, ISerializable>;
+
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
   int VertexCount() const { return _vertexCount; }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Scene/Component.h"
 
@@ -11,6 +13,9 @@ namespace Engine {
 /// Gives its object's renderer a mesh. Content: "_sharedMesh": {"$asset": key}.
 class MeshFilter : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.MeshFilter, Engine";
+  using RegisteredBases = BasesOf<MeshFilter, Component>;
+
   std::shared_ptr<Mesh> SharedMesh() const { return _sharedMesh.Shared(); }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _sharedMesh = AssetPtr<Mesh>(std::move(mesh)); }
 

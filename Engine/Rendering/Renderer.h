@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Content/AssetPtr.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Scene/Component.h"
 
@@ -13,6 +15,9 @@ namespace Engine {
 /// state; the window draws it. Content: "_materials": [{"$asset": key}, ...].
 class Renderer : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Renderer, Engine";
+  using RegisteredBases = BasesOf<Renderer, Component>;
+
   /// A copy of the material list; edit it and give it back with `SetMaterials`.
   std::vector<std::shared_ptr<Material>> Materials() const;
   /// Replaces the material list.

@@ -15,13 +15,7 @@ namespace Engine {
 
 void RegisterRenderingTypes(TypeRegistry& registry) {
   RegisterSceneTypes(registry);
-  registry.Register<Material>("Engine.Material, Engine", Bases<ISerializable>{});
-  registry.Register<Mesh>("Engine.Mesh, Engine", Bases<ISerializable>{});
-  RegisterComponent<Renderer>(registry, "Engine.Renderer, Engine", Bases<Component>{});
-  RegisterComponent<SkinnedMeshRenderer>(registry, "Engine.SkinnedMeshRenderer, Engine", Bases<Renderer>{});
-  RegisterComponent<MeshFilter>(registry, "Engine.MeshFilter, Engine", Bases<Component>{});
-  RegisterComponent<TextLabel>(registry, "Engine.TextLabel, Engine", Bases<Component>{});
-  RegisterComponent<Camera>(registry, "Engine.Camera, Engine", Bases<Component>{});
+  RegisterTypes<Material, Mesh, Renderer, SkinnedMeshRenderer, MeshFilter, TextLabel, Camera>(registry);
 }
 
 }  // namespace Engine

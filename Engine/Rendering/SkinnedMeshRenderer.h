@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/Renderer.h"
 
@@ -11,6 +13,9 @@ namespace Engine {
 /// mesh. Content: "_materials" and "_sharedMesh": {"$asset": key}.
 class SkinnedMeshRenderer : public Renderer {
  public:
+  static constexpr std::string_view kTypeName = "Engine.SkinnedMeshRenderer, Engine";
+  using RegisteredBases = BasesOf<SkinnedMeshRenderer, Renderer>;
+
   std::shared_ptr<Mesh> SharedMesh() const { return _sharedMesh.Shared(); }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _sharedMesh = AssetPtr<Mesh>(std::move(mesh)); }
 

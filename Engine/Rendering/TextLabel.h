@@ -2,7 +2,9 @@
 
 #include <glm/vec4.hpp>
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -11,6 +13,9 @@ namespace Engine {
 /// colour and the height of a line in metres. Content: "_text", "_color", "_characterSize".
 class TextLabel : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.TextLabel, Engine";
+  using RegisteredBases = BasesOf<TextLabel, Component>;
+
   const std::string& Text() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }
   glm::vec4 Color() const { return _color; }

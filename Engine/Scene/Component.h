@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -39,6 +41,9 @@ struct ComponentCallbacks {
 /// overrides; call them only through the engine.
 class Component : public ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Component, Engine";
+  using RegisteredBases = BasesOf<Component, ISerializable>;
+
   Component() = default;
   ~Component() override;
   Component(const Component&) = delete;

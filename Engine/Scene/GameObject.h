@@ -3,8 +3,10 @@
 #include <cassert>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ObjectHandle.h"
 
@@ -24,6 +26,9 @@ class ComponentScheduler;
 /// frees them at the end of the frame.
 class GameObject {
  public:
+  static constexpr std::string_view kTypeName = "Engine.GameObject, Engine";
+  using RegisteredBases = BasesOf<GameObject>;
+
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;

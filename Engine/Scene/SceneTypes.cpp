@@ -8,10 +8,7 @@
 namespace Engine {
 
 void RegisterSceneTypes(TypeRegistry& registry) {
-  registry.Register<ISerializable>("Engine.ISerializable, Engine");
-  RegisterComponent<Component>(registry, "Engine.Component, Engine", Bases<ISerializable>{});
-  RegisterComponent<Transform>(registry, "Engine.Transform, Engine", Bases<Component>{});
-  registry.Register<GameObject>("Engine.GameObject, Engine");
+  RegisterTypes<ISerializable, Component, Transform, GameObject>(registry);
 }
 
 }  // namespace Engine

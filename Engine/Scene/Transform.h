@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -17,6 +18,9 @@ namespace Engine {
 /// transform, its first component.
 class Transform final : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Transform, Engine";
+  using RegisteredBases = BasesOf<Transform, Component>;
+
   glm::vec3 LocalPosition() const { return _localPosition; }
   void SetLocalPosition(glm::vec3 position) { _localPosition = position; }
   glm::quat LocalRotation() const { return _localRotation; }

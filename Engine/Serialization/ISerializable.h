@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+
 namespace Engine {
 
 class JsonArchive;
@@ -8,6 +12,9 @@ class JsonArchive;
 /// serves both directions: `archive.Field("_value", _value)`.
 class ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Engine.ISerializable, Engine";
+  using RegisteredBases = BasesOf<ISerializable>;
+
   virtual ~ISerializable() = default;
   virtual void Serialize(JsonArchive& archive) = 0;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Time/FrameLoop.h"
 
@@ -21,6 +23,9 @@ enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, Wor
 /// frame. Content: "_renderMode", "_sortingOrder", "_worldSize" (world space only).
 class Canvas : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Canvas, Engine";
+  using RegisteredBases = BasesOf<Canvas, Component>;
+
   CanvasRenderMode RenderMode() const { return _renderMode; }
   void SetRenderMode(CanvasRenderMode mode) { _renderMode = mode; }
   int SortingOrder() const { return _sortingOrder; }

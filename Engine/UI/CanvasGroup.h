@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -11,6 +14,9 @@ namespace Engine {
 /// "_ignoreParentGroups".
 class CanvasGroup : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.CanvasGroup, Engine";
+  using RegisteredBases = BasesOf<CanvasGroup, Component>;
+
   /// 0 (invisible) to 1; values outside are clamped.
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -16,6 +18,9 @@ enum class CanvasScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 /// "_matchWidthOrHeight" (0 to 1), "_scaleFactor" (constant pixel size only).
 class CanvasScaler : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.CanvasScaler, Engine";
+  using RegisteredBases = BasesOf<CanvasScaler, Component>;
+
   CanvasScaleMode ScaleMode() const { return _scaleMode; }
   void SetScaleMode(CanvasScaleMode mode) { _scaleMode = mode; }
   /// The resolution the layout is authored for, in pixels.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
 
@@ -14,6 +17,9 @@ enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 /// fitters may adjust the result. Content: "_horizontalFit", "_verticalFit".
 class ContentSizeFitter : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.ContentSizeFitter, Engine";
+  using RegisteredBases = BasesOf<ContentSizeFitter, Component>;
+
   FitMode HorizontalFit() const { return _horizontalFit; }
   void SetHorizontalFit(FitMode mode) { _horizontalFit = mode; }
   FitMode VerticalFit() const { return _verticalFit; }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -10,6 +12,9 @@ namespace Engine {
 /// UI raycast can hit it. Content: "_color", "_raycastTarget".
 class Graphic : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Graphic, Engine";
+  using RegisteredBases = BasesOf<Graphic, Component>;
+
   glm::vec4 Color() const { return _color; }
   void SetColor(glm::vec4 rgba) { _color = rgba; }
   /// The colour's alpha times the alpha of the canvas groups above.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/LayoutGroup.h"
 
 namespace Engine {
@@ -15,6 +17,9 @@ enum class GridConstraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 
 /// "_constraintCount" (at least 1).
 class GridLayoutGroup : public LayoutGroup {
  public:
+  static constexpr std::string_view kTypeName = "Engine.GridLayoutGroup, Engine";
+  using RegisteredBases = BasesOf<GridLayoutGroup, LayoutGroup>;
+
   glm::vec2 CellSize() const { return _cellSize; }
   void SetCellSize(glm::vec2 size) { _cellSize = size; }
   glm::vec2 Spacing() const { return _spacing; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/LayoutGroup.h"
 
 namespace Engine {
@@ -12,6 +15,9 @@ namespace Engine {
 /// "_controlChildHeight", "_childForceExpandWidth", "_childForceExpandHeight".
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
+  static constexpr std::string_view kTypeName = "Engine.HorizontalOrVerticalLayoutGroup, Engine";
+  using RegisteredBases = BasesOf<HorizontalOrVerticalLayoutGroup, LayoutGroup>;
+
   float Spacing() const { return _spacing; }
   void SetSpacing(float spacing) { _spacing = spacing; }
   /// Whether the group sets its children's size along `axis`.

@@ -2,7 +2,9 @@
 
 #include <glm/vec4.hpp>
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/Graphic.h"
 
 namespace Engine {
@@ -19,6 +21,9 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 /// canvas units).
 class Image : public Graphic {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Image, Engine";
+  using RegisteredBases = BasesOf<Image, Graphic>;
+
   const std::string& Sprite() const { return _sprite; }
   void SetSprite(std::string key) { _sprite = std::move(key); }
   ImageType Type() const { return _type; }

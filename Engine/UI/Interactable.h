@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 
@@ -13,6 +16,9 @@ namespace Engine {
 /// up where it went down. Content: "_isInteractable".
 class Interactable : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Interactable, Engine";
+  using RegisteredBases = BasesOf<Interactable, Component>;
+
   /// Own flag and canvas groups together.
   bool IsInteractable() const;
   void SetIsInteractable(bool interactable);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
 
@@ -12,6 +15,9 @@ namespace Engine {
 /// "_flexibleWidth", "_flexibleHeight", "_ignoreLayout".
 class LayoutElement : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.LayoutElement, Engine";
+  using RegisteredBases = BasesOf<LayoutElement, Component>;
+
   float MinSize(Axis axis) const { return axis == Axis::Horizontal ? _minWidth : _minHeight; }
   float PreferredSize(Axis axis) const { return axis == Axis::Horizontal ? _preferredWidth : _preferredHeight; }
   float FlexibleSize(Axis axis) const { return axis == Axis::Horizontal ? _flexibleWidth : _flexibleHeight; }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
 
@@ -17,6 +19,9 @@ class RectTransform;
 /// Content: "_padding", "_childAlignment".
 class LayoutGroup : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.LayoutGroup, Engine";
+  using RegisteredBases = BasesOf<LayoutGroup, Component>;
+
   /// Left, right, top, bottom in canvas units.
   glm::vec4 Padding() const { return _padding; }
   void SetPadding(glm::vec4 leftRightTopBottom) { _padding = leftRightTopBottom; }

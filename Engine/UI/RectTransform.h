@@ -1,7 +1,9 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
 
@@ -18,6 +20,9 @@ class Canvas;
 /// "_pivot", "_anchoredPosition", "_sizeDelta".
 class RectTransform : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.RectTransform, Engine";
+  using RegisteredBases = BasesOf<RectTransform, Component>;
+
   glm::vec2 AnchorMin() const { return _anchorMin; }
   void SetAnchorMin(glm::vec2 anchor) { _anchorMin = anchor; }
   glm::vec2 AnchorMax() const { return _anchorMax; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -8,6 +11,9 @@ namespace Engine {
 /// to the safe area's fraction of the screen (its parent should cover the screen).
 class SafeArea : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.SafeArea, Engine";
+  using RegisteredBases = BasesOf<SafeArea, Component>;
+
   /// Sets the element's anchors to the safe area now.
   void Apply();
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -21,6 +23,9 @@ enum class ScrollMovement { Unrestricted = 0, Clamped = 1 };
 /// "_vertical", "_movementType", "_inertia", "_decelerationRate".
 class ScrollRect : public Component {
  public:
+  static constexpr std::string_view kTypeName = "Engine.ScrollRect, Engine";
+  using RegisteredBases = BasesOf<ScrollRect, Component>;
+
   void SetContent(ComponentHandle<RectTransform> content) { _content = content; }
   void SetViewport(ComponentHandle<RectTransform> viewport) { _viewport = viewport; }
   void SetAxes(bool horizontal, bool vertical);

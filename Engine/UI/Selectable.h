@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/Interactable.h"
 
 namespace Engine {
@@ -12,6 +15,9 @@ enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected =
 /// `OnStateChangedTo` tells the looks (and the window's drawing) about each change.
 class Selectable : public Interactable {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Selectable, Engine";
+  using RegisteredBases = BasesOf<Selectable, Interactable>;
+
   SelectionState State() const;
   bool IsSelectedState() const { return _selected; }
   /// Marks the control as the chosen one (or not).

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/Selectable.h"
 
 namespace Engine {
@@ -10,6 +13,9 @@ namespace Engine {
 /// "_maxValue", "_wholeNumbers", "_value".
 class Slider : public Selectable {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Slider, Engine";
+  using RegisteredBases = BasesOf<Slider, Selectable>;
+
   float MinValue() const { return _minValue; }
   float MaxValue() const { return _maxValue; }
   /// Sets the range (swapped when reversed) and clamps the value into it.

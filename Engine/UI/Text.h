@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UiRect.h"
 
@@ -21,6 +22,9 @@ class IFontMetrics;
 /// "_autoSize", "_fontSizeMin", "_fontSizeMax", "_maxVisibleCharacters" (-1: all).
 class Text : public Graphic {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Text, Engine";
+  using RegisteredBases = BasesOf<Text, Graphic>;
+
   const std::string& GetText() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }
   const std::string& Font() const { return _font; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/Selectable.h"
 
 namespace Engine {
@@ -8,6 +11,9 @@ namespace Engine {
 /// Content: the interactable's fields, "_isOn".
 class Toggle : public Selectable {
  public:
+  static constexpr std::string_view kTypeName = "Engine.Toggle, Engine";
+  using RegisteredBases = BasesOf<Toggle, Selectable>;
+
   bool IsOn() const { return _isOn; }
   /// Sets the value; raises `OnValueChanged` when it changes.
   void SetIsOn(bool on);

@@ -24,31 +24,14 @@ namespace Engine {
 
 void RegisterUiTypes(TypeRegistry& registry) {
   RegisterSceneTypes(registry);
-  RegisterComponent<RectTransform>(registry, "Engine.RectTransform, Engine", Bases<Component>{});
-  RegisterComponent<Canvas>(registry, "Engine.Canvas, Engine", Bases<Component>{});
-  RegisterComponent<CanvasScaler>(registry, "Engine.CanvasScaler, Engine", Bases<Component>{});
-  RegisterComponent<CanvasGroup>(registry, "Engine.CanvasGroup, Engine", Bases<Component>{});
-  RegisterComponent<SafeArea>(registry, "Engine.SafeArea, Engine", Bases<Component>{});
-  RegisterComponent<RectMask>(registry, "Engine.RectMask, Engine", Bases<Component>{});
-  registry.Register<Graphic>("Engine.Graphic, Engine", Bases<Component>{});
-  RegisterComponent<Image>(registry, "Engine.Image, Engine", Bases<Graphic>{});
-  RegisterComponent<Text>(registry, "Engine.Text, Engine", Bases<Graphic>{});
-  RegisterComponent<Interactable>(registry, "Engine.Interactable, Engine", Bases<Component>{});
-  registry.Register<Selectable>("Engine.Selectable, Engine", Bases<Interactable>{});
-  RegisterComponent<Button>(registry, "Engine.Button, Engine", Bases<Selectable>{});
-  RegisterComponent<Toggle>(registry, "Engine.Toggle, Engine", Bases<Selectable>{});
-  RegisterComponent<Slider>(registry, "Engine.Slider, Engine", Bases<Selectable>{});
-  RegisterComponent<ScrollRect>(registry, "Engine.ScrollRect, Engine", Bases<Component>{});
-  RegisterComponent<LayoutElement>(registry, "Engine.LayoutElement, Engine", Bases<Component>{});
-  registry.Register<LayoutGroup>("Engine.LayoutGroup, Engine", Bases<Component>{});
-  registry.Register<HorizontalOrVerticalLayoutGroup>("Engine.HorizontalOrVerticalLayoutGroup, Engine",
-                                                     Bases<LayoutGroup>{});
-  RegisterComponent<HorizontalLayoutGroup>(registry, "Engine.HorizontalLayoutGroup, Engine",
-                                           Bases<HorizontalOrVerticalLayoutGroup>{});
-  RegisterComponent<VerticalLayoutGroup>(registry, "Engine.VerticalLayoutGroup, Engine",
-                                         Bases<HorizontalOrVerticalLayoutGroup>{});
-  RegisterComponent<GridLayoutGroup>(registry, "Engine.GridLayoutGroup, Engine", Bases<LayoutGroup>{});
-  RegisterComponent<ContentSizeFitter>(registry, "Engine.ContentSizeFitter, Engine", Bases<Component>{});
+  RegisterTypes<RectTransform, Canvas, CanvasScaler, CanvasGroup, SafeArea, RectMask>(registry);
+  registry.Register<Graphic>();
+  RegisterTypes<Image, Text, Interactable>(registry);
+  registry.Register<Selectable>();
+  RegisterTypes<Button, Toggle, Slider, ScrollRect, LayoutElement>(registry);
+  registry.Register<LayoutGroup>();
+  registry.Register<HorizontalOrVerticalLayoutGroup>();
+  RegisterTypes<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter>(registry);
 }
 
 }  // namespace Engine

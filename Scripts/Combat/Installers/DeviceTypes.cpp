@@ -1,5 +1,3 @@
-#include <string>
-
 #include "Combat/Installers/CombatTypes.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Combat/Specifics/Devices/UsableDevice.h"
@@ -15,39 +13,16 @@
 
 namespace Implementations::Combat {
 
-namespace {
-std::string CombatName(const char* className) {
-  return std::string("Implementations.Combat.") + className + ", " + Fundamentals::kGameModule;
-}
-}  // namespace
-
 void RegisterDeviceTypes(Engine::TypeRegistry& registry) {
-  using Engine::Bases;
-  using Engine::RegisterComponent;
-  using Fundamentals::AttributeHandler;
   Fundamentals::RegisterSceneObjectTypes(registry);
 
-  RegisterComponent<Device>(registry, CombatName("Device"), Bases<Fundamentals::AttributableSceneObject>{});
-  RegisterComponent<UsableDevice>(registry, CombatName("UsableDevice"), Bases<Device>{});
-  RegisterComponent<Projectile>(registry, CombatName("Projectile"), Bases<Fundamentals::AttributableSceneObject>{});
+  Engine::RegisterTypes<Device, UsableDevice, Projectile>(registry);
   ::Services::Assets::RegisterInstantiateContracts<Device>(registry);
   ::Services::Assets::RegisterInstantiateContracts<Projectile>(registry);
 
-  RegisterComponent<DeviceAttributeHandler>(registry, CombatName("DeviceAttributeHandler"), Bases<AttributeHandler>{});
-  RegisterComponent<MainDeviceAttributeHandler>(registry, CombatName("MainDeviceAttributeHandler"),
-                                                Bases<AttributeHandler>{});
-  RegisterComponent<SecondDeviceAttributeHandler>(registry, CombatName("SecondDeviceAttributeHandler"),
-                                                  Bases<AttributeHandler>{});
-  RegisterComponent<UseDeviceAttributeHandler>(registry, CombatName("UseDeviceAttributeHandler"),
-                                               Bases<AttributeHandler>{});
-  RegisterComponent<UseMainDeviceAttributeHandler>(registry, CombatName("UseMainDeviceAttributeHandler"),
-                                                   Bases<AttributeHandler>{});
-  RegisterComponent<UseSecondDeviceAttributeHandler>(registry, CombatName("UseSecondDeviceAttributeHandler"),
-                                                     Bases<AttributeHandler>{});
-  RegisterComponent<RefreshAttributeHandler>(registry, CombatName("RefreshAttributeHandler"),
-                                             Bases<AttributeHandler>{});
-  RegisterComponent<RefreshSecondAttributeHandler>(registry, CombatName("RefreshSecondAttributeHandler"),
-                                                   Bases<AttributeHandler>{});
+  Engine::RegisterTypes<DeviceAttributeHandler, MainDeviceAttributeHandler, SecondDeviceAttributeHandler,
+                        UseDeviceAttributeHandler, UseMainDeviceAttributeHandler, UseSecondDeviceAttributeHandler,
+                        RefreshAttributeHandler, RefreshSecondAttributeHandler>(registry);
 }
 
 }  // namespace Implementations::Combat

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Factories/Basics/IFactory.h"
 
@@ -9,6 +12,9 @@ namespace Implementations::Factories {
 /// (devices, units, projectiles).
 class AbstractFactoryConfig : public Engine::ISerializable, public IFactory {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Factories.AbstractFactoryConfig, Game";
+  using RegisteredBases = Engine::BasesOf<AbstractFactoryConfig, Engine::ISerializable, IFactory>;
+
   /// No fields of its own.
   void Serialize(Engine::JsonArchive&) override {}
 };

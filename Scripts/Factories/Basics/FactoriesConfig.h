@@ -3,10 +3,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Factories/Basics/IFactory.h"
@@ -18,6 +20,9 @@ namespace Implementations::Factories {
 /// of a class and each value a factory of that class (or null).
 class FactoriesConfig : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Factories.FactoriesConfig, Game";
+  using RegisteredBases = Engine::BasesOf<FactoriesConfig, Engine::ISerializable>;
+
   using Entry = std::pair<std::string, std::shared_ptr<IFactory>>;
 
   /// The factory of the entry whose class is exactly T (a base or derived class

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Factories/Basics/FactoriesConfig.h"
@@ -14,6 +16,9 @@ namespace Implementations::Factories {
 /// `IUnitsFactory`.
 class FactoriesInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Factories.FactoriesInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<FactoriesInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
   /// Reads or writes "_config", a configuration asset by key; a read without the

@@ -1,8 +1,7 @@
 #include "Factories/Installers/FactoriesTypes.h"
 
-#include <string>
-
 #include "Combat/Installers/CombatTypes.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Factories/Basics/AbstractFactoryConfig.h"
 #include "Factories/Basics/FactoriesConfig.h"
@@ -18,29 +17,15 @@
 
 namespace Implementations::Factories {
 
-namespace {
-std::string Name(const char* className) {
-  return std::string("Implementations.Factories.") + className + ", " + Fundamentals::kGameModule;
-}
-}  // namespace
-
 void RegisterFactoriesTypes(Engine::TypeRegistry& registry) {
-  using Engine::Bases;
-  using Engine::ISerializable;
   Units::RegisterUnitsTypes(registry);
   Combat::RegisterCombatTypes(registry);
   VFX::RegisterVFXTypes(registry);
   ::Services::Assets::RegisterInstantiateContracts<Units::Unit>(registry);
-  registry.Register<Units::IUnitsFactory>(std::string("Implementations.Units.IUnitsFactory, ") +
-                                          Fundamentals::kGameModule);
+  Engine::RegisterTypes<Units::IUnitsFactory>(registry);
 
-  registry.Register<IFactory>(Name("IFactory"));
-  registry.Register<AbstractFactoryConfig>(Name("AbstractFactoryConfig"), Bases<ISerializable, IFactory>{});
-  registry.Register<DevicesFactory>(Name("DevicesFactory"), Bases<AbstractFactoryConfig>{});
-  registry.Register<UnitsFactory>(Name("UnitsFactory"), Bases<AbstractFactoryConfig, Units::IUnitsFactory>{});
-  registry.Register<ParticlesFactory>(Name("ParticlesFactory"), Bases<ISerializable, IFactory>{});
-  registry.Register<FactoriesConfig>(Name("FactoriesConfig"), Bases<ISerializable>{});
-  registry.Register<FactoriesInstaller>(Name("FactoriesInstaller"), Bases<ISerializable, Engine::IInstaller>{});
+  Engine::RegisterTypes<IFactory, AbstractFactoryConfig, DevicesFactory, UnitsFactory, ParticlesFactory,
+                        FactoriesConfig, FactoriesInstaller>(registry);
 }
 
 }  // namespace Implementations::Factories

@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Assets/Basics/AssetsManager.h"
 #include "Combat/Specifics/Devices/Device.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -23,6 +25,9 @@ namespace Implementations::Factories {
 /// spawns with is queued for release at the next scene switch.
 class DevicesFactory : public AbstractFactoryConfig, public Engine::Injectable<DevicesFactory> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Factories.DevicesFactory, Game";
+  using RegisteredBases = Engine::BasesOf<DevicesFactory, AbstractFactoryConfig>;
+
   using Contract = ::Services::Assets::ReferenceInstantiateContract<Combat::Device>;
   using DeviceHandle = Engine::ComponentHandle<Combat::Device>;
 

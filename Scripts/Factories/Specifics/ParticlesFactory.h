@@ -5,8 +5,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Assets/Basics/AssetsManager.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -27,6 +29,9 @@ namespace Implementations::Factories {
 /// the effect was placed; an id without a contract completes at once with none.
 class ParticlesFactory : public Engine::ISerializable, public IFactory, public Engine::Injectable<ParticlesFactory> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Factories.ParticlesFactory, Game";
+  using RegisteredBases = Engine::BasesOf<ParticlesFactory, Engine::ISerializable, IFactory>;
+
   using Contract = ::Services::Assets::ReferenceInstantiateContract<VFX::ParticleInstance>;
   using Instance = Engine::ComponentHandle<VFX::ParticleInstance>;
 

@@ -4,9 +4,11 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "Assets/Basics/AssetsManager.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -32,6 +34,9 @@ class UnitsFactory : public AbstractFactoryConfig,
                      public Units::IUnitsFactory,
                      public Engine::Injectable<UnitsFactory> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Factories.UnitsFactory, Game";
+  using RegisteredBases = Engine::BasesOf<UnitsFactory, AbstractFactoryConfig, Units::IUnitsFactory>;
+
   using Contract = ::Services::Assets::ReferenceInstantiateContract<Units::Unit>;
   using UnitHandle = Engine::ComponentHandle<Units::Unit>;
 

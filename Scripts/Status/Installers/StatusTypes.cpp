@@ -1,4 +1,3 @@
-#include "Gameplay/Installers/GameplayTypes.h"
 #include "Status/Installers/StatusTypes.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
@@ -7,6 +6,7 @@
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
+#include "Gameplay/Installers/GameplayTypes.h"
 #include "Status/Basics/AttributeController.h"
 #include "Status/Basics/AttributeOperationData.h"
 #include "Status/Basics/DamageAttribute.h"
@@ -22,17 +22,17 @@
 #include "Status/Installers/StatusesManagerInstaller.h"
 #include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/AttributesController.h"
-#include "Status/Specifics/Handlers/FireGunBurnAttributeHandler.h"
-#include "Status/Specifics/Handlers/MolotovBurnAttributeHandler.h"
-#include "Status/Specifics/StatusesController.h"
-#include "Status/Specifics/StatusesDamageReceiver.h"
 #include "Status/Specifics/Handlers/BurnAttributeHandler.h"
 #include "Status/Specifics/Handlers/CheerBuffAttributeHandler.h"
+#include "Status/Specifics/Handlers/FireGunBurnAttributeHandler.h"
+#include "Status/Specifics/Handlers/MolotovBurnAttributeHandler.h"
 #include "Status/Specifics/Handlers/ParticleEffectHandler.h"
 #include "Status/Specifics/Handlers/SlowEffectAttributeHandler.h"
 #include "Status/Specifics/Handlers/StunAttributeHandler.h"
 #include "Status/Specifics/Handlers/ToxinAttributeHandler.h"
 #include "Status/Specifics/Handlers/ToxinProjectileAttributeHandler.h"
+#include "Status/Specifics/StatusesController.h"
+#include "Status/Specifics/StatusesDamageReceiver.h"
 
 namespace Implementations::Status {
 
@@ -61,13 +61,8 @@ void RegisterStatusTypes(Engine::TypeRegistry& registry) {
 
   Engine::RegisterTypes<DamageAttribute, StatusesDamageReceiver, FireGunBurnAttributeHandler,
                         MolotovBurnAttributeHandler>(registry);
-  Engine::RegisterComponent<ToxinAttributeHandler>(registry, "Implementations.Status.ToxinAttributeHandler, Game", Engine::Bases<Fundamentals::AttributeHandler>{});
-  Engine::RegisterComponent<ParticleEffectHandler>(registry, "Implementations.Status.ParticleEffectHandler, Game", Engine::Bases<Fundamentals::AttributeHandler>{});
-  Engine::RegisterComponent<BurnAttributeHandler>(registry, "Implementations.Status.BurnAttributeHandler, Game", Engine::Bases<ParticleEffectHandler>{});
-  Engine::RegisterComponent<SlowEffectAttributeHandler>(registry, "Implementations.Status.SlowEffectAttributeHandler, Game", Engine::Bases<ParticleEffectHandler>{});
-  Engine::RegisterComponent<StunAttributeHandler>(registry, "Implementations.Status.StunAttributeHandler, Game", Engine::Bases<ParticleEffectHandler>{});
-  Engine::RegisterComponent<CheerBuffAttributeHandler>(registry, "Implementations.Status.CheerBuffAttributeHandler, Game", Engine::Bases<ParticleEffectHandler>{});
-  Engine::RegisterComponent<ToxinProjectileAttributeHandler>(registry, "Implementations.Status.ToxinProjectileAttributeHandler, Game", Engine::Bases<ParticleEffectHandler>{});
+  Engine::RegisterTypes<ToxinAttributeHandler, ParticleEffectHandler, BurnAttributeHandler, SlowEffectAttributeHandler,
+                        StunAttributeHandler, CheerBuffAttributeHandler, ToxinProjectileAttributeHandler>(registry);
 }
 
 }  // namespace Implementations::Status

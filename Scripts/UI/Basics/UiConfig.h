@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "UI/Basics/UiElementParameters.h"
 
@@ -15,6 +17,9 @@ namespace Implementations::UI {
 /// registered UI element class fails the read with file and path.
 class UiConfig : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.UI.UiConfig, Game";
+  using RegisteredBases = Engine::BasesOf<UiConfig, Engine::ISerializable>;
+
   /// The parameters of exactly `elementClass`; the default record when it has none.
   UiElementParameters GetUiElementParameters(std::type_index elementClass) const;
   /// Adds or replaces the parameters of a class (code and tests).

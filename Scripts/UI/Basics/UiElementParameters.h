@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Services/Assets/Basics/ReferenceInstantiateContract.h"
 
@@ -15,6 +17,9 @@ class UiElement;
 /// {"Contract": {instantiate contract}, "IsSingleton": bool}.
 class UiElementParameters : public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.UI.UiElementParameters, Game";
+  using RegisteredBases = Engine::BasesOf<UiElementParameters, Engine::ISerializable>;
+
   using Contract = ::Services::Assets::ReferenceInstantiateContract<UiElement>;
 
   UiElementParameters() = default;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Content/AssetPtr.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "UI/Basics/UiConfig.h"
@@ -13,6 +16,9 @@ namespace Implementations::UI {
 /// "Implementations.UI.UiManagerInstaller, Game", "_uiConfig": {"$asset": key}}.
 class UiManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.UI.UiManagerInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<UiManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
+
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;
   /// Reads or writes "_uiConfig"; a read without the asset fails with file and path.

@@ -25,15 +25,9 @@ void RegisterUiTypes(Engine::TypeRegistry& registry) {
   // The hide parent of the elements is published by a transform provider.
   Data::RegisterDataTypes(registry);
   Engine::RegisterInjectionTypes(registry);
-  Engine::RegisterComponent<UiElement>(registry, "Implementations.UI.UiElement, Game", Engine::Bases<Engine::Interactable>{});
-  Engine::RegisterComponent<LoadingScreen>(registry, "Implementations.UI.LoadingScreen, Game", Engine::Bases<UiElement>{});
-  Engine::RegisterComponent<UiContainer>(registry, "Implementations.UI.UiContainer, Game", Engine::Bases<Engine::Component>{});
+  Engine::RegisterTypes<UiElement, LoadingScreen, UiContainer>(registry);
   ::Services::Assets::RegisterInstantiateContracts<UiElement>(registry);
-  registry.Register<UiElementParameters>("Implementations.UI.UiElementParameters, Game",
-                                         Engine::Bases<Engine::ISerializable>{});
-  registry.Register<UiConfig>("Implementations.UI.UiConfig, Game", Engine::Bases<Engine::ISerializable>{});
-  registry.Register<UiManagerInstaller>("Implementations.UI.UiManagerInstaller, Game",
-                                        Engine::Bases<Engine::ISerializable, Engine::IInstaller>{});
+  Engine::RegisterTypes<UiElementParameters, UiConfig, UiManagerInstaller>(registry);
 }
 
 }  // namespace Implementations::UI

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/UiElement.h"
 
@@ -17,7 +20,7 @@ namespace Implementations::UI {
 class LoadingScreen : public UiElement {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.LoadingScreen, Game";
-  using RegisteredBases = Engine::BasesOf<LoadingScreen, Engine::Component>;
+  using RegisteredBases = Engine::BasesOf<LoadingScreen, UiElement>;
 
   /// The fraction of the switch done, 0 to 1.
   float Progress() const { return _progress; }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
@@ -19,6 +21,9 @@ class UiElement;
 /// container keeps its elements but is not searched. Content: "_layerOrder".
 class UiContainer : public Engine::Component, public Engine::Injectable<UiContainer> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.UI.UiContainer, Game";
+  using RegisteredBases = Engine::BasesOf<UiContainer, Engine::Component>;
+
   void Construct(std::shared_ptr<UiManager> uiManager);
 
   int LayerOrder() const { return _layerOrder; }

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Data/Basics/DataManager.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -28,6 +30,9 @@ class UiElement : public Engine::Interactable,
                   public ::Services::Assets::IAssetInstance,
                   public Engine::Injectable<UiElement> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.UI.UiElement, Game";
+  using RegisteredBases = Engine::BasesOf<UiElement, Engine::Interactable>;
+
   /// Takes the registry and asks it for "UI Hidden", now and whenever it is published later.
   void Construct(std::shared_ptr<Data::DataManager> dataManager);
 

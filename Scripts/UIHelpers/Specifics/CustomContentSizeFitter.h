@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/ContentSizeFitter.h"
 
 namespace Implementations::UIHelpers {
@@ -10,6 +13,9 @@ namespace Implementations::UIHelpers {
 /// fields, "limitWidth", "maxWidth", "limitHeight", "maxHeight".
 class CustomContentSizeFitter : public Engine::ContentSizeFitter {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.UIHelpers.CustomContentSizeFitter, Game";
+  using RegisteredBases = Engine::BasesOf<CustomContentSizeFitter, Engine::ContentSizeFitter>;
+
   bool LimitWidth() const { return _limitWidth; }
   void SetLimitWidth(bool limit);
   float MaxWidth() const { return _maxWidth; }

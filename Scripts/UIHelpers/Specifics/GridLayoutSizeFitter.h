@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -14,6 +17,9 @@ namespace Implementations::UIHelpers {
 /// screen that filled the grid asks. Content: "_gridLayout", "_gridTransform".
 class GridLayoutSizeFitter : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.UIHelpers.GridLayoutSizeFitter, Game";
+  using RegisteredBases = Engine::BasesOf<GridLayoutSizeFitter, Engine::Component>;
+
   void SetGrid(Engine::ComponentHandle<Engine::GridLayoutGroup> grid,
                Engine::ComponentHandle<Engine::RectTransform> rect);
   /// With a fixed column count sets the height, with a fixed row count the

@@ -2,7 +2,9 @@
 
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -21,6 +23,9 @@ namespace Implementations::UIHelpers {
 /// "_interactable", "_scaledTransform", "_scalingDuration", "_defaultScale", "_pressedScale".
 class PressedEffect : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.UIHelpers.PressedEffect, Game";
+  using RegisteredBases = Engine::BasesOf<PressedEffect, Engine::Component>;
+
   void SetTargets(Engine::ComponentHandle<Engine::Interactable> interactable,
                   Engine::ComponentHandle<Engine::Transform> scaled);
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -16,6 +18,9 @@ class ISelectable;
 /// selected. Content: "_selectables" (components that are `ISelectable`).
 class SelectablesHandler : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.UIHelpers.SelectablesHandler, Game";
+  using RegisteredBases = Engine::BasesOf<SelectablesHandler, Engine::Component>;
+
   void SetSelectables(std::vector<Engine::ComponentHandle<Engine::Component>> selectables) {
     _selectables = std::move(selectables);
   }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -18,6 +21,9 @@ namespace Implementations::UIHelpers {
 /// "_textComponent", "_typeDelay" (seconds per character).
 class TextTyper : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.UIHelpers.TextTyper, Game";
+  using RegisteredBases = Engine::BasesOf<TextTyper, Engine::Component>;
+
   void SetText(Engine::ComponentHandle<Engine::Text> text) { _textComponent = text; }
   void SetTypeDelay(float seconds) { _typeDelay = seconds; }
   bool IsTyping() const { return _isTyping; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -14,6 +17,9 @@ namespace Implementations::UIHelpers {
 /// asks. Content: "_layoutGroup", "_layoutTransform".
 class VerticalLayoutSizeFitter : public Engine::Component {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.UIHelpers.VerticalLayoutSizeFitter, Game";
+  using RegisteredBases = Engine::BasesOf<VerticalLayoutSizeFitter, Engine::Component>;
+
   void SetLayout(Engine::ComponentHandle<Engine::VerticalLayoutGroup> group,
                  Engine::ComponentHandle<Engine::RectTransform> rect);
   /// Sets the height to the padding plus the heights of the active direct

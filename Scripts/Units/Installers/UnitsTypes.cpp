@@ -46,8 +46,7 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
   Equipments::RegisterEquipmentsTypes(registry);
   Combat::RegisterCombatTypes(registry);
 
-  registry.Register<Items::UniqueIdAttribute>("Implementations.Items.UniqueIdAttribute, Game",
-                                              Engine::Bases<Fundamentals::StringAttribute>{});
+  Engine::RegisterTypes<Items::UniqueIdAttribute>(registry);
 
   Engine::RegisterTypes<UnitAttribute, UnitTypeAttribute, AbilityTypeAttribute, WeaponAbilityTypeAttribute,
                         SupportTypeAttribute, TurretTypeAttribute, EnemyTypeAttribute, EliteEnemyTypeAttribute,
@@ -59,8 +58,7 @@ void RegisterUnitsTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<Unit, AttributableLinker, EnemiesGroup, UnitProvider, RandomMoveSpeedController,
                         UnitSpawnPoint>(registry);
   ::Services::Assets::RegisterInstantiateContracts<Unit>(registry);
-  Engine::RegisterComponent<DamageReceiverLinker>(registry, "Implementations.Units.DamageReceiverLinker, Game",
-                                                  Engine::Bases<Engine::Component>{});
+  Engine::RegisterTypes<DamageReceiverLinker>(registry);
 }
 
 }  // namespace Implementations::Units

@@ -1,7 +1,5 @@
 #include "VFX/Installers/VFXTypes.h"
 
-#include <string>
-
 #include "Engine/Particles/ParticleTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
@@ -14,9 +12,7 @@ namespace Implementations::VFX {
 void RegisterVFXTypes(Engine::TypeRegistry& registry) {
   Fundamentals::RegisterSceneObjectTypes(registry);
   Engine::RegisterParticleTypes(registry);
-  Engine::RegisterComponent<ParticleInstance>(
-      registry, std::string("Implementations.VFX.ParticleInstance, ") + Fundamentals::kGameModule,
-      Engine::Bases<Fundamentals::SceneObject>{});
+  Engine::RegisterTypes<ParticleInstance>(registry);
   ::Services::Assets::RegisterInstantiateContracts<ParticleInstance>(registry);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Components/SceneObject.h"
@@ -10,6 +13,9 @@ namespace Implementations::VFX {
 /// with the particle system it plays ("_particles", a component of the effect).
 class ParticleInstance : public Fundamentals::SceneObject {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.VFX.ParticleInstance, Game";
+  using RegisteredBases = Engine::BasesOf<ParticleInstance, Fundamentals::SceneObject>;
+
   /// The effect's particle system, or null when none is set or it was destroyed.
   Engine::ParticleSystem* Particles() const { return _particles.Get(); }
   void SetParticles(Engine::ParticleSystem* particles) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Combat/Basics/AttributeKinds.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -18,6 +20,8 @@ struct AggroTarget {
 class AggroTargetEffectAttribute
     : public GameplayVariable<AggroTargetEffectAttribute, AggroTarget, Fundamentals::ClassEquality::Own> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.AggroTargetEffectAttribute, Game";
+
   void Serialize(Engine::JsonArchive&) override {}
 
  protected:
@@ -27,11 +31,17 @@ class AggroTargetEffectAttribute
 /// The enemy is lured to the burger skill object.
 class BurgerAggroTargetEffectAttribute
     : public Fundamentals::Cloneable<BurgerAggroTargetEffectAttribute, AggroTargetEffectAttribute,
-                                     Fundamentals::ClassEquality::Own> {};
+                                     Fundamentals::ClassEquality::Own> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.BurgerAggroTargetEffectAttribute, Game";
+};
 
 /// The enemy is taunted by the football support.
 class FootballAggroTargetEffectAttribute
     : public Fundamentals::Cloneable<FootballAggroTargetEffectAttribute, AggroTargetEffectAttribute,
-                                     Fundamentals::ClassEquality::Own> {};
+                                     Fundamentals::ClassEquality::Own> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.FootballAggroTargetEffectAttribute, Game";
+};
 
 }  // namespace Implementations::Combat

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Combat/Basics/AttributeKinds.h"
 #include "Engine/Scene/Component.h"
@@ -13,6 +14,8 @@ namespace Implementations::Combat {
 /// attack record): the attacker's own combat-target component. No saved member.
 class AttackerAttribute : public GameplayVariable<AttackerAttribute, Engine::ComponentHandle<Engine::Component>> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.AttackerAttribute, Game";
+
   void Serialize(Engine::JsonArchive&) override {}
 };
 
@@ -21,6 +24,8 @@ class AttackerAttribute : public GameplayVariable<AttackerAttribute, Engine::Com
 class LastAttackAttribute
     : public GameplayVariable<LastAttackAttribute, std::shared_ptr<Fundamentals::AttributableContainer>> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.LastAttackAttribute, Game";
+
   void Serialize(Engine::JsonArchive&) override {}
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Combat/Specifics/Devices/Device.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -15,6 +17,8 @@ namespace Implementations::Combat {
 class DeviceAttribute
     : public Fundamentals::Cloneable<DeviceAttribute, Fundamentals::IAttribute, Fundamentals::ClassEquality::Own> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.DeviceAttribute, Game";
+
   using DeviceHandle = Engine::ComponentHandle<Device>;
 
   /// Raised with the new device (an empty handle for none) after `OnChanged`.

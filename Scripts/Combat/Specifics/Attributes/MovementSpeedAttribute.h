@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
 
 namespace Implementations::Combat {
@@ -9,6 +11,9 @@ namespace Implementations::Combat {
 /// maximum bound the random speed a unit may get; its maximum also sizes the
 /// collision detectors' position buffers. Compares by its own class.
 class MovementSpeedAttribute : public Fundamentals::Cloneable<MovementSpeedAttribute, Fundamentals::FloatAttribute,
-                                                              Fundamentals::ClassEquality::Own> {};
+                                                              Fundamentals::ClassEquality::Own> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.MovementSpeedAttribute, Game";
+};
 
 }  // namespace Implementations::Combat

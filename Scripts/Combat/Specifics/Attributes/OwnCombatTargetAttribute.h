@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Combat/Basics/AttributeKinds.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -12,6 +14,8 @@ namespace Implementations::Combat {
 class OwnCombatTargetAttribute
     : public GameplayVariable<OwnCombatTargetAttribute, Engine::ComponentHandle<Engine::Component>> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.OwnCombatTargetAttribute, Game";
+
   OwnCombatTargetAttribute() = default;
   /// Holds the component at once, without events.
   explicit OwnCombatTargetAttribute(Engine::ComponentHandle<Engine::Component> target) { _value = target; }

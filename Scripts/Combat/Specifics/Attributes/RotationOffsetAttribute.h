@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <string_view>
 
 #include "Fundamentals/Basics/Cloneable.h"
 
@@ -12,6 +13,8 @@ namespace Implementations::Combat {
 class RotationOffsetAttribute : public Fundamentals::Cloneable<RotationOffsetAttribute, Fundamentals::IAttribute,
                                                                Fundamentals::ClassEquality::Own> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.RotationOffsetAttribute, Game";
+
   const glm::vec3& Value() const { return _value; }
   const glm::vec3& GetValue() const { return _value; }
 

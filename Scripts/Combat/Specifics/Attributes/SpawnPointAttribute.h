@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Fundamentals/Specifics/Attributes/TransformAttribute.h"
 
@@ -12,6 +13,8 @@ namespace Implementations::Combat {
 class SpawnPointAttribute : public Fundamentals::Cloneable<SpawnPointAttribute, Fundamentals::TransformAttribute,
                                                            Fundamentals::ClassEquality::Own> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.SpawnPointAttribute, Game";
+
   SpawnPointAttribute() = default;
   /// Binds the transform at once, without events.
   explicit SpawnPointAttribute(Engine::ComponentHandle<Engine::Transform> transform) { _value = transform; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
 
 namespace Implementations::Combat {
@@ -9,6 +12,9 @@ namespace Implementations::Combat {
 /// its device handlers turn into the calls below.
 class Device : public Fundamentals::AttributableSceneObject {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.Device, Game";
+  using RegisteredBases = Engine::BasesOf<Device, Fundamentals::AttributableSceneObject>;
+
   /// The unit holding the device; null while it is not held (or the holder is gone).
   virtual Fundamentals::IAttributable* Owner() const = 0;
   /// Performs the device's action; a kind may ignore the call while it is busy.

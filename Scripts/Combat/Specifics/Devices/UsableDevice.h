@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "Combat/Specifics/Devices/Device.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 
 namespace Implementations::Combat {
@@ -10,6 +13,9 @@ namespace Implementations::Combat {
 /// weapon kinds give them their behaviour.
 class UsableDevice : public Device {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.UsableDevice, Game";
+  using RegisteredBases = Engine::BasesOf<UsableDevice, Device>;
+
   Fundamentals::IAttributable* Owner() const override;
   void Use() override {}
   void Refresh() override {}

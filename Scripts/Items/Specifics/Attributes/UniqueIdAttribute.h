@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Fundamentals/Specifics/Attributes/StringAttribute.h"
 
@@ -15,6 +16,8 @@ namespace Implementations::Items {
 /// holder of the same identity.
 class UniqueIdAttribute : public Fundamentals::Cloneable<UniqueIdAttribute, Fundamentals::StringAttribute> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Items.UniqueIdAttribute, Game";
+
   /// Holds a new GUID from the global random source.
   UniqueIdAttribute();
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Status/Specifics/Handlers/ParticleEffectHandler.h"
@@ -11,6 +14,9 @@ namespace Implementations::Status {
 /// handed back 1 second later, so live flames fade out.
 class BurnAttributeHandler : public ParticleEffectHandler {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.BurnAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<BurnAttributeHandler, ParticleEffectHandler>;
+
   static constexpr float kReleaseDelaySeconds = 1.0f;
 
   void SetMeshRenderer(Engine::SkinnedMeshRenderer* renderer) {

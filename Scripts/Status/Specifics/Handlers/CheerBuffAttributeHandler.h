@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Status/Specifics/Handlers/ParticleEffectHandler.h"
@@ -10,6 +13,9 @@ namespace Implementations::Status {
 /// added under `EffectsTag`; the marker's removal hands them back at once.
 class CheerBuffAttributeHandler : public ParticleEffectHandler {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.CheerBuffAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<CheerBuffAttributeHandler, ParticleEffectHandler>;
+
   void SetContainer(Engine::Transform* container) {
     _container = Engine::ComponentHandle<Engine::Transform>(container);
   }

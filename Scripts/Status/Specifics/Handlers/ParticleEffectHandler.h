@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
@@ -16,6 +18,9 @@ namespace Implementations::Status {
 /// outlives a pooled unit's life.
 class ParticleEffectHandler : public Fundamentals::AttributeHandler, public Engine::Injectable<ParticleEffectHandler> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.ParticleEffectHandler, Game";
+  using RegisteredBases = Engine::BasesOf<ParticleEffectHandler, Fundamentals::AttributeHandler>;
+
   void Construct(Factories::FactoriesManager& factories);
   /// Sets the particles factory directly (what `Construct` takes from the registry).
   void SetParticlesFactory(std::shared_ptr<Factories::ParticlesFactory> factory) {

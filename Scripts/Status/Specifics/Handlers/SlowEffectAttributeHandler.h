@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Status/Specifics/Handlers/ParticleEffectHandler.h"
@@ -11,6 +14,9 @@ namespace Implementations::Status {
 /// marker's removal or the unit's death hands both back at once.
 class SlowEffectAttributeHandler : public ParticleEffectHandler {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.SlowEffectAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<SlowEffectAttributeHandler, ParticleEffectHandler>;
+
   void SetContainers(Engine::Transform* left, Engine::Transform* right) {
     _vfxLeftContainer = Engine::ComponentHandle<Engine::Transform>(left);
     _vfxRightContainer = Engine::ComponentHandle<Engine::Transform>(right);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Status/Specifics/Handlers/ParticleEffectHandler.h"
@@ -11,6 +14,9 @@ namespace Implementations::Status {
 /// not on a dead unit. The marker's removal or the unit's death hands them back at once.
 class StunAttributeHandler : public ParticleEffectHandler {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.StunAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<StunAttributeHandler, ParticleEffectHandler>;
+
   void SetContainer(Engine::Transform* container) {
     _vfxContainer = Engine::ComponentHandle<Engine::Transform>(container);
   }

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/SkinnedMeshRenderer.h"
@@ -24,6 +26,9 @@ class ToxinAttributeHandler
     : public TickableAttributeHandler<ToxinAttribute, ToxinTickRateAttribute, ToxinDamageAttribute>,
       public Engine::Injectable<ToxinAttributeHandler> {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.ToxinAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<ToxinAttributeHandler, Fundamentals::AttributeHandler>;
+
   static constexpr const char* kGlowKeyword = "USE_GLOW";
 
   void Construct(Factories::FactoriesManager& factories);

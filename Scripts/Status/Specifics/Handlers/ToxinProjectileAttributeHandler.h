@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Status/Specifics/Handlers/ParticleEffectHandler.h"
@@ -11,6 +14,9 @@ namespace Implementations::Status {
 /// handler's disabling hands it back at once.
 class ToxinProjectileAttributeHandler : public ParticleEffectHandler {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Status.ToxinProjectileAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<ToxinProjectileAttributeHandler, ParticleEffectHandler>;
+
   void SetContainer(Engine::Transform* container) {
     _container = Engine::ComponentHandle<Engine::Transform>(container);
   }
