@@ -1,0 +1,15 @@
+#include "Combat/Installers/WeaponTypes.h"
+
+#include "Combat/Specifics/Devices/BuffDevice.h"
+#include "Combat/Specifics/Devices/ChargingWeaponDevice.h"
+#include "Combat/Specifics/Devices/MeleeWeaponDevice.h"
+#include "Combat/Specifics/Devices/RangedWeaponDevice.h"
+#include "Engine/Scene/ComponentRegistry.h"
+
+namespace Implementations::Combat {
+
+void RegisterWeaponTypes(Engine::TypeRegistry& registry) {
+  Engine::RegisterTypes<RangedWeaponDevice, ChargingWeaponDevice, MeleeWeaponDevice, BuffDevice>(registry);
+}
+
+}  // namespace Implementations::Combat
