@@ -1,15 +1,18 @@
 #include "Combat/Installers/WeaponTypes.h"
 
+#include "Combat/Specifics/Attributes/AmountAttribute.h"
 #include "Combat/Specifics/Devices/BuffDevice.h"
 #include "Combat/Specifics/Devices/ChargingWeaponDevice.h"
 #include "Combat/Specifics/Devices/MeleeWeaponDevice.h"
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
+#include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
 namespace Implementations::Combat {
 
 void RegisterWeaponTypes(Engine::TypeRegistry& registry) {
-  Engine::RegisterTypes<RangedWeaponDevice, ChargingWeaponDevice, MeleeWeaponDevice, BuffDevice>(registry);
+  Engine::RegisterTypes<RangedWeaponDevice, ChargingWeaponDevice, MeleeWeaponDevice, BuffDevice, AmountAttribute,
+                         DeviceShootAttributeHandler>(registry);
 }
 
 }  // namespace Implementations::Combat
