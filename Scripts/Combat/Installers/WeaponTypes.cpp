@@ -5,14 +5,19 @@
 #include "Combat/Specifics/Devices/ChargingWeaponDevice.h"
 #include "Combat/Specifics/Devices/MeleeWeaponDevice.h"
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
+#include "Combat/Specifics/Weapons/DeviceAttackAttributeHandler.h"
 #include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
+#include "Combat/Specifics/Weapons/PlayerDeviceShootAttributeHandler.h"
+#include "Combat/Specifics/Weapons/ReloadAttributeHandler.h"
+#include "Combat/Specifics/Weapons/UziDeviceShootAttributeHandler.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
 namespace Implementations::Combat {
 
 void RegisterWeaponTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<RangedWeaponDevice, ChargingWeaponDevice, MeleeWeaponDevice, BuffDevice, AmountAttribute,
-                         DeviceShootAttributeHandler>(registry);
+                         DeviceShootAttributeHandler, PlayerDeviceShootAttributeHandler,
+                         UziDeviceShootAttributeHandler, ReloadAttributeHandler, DeviceAttackAttributeHandler>(registry);
 }
 
 }  // namespace Implementations::Combat

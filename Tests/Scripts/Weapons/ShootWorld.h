@@ -41,8 +41,8 @@ class Dummy : public Engine::Component, public Implementations::Combat::ICombatT
 
 class OwnerContainer : public Implementations::Fundamentals::AttributableComponent {};
 
-/// Records every spawn; each answers at the start of the next frame with a new projectile,
-/// or, with `failing`, with none.
+/// Records every spawn; each answers at the start of the next frame with a new projectile
+/// of damage 10, or, with `failing`, with none.
 class RecordingProjectilesFactory : public Implementations::Combat::IProjectilesFactory {
  public:
   struct Spawn {
@@ -71,6 +71,10 @@ class RecordingProjectilesFactory : public Implementations::Combat::IProjectiles
     co_await Engine::NextFrame(Engine::FramePhase::Initialization, {});
     if (fail) co_return ProjectileHandle();
     auto& projectile = _world.Make("Projectile").AddComponent<Implementations::Combat::Projectile>();
+    auto damage = std::make_shared<Implementations::Equipments::DamageAttribute>();
+    damage->SetValue(10.0f);
+    projectile.AddAttribute<Implementations::Equipments::CharacteristicsTag, Implementations::Equipments::DamageAttribute>(
+        nullptr, damage);
     projectiles.emplace_back(&projectile);
     co_return ProjectileHandle(&projectile);
   }
