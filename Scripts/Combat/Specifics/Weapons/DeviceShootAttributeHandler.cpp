@@ -14,6 +14,7 @@
 #include "Combat/Specifics/Attributes/SpawnPointAttribute.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Combat/Specifics/Projectile.h"
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -24,6 +25,8 @@
 #include "Engine/Time/Time.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Factories/Basics/FactoriesConfig.h"
+#include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 
@@ -52,8 +55,20 @@ glm::quat LookAlong(glm::vec3 direction) {
 
 }  // namespace
 
+void DeviceShootAttributeHandler::Construct(Factories::FactoriesManager& factories) {
+  if (!factories.Config()) return;
+  for (const auto& factory : factories.Config()->Factories())
+    if (auto projectiles = std::dynamic_pointer_cast<IProjectilesFactory>(factory)) {
+      _projectilesFactory = std::move(projectiles);
+      return;
+    }
+}
+
 void DeviceShootAttributeHandler::OnEnable() {
   _lifetime.Begin();
+  Fundamentals::IAttributable* weapon = GetAttributable();
+  if (weapon != nullptr && _spawnPoint.IsValid() && !weapon->ContainAttribute<ParametersTag, SpawnPointAttribute>())
+    weapon->AddAttribute<ParametersTag, SpawnPointAttribute>(nullptr, std::make_shared<SpawnPointAttribute>(_spawnPoint));
   AttributeHandler::OnEnable();
 }
 
@@ -67,6 +82,20 @@ void DeviceShootAttributeHandler::Serialize(Engine::JsonArchive& archive) {
   AttributeHandler::Serialize(archive);
   archive.Field("_canShotDown", _canShotDown);
   archive.Field("_takeShootPointFromOwner", _takeShootPointFromOwner);
+  archive.Field("_spawnPoint", _spawnPoint);
+  if (!archive.IsReading() || archive.Has("_projectileContract"))
+    archive.Field("_projectileContract", *_projectileContract);
+}
+
+std::shared_ptr<IProjectilesFactory::Contract> DeviceShootAttributeHandler::ProjectileContract(
+    const Device& weapon) const {
+  if (const auto own = weapon.GetAttribute<Fundamentals::StaticsTag, ProjectileContractAttribute>();
+      own && own->Value())
+    return own->Value();
+  if (!_projectileContract->AssetReference().Key().empty()) return _projectileContract;
+  throw std::runtime_error(
+      "the weapon has no projectile contract (StaticsTag ProjectileContractAttribute or the handler's "
+      "\"_projectileContract\")");
 }
 
 void DeviceShootAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
@@ -150,9 +179,7 @@ Engine::Task<> DeviceShootAttributeHandler::ConstructTasks(std::shared_ptr<Volle
   if (weapon->Owner() == nullptr || !AimPoint(*weapon->Owner(), targetPoint)) co_return;
   const glm::quat rotation = Aim(start, targetPoint);
 
-  const auto contract = weapon->GetAttribute<Fundamentals::StaticsTag, ProjectileContractAttribute>();
-  if (!contract || !contract->Value())
-    throw std::runtime_error("the weapon has no projectile contract (StaticsTag ProjectileContractAttribute)");
+  const auto contract = ProjectileContract(*weapon);
   if (!_projectilesFactory) throw std::runtime_error("no projectiles factory is set on its shoot handler");
 
   const auto amountAttribute = weapon->GetAttribute<CharacteristicsTag, AmountAttribute>();
@@ -164,7 +191,7 @@ Engine::Task<> DeviceShootAttributeHandler::ConstructTasks(std::shared_ptr<Volle
     const float offset = amount < 2 ? 0.0f : (static_cast<float>(i) - static_cast<float>(amount - 1) * 0.5f) * kVolleySpacing;
     const Engine::Transform* muzzle = spawnHandle.Get();
     const glm::vec3 right = muzzle ? muzzle->Right() : glm::vec3(1.0f, 0.0f, 0.0f);
-    volley->tasks.push_back(TryShootProjectile(contract->Value(), start + offset * right, targetPoint + offset * right,
+    volley->tasks.push_back(TryShootProjectile(contract, start + offset * right, targetPoint + offset * right,
                                                rotation, CurrentTarget(weapon->Owner())));
     if (i + 1 < amount && delay && delay->Value() > 0.0f) {
       co_await Engine::Delay(delay->Value(), token);

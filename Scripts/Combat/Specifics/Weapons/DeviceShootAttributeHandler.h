@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,10 +9,13 @@
 #include <glm/vec3.hpp>
 
 #include "Combat/Basics/IProjectilesFactory.h"
+#include "Combat/Specifics/Projectile.h"
 #include "Engine/Core/BasesOf.h"
+#include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
 namespace Implementations::Combat {
@@ -29,13 +33,17 @@ class ICombatTarget;
 /// with `DelayBetweenAttackAttribute` seconds between shots when above 0. Shots aim at
 /// the owner's combat target, else at its non-zero target position; with neither the
 /// marker goes at once. The projectile contract is the weapon's `StaticsTag`
-/// `ProjectileContractAttribute`.
+/// `ProjectileContractAttribute`, else the handler's own "_projectileContract".
 ///
 /// Each volley keeps its own shots, so a volley never waits for or clears another's. A
 /// volley that cannot fire (no factory, no contract, a failed spawn) logs an error
 /// naming the weapon and still takes the marker away. Disabling the handler takes the
 /// marker away and ends its volleys.
-class DeviceShootAttributeHandler : public Fundamentals::AttributeHandler {
+///
+/// Content binds the muzzle with "_spawnPoint": when enabled on a weapon without a
+/// `ParametersTag` `SpawnPointAttribute`, the handler gives it one holding that transform.
+class DeviceShootAttributeHandler : public Fundamentals::AttributeHandler,
+                                    public Engine::Injectable<DeviceShootAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.DeviceShootAttributeHandler, Game";
   using RegisteredBases = Engine::BasesOf<DeviceShootAttributeHandler, Fundamentals::AttributeHandler>;
@@ -43,17 +51,26 @@ class DeviceShootAttributeHandler : public Fundamentals::AttributeHandler {
   /// Lateral gap in world units between neighbouring shots of one volley.
   static constexpr float kVolleySpacing = 0.35f;
 
+  /// Takes the first factory of the run's table that spawns projectiles; with none, shots log an error.
+  void Construct(Factories::FactoriesManager& factories);
   /// The factory that spawns the projectiles.
   void SetProjectilesFactory(std::shared_ptr<IProjectilesFactory> factory) { _projectilesFactory = std::move(factory); }
 
   /// False: a target below the muzzle is aimed at level with the muzzle.
   void SetCanShotDown(bool canShotDown) { _canShotDown = canShotDown; }
+  /// The contract fired when the weapon carries none of its own.
+  void SetProjectileContract(const IProjectilesFactory::Contract& contract) { *_projectileContract = contract; }
+  /// The asset key of the handler's own contract ("" for none).
+  const std::string& ProjectileContractKey() const { return _projectileContract->AssetReference().Key(); }
+  /// The muzzle a weapon without a spawn point attribute is given when the handler is enabled.
+  void SetSpawnPoint(Engine::Transform* muzzle) { _spawnPoint = Engine::ComponentHandle<Engine::Transform>(muzzle); }
   /// True: the owner's spawn point is used instead of the weapon's.
   void SetTakeShootPointFromOwner(bool fromOwner) { _takeShootPointFromOwner = fromOwner; }
 
   void OnEnable() override;
   void OnDisable() override;
-  /// Reads or writes "_isActive", "_canShotDown" and "_takeShootPointFromOwner".
+  /// Reads or writes "_isActive", "_attributable", "_canShotDown", "_takeShootPointFromOwner", "_spawnPoint"
+  /// and "_projectileContract".
   void Serialize(Engine::JsonArchive& archive) override;
 
   /// Copies the presence of the marker `T` under `TTag`: added to `to` when `from` has it, removed otherwise.
@@ -103,6 +120,8 @@ class DeviceShootAttributeHandler : public Fundamentals::AttributeHandler {
   Engine::Transform* SpawnPoint(Device& weapon) const;
   /// The aim of a shot from `from`: the target's centre, else the owner's non-zero target position.
   static bool AimPoint(const Fundamentals::IAttributable& owner, glm::vec3& point);
+  /// The projectile contract of `weapon`'s shots; throws when there is none.
+  std::shared_ptr<IProjectilesFactory::Contract> ProjectileContract(const Device& weapon) const;
   /// The level-adjusted aim point and the look rotation from `start` towards it.
   glm::quat Aim(glm::vec3 start, glm::vec3& targetPoint) const;
 
@@ -111,6 +130,9 @@ class DeviceShootAttributeHandler : public Fundamentals::AttributeHandler {
 
   std::shared_ptr<IProjectilesFactory> _projectilesFactory;
   Engine::ScopedCancellation _lifetime;
+  Engine::ComponentHandle<Engine::Transform> _spawnPoint;
+  std::shared_ptr<IProjectilesFactory::Contract> _projectileContract =
+      std::make_shared<IProjectilesFactory::Contract>();
   bool _canShotDown = true;
   bool _takeShootPointFromOwner = false;
 };

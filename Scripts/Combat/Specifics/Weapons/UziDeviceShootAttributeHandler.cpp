@@ -37,9 +37,7 @@ Engine::Task<> UziDeviceShootAttributeHandler::ConstructTasks(std::shared_ptr<Vo
   const glm::vec3 start = spawnPoint->Position();
   glm::vec3 targetPoint = aimed->CenterPosition();
   const glm::quat rotation = Aim(start, targetPoint);
-  const auto contract = weapon->GetAttribute<Fundamentals::StaticsTag, ProjectileContractAttribute>();
-  if (!contract || !contract->Value())
-    throw std::runtime_error("the weapon has no projectile contract (StaticsTag ProjectileContractAttribute)");
+  const auto contract = ProjectileContract(*weapon);
   const auto shots = weapon->GetAttribute<CharacteristicsTag, Equipments::ProjectilesPerShotAttribute>();
   const auto delay = weapon->GetAttribute<CharacteristicsTag, Equipments::DelayBetweenAttackAttribute>();
   if (!shots || !delay)
@@ -47,7 +45,7 @@ Engine::Task<> UziDeviceShootAttributeHandler::ConstructTasks(std::shared_ptr<Vo
   const Engine::CancellationToken token = Lifetime();
   for (int i = 0; i < shots->Value(); ++i) {
     volley->tasks.push_back(
-        TryShootProjectile(contract->Value(), start, targetPoint, rotation, CurrentTarget(weapon->Owner())));
+        TryShootProjectile(contract, start, targetPoint, rotation, CurrentTarget(weapon->Owner())));
     co_await Engine::Delay(delay->Value(), token);
     weapon = Weapon();
     if (weapon == nullptr) co_return;
