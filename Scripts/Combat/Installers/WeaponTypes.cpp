@@ -1,5 +1,8 @@
 #include "Combat/Installers/WeaponTypes.h"
 
+#include "Combat/Specifics/Attacks/StopAttackAttributeHandler.h"
+#include "Combat/Specifics/Attacks/UnitHitboxAttackAttributeHandler.h"
+#include "Combat/Specifics/Attacks/UnitShootAttributeHandler.h"
 #include "Combat/Specifics/Attributes/AmountAttribute.h"
 #include "Combat/Specifics/Devices/BuffDevice.h"
 #include "Combat/Specifics/Devices/ChargingWeaponDevice.h"
@@ -18,6 +21,8 @@ void RegisterWeaponTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<RangedWeaponDevice, ChargingWeaponDevice, MeleeWeaponDevice, BuffDevice, AmountAttribute,
                          DeviceShootAttributeHandler, PlayerDeviceShootAttributeHandler,
                          UziDeviceShootAttributeHandler, ReloadAttributeHandler, DeviceAttackAttributeHandler>(registry);
+  Engine::RegisterTypes<UnitShootAttributeHandler, UnitHitboxAttackAttributeHandler, StopAttackAttributeHandler>(
+      registry);
 }
 
 }  // namespace Implementations::Combat
