@@ -1,5 +1,6 @@
 #include "Combat/Installers/WeaponTypes.h"
 
+#include "Combat/Specifics/Attacks/FlashlightShineAttributeHandler.h"
 #include "Combat/Specifics/Attacks/StopAttackAttributeHandler.h"
 #include "Combat/Specifics/Attacks/UnitHitboxAttackAttributeHandler.h"
 #include "Combat/Specifics/Attacks/UnitShootAttributeHandler.h"
@@ -10,8 +11,10 @@
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
 #include "Combat/Specifics/Weapons/DeviceAttackAttributeHandler.h"
 #include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
+#include "Combat/Specifics/Weapons/ExtraUseAttributeHandler.h"
 #include "Combat/Specifics/Weapons/PlayerDeviceShootAttributeHandler.h"
 #include "Combat/Specifics/Weapons/ReloadAttributeHandler.h"
+#include "Combat/Specifics/Weapons/TargetSelectedAttributeHandler.h"
 #include "Combat/Specifics/Weapons/UziDeviceShootAttributeHandler.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
@@ -21,7 +24,8 @@ void RegisterWeaponTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<RangedWeaponDevice, ChargingWeaponDevice, MeleeWeaponDevice, BuffDevice, AmountAttribute,
                          DeviceShootAttributeHandler, PlayerDeviceShootAttributeHandler,
                          UziDeviceShootAttributeHandler, ReloadAttributeHandler, DeviceAttackAttributeHandler>(registry);
-  Engine::RegisterTypes<UnitShootAttributeHandler, UnitHitboxAttackAttributeHandler, StopAttackAttributeHandler>(
+  Engine::RegisterTypes<UnitShootAttributeHandler, UnitHitboxAttackAttributeHandler, StopAttackAttributeHandler,
+                        FlashlightShineAttributeHandler, ExtraUseAttributeHandler, TargetSelectedAttributeHandler>(
       registry);
 }
 

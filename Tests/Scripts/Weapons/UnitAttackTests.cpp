@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "Combat/Specifics/Attacks/FlashlightShineAttributeHandler.h"
 #include "Combat/Specifics/Attacks/StopAttackAttributeHandler.h"
+#include "Combat/Specifics/Attributes/DeviceAttribute.h"
+#include "Combat/Specifics/Devices/RangedWeaponDevice.h"
+#include "Combat/Specifics/Weapons/TargetSelectedAttributeHandler.h"
+#include "Engine/Core/Log.h"
 #include "Combat/Specifics/Attacks/UnitHitboxAttackAttributeHandler.h"
 #include "Combat/Specifics/Attacks/UnitShootAttributeHandler.h"
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
@@ -95,4 +100,42 @@ TEST(UnitAttacks, AStopRequestEndsTheAttackAtOnce) {
   u.unit.AddAttribute<EffectsTag, StopAttackAttribute>();
   EXPECT_EQ(Markers(u.unit), "");
   EXPECT_FALSE((u.unit.ContainAttribute<EffectsTag, StopAttackAttribute>()));
+}
+
+TEST(UnitAttacks, TheLightShinesWhileItsMarkerHolds) {
+  TestSupport::SceneWorld world;
+  Engine::GameObject& weaponObject = world.Make("Weapon", nullptr, false);
+  auto& weapon = weaponObject.AddComponent<UnitContainer>();
+  auto& handler = weaponObject.AddComponent<FlashlightShineAttributeHandler>();
+  Engine::GameObject& light = world.Make("Light", &weaponObject, false);
+  handler.SetAttributable(&weapon);
+  handler.SetLightObject(light);
+  weaponObject.SetActive(true);
+  weapon.AddAttribute<EffectsTag, ShineEffectAttribute>();
+  EXPECT_TRUE(light.ActiveSelf());
+  weapon.RemoveAttribute<EffectsTag, ShineEffectAttribute>();
+  EXPECT_FALSE(light.ActiveSelf());
+}
+
+TEST(UnitAttacks, ASelectedTargetIsMirroredOntoTheHeldDevice) {
+  TestSupport::SceneWorld world;
+  Engine::GameObject& unitObject = world.Make("Unit", nullptr, false);
+  auto& unit = unitObject.AddComponent<UnitContainer>();
+  unitObject.AddComponent<TargetSelectedAttributeHandler>().SetAttributable(&unit);
+  auto& device = world.Make("Weapon").AddComponent<RangedWeaponDevice>();
+  auto slot = std::make_shared<DeviceAttribute>();
+  unit.AddAttribute<Gameplay::VariablesTag, DeviceAttribute>(nullptr, slot);
+  unitObject.SetActive(true);
+
+  Engine::LogCapture log;
+  unit.AddAttribute<EffectsTag, TargetSelectedAttribute>();
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Device does not exist!"));
+  unit.RemoveAttribute<EffectsTag, TargetSelectedAttribute>();
+
+  slot->SetValue(DeviceAttribute::DeviceHandle(&device));
+  unit.AddAttribute<EffectsTag, TargetSelectedAttribute>();
+  EXPECT_TRUE((device.ContainAttribute<EffectsTag, TargetSelectedAttribute>()));
+  EXPECT_TRUE((unit.ContainAttribute<EffectsTag, TargetSelectedAttribute>())) << "the unit keeps its marker";
+  unit.RemoveAttribute<EffectsTag, TargetSelectedAttribute>();
+  EXPECT_FALSE((device.ContainAttribute<EffectsTag, TargetSelectedAttribute>()));
 }
