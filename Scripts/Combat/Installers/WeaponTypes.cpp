@@ -22,8 +22,8 @@ namespace Implementations::Combat {
 
 void RegisterWeaponTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<RangedWeaponDevice, ChargingWeaponDevice, MeleeWeaponDevice, BuffDevice, AmountAttribute,
-                         DeviceShootAttributeHandler, PlayerDeviceShootAttributeHandler,
-                         UziDeviceShootAttributeHandler, ReloadAttributeHandler, DeviceAttackAttributeHandler>(registry);
+                        DeviceShootAttributeHandler, PlayerDeviceShootAttributeHandler, UziDeviceShootAttributeHandler,
+                        ReloadAttributeHandler, DeviceAttackAttributeHandler>(registry);
   Engine::RegisterTypes<UnitShootAttributeHandler, UnitHitboxAttackAttributeHandler, StopAttackAttributeHandler,
                         FlashlightShineAttributeHandler, ExtraUseAttributeHandler, TargetSelectedAttributeHandler>(
       registry);

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "Combat/Specifics/Attributes/AmountAttribute.h"
-#include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
+#include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
 #include "Engine/Core/Log.h"
 #include "ShootWorld.h"
 
@@ -27,8 +26,8 @@ using World = WeaponTests::ShootWorld<RangedWeaponDevice, DeviceShootAttributeHa
 constexpr double kFrame = 1.0 / 60.0;
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
-  EXPECT_LT(glm::length(actual - expected), 1e-4f) << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z
-                                                   << ")";
+  EXPECT_LT(glm::length(actual - expected), 1e-4f)
+      << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 }  // namespace

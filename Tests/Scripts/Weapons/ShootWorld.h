@@ -3,11 +3,10 @@
 // A held ranged weapon with a shoot handler, its owner, a combat target and a
 // projectiles factory that records each spawn and answers at the next frame.
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "Combat/Basics/ICombatTarget.h"
 #include "Combat/Basics/IProjectilesFactory.h"
@@ -55,7 +54,8 @@ class RecordingProjectilesFactory : public Implementations::Combat::IProjectiles
 
   explicit RecordingProjectilesFactory(TestSupport::SceneWorld& world) : _world(world) {}
 
-  Engine::Task<ProjectileHandle> SpawnProjectile(std::shared_ptr<Contract>, const Implementations::Fundamentals::IAttributable*,
+  Engine::Task<ProjectileHandle> SpawnProjectile(std::shared_ptr<Contract>,
+                                                 const Implementations::Fundamentals::IAttributable*,
                                                  glm::vec3 startPosition, glm::vec3 targetPosition,
                                                  glm::quat startRotation, bool canShootDown) override {
     spawns.push_back({startPosition, targetPosition, startRotation, canShootDown, Engine::Time::TimeSinceStart()});
@@ -73,8 +73,9 @@ class RecordingProjectilesFactory : public Implementations::Combat::IProjectiles
     auto& projectile = _world.Make("Projectile").AddComponent<Implementations::Combat::Projectile>();
     auto damage = std::make_shared<Implementations::Equipments::DamageAttribute>();
     damage->SetValue(10.0f);
-    projectile.AddAttribute<Implementations::Equipments::CharacteristicsTag, Implementations::Equipments::DamageAttribute>(
-        nullptr, damage);
+    projectile
+        .AddAttribute<Implementations::Equipments::CharacteristicsTag, Implementations::Equipments::DamageAttribute>(
+            nullptr, damage);
     projectiles.emplace_back(&projectile);
     co_return ProjectileHandle(&projectile);
   }
@@ -103,7 +104,8 @@ struct ShootWorld {
     targetObject.GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
     muzzle.GetTransform().SetPosition({0.0f, 1.5f, 0.0f});
     weapon.template AddAttribute<Gameplay::ParametersTag, Combat::SpawnPointAttribute>(
-        nullptr, std::make_shared<Combat::SpawnPointAttribute>(Engine::ComponentHandle<Engine::Transform>(&muzzle.GetTransform())));
+        nullptr, std::make_shared<Combat::SpawnPointAttribute>(
+                     Engine::ComponentHandle<Engine::Transform>(&muzzle.GetTransform())));
     weapon.template AddAttribute<Fundamentals::StaticsTag, Combat::ProjectileContractAttribute>(
         nullptr, std::make_shared<Combat::ProjectileContractAttribute>(
                      std::make_shared<Services::Assets::ReferenceInstantiateContract<Combat::Projectile>>("Bullet")));

@@ -12,8 +12,8 @@ void FlashlightShineAttributeHandler::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_lightObject", _lightObject);
 }
 
-void FlashlightShineAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
-                                                            const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+void FlashlightShineAttributeHandler::HandleAttributeAdding(
+    const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   AttributeHandler::HandleAttributeAdding(tag, attribute);
   Shine(tag, attribute, true);
 }

@@ -18,7 +18,8 @@ void UnitShootAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fund
   if (!tag || tag->Id() != Fundamentals::TagOf<Gameplay::EffectsTag>()) return;
   if (!attribute || !Fundamentals::IsInstance<ShootEffectAttribute>(*attribute)) return;
   if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger("Shoot");
-  if (Fundamentals::IAttributable* unit = GetAttributable()) unit->RemoveAttribute<Gameplay::EffectsTag, ShootEffectAttribute>();
+  if (Fundamentals::IAttributable* unit = GetAttributable())
+    unit->RemoveAttribute<Gameplay::EffectsTag, ShootEffectAttribute>();
 }
 
 }  // namespace Implementations::Combat

@@ -1,9 +1,8 @@
 #include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
 
-#include <stdexcept>
-
 #include <glm/geometric.hpp>
 #include <glm/gtx/quaternion.hpp>
+#include <stdexcept>
 
 #include "Combat/Basics/ICombatTarget.h"
 #include "Combat/Specifics/Attributes/AmountAttribute.h"
@@ -68,14 +67,16 @@ void DeviceShootAttributeHandler::OnEnable() {
   _lifetime.Begin();
   Fundamentals::IAttributable* weapon = GetAttributable();
   if (weapon != nullptr && _spawnPoint.IsValid() && !weapon->ContainAttribute<ParametersTag, SpawnPointAttribute>())
-    weapon->AddAttribute<ParametersTag, SpawnPointAttribute>(nullptr, std::make_shared<SpawnPointAttribute>(_spawnPoint));
+    weapon->AddAttribute<ParametersTag, SpawnPointAttribute>(nullptr,
+                                                             std::make_shared<SpawnPointAttribute>(_spawnPoint));
   AttributeHandler::OnEnable();
 }
 
 void DeviceShootAttributeHandler::OnDisable() {
   AttributeHandler::OnDisable();
   _lifetime.End();
-  if (Fundamentals::IAttributable* weapon = GetAttributable()) weapon->RemoveAttribute<EffectsTag, ShootEffectAttribute>();
+  if (Fundamentals::IAttributable* weapon = GetAttributable())
+    weapon->RemoveAttribute<EffectsTag, ShootEffectAttribute>();
 }
 
 void DeviceShootAttributeHandler::Serialize(Engine::JsonArchive& archive) {
@@ -172,8 +173,9 @@ Engine::Task<> DeviceShootAttributeHandler::ConstructTasks(std::shared_ptr<Volle
   if (weapon == nullptr) co_return;
   Engine::Transform* spawnPoint = SpawnPoint(*weapon);
   if (spawnPoint == nullptr)
-    throw std::runtime_error(_takeShootPointFromOwner ? "the owner has no spawn point (ParametersTag SpawnPointAttribute)"
-                                                      : "the weapon has no spawn point (ParametersTag SpawnPointAttribute)");
+    throw std::runtime_error(_takeShootPointFromOwner
+                                 ? "the owner has no spawn point (ParametersTag SpawnPointAttribute)"
+                                 : "the weapon has no spawn point (ParametersTag SpawnPointAttribute)");
   const glm::vec3 start = spawnPoint->Position();
   glm::vec3 targetPoint{};
   if (weapon->Owner() == nullptr || !AimPoint(*weapon->Owner(), targetPoint)) co_return;
@@ -188,11 +190,12 @@ Engine::Task<> DeviceShootAttributeHandler::ConstructTasks(std::shared_ptr<Volle
   const Engine::ComponentHandle<Engine::Transform> spawnHandle(spawnPoint);
   const Engine::CancellationToken token = Lifetime();
   for (int i = 0; i < amount; ++i) {
-    const float offset = amount < 2 ? 0.0f : (static_cast<float>(i) - static_cast<float>(amount - 1) * 0.5f) * kVolleySpacing;
+    const float offset =
+        amount < 2 ? 0.0f : (static_cast<float>(i) - static_cast<float>(amount - 1) * 0.5f) * kVolleySpacing;
     const Engine::Transform* muzzle = spawnHandle.Get();
     const glm::vec3 right = muzzle ? muzzle->Right() : glm::vec3(1.0f, 0.0f, 0.0f);
-    volley->tasks.push_back(TryShootProjectile(contract, start + offset * right, targetPoint + offset * right,
-                                               rotation, CurrentTarget(weapon->Owner())));
+    volley->tasks.push_back(TryShootProjectile(contract, start + offset * right, targetPoint + offset * right, rotation,
+                                               CurrentTarget(weapon->Owner())));
     if (i + 1 < amount && delay && delay->Value() > 0.0f) {
       co_await Engine::Delay(delay->Value(), token);
       weapon = Weapon();
@@ -214,9 +217,9 @@ Engine::Task<> DeviceShootAttributeHandler::ProcessDelay(std::shared_ptr<Volley>
   co_await Engine::WaitUntil([readyTime] { return Engine::Time::TimeSinceStart() >= readyTime; }, Lifetime());
 }
 
-Engine::Task<bool> DeviceShootAttributeHandler::TryShootProjectile(std::shared_ptr<IProjectilesFactory::Contract> contract,
-                                                                   glm::vec3 position, glm::vec3 targetPoint,
-                                                                   glm::quat rotation, TargetHandle target) {
+Engine::Task<bool> DeviceShootAttributeHandler::TryShootProjectile(
+    std::shared_ptr<IProjectilesFactory::Contract> contract, glm::vec3 position, glm::vec3 targetPoint,
+    glm::quat rotation, TargetHandle target) {
   const Engine::CancellationToken token = Lifetime();
   const std::shared_ptr<IProjectilesFactory> factory = _projectilesFactory;
   ProjectileHandle projectile =

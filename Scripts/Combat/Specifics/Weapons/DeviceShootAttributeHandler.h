@@ -1,12 +1,11 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 #include "Combat/Basics/IProjectilesFactory.h"
 #include "Combat/Specifics/Projectile.h"

@@ -11,7 +11,8 @@ namespace Implementations::Combat {
 using Gameplay::EffectsTag;
 
 namespace {
-bool IsSelection(const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+bool IsSelection(const std::shared_ptr<Fundamentals::ITag>& tag,
+                 const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   return tag && tag->Id() == Fundamentals::TagOf<EffectsTag>() && attribute &&
          Fundamentals::IsInstance<TargetSelectedAttribute>(*attribute);
 }
@@ -36,7 +37,8 @@ void TargetSelectedAttributeHandler::HandleAttributeRemoving(
     const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   AttributeHandler::HandleAttributeRemoving(tag, attribute);
   if (!IsSelection(tag, attribute)) return;
-  if (Fundamentals::IAttributable* device = HeldDevice()) device->RemoveAttribute<EffectsTag, TargetSelectedAttribute>();
+  if (Fundamentals::IAttributable* device = HeldDevice())
+    device->RemoveAttribute<EffectsTag, TargetSelectedAttribute>();
 }
 
 }  // namespace Implementations::Combat

@@ -33,7 +33,8 @@ Engine::Task<> UziDeviceShootAttributeHandler::ConstructTasks(std::shared_ptr<Vo
   const auto* aimed = dynamic_cast<const ICombatTarget*>(target.Get());
   if (aimed == nullptr) co_return;
   Engine::Transform* spawnPoint = SpawnPoint(*weapon);
-  if (spawnPoint == nullptr) throw std::runtime_error("the weapon has no spawn point (ParametersTag SpawnPointAttribute)");
+  if (spawnPoint == nullptr)
+    throw std::runtime_error("the weapon has no spawn point (ParametersTag SpawnPointAttribute)");
   const glm::vec3 start = spawnPoint->Position();
   glm::vec3 targetPoint = aimed->CenterPosition();
   const glm::quat rotation = Aim(start, targetPoint);
@@ -44,8 +45,7 @@ Engine::Task<> UziDeviceShootAttributeHandler::ConstructTasks(std::shared_ptr<Vo
     throw std::runtime_error("a burst needs ProjectilesPerShotAttribute and DelayBetweenAttackAttribute");
   const Engine::CancellationToken token = Lifetime();
   for (int i = 0; i < shots->Value(); ++i) {
-    volley->tasks.push_back(
-        TryShootProjectile(contract, start, targetPoint, rotation, CurrentTarget(weapon->Owner())));
+    volley->tasks.push_back(TryShootProjectile(contract, start, targetPoint, rotation, CurrentTarget(weapon->Owner())));
     co_await Engine::Delay(delay->Value(), token);
     weapon = Weapon();
     if (weapon == nullptr) co_return;
@@ -57,7 +57,7 @@ Engine::Task<bool> UziDeviceShootAttributeHandler::TryShootProjectile(
     glm::quat rotation, TargetHandle target) {
   const Engine::CancellationToken token = Lifetime();
   const bool spawned = co_await PlayerDeviceShootAttributeHandler::TryShootProjectile(std::move(contract), position,
-                                                                                     targetPoint, rotation, target);
+                                                                                      targetPoint, rotation, target);
   if (!spawned || token.IsCancellationRequested()) co_return spawned;
   ++_shotsCounter;
   const Device* weapon = Weapon();

@@ -31,7 +31,7 @@ class UziDeviceShootAttributeHandler : public PlayerDeviceShootAttributeHandler 
   void ModifyProjectile(Projectile& projectile, TargetHandle target) override;
 
  private:
-  int _shotsCounter = 0;         // spawned shots since the last extra-damage shot was armed
+  int _shotsCounter = 0;          // spawned shots since the last extra-damage shot was armed
   bool _extraDamageShot = false;  // the next modified projectile deals extra damage
 };
 
