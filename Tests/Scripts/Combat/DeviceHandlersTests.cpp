@@ -11,6 +11,7 @@
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Combat/Specifics/Handlers/DeviceHandlerKinds.h"
+#include "Combat/Specifics/Weapons/ExtraUseAttributeHandler.h"
 #include "Engine/Core/Log.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
@@ -158,6 +159,7 @@ std::vector<RelayCase> RelayCases() {
       Relay<UseSecondDeviceAttributeHandler, SecondDeviceAttribute, UseEffectAttribute, MainDeviceAttribute>(
           "use second", "use"),
       Relay<RefreshAttributeHandler, DeviceAttribute, RefreshEffectAttribute>("refresh", "refresh"),
+      Relay<ExtraUseAttributeHandler, DeviceAttribute, AlternativeUseEffectAttribute>("extra use", "alternative use"),
       Relay<RefreshSecondAttributeHandler, SecondDeviceAttribute, RefreshEffectAttribute, MainDeviceAttribute>(
           "refresh second", "refresh"),
   };

@@ -4,8 +4,11 @@
 
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
+#include "Combat/Specifics/Attributes/SpawnPointAttribute.h"
 #include "Combat/Specifics/Devices/Device.h"
+#include "Combat/Specifics/Devices/RangedWeaponDevice.h"
 #include "Combat/Specifics/Projectile.h"
+#include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
 #include "Database/Basics/DatabaseManager.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
@@ -68,6 +71,15 @@ TEST(FactoryContent, TheShippedTemplatesSpawnAndTheEnemyUsesItsDevice) {
   // The enemy takes the pistol into its slot, then asks to use it: the marker is consumed.
   enemy->GetAttribute<Gameplay::VariablesTag, Combat::DeviceAttribute>()->SetValue(pistol);
   EXPECT_EQ(pistol->Owner(), enemy.Get());
+  // The pistol is a ranged weapon whose shoot handler bound its muzzle and fires bullets.
+  EXPECT_NE(dynamic_cast<Combat::RangedWeaponDevice*>(pistol.Get()), nullptr);
+  const auto muzzle = pistol->GetAttribute<Gameplay::ParametersTag, Combat::SpawnPointAttribute>();
+  ASSERT_NE(muzzle, nullptr);
+  ASSERT_NE(muzzle->Value().Get(), nullptr);
+  EXPECT_EQ(muzzle->Value().Get()->GetGameObject().Name(), "Muzzle");
+  const auto* shooter = pistol->GetGameObject().GetComponent<Combat::DeviceShootAttributeHandler>();
+  ASSERT_NE(shooter, nullptr);
+  EXPECT_EQ(shooter->ProjectileContractKey(), "Bullet");
   enemy->AddAttribute<Gameplay::EffectsTag, Combat::UseEffectAttribute>();
   EXPECT_FALSE((enemy->ContainAttribute<Gameplay::EffectsTag, Combat::UseEffectAttribute>()));
 

@@ -1,0 +1,32 @@
+#include "Combat/Installers/WeaponTypes.h"
+
+#include "Combat/Specifics/Attacks/FlashlightShineAttributeHandler.h"
+#include "Combat/Specifics/Attacks/StopAttackAttributeHandler.h"
+#include "Combat/Specifics/Attacks/UnitHitboxAttackAttributeHandler.h"
+#include "Combat/Specifics/Attacks/UnitShootAttributeHandler.h"
+#include "Combat/Specifics/Attributes/AmountAttribute.h"
+#include "Combat/Specifics/Devices/BuffDevice.h"
+#include "Combat/Specifics/Devices/ChargingWeaponDevice.h"
+#include "Combat/Specifics/Devices/MeleeWeaponDevice.h"
+#include "Combat/Specifics/Devices/RangedWeaponDevice.h"
+#include "Combat/Specifics/Weapons/DeviceAttackAttributeHandler.h"
+#include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
+#include "Combat/Specifics/Weapons/ExtraUseAttributeHandler.h"
+#include "Combat/Specifics/Weapons/PlayerDeviceShootAttributeHandler.h"
+#include "Combat/Specifics/Weapons/ReloadAttributeHandler.h"
+#include "Combat/Specifics/Weapons/TargetSelectedAttributeHandler.h"
+#include "Combat/Specifics/Weapons/UziDeviceShootAttributeHandler.h"
+#include "Engine/Scene/ComponentRegistry.h"
+
+namespace Implementations::Combat {
+
+void RegisterWeaponTypes(Engine::TypeRegistry& registry) {
+  Engine::RegisterTypes<RangedWeaponDevice, ChargingWeaponDevice, MeleeWeaponDevice, BuffDevice, AmountAttribute,
+                        DeviceShootAttributeHandler, PlayerDeviceShootAttributeHandler, UziDeviceShootAttributeHandler,
+                        ReloadAttributeHandler, DeviceAttackAttributeHandler>(registry);
+  Engine::RegisterTypes<UnitShootAttributeHandler, UnitHitboxAttackAttributeHandler, StopAttackAttributeHandler,
+                        FlashlightShineAttributeHandler, ExtraUseAttributeHandler, TargetSelectedAttributeHandler>(
+      registry);
+}
+
+}  // namespace Implementations::Combat

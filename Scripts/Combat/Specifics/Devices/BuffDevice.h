@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "Combat/Specifics/Devices/UsableDevice.h"
+#include "Engine/Core/BasesOf.h"
+
+namespace Implementations::Combat {
+
+/// A support's buff tool: `Use` marks a buff (`UseBuffEffect`) on the tool and its owner.
+/// The tool's marker stays while its buff handler applies the buff and cools down, and
+/// a marked tool ignores `Use`.
+class BuffDevice : public UsableDevice {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.BuffDevice, Game";
+  using RegisteredBases = Engine::BasesOf<BuffDevice, UsableDevice>;
+
+  void Use() override;
+};
+
+}  // namespace Implementations::Combat
