@@ -4,7 +4,7 @@
 #include "Combat/Specifics/Attacks/StopAttackAttributeHandler.h"
 #include "Combat/Specifics/Attacks/UnitHitboxAttackAttributeHandler.h"
 #include "Combat/Specifics/Attacks/UnitShootAttributeHandler.h"
-#include "Combat/Specifics/Attributes/AmountAttribute.h"
+#include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "Combat/Specifics/Devices/BuffDevice.h"
 #include "Combat/Specifics/Devices/ChargingWeaponDevice.h"
 #include "Combat/Specifics/Devices/MeleeWeaponDevice.h"
@@ -21,7 +21,7 @@
 namespace Implementations::Combat {
 
 void RegisterWeaponTypes(Engine::TypeRegistry& registry) {
-  Engine::RegisterTypes<RangedWeaponDevice, ChargingWeaponDevice, MeleeWeaponDevice, BuffDevice, AmountAttribute,
+  Engine::RegisterTypes<RangedWeaponDevice, ChargingWeaponDevice, MeleeWeaponDevice, BuffDevice, Items::AmountAttribute,
                         DeviceShootAttributeHandler, PlayerDeviceShootAttributeHandler, UziDeviceShootAttributeHandler,
                         ReloadAttributeHandler, DeviceAttackAttributeHandler>(registry);
   Engine::RegisterTypes<UnitShootAttributeHandler, UnitHitboxAttackAttributeHandler, StopAttackAttributeHandler,

@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/AmountAttribute.h"
+#include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
 #include "Engine/Core/Log.h"
@@ -41,7 +41,7 @@ TEST(DeviceShoot, AVolleySpreadsItsShotsAlongTheMuzzlesRightAxis) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount);
     World w;
-    w.Characteristic<AmountAttribute>(c.amount);
+    w.Characteristic<Items::AmountAttribute>(c.amount);
     w.Characteristic<AttackRateAttribute>(0.5f);
     // A muzzle turned a quarter about up: its right axis is no longer world x.
     w.muzzle.GetTransform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
@@ -84,7 +84,7 @@ TEST(DeviceShoot, TheMarkerGoesAtTheFirstUpdateAfterTheAttackRateFromTheVolleySt
 
 TEST(DeviceShoot, ProjectilesEndAtTheTargetsCentreAndCarryTheWeaponsExplosion) {
   World w;
-  w.Characteristic<AmountAttribute>(2);
+  w.Characteristic<Items::AmountAttribute>(2);
   w.Characteristic<ExplosionRadiusAttribute>(3.0f);
   w.handler.SetCanShotDown(false);
   w.weaponObject.SetActive(true);
@@ -110,19 +110,19 @@ TEST(DeviceShoot, CopyHelpersFollowTheSourceAndCopyValuesOnly) {
   auto stale = std::make_shared<ExplosionDamagePercentAttribute>();
   stale->SetValue(40.0f);
   to.AddAttribute<CharacteristicsTag, ExplosionDamagePercentAttribute>(nullptr, stale);
-  auto rate = std::make_shared<Combat::AmountAttribute>();
+  auto rate = std::make_shared<Items::AmountAttribute>();
   rate->SetMaxValue(9);
   rate->SetValue(7);
-  from.AddAttribute<CharacteristicsTag, AmountAttribute>(nullptr, rate);
+  from.AddAttribute<CharacteristicsTag, Items::AmountAttribute>(nullptr, rate);
   from.AddAttribute<Gameplay::EffectsTag, PushBackEffectAttribute>();
 
   DeviceShootAttributeHandler::HandleFloatAttribute<CharacteristicsTag, ExplosionDamagePercentAttribute>(from, to);
-  DeviceShootAttributeHandler::HandleIntAttribute<CharacteristicsTag, AmountAttribute>(from, to);
+  DeviceShootAttributeHandler::HandleIntAttribute<CharacteristicsTag, Items::AmountAttribute>(from, to);
   DeviceShootAttributeHandler::HandleAttribute<Gameplay::EffectsTag, PushBackEffectAttribute>(from, to);
   EXPECT_FALSE((to.ContainAttribute<CharacteristicsTag, ExplosionDamagePercentAttribute>())) << "absent at the source";
-  ASSERT_TRUE((to.ContainAttribute<CharacteristicsTag, AmountAttribute>()));
-  EXPECT_EQ((to.GetAttribute<CharacteristicsTag, AmountAttribute>()->Value()), 7) << "not clamped to the copy's bounds";
-  EXPECT_NE((to.GetAttribute<CharacteristicsTag, AmountAttribute>().get()), rate.get()) << "a copy, not the source";
+  ASSERT_TRUE((to.ContainAttribute<CharacteristicsTag, Items::AmountAttribute>()));
+  EXPECT_EQ((to.GetAttribute<CharacteristicsTag, Items::AmountAttribute>()->Value()), 7) << "not clamped to the copy's bounds";
+  EXPECT_NE((to.GetAttribute<CharacteristicsTag, Items::AmountAttribute>().get()), rate.get()) << "a copy, not the source";
   EXPECT_TRUE((to.ContainAttribute<Gameplay::EffectsTag, PushBackEffectAttribute>()));
 
   from.RemoveAttribute<Gameplay::EffectsTag, PushBackEffectAttribute>();
@@ -179,7 +179,7 @@ TEST(DeviceShoot, AShotThatCannotFireLogsAndLeavesTheWeaponReady) {
 
 TEST(DeviceShoot, AVolleyWithPausesKeepsItsMarkerUntilItsLastShotIsBack) {
   World w;
-  w.Characteristic<AmountAttribute>(3);
+  w.Characteristic<Items::AmountAttribute>(3);
   w.Characteristic<DelayBetweenAttackAttribute>(0.1f);
   w.Characteristic<AttackRateAttribute>(0.05f);
   w.weaponObject.SetActive(true);
@@ -195,7 +195,7 @@ TEST(DeviceShoot, AVolleyWithPausesKeepsItsMarkerUntilItsLastShotIsBack) {
 
 TEST(DeviceShoot, DisablingTheWeaponEndsItsVolleyAndTakesTheMarker) {
   World w;
-  w.Characteristic<AmountAttribute>(3);
+  w.Characteristic<Items::AmountAttribute>(3);
   w.Characteristic<DelayBetweenAttackAttribute>(0.1f);
   w.weaponObject.SetActive(true);
   w.weapon.Use();

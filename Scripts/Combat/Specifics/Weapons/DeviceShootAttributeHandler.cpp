@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/AmountAttribute.h"
+#include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/GameplayPositions.h"
@@ -184,7 +184,7 @@ Engine::Task<> DeviceShootAttributeHandler::ConstructTasks(std::shared_ptr<Volle
   const auto contract = ProjectileContract(*weapon);
   if (!_projectilesFactory) throw std::runtime_error("no projectiles factory is set on its shoot handler");
 
-  const auto amountAttribute = weapon->GetAttribute<CharacteristicsTag, AmountAttribute>();
+  const auto amountAttribute = weapon->GetAttribute<CharacteristicsTag, Items::AmountAttribute>();
   const int amount = amountAttribute ? amountAttribute->Value() : 1;
   const auto delay = weapon->GetAttribute<CharacteristicsTag, Equipments::DelayBetweenAttackAttribute>();
   const Engine::ComponentHandle<Engine::Transform> spawnHandle(spawnPoint);
