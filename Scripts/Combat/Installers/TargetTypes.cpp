@@ -1,0 +1,10 @@
+#include "Combat/Installers/TargetTypes.h"
+
+#include "Combat/Specifics/Targets/CombatTarget.h"
+#include "Engine/Scene/ComponentRegistry.h"
+
+namespace Implementations::Combat {
+
+void RegisterTargetTypes(Engine::TypeRegistry& registry) { Engine::RegisterTypes<CombatTarget>(registry); }
+
+}  // namespace Implementations::Combat
