@@ -1,10 +1,12 @@
 #include "Combat/Installers/TargetTypes.h"
 
+#include "Combat/Specifics/Controllers/CombatTargetController.h"
+#include "Combat/Specifics/Controllers/SimpleTargetController.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
 namespace Implementations::Combat {
 
-void RegisterTargetTypes(Engine::TypeRegistry& registry) { Engine::RegisterTypes<CombatTarget>(registry); }
+void RegisterTargetTypes(Engine::TypeRegistry& registry) { Engine::RegisterTypes<CombatTarget, SimpleTargetController, CombatTargetController>(registry); }
 
 }  // namespace Implementations::Combat
