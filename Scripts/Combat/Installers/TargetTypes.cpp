@@ -1,12 +1,15 @@
 #include "Combat/Installers/TargetTypes.h"
 
 #include "Combat/Specifics/Controllers/CombatTargetController.h"
+#include "Combat/Specifics/Controllers/FootballZoneTargetController.h"
 #include "Combat/Specifics/Controllers/SimpleTargetController.h"
+#include "Combat/Specifics/Controllers/ZoneTargetScanner.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
 namespace Implementations::Combat {
 
-void RegisterTargetTypes(Engine::TypeRegistry& registry) { Engine::RegisterTypes<CombatTarget, SimpleTargetController, CombatTargetController>(registry); }
+void RegisterTargetTypes(Engine::TypeRegistry& registry) { Engine::RegisterTypes<CombatTarget, SimpleTargetController, CombatTargetController, FootballZoneTargetController,
+                         ZoneTargetScanner>(registry); }
 
 }  // namespace Implementations::Combat
