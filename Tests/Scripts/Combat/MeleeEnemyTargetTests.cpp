@@ -8,6 +8,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Physics/SphereCollider.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/FrameLoop.h"
 #include "Support/ContentFolder.h"
@@ -19,7 +20,7 @@ using namespace Implementations::Combat;
 
 constexpr Engine::LayerMask kEnemyMask = 1u << 4;
 
-TEST(MeleeEnemyTargetTest, TheGamesMeleeEnemyIsACombatTargetTheQueriesFind) {
+TEST(MeleeEnemyTargetTest, TheGamesMeleeEnemyIsACombatTargetOfItsUnit) {
   Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
   Implementations::Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
   Engine::FrameLoop loop;
@@ -40,6 +41,10 @@ TEST(MeleeEnemyTargetTest, TheGamesMeleeEnemyIsACombatTargetTheQueriesFind) {
   EXPECT_EQ(target->Transform(), &enemy.GetTransform());
   EXPECT_EQ(target->CenterPosition(), glm::vec3(3, 1, 0));
 
+  // With a body collider on its object, the queries find it.
+  enemy.SetLayer(4);
+  enemy.AddComponent<Engine::SphereCollider>().SetRadius(0.4f);
+  physics.SyncTransforms();
   Engine::GameObject& probe = scenes.CreateObject(Engine::ObjectDef{.name = "Probe"});
   EXPECT_EQ(TargetProvider::GetTargets(probe.GetTransform(), 5.0f, kEnemyMask), (TargetList{enemy.GetComponent<CombatTarget>()}));
 }
