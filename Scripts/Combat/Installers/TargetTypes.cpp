@@ -15,9 +15,11 @@
 
 namespace Implementations::Combat {
 
-void RegisterTargetTypes(Engine::TypeRegistry& registry) { Engine::RegisterTypes<CombatTarget, SimpleTargetController, CombatTargetController, FootballZoneTargetController,
-                         ZoneTargetScanner, AggroTargetEffectHandler, BurgerAggroTargetEffectHandler,
-                         FootballAggroTargetEffectHandler, InitialTargetController, SkillTargetController,
-                         GroundTargetController, BurgerTargetController, ZoneTargetScannerProvider>(registry); }
+void RegisterTargetTypes(Engine::TypeRegistry& registry) {
+  Engine::RegisterTypes<CombatTarget, SimpleTargetController, CombatTargetController, FootballZoneTargetController,
+                        ZoneTargetScanner, AggroTargetEffectHandler, BurgerAggroTargetEffectHandler,
+                        FootballAggroTargetEffectHandler, InitialTargetController, SkillTargetController,
+                        GroundTargetController, BurgerTargetController, ZoneTargetScannerProvider>(registry);
+}
 
 }  // namespace Implementations::Combat

@@ -46,7 +46,8 @@ TEST(MeleeEnemyTargetTest, TheGamesMeleeEnemyIsACombatTargetOfItsUnit) {
   enemy.AddComponent<Engine::SphereCollider>().SetRadius(0.4f);
   physics.SyncTransforms();
   Engine::GameObject& probe = scenes.CreateObject(Engine::ObjectDef{.name = "Probe"});
-  EXPECT_EQ(TargetProvider::GetTargets(probe.GetTransform(), 5.0f, kEnemyMask), (TargetList{enemy.GetComponent<CombatTarget>()}));
+  EXPECT_EQ(TargetProvider::GetTargets(probe.GetTransform(), 5.0f, kEnemyMask),
+            (TargetList{enemy.GetComponent<CombatTarget>()}));
 }
 
 }  // namespace

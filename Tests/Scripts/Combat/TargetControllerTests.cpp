@@ -120,7 +120,7 @@ TEST(CombatTargetControllerTest, WithoutADelayTheNextTargetIsFoundAtTheDeath) {
 TEST(CombatTargetControllerTest, AnAttackerHitDuringThePauseBecomesTheTargetAndEndsThePause) {
   ControllerWorld world({.scanRate = 100.0f, .delayBeforeFindSeconds = 0.5f, .reactToAttacker = true});
   TargetUnit first = world.AddTarget("First", {2, 0, 0});
-  world.AddTarget("Other", {3, 0, 0});  // what a pending search would take
+  world.AddTarget("Other", {3, 0, 0});                            // what a pending search would take
   TargetUnit attacker = world.AddTarget("Attacker", {0, 0, 30});  // out of range: no test is made
   world.Start();
   first.Kill();

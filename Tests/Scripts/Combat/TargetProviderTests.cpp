@@ -47,7 +47,11 @@ struct ChoiceCase {
 
 TEST(TargetProviderTest, ChoosesTheNearestVisibleTargetOfTheHighestPriority) {
   const std::vector<ChoiceCase> cases = {
-      {"the farthest wins on priority", {{"A", {3, 0, 0}, 1}, {"B", {0, 0, 5}, 1}, {"C", {-9, 0, 0}, 2}}, false, "C", "A"},
+      {"the farthest wins on priority",
+       {{"A", {3, 0, 0}, 1}, {"B", {0, 0, 5}, 1}, {"C", {-9, 0, 0}, 2}},
+       false,
+       "C",
+       "A"},
       {"equal priorities pick the nearest", {{"A", {6, 0, 0}, 1}, {"B", {0, 0, -4}, 1}}, false, "B", "B"},
       {"a hidden target is never chosen", {{"A", {4, 0, 0}, 3}, {"B", {0, 0, 8}, 1}}, true, "B", "B"},
       {"everything hidden gives none", {{"A", {4, 0, 0}, 1}}, true, "", ""},

@@ -122,7 +122,8 @@ void CombatTargetController::SubscribeToTarget() {
   if (container == nullptr) return;
   _watchedTarget = Engine::ComponentHandle<Engine::Component>(dynamic_cast<Engine::Component*>(target));
   _targetToken = container->OnAttributeAdded.Subscribe(
-      [this](const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+      [this](const std::shared_ptr<Fundamentals::ITag>& tag,
+             const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
         HandleTargetAttributeAdding(tag, attribute);
       },
       Liveness());
@@ -130,7 +131,8 @@ void CombatTargetController::SubscribeToTarget() {
 
 void CombatTargetController::UnsubscribeFromTarget() {
   if (const auto* target = dynamic_cast<const ICombatTarget*>(_watchedTarget.Get())) {
-    if (Fundamentals::IAttributable* container = target->Attributable()) container->OnAttributeAdded.Unsubscribe(_targetToken);
+    if (Fundamentals::IAttributable* container = target->Attributable())
+      container->OnAttributeAdded.Unsubscribe(_targetToken);
   }
   _watchedTarget = {};
   _targetToken = {};
@@ -161,8 +163,7 @@ Engine::Task<> CombatTargetController::WaitThenFind(float delaySeconds) {
   if (_delayCancellationTokenSource) _delayCancellationTokenSource->Cancel();
   _delayCancellationTokenSource = std::make_unique<Engine::CancellationSource>();
   const Engine::CancellationToken own = _delayCancellationTokenSource->Token();
-  const Engine::CancellationSource wait =
-      Engine::CancellationSource::CreateLinked(own, DisableCancellationToken());
+  const Engine::CancellationSource wait = Engine::CancellationSource::CreateLinked(own, DisableCancellationToken());
   _delayBeforeFindActive = true;
   bool cancelled = false;
   try {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <glm/vec2.hpp>
-
 #include <string_view>
 
 #include "Combat/Specifics/Controllers/SimpleTargetController.h"

@@ -44,8 +44,8 @@ void InitialTargetController::Update() {
 
 void InitialTargetController::FindTarget() {
   if (Target() || !_scan) return;
-  SetTarget(TargetProvider::GetVisibleTarget(Origin(), OwnTarget(), _detectionRadius, _detectionMask, _obstaclesMask,
-                                             false));
+  SetTarget(
+      TargetProvider::GetVisibleTarget(Origin(), OwnTarget(), _detectionRadius, _detectionMask, _obstaclesMask, false));
   if (Target()) _scan = false;
 }
 

@@ -53,7 +53,9 @@ class SimpleTargetController : public Engine::Component {
   /// The held target, or null.
   ICombatTarget* Target() const;
 
-  void SetAttributable(Engine::Component* container) { _attributable = Engine::ComponentHandle<Engine::Component>(container); }
+  void SetAttributable(Engine::Component* container) {
+    _attributable = Engine::ComponentHandle<Engine::Component>(container);
+  }
   void SetOwnTarget(Engine::Component* target) { _combatTarget = Engine::ComponentHandle<Engine::Component>(target); }
   void SetOrigin(Engine::Transform* origin) { _transform = Engine::ComponentHandle<Engine::Transform>(origin); }
   void SetDetectionMask(Engine::LayerMask mask) { _detectionMask = mask; }

@@ -18,7 +18,9 @@ class SkillTargetController : public Engine::Component, public Engine::Injectabl
   /// Looks up the scanner published under "Skills Zone Scanner"; none when there is none.
   void Construct(Data::DataManager& dataManager);
   /// Sets the scanner directly.
-  void SetZoneScanner(ZoneTargetScanner* scanner) { _zoneScanner = Engine::ComponentHandle<ZoneTargetScanner>(scanner); }
+  void SetZoneScanner(ZoneTargetScanner* scanner) {
+    _zoneScanner = Engine::ComponentHandle<ZoneTargetScanner>(scanner);
+  }
 
   /// A target, or null when there is none to give.
   virtual ICombatTarget* GetRandomTarget() = 0;

@@ -31,8 +31,7 @@ void ZoneTargetScanner::FindTargets() {
   const TargetList found =
       TargetProvider::GetTargets(origin ? *origin : GetGameObject().GetTransform(), _radius, _detectionMask);
   _targets.clear();
-  for (ICombatTarget* target : found)
-    _targets.emplace_back(dynamic_cast<Engine::Component*>(target));
+  for (ICombatTarget* target : found) _targets.emplace_back(dynamic_cast<Engine::Component*>(target));
 }
 
 void ZoneTargetScanner::Serialize(Engine::JsonArchive& archive) {

@@ -35,7 +35,8 @@ void AggroTargetEffectHandler::HandleAttributeAdding(const std::shared_ptr<Funda
                                                      const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   AttributeHandler::HandleAttributeAdding(tag, attribute);
   if (dynamic_cast<const Gameplay::EffectsTag*>(tag.get()) == nullptr || !attribute || !IsOwnEffect(*attribute)) return;
-  if (auto effect = std::dynamic_pointer_cast<AggroTargetEffectAttribute>(attribute)) ApplyAggro(std::move(effect)).Forget();
+  if (auto effect = std::dynamic_pointer_cast<AggroTargetEffectAttribute>(attribute))
+    ApplyAggro(std::move(effect)).Forget();
 }
 
 Engine::Task<> AggroTargetEffectHandler::ApplyAggro(std::shared_ptr<AggroTargetEffectAttribute> effect) {

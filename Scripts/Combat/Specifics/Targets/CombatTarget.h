@@ -35,10 +35,16 @@ class CombatTarget : public Engine::Component, public ICombatTarget {
   /// Overwrites the priority; content may bind it to a control or an animation event.
   void SetPriority(int priority) { _priority = priority; }
 
-  void SetAttributable(Engine::Component* container) { _attributable = Engine::ComponentHandle<Engine::Component>(container); }
-  void SetTransform(Engine::Transform* transform) { _transform = Engine::ComponentHandle<Engine::Transform>(transform); }
+  void SetAttributable(Engine::Component* container) {
+    _attributable = Engine::ComponentHandle<Engine::Component>(container);
+  }
+  void SetTransform(Engine::Transform* transform) {
+    _transform = Engine::ComponentHandle<Engine::Transform>(transform);
+  }
   void SetCenter(Engine::Transform* center) { _center = Engine::ComponentHandle<Engine::Transform>(center); }
-  void SetDamageReceiver(Engine::Component* receiver) { _damageReceiver = Engine::ComponentHandle<Engine::Component>(receiver); }
+  void SetDamageReceiver(Engine::Component* receiver) {
+    _damageReceiver = Engine::ComponentHandle<Engine::Component>(receiver);
+  }
   /// Metres, 0 or more.
   void SetRadius(float radius) { _radius = radius; }
 

@@ -1,10 +1,9 @@
 #include "Combat/Specifics/Targets/TargetProvider.h"
 
-#include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <array>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Physics/Collider.h"
@@ -146,7 +145,8 @@ ICombatTarget* TargetProvider::GetVisibleTarget(const Engine::Transform& origin,
                                                 Engine::LayerMask obstaclesMask, bool ignorePriority,
                                                 IgnoredAttributes ignoredAttributes) {
   const ICombatTarget* self[] = {combatTarget};
-  TargetList targets = ExcludeCombatTargets(GetTargets(origin, detectionRadius, detectionMask, ignoredAttributes), self);
+  TargetList targets =
+      ExcludeCombatTargets(GetTargets(origin, detectionRadius, detectionMask, ignoredAttributes), self);
   targets = GetVisibleTargets(targets, origin, obstaclesMask);
   if (!ignorePriority) targets = GetPrioritedTargets(targets);
   return GetClosestTarget(targets, origin);

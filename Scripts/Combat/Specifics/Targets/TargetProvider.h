@@ -1,7 +1,6 @@
 #pragma once
 
 #include <glm/vec3.hpp>
-
 #include <memory>
 #include <span>
 #include <vector>
@@ -42,7 +41,8 @@ class TargetProvider {
   static TargetList GetTargetsInZone(const Engine::Transform& origin, glm::vec3 zoneCenter, glm::vec3 zoneSize,
                                      Engine::LayerMask detectionMask);
   /// The distinct members of `targets` that are not in `combatTargets`, in order of first occurrence.
-  static TargetList ExcludeCombatTargets(const TargetList& targets, std::span<const ICombatTarget* const> combatTargets);
+  static TargetList ExcludeCombatTargets(const TargetList& targets,
+                                         std::span<const ICombatTarget* const> combatTargets);
   /// The members to which a ray from `origin` meets nothing on `obstaclesMask`, in order.
   static TargetList GetVisibleTargets(const TargetList& targets, const Engine::Transform& origin,
                                       Engine::LayerMask obstaclesMask);
