@@ -103,6 +103,7 @@ TargetList TargetProvider::GetVisibleTargets(const TargetList& targets, const En
   Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Current();
   const glm::vec3 start = origin.Position();
   for (ICombatTarget* target : targets) {
+    if (target == nullptr || target->Transform() == nullptr) continue;  // gone since it was listed
     const glm::vec3 offset = target->Transform()->Position() - start;
     const float distance = glm::length(offset);
     const glm::vec3 direction = distance > 0.00001f ? offset / distance : glm::vec3(0.0f);
@@ -117,6 +118,7 @@ TargetList TargetProvider::GetVisibleTargets(const TargetList& targets, const En
 TargetList TargetProvider::GetPrioritedTargets(const TargetList& targets) {
   TargetList kept;
   for (ICombatTarget* target : targets) {
+    if (target == nullptr) continue;
     if (kept.empty() || target->Priority() == kept.front()->Priority()) {
       kept.push_back(target);
     } else if (target->Priority() > kept.front()->Priority()) {
@@ -131,6 +133,7 @@ ICombatTarget* TargetProvider::GetClosestTarget(const TargetList& targets, const
   float bestDistance = 0.0f;
   const glm::vec3 from = origin.Position();
   for (ICombatTarget* target : targets) {
+    if (target == nullptr || target->Transform() == nullptr) continue;  // gone since it was listed
     const float distance = SquaredDistance(*target, from);
     if (best == nullptr || distance < bestDistance) {
       best = target;

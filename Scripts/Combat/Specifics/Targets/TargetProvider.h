@@ -43,7 +43,8 @@ class TargetProvider {
   /// The distinct members of `targets` that are not in `combatTargets`, in order of first occurrence.
   static TargetList ExcludeCombatTargets(const TargetList& targets,
                                          std::span<const ICombatTarget* const> combatTargets);
-  /// The members to which a ray from `origin` meets nothing on `obstaclesMask`, in order.
+  /// The members to which a ray from `origin` meets nothing on `obstaclesMask`, in order;
+  /// members without a transform (gone since they were listed) are left out here and below.
   static TargetList GetVisibleTargets(const TargetList& targets, const Engine::Transform& origin,
                                       Engine::LayerMask obstaclesMask);
   /// The members that share the highest priority, in order.
