@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Combat/Specifics/Targets/TargetProvider.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
@@ -152,6 +153,31 @@ TEST(TargetProviderTest, TheZoneQueryUsesAWorldAlignedBoxOfTheGivenSize) {
   EXPECT_EQ(found, (TargetList{inside.target}));
   EXPECT_EQ(TargetProvider::GetTargetInZone(world.origin, world.self.target, {0, 1, 4}, {4, 2, 4}, kTargetMask),
             inside.target);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TargetProviderTest, TheCompositeSearchAgreesWithItsStepsOnACrowdedWorld) {
+  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(seed);
+    Asker world;
+    Engine::RandomGenerator random(seed);
+    for (int i = 0; i < 40; ++i)
+      world.AddTarget("T" + std::to_string(i), {random.Range(-12.0f, 12.0f), 0, random.Range(-12.0f, 12.0f)},
+                      static_cast<int>(random.Range(0.0f, 2.99f)));
+    for (int i = 0; i < 6; ++i)
+      world.AddWall({random.Range(-8.0f, 8.0f), 0, random.Range(-8.0f, 8.0f)}, {0.2f, 2, 1.5f});
+    for (const bool ignorePriority : {false, true}) {
+      const ICombatTarget* self[] = {world.self.target};
+      TargetList steps =
+          TargetProvider::ExcludeCombatTargets(TargetProvider::GetTargets(world.origin, 10.0f, kTargetMask), self);
+      steps = TargetProvider::GetVisibleTargets(steps, world.origin, kObstacleMask);
+      if (!ignorePriority) steps = TargetProvider::GetPrioritedTargets(steps);
+      EXPECT_EQ(world.Visible(ignorePriority, 10.0f), TargetProvider::GetClosestTarget(steps, world.origin));
+    }
+  }
 }
 
 }  // namespace

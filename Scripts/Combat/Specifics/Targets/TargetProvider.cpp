@@ -148,11 +148,30 @@ ICombatTarget* TargetProvider::GetVisibleTarget(const Engine::Transform& origin,
                                                 Engine::LayerMask obstaclesMask, bool ignorePriority,
                                                 IgnoredAttributes ignoredAttributes) {
   const ICombatTarget* self[] = {combatTarget};
-  TargetList targets =
+  const TargetList targets =
       ExcludeCombatTargets(GetTargets(origin, detectionRadius, detectionMask, ignoredAttributes), self);
-  targets = GetVisibleTargets(targets, origin, obstaclesMask);
-  if (!ignorePriority) targets = GetPrioritedTargets(targets);
-  return GetClosestTarget(targets, origin);
+  // The same choice as sight test, priority filter and nearest in turn, with the sight
+  // rays cast only until the answer is known: best first (priority, then distance,
+  // then list order), the first one seen wins.
+  struct Ranked {
+    ICombatTarget* target;
+    int priority;
+    float squaredDistance;
+  };
+  std::vector<Ranked> ranked;
+  ranked.reserve(targets.size());
+  const glm::vec3 from = origin.Position();
+  for (ICombatTarget* target : targets)
+    ranked.push_back({target, ignorePriority ? 0 : target->Priority(), SquaredDistance(*target, from)});
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    if (a.priority != b.priority) return a.priority > b.priority;
+    return a.squaredDistance < b.squaredDistance;
+  });
+  for (const Ranked& candidate : ranked) {
+    const TargetList one = {candidate.target};
+    if (!GetVisibleTargets(one, origin, obstaclesMask).empty()) return candidate.target;
+  }
+  return nullptr;
 }
 
 ICombatTarget* TargetProvider::GetTarget(const Engine::Transform& origin, const ICombatTarget* combatTarget,
