@@ -8,6 +8,7 @@
 #include "Characters/Installers/CharactersTypes.h"
 #include "Combat/Installers/CombatTypes.h"
 #include "Combat/Installers/WeaponTypes.h"
+#include "Combat/Installers/TargetTypes.h"
 #include "Converters/Installers/ConvertersTypes.h"
 #include "Data/Installers/DataTypes.h"
 #include "Database/Installers/DatabaseTypes.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Characteristics::RegisterCharacteristicsTypes(registry);
   Combat::RegisterCombatTypes(registry);
   Combat::RegisterWeaponTypes(registry);
+  Combat::RegisterTargetTypes(registry);
   Extensions::RegisterExtensionsTypes(registry);
   Data::RegisterDataTypes(registry);
   Converters::RegisterConvertersTypes(registry);
