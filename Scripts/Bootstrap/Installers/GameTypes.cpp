@@ -7,6 +7,7 @@
 #include "Characteristics/Installers/CharacteristicsTypes.h"
 #include "Characters/Installers/CharactersTypes.h"
 #include "Combat/Installers/CombatTypes.h"
+#include "Combat/Installers/ProjectileTypes.h"
 #include "Converters/Installers/ConvertersTypes.h"
 #include "Data/Installers/DataTypes.h"
 #include "Database/Installers/DatabaseTypes.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Equipments::RegisterEquipmentsTypes(registry);
   Characteristics::RegisterCharacteristicsTypes(registry);
   Combat::RegisterCombatTypes(registry);
+  Combat::RegisterProjectileTypes(registry);
   Extensions::RegisterExtensionsTypes(registry);
   Data::RegisterDataTypes(registry);
   Converters::RegisterConvertersTypes(registry);

@@ -8,7 +8,10 @@
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Factories/Basics/IFactory.h"
 #include "Factories/Installers/FactoriesInstaller.h"
+#include "Combat/Installers/ProjectileTypes.h"
 #include "Factories/Specifics/DevicesFactory.h"
+#include "Factories/Specifics/ProjectilesFactory.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "Factories/Specifics/UnitsFactory.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
@@ -29,6 +32,7 @@ void RegisterFactoriesTypes(Engine::TypeRegistry& registry) {
   using Engine::ISerializable;
   Units::RegisterUnitsTypes(registry);
   Combat::RegisterCombatTypes(registry);
+  Combat::RegisterProjectileTypes(registry);
   VFX::RegisterVFXTypes(registry);
   ::Services::Assets::RegisterInstantiateContracts<Units::Unit>(registry);
   registry.Register<Units::IUnitsFactory>(std::string("Implementations.Units.IUnitsFactory, ") +
@@ -37,6 +41,9 @@ void RegisterFactoriesTypes(Engine::TypeRegistry& registry) {
   registry.Register<IFactory>(Name("IFactory"));
   registry.Register<AbstractFactoryConfig>(Name("AbstractFactoryConfig"), Bases<ISerializable, IFactory>{});
   registry.Register<DevicesFactory>(Name("DevicesFactory"), Bases<AbstractFactoryConfig>{});
+  registry.Register<Combat::IProjectilesFactory>(std::string("Implementations.Combat.IProjectilesFactory, ") +
+                                                 Fundamentals::kGameModule);
+  Engine::RegisterTypes<ProjectilesFactory>(registry);
   registry.Register<UnitsFactory>(Name("UnitsFactory"), Bases<AbstractFactoryConfig, Units::IUnitsFactory>{});
   registry.Register<ParticlesFactory>(Name("ParticlesFactory"), Bases<ISerializable, IFactory>{});
   registry.Register<FactoriesConfig>(Name("FactoriesConfig"), Bases<ISerializable>{});

@@ -1,0 +1,18 @@
+#include "Combat/Installers/ProjectileTypes.h"
+
+#include "Combat/Installers/CombatTypes.h"
+#include "Combat/Specifics/Projectiles/ProjectileDeathHandler.h"
+#include "Combat/Specifics/Projectiles/ProjectileMovementController.h"
+#include "Combat/Specifics/Projectiles/ProjectileRaycastCollisionDetector.h"
+#include "Combat/Specifics/Projectiles/ProjectileSpherecastCollisionDetector.h"
+#include "Engine/Scene/ComponentRegistry.h"
+
+namespace Implementations::Combat {
+
+void RegisterProjectileTypes(Engine::TypeRegistry& registry) {
+  RegisterCombatTypes(registry);
+  Engine::RegisterTypes<ICollisionDetector, ProjectileMovementController, ProjectileCollisionDetector, ProjectileRaycastCollisionDetector,
+                        ProjectileSpherecastCollisionDetector, ProjectileDeathHandler>(registry);
+}
+
+}  // namespace Implementations::Combat
