@@ -1,6 +1,8 @@
 #include "Combat/Installers/ProjectileTypes.h"
 
 #include "Combat/Installers/CombatTypes.h"
+#include "Combat/Specifics/Projectiles/ProjectileArcMovementController.h"
+#include "Combat/Specifics/Projectiles/ProjectileBallisticMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileDeathHandler.h"
 #include "Combat/Specifics/Projectiles/ProjectileMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileRaycastCollisionDetector.h"
@@ -12,7 +14,8 @@ namespace Implementations::Combat {
 void RegisterProjectileTypes(Engine::TypeRegistry& registry) {
   RegisterCombatTypes(registry);
   Engine::RegisterTypes<ICollisionDetector, ProjectileMovementController, ProjectileCollisionDetector, ProjectileRaycastCollisionDetector,
-                        ProjectileSpherecastCollisionDetector, ProjectileDeathHandler>(registry);
+                        ProjectileSpherecastCollisionDetector, ProjectileDeathHandler, ProjectileArcMovementController,
+                        ProjectileBallisticMovementController>(registry);
 }
 
 }  // namespace Implementations::Combat
