@@ -7,6 +7,7 @@
 #include "Combat/Specifics/Projectiles/ProjectileMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileRaycastCollisionDetector.h"
 #include "Combat/Specifics/Projectiles/ProjectileSpherecastCollisionDetector.h"
+#include "Combat/Specifics/Projectiles/RicochetController.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
 namespace Implementations::Combat {
@@ -15,7 +16,7 @@ void RegisterProjectileTypes(Engine::TypeRegistry& registry) {
   RegisterCombatTypes(registry);
   Engine::RegisterTypes<ICollisionDetector, ProjectileMovementController, ProjectileCollisionDetector, ProjectileRaycastCollisionDetector,
                         ProjectileSpherecastCollisionDetector, ProjectileDeathHandler, ProjectileArcMovementController,
-                        ProjectileBallisticMovementController>(registry);
+                        ProjectileBallisticMovementController, RicochetController>(registry);
 }
 
 }  // namespace Implementations::Combat
