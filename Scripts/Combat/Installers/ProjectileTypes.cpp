@@ -1,6 +1,7 @@
 #include "Combat/Installers/ProjectileTypes.h"
 
 #include "Combat/Installers/CombatTypes.h"
+#include "Combat/Specifics/Projectiles/ExplosiveProjectileMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileArcMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileBallisticMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileDeathHandler.h"
@@ -8,6 +9,7 @@
 #include "Combat/Specifics/Projectiles/ProjectileRaycastCollisionDetector.h"
 #include "Combat/Specifics/Projectiles/ProjectileSpherecastCollisionDetector.h"
 #include "Combat/Specifics/Projectiles/RicochetController.h"
+#include "Combat/Specifics/Projectiles/ProjectileTargetMovementController.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
 namespace Implementations::Combat {
@@ -16,7 +18,8 @@ void RegisterProjectileTypes(Engine::TypeRegistry& registry) {
   RegisterCombatTypes(registry);
   Engine::RegisterTypes<ICollisionDetector, ProjectileMovementController, ProjectileCollisionDetector, ProjectileRaycastCollisionDetector,
                         ProjectileSpherecastCollisionDetector, ProjectileDeathHandler, ProjectileArcMovementController,
-                        ProjectileBallisticMovementController, RicochetController>(registry);
+                        ProjectileBallisticMovementController, RicochetController,
+                        ExplosiveProjectileMovementController, ProjectileTargetMovementController>(registry);
 }
 
 }  // namespace Implementations::Combat

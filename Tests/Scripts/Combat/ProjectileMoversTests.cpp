@@ -8,7 +8,9 @@
 #include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Combat/Specifics/Projectiles/ProjectileArcMovementController.h"
+#include "Combat/Specifics/Projectiles/ExplosiveProjectileMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileBallisticMovementController.h"
+#include "Combat/Specifics/Projectiles/ProjectileTargetMovementController.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Time/Time.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
@@ -42,6 +44,8 @@ struct Flight {
   std::optional<double> arrivedAt;
   std::optional<glm::vec3> arrivedWhere;
   bool died = false;
+  std::optional<glm::vec3> explodedWhere;
+  int added = 0;
   float peakY = -1e9f;
 
   Flight(glm::vec3 start, glm::vec3 end, float speed, auto configure)
@@ -53,6 +57,7 @@ struct Flight {
     projectile.AddAttribute<CharacteristicsTag, MovementSpeedAttribute>(nullptr, speedAttribute);
     Put<StartPositionAttribute>(projectile, start);
     Put<EndPositionAttribute>(projectile, end);
+    Put<MoveDirectionAttribute>(projectile, end - start);
     mover = &object.AddComponent<M>();
     configure(*mover);
     projectile.OnAttributeAdded.Subscribe([this](const auto&, const auto& attribute) {
@@ -61,6 +66,9 @@ struct Flight {
         arrivedWhere = reached->Value();
       }
       if (Fundamentals::IsInstance<DeathAttribute>(*attribute)) died = true;
+      if (const auto* explosion = Fundamentals::AttributeCast<Equipments::ExplosionEffectAttribute>(attribute.get()))
+        explodedWhere = explosion->Value();
+      ++added;
     });
     object.SetActive(true);
   }
@@ -131,4 +139,45 @@ TEST(BallisticMover, AnUnreachableEndLogsAndDiesWithoutMoving) {
   EXPECT_TRUE(flight.died);
   EXPECT_EQ(flight.Position(), glm::vec3(0.0f));
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+// At 30 units a second a frame's step is 0.5 units: the end at 10.2 is passed between two
+// frames, and the explosion is marked where the shot then stands.
+TEST(ExplosiveMover, MarksTheExplosionWhereItStandsOnceItHasPassedItsEnd) {
+  Flight<ExplosiveProjectileMovementController> flight({0, 1, 0}, {0, 1, 10.2f}, 30.0f,
+                                                       [](auto& mover) { mover.SetMaxDistance(50.0f, false); });
+  flight.Run(0.3f);
+  EXPECT_FALSE(flight.explodedWhere);
+  flight.Run(0.1f);
+  ASSERT_TRUE(flight.explodedWhere);
+  EXPECT_GT(flight.explodedWhere->z, 10.2f);
+  EXPECT_LT(flight.explodedWhere->z, 10.2f + 0.51f);
+}
+
+TEST(ExplosiveMover, FallsUnderTheEnginesGravityWhateverItsCustomSetting) {
+  Flight<ExplosiveProjectileMovementController> flight({0, 10, 0}, {0, 10, 100}, 10.0f, [](auto& mover) {
+    mover.SetMaxDistance(50.0f, false);
+    mover.SetGravity(true, false, glm::vec3(0.0f));
+  });
+  flight.Run(1.0f);
+  EXPECT_LT(flight.Position().y, 6.0f);
+}
+
+TEST(TargetMover, ArrivesOnceAtItsEndAndAShotKilledOnTheWayReportsNothing) {
+  {
+    Flight<ProjectileTargetMovementController> flight({0, 1, 0}, {0, 1, 5}, 10.0f, [](auto&) {});
+    flight.Run(1.0f);
+    ASSERT_TRUE(flight.arrivedWhere);
+    EXPECT_NEAR(flight.arrivedWhere->z, 5.0f, 0.21f);
+    const int added = flight.added;
+    flight.Run(0.5f);
+    EXPECT_EQ(flight.added, added) << "arrival is reported once";
+  }
+  {
+    Flight<ProjectileTargetMovementController> flight({0, 1, 0}, {0, 1, 5}, 10.0f, [](auto&) {});
+    flight.Run(0.2f);
+    flight.projectile.AddAttribute<EffectsTag, DeathAttribute>();
+    flight.Run(1.0f);
+    EXPECT_FALSE(flight.arrivedWhere);
+  }
 }
