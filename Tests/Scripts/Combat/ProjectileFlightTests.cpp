@@ -176,3 +176,27 @@ TEST(ProjectileFlight, TheBufferShrinksWithTopSpeed) {
   }
   EXPECT_EQ(ProjectileCollisionDetector::BufferSizeFor(10.0f, 2.0f), 15);
 }
+
+TEST(ProjectileLife, AnAutoReleasingProjectileGoesBackAfterItsTimeUnlessDisabledFirst) {
+  struct Case {
+    bool autoRelease;
+    bool disabledEarly;
+    int releases;
+  };
+  for (const Case c : {Case{true, false, 1}, Case{true, true, 0}, Case{false, false, 0}}) {
+    SCOPED_TRACE(::testing::Message() << c.autoRelease << c.disabledEarly);
+    TestSupport::PhysicsScene scene;
+    Engine::GameObject& object = scene.Make("Timed");
+    object.SetActive(false);
+    Projectile& projectile = object.AddComponent<Projectile>();
+    projectile.SetAutoRelease(c.autoRelease, 0.5f);
+    int releases = 0;
+    projectile.OnReleased().Subscribe([&releases](auto&) { ++releases; });
+    object.SetActive(true);
+    scene.StepSeconds(0.4f);
+    EXPECT_EQ(releases, 0);
+    if (c.disabledEarly) object.SetActive(false);
+    scene.StepSeconds(0.2f);
+    EXPECT_EQ(releases, c.releases);
+  }
+}
