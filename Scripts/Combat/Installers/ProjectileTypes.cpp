@@ -4,9 +4,11 @@
 #include "Combat/Specifics/Projectiles/ExplosiveProjectileMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileArcMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileBallisticMovementController.h"
+#include "Combat/Specifics/Projectiles/ProjectileBoxCastCollisionDetector.h"
 #include "Combat/Specifics/Projectiles/ProjectileDeathHandler.h"
 #include "Combat/Specifics/Projectiles/ProjectileMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileRaycastCollisionDetector.h"
+#include "Combat/Specifics/Projectiles/ProjectileSphereCastAllCollisionDetector.h"
 #include "Combat/Specifics/Projectiles/ProjectileSpherecastCollisionDetector.h"
 #include "Combat/Specifics/Projectiles/RicochetController.h"
 #include "Combat/Specifics/Projectiles/ProjectileTargetMovementController.h"
@@ -19,7 +21,9 @@ void RegisterProjectileTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<ICollisionDetector, ProjectileMovementController, ProjectileCollisionDetector, ProjectileRaycastCollisionDetector,
                         ProjectileSpherecastCollisionDetector, ProjectileDeathHandler, ProjectileArcMovementController,
                         ProjectileBallisticMovementController, RicochetController,
-                        ExplosiveProjectileMovementController, ProjectileTargetMovementController>(registry);
+                        ExplosiveProjectileMovementController, ProjectileTargetMovementController,
+                        ProjectileStepCollisionDetector, ProjectileBoxCastCollisionDetector,
+                        ProjectileSphereCastAllCollisionDetector>(registry);
 }
 
 }  // namespace Implementations::Combat

@@ -9,10 +9,12 @@
 #include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Combat/Specifics/Projectiles/ProjectileCollisionDetector.h"
+#include "Combat/Specifics/Projectiles/ProjectileBoxCastCollisionDetector.h"
 #include "Combat/Specifics/Projectiles/ProjectileDeathHandler.h"
 #include "Combat/Specifics/Projectiles/ProjectileMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileRaycastCollisionDetector.h"
 #include "Combat/Specifics/Projectiles/ProjectileSpherecastCollisionDetector.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/PhysicsBuilders.h"
@@ -51,6 +53,10 @@ struct Shot {
 
   Shot(float speed, float range, bool killOnHit = true) {
     object.SetActive(false);
+    auto scale = std::make_shared<Equipments::ScaleMultiplierAttribute>();
+    scale->SetMaxValue(4.0f);
+    scale->SetValue(1.0f);
+    projectile.AddAttribute<CharacteristicsTag, Equipments::ScaleMultiplierAttribute>(nullptr, scale);
     projectile.AddAttribute<CharacteristicsTag, MovementSpeedAttribute>(nullptr, Number<MovementSpeedAttribute>(speed));
     projectile.AddAttribute<CharacteristicsTag, ProjectileMaxDistanceAttribute>(
         nullptr, Number<ProjectileMaxDistanceAttribute>(range));
@@ -198,5 +204,23 @@ TEST(ProjectileLife, AnAutoReleasingProjectileGoesBackAfterItsTimeUnlessDisabled
     if (c.disabledEarly) object.SetActive(false);
     scene.StepSeconds(0.2f);
     EXPECT_EQ(releases, c.releases);
+  }
+}
+
+// A box 1 unit wide passes 0.1 units beside a small enemy; grown twice as large in flight,
+// it meets it. Released, it is back to its authored size.
+TEST(ProjectileFlight, TheCastBoxFollowsTheScaleMultiplierInFlightAndRevertsOnRelease) {
+  for (const float scale : {1.0f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    Shot<ProjectileBoxCastCollisionDetector> shot(10.0f, 20.0f);
+    auto* detector = shot.object.GetComponent<ProjectileBoxCastCollisionDetector>();
+    TestSupport::AddBox(shot.World(), {0.8f, 1, 5}, {0.2f, 0.2f, 0.2f}, glm::quat(1, 0, 0, 0), kEnemyLayer);
+    shot.scene.StepSeconds(0.1f);
+    shot.projectile.GetAttribute<CharacteristicsTag, Equipments::ScaleMultiplierAttribute>()->SetValue(scale);
+    EXPECT_EQ(detector->BoxSize(), glm::vec3(scale));
+    shot.scene.StepSeconds(1.0f);
+    EXPECT_EQ(shot.hits.size(), scale > 1.0f ? 1u : 0u);
+    shot.object.SetActive(false);
+    EXPECT_EQ(detector->BoxSize(), glm::vec3(1.0f));
   }
 }
