@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
 #include "Services/Assets/Basics/ReferenceInstantiateContract.h"
@@ -25,6 +27,9 @@ class Projectile;
 /// completes, one frame later, with the projectile.
 class IProjectilesFactory {
  public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.IProjectilesFactory, Game";
+  using RegisteredBases = Engine::BasesOf<IProjectilesFactory>;
+
   using Contract = ::Services::Assets::ReferenceInstantiateContract<Projectile>;
   using ProjectileHandle = Engine::ComponentHandle<Projectile>;
 

@@ -1,14 +1,16 @@
 #include "Factories/Installers/FactoriesTypes.h"
 
 #include "Combat/Installers/CombatTypes.h"
-#include "Engine/Scene/ComponentRegistry.h"
+#include "Combat/Installers/ProjectileTypes.h"
 #include "Engine/Injection/IInstaller.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Factories/Basics/AbstractFactoryConfig.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Factories/Basics/IFactory.h"
 #include "Factories/Installers/FactoriesInstaller.h"
 #include "Factories/Specifics/DevicesFactory.h"
 #include "Factories/Specifics/ParticlesFactory.h"
+#include "Factories/Specifics/ProjectilesFactory.h"
 #include "Factories/Specifics/UnitsFactory.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "Services/Assets/Installers/AssetsServiceTypes.h"
@@ -20,11 +22,13 @@ namespace Implementations::Factories {
 void RegisterFactoriesTypes(Engine::TypeRegistry& registry) {
   Units::RegisterUnitsTypes(registry);
   Combat::RegisterCombatTypes(registry);
+  Combat::RegisterProjectileTypes(registry);
   VFX::RegisterVFXTypes(registry);
   ::Services::Assets::RegisterInstantiateContracts<Units::Unit>(registry);
   Engine::RegisterTypes<Units::IUnitsFactory>(registry);
 
-  Engine::RegisterTypes<IFactory, AbstractFactoryConfig, DevicesFactory, UnitsFactory, ParticlesFactory,
+  Engine::RegisterTypes<IFactory, AbstractFactoryConfig, DevicesFactory, Combat::IProjectilesFactory,
+                        ProjectilesFactory, UnitsFactory, ParticlesFactory,
                         FactoriesConfig, FactoriesInstaller>(registry);
 }
 

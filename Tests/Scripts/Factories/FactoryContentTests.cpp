@@ -10,6 +10,7 @@
 #include "Combat/Specifics/Projectile.h"
 #include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
 #include "Database/Basics/DatabaseManager.h"
+#include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
@@ -18,6 +19,7 @@
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Factories/Specifics/DevicesFactory.h"
 #include "Factories/Specifics/ParticlesFactory.h"
+#include "Factories/Specifics/ProjectilesFactory.h"
 #include "Factories/Specifics/UnitsFactory.h"
 #include "FactoryTestWorld.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
@@ -90,5 +92,15 @@ TEST(FactoryContent, TheShippedTemplatesSpawnAndTheEnemyUsesItsDevice) {
   const auto bullet = w.assets.Await(w.assetsManager.GetAsset<Combat::Projectile>(
       std::make_shared<Services::Assets::ReferenceInstantiateContract<Combat::Projectile>>("Bullet")));
   EXPECT_TRUE(bullet.IsValid());
+
+  // The enemy's pistol fires the shipped bullet; it flies along its aim and names the enemy.
+  const auto projectiles = config->GetFactory<Factories::ProjectilesFactory>();
+  projectiles->Construct(w.assetsManager);
+  const auto shot = w.assets.Await(
+      projectiles->SpawnProjectile("Bullet", pistol.Get(), {0, 1, 30}, {0, 1, 20}, glm::quat(1, 0, 0, 0), false));
+  ASSERT_TRUE(shot.IsValid());
+  EXPECT_EQ((shot->GetAttribute<Fundamentals::DynamicsTag, DpsManager::DamageSourceAttribute>()->Value()), "Walker");
+  w.assets.world.Step(6);
+  EXPECT_LT(shot->GetGameObject().GetTransform().Position().z, 29.0f);
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }

@@ -34,11 +34,15 @@ FactoryWorld::FactoryWorld()
             return std::map<std::string, std::string>{
                 {"Prefabs/Gun.prefab.json", TestSupport::PrefabJson("Gun", {"Tests.RecordingDevice, Tests"})},
                 {"Prefabs/Walker.prefab.json", TestSupport::PrefabJson("Walker", {"Implementations.Units.Unit, Game"})},
-                {"Prefabs/Sparks.prefab.json", kSparks}};
+                {"Prefabs/Sparks.prefab.json", kSparks},
+                {"Prefabs/Shot.prefab.json",
+                 TestSupport::PrefabJson("Shot", {"Implementations.Combat.Projectile, Game",
+                                                  "Implementations.Combat.ProjectileMovementController, Game"})}};
           }(),
           {{"Gun", "Prefabs/Gun.prefab.json"},
            {"Walker", "Prefabs/Walker.prefab.json"},
-           {"Sparks", "Prefabs/Sparks.prefab.json"}}) {
+           {"Sparks", "Prefabs/Sparks.prefab.json"},
+           {"Shot", "Prefabs/Shot.prefab.json"}}) {
   assetsManager.Construct(assets.service);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The asset service over a content folder with a device prefab ("Gun", a
-// recording device), a unit prefab ("Walker") and a particle prefab ("Sparks"),
+// recording device), a unit prefab ("Walker"), a particle prefab ("Sparks") and a
+// projectile prefab ("Shot", a projectile with the straight mover),
 // and the assets manager the factories spawn through.
 
 #include <memory>

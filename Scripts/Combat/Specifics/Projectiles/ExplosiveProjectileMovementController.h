@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "Combat/Specifics/Projectiles/ProjectileMovementController.h"
+
+namespace Implementations::Combat {
+
+/// The straight mover of explosive shots, frame-driven: from the first pass at or past its end
+/// position (or without velocity) it marks `ExplosionEffectAttribute` with where it stands,
+/// each pass, and flies on until the explosion kills it or its range is flown. Its gravity
+/// is always the engine's.
+class ExplosiveProjectileMovementController : public ProjectileMovementController {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.ExplosiveProjectileMovementController, Game";
+  using RegisteredBases = Engine::BasesOf<ExplosiveProjectileMovementController, ProjectileMovementController>;
+
+ protected:
+  Engine::Task<> UpdateCycle(std::uint64_t flight) override;
+};
+
+}  // namespace Implementations::Combat

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string_view>
+
+#include <glm/vec3.hpp>
+
+#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Tasks/ScopedCancellation.h"
+#include "Engine/Tasks/Task.h"
+
+namespace Implementations::Fundamentals {
+class IAttributable;
+}  // namespace Implementations::Fundamentals
+
+namespace Implementations::Combat {
+
+/// Which of two launch solutions a ballistic shot takes.
+enum class AnglePriority { Low = 0, High = 1 };
+
+/// Launches the projectile at its speed on a true ballistic path to its end position
+/// under the engine's gravity, on the high or the low arc, and flies it frame by frame
+/// until it has covered `_maxDistance` or died. An end out of reach at that speed logs
+/// an error and kills the projectile where it is.
+class ProjectileBallisticMovementController : public Engine::Component {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileBallisticMovementController, Game";
+  using RegisteredBases = Engine::BasesOf<ProjectileBallisticMovementController, Engine::Component>;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Configure(AnglePriority anglePriority, float maxDistance) {
+    _anglePriority = anglePriority;
+    _maxDistance = maxDistance;
+  }
+
+  /// Reads or writes "_maxDistance" and "_anglePriority" (0 low, 1 high).
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ private:
+  Engine::Task<> Fly(Engine::CancellationToken token);
+
+  Fundamentals::IAttributable* _attributable = nullptr;
+  float _maxDistance = 50.0f;
+  AnglePriority _anglePriority = AnglePriority::Low;
+  Engine::ScopedCancellation _cancellation;
+  glm::vec3 _previousPosition{0.0f};
+  float _totalDistance = 0.0f;
+  bool _isDead = false;
+  Engine::SubscriptionToken _addedToken{};
+};
+
+}  // namespace Implementations::Combat

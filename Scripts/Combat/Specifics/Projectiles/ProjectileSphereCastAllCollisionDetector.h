@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "Combat/Specifics/Projectiles/ProjectileStepCollisionDetector.h"
+
+namespace Implementations::Combat {
+
+/// A step detector sweeping a sphere of the bullet radius.
+class ProjectileSphereCastAllCollisionDetector : public ProjectileStepCollisionDetector {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileSphereCastAllCollisionDetector, Game";
+  using RegisteredBases = Engine::BasesOf<ProjectileSphereCastAllCollisionDetector, ProjectileStepCollisionDetector>;
+
+ protected:
+  int Cast(glm::vec3 start, glm::vec3 direction, float length, std::span<Engine::CastHit> hits) override;
+};
+
+}  // namespace Implementations::Combat

@@ -1,0 +1,51 @@
+#include "Combat/Specifics/Projectiles/ProjectileTargetMovementController.h"
+
+#include <memory>
+
+#include <glm/geometric.hpp>
+
+#include "Combat/Specifics/Attributes/GameplayPositions.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Tasks/Waits.h"
+#include "Engine/Time/Time.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
+#include "Fundamentals/Basics/AttributableExtensions.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+
+namespace Implementations::Combat {
+
+namespace {
+
+glm::vec3 Normalized(glm::vec3 vector) {
+  const float length = glm::length(vector);
+  return length > 0.00001f ? vector / length : glm::vec3(0.0f);
+}
+
+}  // namespace
+
+Engine::Task<> ProjectileTargetMovementController::UpdateCycle(std::uint64_t flight) {
+  const auto end = Fundamentals::GetOrAddAttribute<Gameplay::VariablesTag, EndPositionAttribute>(*_attributable);
+  Engine::Transform& transform = GetGameObject().GetTransform();
+  const glm::vec3 start = transform.Position();
+  const float startToEnd = glm::length(start - end->Value());
+  while (true) {
+    if (!Flying(flight)) co_return;  // killed, cancelled or re-aimed: no arrival
+    const glm::vec3 here = transform.Position();
+    const glm::vec3 velocity = _moveDirectionAttribute->Value();
+    const float dt = Engine::Time::DeltaTime();
+    MoveTo(here + velocity * dt, velocity);
+    _totalDistance += glm::length(velocity) * dt;
+    const glm::vec3 at = _movePositionAttribute->Value();
+    if (glm::dot(Normalized(velocity), Normalized(at - end->Value())) >= 0.0f ||
+        glm::length(start - at) >= startToEnd)
+      break;
+    co_await Engine::NextFrame(Engine::FramePhase::FixedStep, _cancellation.Token());
+  }
+  if (!Flying(flight)) co_return;
+  auto reached = std::make_shared<Equipments::TargetReachedAttribute>();
+  reached->SetValue(transform.Position());
+  _attributable->AddAttribute<Gameplay::EffectsTag, Equipments::TargetReachedAttribute>(nullptr, reached);
+}
+
+}  // namespace Implementations::Combat
