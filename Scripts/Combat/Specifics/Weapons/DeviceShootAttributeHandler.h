@@ -145,9 +145,11 @@ void DeviceShootAttributeHandler::HandleAttribute(const Fundamentals::IAttributa
     to.RemoveAttribute<TTag, T>();
 }
 
-template <class TTag, class T>
-void DeviceShootAttributeHandler::HandleFloatAttribute(const Fundamentals::IAttributable& from,
-                                                       Fundamentals::IAttributable& to) {
+namespace Detail {
+/// Gives `to` the value of the first T under TTag of `from` through `set`, adding a new
+/// T when `to` has none; removes `to`'s T when `from` has none.
+template <class TTag, class T, class Set>
+void CopyAttributeValue(const Fundamentals::IAttributable& from, Fundamentals::IAttributable& to, Set set) {
   const auto source = from.GetAttribute<TTag, T>();
   if (!source) {
     to.RemoveAttribute<TTag, T>();
@@ -158,23 +160,21 @@ void DeviceShootAttributeHandler::HandleFloatAttribute(const Fundamentals::IAttr
     target = std::make_shared<T>();
     to.AddAttribute<TTag, T>(nullptr, target);
   }
-  target->SetValue(source->Value());
+  set(*target, source->Value());
+}
+}  // namespace Detail
+
+template <class TTag, class T>
+void DeviceShootAttributeHandler::HandleFloatAttribute(const Fundamentals::IAttributable& from,
+                                                       Fundamentals::IAttributable& to) {
+  Detail::CopyAttributeValue<TTag, T>(from, to, [](T& target, auto value) { target.SetValue(value); });
 }
 
 template <class TTag, class T>
 void DeviceShootAttributeHandler::HandleIntAttribute(const Fundamentals::IAttributable& from,
                                                      Fundamentals::IAttributable& to) {
-  const auto source = from.GetAttribute<TTag, T>();
-  if (!source) {
-    to.RemoveAttribute<TTag, T>();
-    return;
-  }
-  auto target = to.GetAttribute<TTag, T>();
-  if (!target) {
-    target = std::make_shared<T>();
-    to.AddAttribute<TTag, T>(nullptr, target);
-  }
-  target->SetValue(source->Value(), true);  // the value alone: the bounds stay the projectile's
+  // The value alone: the bounds stay the projectile's.
+  Detail::CopyAttributeValue<TTag, T>(from, to, [](T& target, auto value) { target.SetValue(value, true); });
 }
 
 }  // namespace Implementations::Combat
