@@ -98,7 +98,11 @@ AssetKind AssetKind::Of() {
     static_assert(std::is_base_of_v<Engine::ISerializable, T>,
                   "an asset kind is a scene object, a component or a content asset");
     kind.form = Form::Asset;
-    kind.isAsset = [](const Engine::ISerializable& asset) { return dynamic_cast<const T*>(&asset) != nullptr; };
+    kind.isAsset = [](const Engine::ISerializable& asset) {
+      // Every asset is an ISerializable: the cast would always hold (and the compiler says so).
+      if constexpr (std::is_same_v<T, Engine::ISerializable>) return true;
+      else return dynamic_cast<const T*>(&asset) != nullptr;
+    };
   }
   return kind;
 }
