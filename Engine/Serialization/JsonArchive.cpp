@@ -108,6 +108,11 @@ std::string JsonArchive::Path() const {
 
 void JsonArchive::Fail(const std::string& expectation) const { throw JsonError(*_file, Path(), expectation); }
 
+void JsonArchive::FailRequired(std::string_view name, std::string_view what) const {
+  Fail("expected \"" + std::string(name) + "\" to name " + std::string(what) + ", found " +
+       (Has(name) ? "null" : "no member"));
+}
+
 void JsonArchive::DescendTo(std::string segment, const Json* readChild, Json* writeChild, FunctionRef<void()> body) {
   const Json* savedRead = _readCursor;
   Json* savedWrite = _writeCursor;

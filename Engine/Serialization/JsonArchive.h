@@ -67,6 +67,11 @@ class JsonArchive {
   /// Reads or writes the member `name` of the current object.
   template <class T>
   void Field(std::string_view name, T& value);
+  /// `Field` for a member that must hold something (a configuration, a template):
+  /// a read that leaves `value` empty fails with "expected "<name>" to name <what>,
+  /// found null" (or "found no member"), so content is refused where it is authored.
+  template <class T>
+  void RequiredField(std::string_view name, T& value, std::string_view what);
 
   /// Reads or writes an ordered map, held as a sequence of key/value pairs, in the
   /// Key/Value pair form: {"$type", "$values": [{"Key": k, "Value": v}, ...]}.
@@ -81,6 +86,8 @@ class JsonArchive {
   std::string Path() const;
   /// Throws a `JsonError` at the current path.
   [[noreturn]] void Fail(const std::string& expectation) const;
+  /// Fails the read of a required member `name` that came out empty.
+  [[noreturn]] void FailRequired(std::string_view name, std::string_view what) const;
 
   /// Sets how many values may nest below the root; a deeper value fails with
   /// `JsonError` (this keeps hostile input from exhausting the stack).
@@ -463,6 +470,12 @@ struct JsonCodec<T, std::enable_if_t<Detail::HasSerialize<T> && !std::is_enum_v<
 };
 
 // ---------------------------------------------------------------------------
+
+template <class T>
+void JsonArchive::RequiredField(std::string_view name, T& value, std::string_view what) {
+  Field(name, value);
+  if (_reading && !value) FailRequired(name, what);
+}
 
 template <class T>
 void JsonArchive::Field(std::string_view name, T& value) {

@@ -16,11 +16,7 @@ void CharactersManagerInstaller::Install(Engine::ContainerBuilder& builder) {
 }
 
 void CharactersManagerInstaller::Serialize(Engine::JsonArchive& archive) {
-  archive.Field("_charactersConfig", _charactersConfig);
-  // The manager cannot run without it: refuse the content where it is authored.
-  if (archive.IsReading() && !_charactersConfig)
-    archive.Fail("expected \"_charactersConfig\" to name a CharactersConfig asset, found " +
-                 std::string(archive.Has("_charactersConfig") ? "null" : "no member"));
+  archive.RequiredField("_charactersConfig", _charactersConfig, "a CharactersConfig asset");
 }
 
 }  // namespace Implementations::Characters

@@ -28,11 +28,7 @@ void DatabaseManagerInstaller::Construct(Engine::Resolver& resolver) {
 }
 
 void DatabaseManagerInstaller::Serialize(Engine::JsonArchive& archive) {
-  archive.Field("_databaseConfig", _databaseConfig);
-  // The manager cannot run without it: refuse the content where it is authored.
-  if (archive.IsReading() && !_databaseConfig)
-    archive.Fail("expected \"_databaseConfig\" to name a DatabaseConfig asset, found " +
-                 std::string(archive.Has("_databaseConfig") ? "null" : "no member"));
+  archive.RequiredField("_databaseConfig", _databaseConfig, "a DatabaseConfig asset");
 }
 
 }  // namespace Implementations::Database

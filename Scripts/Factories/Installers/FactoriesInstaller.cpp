@@ -25,11 +25,7 @@ void FactoriesInstaller::Install(Engine::ContainerBuilder& builder) {
 }
 
 void FactoriesInstaller::Serialize(Engine::JsonArchive& archive) {
-  archive.Field("_config", _config);
-  // The registry cannot run without it: refuse the content where it is authored.
-  if (archive.IsReading() && !_config)
-    archive.Fail("expected \"_config\" to name a FactoriesConfig asset, found " +
-                 std::string(archive.Has("_config") ? "null" : "no member"));
+  archive.RequiredField("_config", _config, "a FactoriesConfig asset");
 }
 
 }  // namespace Implementations::Factories

@@ -23,11 +23,7 @@ void GameManagerInstaller::Install(Engine::ContainerBuilder& builder) {
 }
 
 void GameManagerInstaller::Serialize(Engine::JsonArchive& archive) {
-  archive.Field("_template", _template);
-  // The manager cannot run without it: refuse the content where it is authored.
-  if (archive.IsReading() && !_template)
-    archive.Fail("expected \"_template\" to name a GameEventsProvider prefab asset, found " +
-                 std::string(archive.Has("_template") ? "null" : "no member"));
+  archive.RequiredField("_template", _template, "a GameEventsProvider prefab asset");
 }
 
 }  // namespace Implementations::Game

@@ -16,11 +16,7 @@ void LevelsManagerInstaller::Install(Engine::ContainerBuilder& builder) {
 }
 
 void LevelsManagerInstaller::Serialize(Engine::JsonArchive& archive) {
-  archive.Field("_levelsConfig", _levelsConfig);
-  // The manager cannot run without it: refuse the content where it is authored.
-  if (archive.IsReading() && !_levelsConfig)
-    archive.Fail("expected \"_levelsConfig\" to name a LevelsConfig asset, found " +
-                 std::string(archive.Has("_levelsConfig") ? "null" : "no member"));
+  archive.RequiredField("_levelsConfig", _levelsConfig, "a LevelsConfig asset");
 }
 
 }  // namespace Implementations::Levels

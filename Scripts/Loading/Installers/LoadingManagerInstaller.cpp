@@ -16,11 +16,7 @@ void LoadingManagerInstaller::Install(Engine::ContainerBuilder& builder) {
 }
 
 void LoadingManagerInstaller::Serialize(Engine::JsonArchive& archive) {
-  archive.Field("_loadingConfig", _loadingConfig);
-  // The manager cannot run without it: refuse the content where it is authored.
-  if (archive.IsReading() && !_loadingConfig)
-    archive.Fail("expected \"_loadingConfig\" to name a LoadingConfig asset, found " +
-                 std::string(archive.Has("_loadingConfig") ? "null" : "no member"));
+  archive.RequiredField("_loadingConfig", _loadingConfig, "a LoadingConfig asset");
 }
 
 }  // namespace Implementations::Loading

@@ -17,11 +17,7 @@ void StatusesManagerInstaller::Install(Engine::ContainerBuilder& builder) {
 }
 
 void StatusesManagerInstaller::Serialize(Engine::JsonArchive& archive) {
-  archive.Field("_statusesConfig", _statusesConfig);
-  // The manager cannot run without it: refuse the content where it is authored.
-  if (archive.IsReading() && !_statusesConfig)
-    archive.Fail("expected \"_statusesConfig\" to name a StatusesConfig asset, found " +
-                 std::string(archive.Has("_statusesConfig") ? "null" : "no member"));
+  archive.RequiredField("_statusesConfig", _statusesConfig, "a StatusesConfig asset");
 }
 
 }  // namespace Implementations::Status

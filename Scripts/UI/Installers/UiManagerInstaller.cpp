@@ -15,10 +15,7 @@ void UiManagerInstaller::Install(Engine::ContainerBuilder& builder) {
 }
 
 void UiManagerInstaller::Serialize(Engine::JsonArchive& archive) {
-  archive.Field("_uiConfig", _uiConfig);
-  if (archive.IsReading() && !_uiConfig)
-    archive.Fail("expected \"_uiConfig\" to name a UiConfig asset, found " +
-                 std::string(archive.Has("_uiConfig") ? "null" : "no member"));
+  archive.RequiredField("_uiConfig", _uiConfig, "a UiConfig asset");
 }
 
 }  // namespace Implementations::UI

@@ -15,11 +15,7 @@ void UnitsManagerInstaller::Install(Engine::ContainerBuilder& builder) {
 }
 
 void UnitsManagerInstaller::Serialize(Engine::JsonArchive& archive) {
-  archive.Field("_unitsConfig", _unitsConfig);
-  // The manager cannot run without it: refuse the content where it is authored.
-  if (archive.IsReading() && !_unitsConfig)
-    archive.Fail("expected \"_unitsConfig\" to name a UnitsConfig asset, found " +
-                 std::string(archive.Has("_unitsConfig") ? "null" : "no member"));
+  archive.RequiredField("_unitsConfig", _unitsConfig, "a UnitsConfig asset");
 }
 
 }  // namespace Implementations::Units
