@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,7 +45,11 @@ TEST(RegisteredTypesTest, EveryNameBaseAndFactoryStaysAsRecorded) {
   Engine::RegisterEngineTypes(registry);
   Implementations::Bootstrap::RegisterGameTypes(registry);
 
-  const std::string expected = ReadFile("Tests/Scripts/Bootstrap/RegisteredTypes.txt");
+  const std::string path = "Tests/Scripts/Bootstrap/RegisteredTypes.txt";
+  // RECORD_REGISTERED_TYPES=1 writes the list anew after a deliberate change;
+  // the diff of the file is then the change to review.
+  if (std::getenv("RECORD_REGISTERED_TYPES") != nullptr) std::ofstream(path) << Describe(registry);
+  const std::string expected = ReadFile(path);
   ASSERT_FALSE(expected.empty()) << "the recorded list of types is missing";
   EXPECT_EQ(Describe(registry), expected);
 }
