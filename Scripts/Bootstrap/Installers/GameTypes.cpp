@@ -9,6 +9,7 @@
 #include "Combat/Installers/CombatTypes.h"
 #include "Combat/Installers/WeaponTypes.h"
 #include "Combat/Installers/TargetTypes.h"
+#include "Combat/Installers/HealthTypes.h"
 #include "Combat/Installers/ProjectileTypes.h"
 #include "Converters/Installers/ConvertersTypes.h"
 #include "Data/Installers/DataTypes.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Combat::RegisterWeaponTypes(registry);
   Combat::RegisterTargetTypes(registry);
   Combat::RegisterProjectileTypes(registry);
+  Combat::RegisterHealthTypes(registry);
   Extensions::RegisterExtensionsTypes(registry);
   Data::RegisterDataTypes(registry);
   Converters::RegisterConvertersTypes(registry);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Scene/ComponentHandle.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+class Transform;
+}
+namespace Implementations::Units {
+class Unit;
+}
+
+namespace Implementations::Combat {
+
+class Device;
+
+/// Lets a dying unit's weapon fall: on the unit's `OnDead` the held device (its
+/// `VariablesTag` `DeviceAttribute`) gets its collider on and its rigid body simulated
+/// and moves under `_newParent`, keeping its world pose. When the unit is enabled
+/// again, a dropped device goes back under its old parent at its old local pose; the
+/// held device's collider is switched off and its body made kinematic, so it is carried.
+///
+/// Content: "_unit" and "_newParent" (a transform; null drops into the scene root).
+class DeathDropWeapon : public Engine::Component {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.DeathDropWeapon, Game";
+  using RegisteredBases = Engine::BasesOf<DeathDropWeapon, Engine::Component>;
+
+  void SetUnit(Units::Unit* unit);
+  void SetNewParent(Engine::Transform* parent);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ private:
+  struct Dropped {
+    Engine::ComponentHandle<Device> device;
+    Engine::ComponentHandle<Engine::Transform> parent;
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  };
+
+  void Drop();
+  Device* HeldDevice() const;
+
+  Engine::ComponentHandle<Units::Unit> _unit;
+  Engine::ComponentHandle<Engine::Transform> _newParent;
+  Engine::ComponentHandle<Units::Unit> _subscribedTo;
+  Engine::SubscriptionToken _deadToken{};
+  std::optional<Dropped> _dropped;
+};
+
+}  // namespace Implementations::Combat

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "Combat/Specifics/Health/DeathAttributeHandler.h"
+
+namespace Implementations::Combat {
+
+/// The player's death handler: its ragdoll death first throws the body with a random
+/// push from the fixed point (0, 2, 9), then switches the ragdoll on for good.
+class PlayerDeathAttributeHandler : public DeathAttributeHandler {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.PlayerDeathAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<PlayerDeathAttributeHandler, DeathAttributeHandler>;
+
+ protected:
+  void RagdollDeath() override;
+};
+
+}  // namespace Implementations::Combat

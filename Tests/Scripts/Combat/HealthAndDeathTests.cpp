@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Combat/Specifics/Health/BossHealthHandler.h"
+#include "Combat/Specifics/Health/TargetReachedKillHandler.h"
+#include "Engine/Core/Log.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
+#include "Events/Basics/EventsManager.h"
+#include "Events/Specifics/GameEvents.h"
+#include "Fundamentals/Specifics/Components/AttributableComponent.h"
+#include "HealthWorld.h"
+
+using namespace HealthTestKit;
+using Combat::DeathSettings;
+
+namespace {
+class ProjectileContainer : public Fundamentals::AttributableComponent {};
+}  // namespace
+
+TEST(HealthAttributeHandlerTest, HealthAtOrBelowZeroKillsExactlyOnceEvenWithTwoHitsInOneFrame) {
+  struct Case {
+    const char* name;
+    std::vector<float> hits;  // all within one frame
+    int deaths;
+  };
+  const Case cases[] = {
+      {"exactly zero", {10.0f}, 1},
+      {"second hit kills", {4.0f, 6.0f}, 1},
+      {"two killing hits", {12.0f, 5.0f}, 1},
+      {"overkill then more", {30.0f, 1.0f, 1.0f}, 1},
+      {"wounded only", {9.5f}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HealthWorld<> world;
+    ASSERT_FLOAT_EQ(world.health->Value(), 10.0f) << "enabling refills the health";
+    for (float hit : c.hits) world.Damage(hit);
+    world.scene.Step();
+    EXPECT_EQ(world.deaths, c.deaths);
+    EXPECT_EQ(world.Dead(), c.deaths == 1);
+    EXPECT_EQ(world.healthHandler.IsWatchingHealth(), c.deaths == 0) << "a dead unit's damage is not watched";
+  }
+}
+
+TEST(DeathAttributeHandlerTest, TheSequenceSwitchesOffAtOnceAndReleasesTwoFramesLater) {
+  HealthWorld<> world;
+  world.Damage(10.0f);
+  EXPECT_FALSE(world.mover.IsActive());
+  EXPECT_FALSE(world.collider.Enabled());
+  EXPECT_EQ(world.releases, 0);
+  world.scene.Step();
+  EXPECT_EQ(world.releases, 0) << "one frame after the death";
+  world.scene.Step();
+  EXPECT_EQ(world.releases, 1) << "two frames after the death, with a release time of 0";
+  world.scene.Step(120);
+  EXPECT_EQ(world.releases, 1);
+}
+
+TEST(DeathAttributeHandlerTest, FallDownAndReleaseFollowTheirDelaysOnGameTime) {
+  DeathSettings settings = HealthWorld<>::Release(0.5f);
+  settings.fallDown = true;
+  settings.delayBeforeFallDownSeconds = 1.0f;
+  settings.fallDownLayerMask = (1u << kFallDownLayer) | (1u << 12);  // the lowest bit counts
+  HealthWorld<> world(settings);
+  world.Damage(10.0f);
+  world.scene.Step(2 + 59);
+  EXPECT_EQ(world.body.Layer(), kDefaultLayer);
+  world.scene.Step(2);
+  EXPECT_EQ(world.body.Layer(), kFallDownLayer);
+  EXPECT_EQ(world.releases, 0);
+  world.scene.Step(31);
+  EXPECT_EQ(world.releases, 1);
+}
+
+TEST(DeathAttributeHandlerTest, AUnitReleasedByAnotherOwnerIsNotReleasedAgainNorSunk) {
+  DeathSettings settings = HealthWorld<>::Release(1.0f);
+  settings.fallDown = true;
+  settings.delayBeforeFallDownSeconds = 0.5f;
+  settings.fallDownLayerMask = 1u << kFallDownLayer;
+  HealthWorld<> world(settings);
+  world.Damage(10.0f);
+  world.scene.Step(5);
+  world.object.SetActive(false);  // the pool takes it back: the unit releases itself
+  EXPECT_EQ(world.releases, 1);
+  EXPECT_FALSE(world.Dead()) << "the disabled death handler takes the marker away";
+  world.scene.Step(180);
+  EXPECT_EQ(world.releases, 1);
+  EXPECT_EQ(world.body.Layer(), kDefaultLayer);
+}
+
+TEST(DeathAttributeHandlerTest, ARevivedUnitHasFullHealthItsDefaultLayerAndDiesAgain) {
+  DeathSettings settings = HealthWorld<>::Release(0.0f);
+  settings.fallDown = true;
+  settings.fallDownLayerMask = 1u << kFallDownLayer;
+  HealthWorld<> world(settings);
+  world.Damage(25.0f);
+  world.scene.Step(3);
+  ASSERT_EQ(world.body.Layer(), kFallDownLayer);
+  world.Reuse();
+  EXPECT_FALSE(world.Dead());
+  EXPECT_FLOAT_EQ(world.health->Value(), 10.0f);
+  EXPECT_EQ(world.body.Layer(), kDefaultLayer);
+  EXPECT_TRUE(world.mover.IsActive());
+  EXPECT_TRUE(world.collider.Enabled());
+  world.Damage(10.0f);
+  EXPECT_EQ(world.deaths, 2) << "the next life is watched again";
+}
+
+TEST(DeathAttributeHandlerTest, AnEmptyLayerMaskLeavesTheLayerWithAWarning) {
+  DeathSettings settings = HealthWorld<>::Release(0.0f);
+  settings.fallDown = true;
+  settings.fallDownLayerMask = 0;
+  Engine::LogCapture log;
+  HealthWorld<> world(settings);
+  world.Damage(10.0f);
+  world.scene.Step(3);
+  EXPECT_EQ(world.body.Layer(), kDefaultLayer);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "\"_fallDownLayer\" names no layer"));
+  EXPECT_EQ(world.releases, 1) << "the release still follows";
+}
+
+TEST(BossHealthHandlerTest, ReportsEveryWatchedChangeIncludingTheKillButNotTheRefill) {
+  Events::EventsManager bus;
+  std::vector<std::pair<float, float>> reports;
+  bus.Subscribe<Events::BossHealthChangedEvent>(
+      [&](Events::BossHealthChangedEvent& e) { reports.emplace_back(e.MaxHealth, e.CurrentHealth); });
+  HealthWorld<Combat::BossHealthHandler> world;
+  // Injection happens before enabling in a real scope; the refill has already run here.
+  world.healthHandler.Construct(bus);
+  EXPECT_TRUE(reports.empty());
+  world.Damage(4.0f);
+  world.Damage(7.0f);
+  world.Damage(1.0f);  // no longer watched
+  const std::vector<std::pair<float, float>> expected{{10.0f, 6.0f}, {10.0f, -1.0f}};
+  EXPECT_EQ(reports, expected);
+  EXPECT_EQ(world.deaths, 1);
+}
+
+TEST(TargetReachedKillHandlerTest, ListenersSeeTheDeathBeforeTheMarkerGoes) {
+  TestSupport::PhysicsScene scene;
+  Engine::GameObject& object = scene.Make("Projectile");
+  object.SetActive(false);
+  auto& container = object.AddComponent<ProjectileContainer>();
+  auto& handler = object.AddComponent<Combat::TargetReachedKillHandler>();
+  handler.SetAttributable(&container);
+  object.SetActive(true);
+  std::vector<std::string> seen;
+  container.OnAttributeAdded.Subscribe([&](const auto&, const auto& attribute) {
+    if (Fundamentals::IsInstance<Combat::DeathAttribute>(*attribute)) seen.push_back("death added");
+  });
+  container.OnAttributeRemoved.Subscribe([&](const auto&, const auto& attribute) {
+    if (Fundamentals::IsInstance<Equipments::TargetReachedAttribute>(*attribute)) seen.push_back("reached removed");
+  });
+  container.AddAttribute<Gameplay::EffectsTag, Equipments::TargetReachedAttribute>(
+      nullptr, std::make_shared<Equipments::TargetReachedAttribute>());
+  EXPECT_EQ(seen, (std::vector<std::string>{"death added", "reached removed"}));
+  EXPECT_FALSE((container.ContainAttribute<Gameplay::EffectsTag, Equipments::TargetReachedAttribute>()));
+}
