@@ -10,7 +10,13 @@
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
+#include "Combat/Specifics/Attributes/DeviceAttribute.h"
+#include "Combat/Specifics/Attributes/GameplayReferences.h"
+#include "Combat/Specifics/Health/DeathDropWeapon.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "HealthWorld.h"
+#include "Support/RecordingDevice.h"
 
 using namespace HealthTestKit;
 using Combat::DeathSettings;
@@ -157,4 +163,46 @@ TEST(TargetReachedKillHandlerTest, ListenersSeeTheDeathBeforeTheMarkerGoes) {
       nullptr, std::make_shared<Equipments::TargetReachedAttribute>());
   EXPECT_EQ(seen, (std::vector<std::string>{"death added", "reached removed"}));
   EXPECT_FALSE((container.ContainAttribute<Gameplay::EffectsTag, Equipments::TargetReachedAttribute>()));
+}
+
+TEST(DeathDropWeaponTest, TheWeaponFallsAtDeathAndIsCarriedAgainOnReuse) {
+  HealthWorld<> world;
+  world.object.SetActive(false);
+  Engine::GameObject& hand = world.scene.Make("Hand", {0.4f, 1.1f, 0.3f}, kDefaultLayer, &world.object);
+  Engine::GameObject& drops = world.scene.Make("Drops", {5.0f, 0.0f, 0.0f});
+  Engine::GameObject& gun = world.scene.Make("Gun", {0.0f, 0.0f, 0.2f}, kDefaultLayer, &hand);
+  auto& device = gun.AddComponent<TestSupport::RecordingDevice>();
+  auto& gunCollider = gun.AddComponent<Engine::BoxCollider>();
+  gunCollider.SetSize({0.1f, 0.1f, 0.5f});
+  auto& gunBody = gun.AddComponent<Engine::RigidBody>();
+  auto colliderAttribute = std::make_shared<Combat::ColliderAttribute>();
+  colliderAttribute->SetValue(Engine::ComponentHandle<Engine::Collider>(&gunCollider));
+  device.AddAttribute<Fundamentals::StaticsTag, Combat::ColliderAttribute>(nullptr, colliderAttribute);
+  auto bodyAttribute = std::make_shared<Combat::RigidbodyAttribute>();
+  bodyAttribute->SetValue(Engine::ComponentHandle<Engine::RigidBody>(&gunBody));
+  device.AddAttribute<Fundamentals::StaticsTag, Combat::RigidbodyAttribute>(nullptr, bodyAttribute);
+  auto held = std::make_shared<Combat::DeviceAttribute>();
+  held->SetValue(Combat::DeviceAttribute::DeviceHandle(&device));
+  world.unit.AddAttribute<Gameplay::VariablesTag, Combat::DeviceAttribute>(nullptr, held);
+  auto& drop = world.object.AddComponent<Combat::DeathDropWeapon>();
+  drop.SetUnit(&world.unit);
+  drop.SetNewParent(&drops.GetTransform());
+  world.object.SetActive(true);
+
+  EXPECT_FALSE(gunCollider.Enabled()) << "a carried weapon does not collide";
+  EXPECT_TRUE(gunBody.IsKinematic());
+  world.Damage(10.0f);
+  const glm::vec3 worldPose = gun.GetTransform().Position();
+  EXPECT_EQ(gun.GetTransform().Parent(), &drops.GetTransform());
+  EXPECT_NEAR(glm::length(gun.GetTransform().Position() - worldPose), 0.0f, 1e-5f) << "dropped where it was";
+  EXPECT_TRUE(gunCollider.Enabled());
+  EXPECT_FALSE(gunBody.IsKinematic());
+  world.scene.Step(60);
+  EXPECT_LT(gun.GetTransform().Position().y, worldPose.y - 0.5f) << "it falls";
+
+  world.Reuse();
+  EXPECT_EQ(gun.GetTransform().Parent(), &hand.GetTransform());
+  EXPECT_NEAR(glm::length(gun.GetTransform().LocalPosition() - glm::vec3(0.0f, 0.0f, 0.2f)), 0.0f, 1e-5f);
+  EXPECT_FALSE(gunCollider.Enabled());
+  EXPECT_TRUE(gunBody.IsKinematic());
 }
