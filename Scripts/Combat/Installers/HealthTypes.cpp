@@ -6,6 +6,8 @@
 #include "Combat/Specifics/Health/HealthAttributeHandler.h"
 #include "Combat/Specifics/Health/PlayerDeathAttributeHandler.h"
 #include "Combat/Specifics/Health/TargetReachedKillHandler.h"
+#include "Combat/Specifics/HitImpact/EnemyHitImpactController.h"
+#include "Combat/Specifics/HitImpact/RotationConstraint.h"
 #include "Combat/Specifics/Ragdolls/RagdollController.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
@@ -13,7 +15,8 @@ namespace Implementations::Combat {
 
 void RegisterHealthTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<HealthAttributeHandler, BossHealthHandler, DeathAttributeHandler, PlayerDeathAttributeHandler,
-                        TargetReachedKillHandler, DeathDropWeapon, RagdollController>(registry);
+                        TargetReachedKillHandler, DeathDropWeapon, RagdollController, RotationConstraint,
+                        EnemyHitImpactController>(registry);
 }
 
 }  // namespace Implementations::Combat
