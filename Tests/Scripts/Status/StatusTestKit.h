@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Combat/Installers/CombatTypes.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Equipments/Installers/EquipmentsTypes.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/Scene/Component.h"
 #include "Fundamentals/Basics/AbstractAttribute.h"
@@ -50,6 +52,9 @@ inline Engine::TypeRegistry& Registry() {
     Engine::RegisterEngineTypes(r);
     RegisterFundamentalsTypes(r);
     RegisterStatusTypes(r);
+    // The game's statuses name unit characteristics.
+    Implementations::Equipments::RegisterEquipmentsTypes(r);
+    Implementations::Combat::RegisterCombatTypes(r);
     r.Register<SpeedAttribute>("Tests.SpeedAttribute, Tests", Engine::Bases<FloatAttribute>{});
     r.Register<HealthAttribute>("Tests.HealthAttribute, Tests", Engine::Bases<IntAttribute>{});
     r.Register<GlowMarker>("Tests.GlowMarker, Tests", Engine::Bases<IAttribute>{});
