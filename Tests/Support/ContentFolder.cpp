@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Content/ContentTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Rendering/RenderingTypes.h"
@@ -56,6 +57,7 @@ std::string SampleContentDir() {
 void RegisterEngineTypes() {
   static const bool once = [] {
     Engine::RegisterSceneTypes(Engine::TypeRegistry::Instance());
+    Engine::RegisterAnimationTypes(Engine::TypeRegistry::Instance());  // templates carry animators
     Engine::RegisterRenderingTypes(Engine::TypeRegistry::Instance());
     Engine::RegisterContentTypes(Engine::TypeRegistry::Instance());
     Engine::RegisterInjectionTypes(Engine::TypeRegistry::Instance());
