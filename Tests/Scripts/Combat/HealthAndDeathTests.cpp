@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "Combat/Specifics/Attributes/DeviceAttribute.h"
+#include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Combat/Specifics/Health/BossHealthHandler.h"
+#include "Combat/Specifics/Health/DeathDropWeapon.h"
 #include "Combat/Specifics/Health/TargetReachedKillHandler.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayReferences.h"
-#include "Combat/Specifics/Health/DeathDropWeapon.h"
-#include "Engine/Physics/RigidBody.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "HealthWorld.h"
 #include "Support/RecordingDevice.h"
@@ -133,14 +133,18 @@ TEST(BossHealthHandlerTest, ReportsEveryWatchedChangeIncludingTheKillButNotTheRe
   bus.Subscribe<Events::BossHealthChangedEvent>(
       [&](Events::BossHealthChangedEvent& e) { reports.emplace_back(e.MaxHealth, e.CurrentHealth); });
   HealthWorld<Combat::BossHealthHandler> world;
+  int barRefreshes = 0;
+  world.healthHandler.OnHealthBarRefresh.Subscribe([&](auto&) { ++barRefreshes; });
   // Injection happens before enabling in a real scope; the refill has already run here.
   world.healthHandler.Construct(bus);
   EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(barRefreshes, 0) << "the refill is silent";
   world.Damage(4.0f);
   world.Damage(7.0f);
   world.Damage(1.0f);  // no longer watched
   const std::vector<std::pair<float, float>> expected{{10.0f, 6.0f}, {10.0f, -1.0f}};
   EXPECT_EQ(reports, expected);
+  EXPECT_EQ(barRefreshes, 2);
   EXPECT_EQ(world.deaths, 1);
 }
 

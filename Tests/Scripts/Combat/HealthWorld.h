@@ -43,7 +43,8 @@ struct HealthWorld {
   int releases = 0;
 
   explicit HealthWorld(Combat::DeathSettings settings = Release(0.0f), float fullHealth = 10.0f) {
-    unit.AddAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>(nullptr, std::make_shared<Items::UniqueIdAttribute>());
+    unit.AddAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>(nullptr,
+                                                                         std::make_shared<Items::UniqueIdAttribute>());
     health->SetMaxValue(fullHealth);
     health->SetValue(1.0f);  // the enable refills it
     unit.AddAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>(nullptr, health);

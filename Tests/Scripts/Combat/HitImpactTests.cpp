@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
-#include <vector>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
 
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/GameplayPositions.h"
@@ -68,7 +67,8 @@ struct ImpactWorld {
   glm::vec3 thrown{0.0f};
 
   explicit ImpactWorld(const HitImpactSettings& settings = Tuning()) {
-    unit.AddAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>(nullptr, std::make_shared<Items::UniqueIdAttribute>());
+    unit.AddAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>(nullptr,
+                                                                         std::make_shared<Items::UniqueIdAttribute>());
     health->SetMaxValue(10.0f);
     health->SetValue(10.0f);
     unit.AddAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>(nullptr, health);

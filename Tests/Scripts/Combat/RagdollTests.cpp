@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
-
+#include "Combat/Specifics/Health/PlayerDeathAttributeHandler.h"
 #include "Combat/Specifics/Ragdolls/RagdollController.h"
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Animation/Animator.h"
@@ -17,7 +17,6 @@
 #include "Engine/Scene/SceneTypes.h"
 #include "Engine/Time/Time.h"
 #include "HealthWorld.h"
-#include "Combat/Specifics/Health/PlayerDeathAttributeHandler.h"
 #include "Support/PhysicsScene.h"
 #include "Support/TestContent.h"
 
@@ -228,8 +227,9 @@ TEST(RagdollControllerTest, TheBlendInterpolatesRotationsComponentWiseAndNormali
   for (int i = 0; i < frames; ++i) timeLeft -= Engine::Time::DeltaTime();
   const float a = 1.0f - timeLeft / 0.5f;
   const float b = 3.0f * a * a - 2.0f * a * a * a;
-  const glm::quat blended = glm::normalize(glm::quat(lying.w + (target.w - lying.w) * b, lying.x + (target.x - lying.x) * b,
-                                                     lying.y + (target.y - lying.y) * b, lying.z + (target.z - lying.z) * b));
+  const glm::quat blended =
+      glm::normalize(glm::quat(lying.w + (target.w - lying.w) * b, lying.x + (target.x - lying.x) * b,
+                               lying.y + (target.y - lying.y) * b, lying.z + (target.z - lying.z) * b));
   const glm::quat actual = world.hips.GetTransform().LocalRotation();
   EXPECT_NEAR(std::abs(glm::dot(actual, blended)), 1.0f, 1e-6f);
   EXPECT_GT(glm::length(glm::vec4(actual.x, actual.y, actual.z, actual.w) -
@@ -246,7 +246,8 @@ TEST(PlayerDeathAttributeHandlerTest, TheDeathThrowsTheRagdollOnceAndLeavesItLyi
   RagdollWorld world;
   world.root.SetActive(false);
   auto& unit = world.root.AddComponent<Units::Unit>();
-  unit.AddAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>(nullptr, std::make_shared<Items::UniqueIdAttribute>());
+  unit.AddAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>(nullptr,
+                                                                       std::make_shared<Items::UniqueIdAttribute>());
   auto& death = world.root.AddComponent<Combat::PlayerDeathAttributeHandler>();
   death.SetAttributable(&unit);
   // Both set: only the ragdoll plays.
@@ -264,4 +265,23 @@ TEST(PlayerDeathAttributeHandlerTest, TheDeathThrowsTheRagdollOnceAndLeavesItLyi
   world.scene.Step(180);
   EXPECT_EQ(world.StandUps(), 0);
   EXPECT_FALSE(world.animator.GetBool("Dead")) << "no death animation with a ragdoll death";
+}
+
+TEST(RagdollControllerTest, AHitDuringTheBlendLeavesTheAnimatorOffUntilItsOwnStandUp) {
+  RagdollWorld world(false);
+  world.OneGetUp();
+  world.Hit({0.0f, 0.0f, 1.0f}, 0.0f);
+  world.scene.Step(59);
+  while (world.StandUps() == 0) world.scene.Step();
+  const double blendStart = Engine::Time::TimeSinceStart();
+  world.scene.Step(10);  // within the 0.5 s blend
+  world.Hit({0.0f, 0.0f, 1.0f}, 0.0f);
+  world.scene.Step(40);  // past the first blend's end
+  EXPECT_FALSE(world.animator.Enabled()) << "the superseded stand-up does not start the animator";
+  EXPECT_FALSE(world.hipsBody.IsKinematic());
+  world.scene.Step(60);  // the second hit's time-out and blend
+  ASSERT_EQ(world.StandUps(), 2);
+  EXPECT_NEAR(world.switchTimes.back() - blendStart, 10.0 / 60.0 + 1.0, 2.0 / 60.0);
+  EXPECT_TRUE(world.animator.Enabled());
+  EXPECT_EQ(world.State(), "GetUpForward");
 }

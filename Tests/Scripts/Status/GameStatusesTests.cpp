@@ -9,8 +9,8 @@
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Status/Basics/StatusesConfig.h"
 #include "Status/Basics/StatusesManager.h"
-#include "Status/Specifics/AttributesController.h"
 #include "Status/Specifics/Attributes/StatusMarkers.h"
+#include "Status/Specifics/AttributesController.h"
 #include "Status/Specifics/Handlers/FireGunBurnAttributeHandler.h"
 #include "Status/Specifics/StatusesController.h"
 #include "StatusTestKit.h"
@@ -45,7 +45,8 @@ struct GameStatusWorld {
     statuses.Construct(manager);
     statuses.SetAttributesController(&attributes);
     unit.AddAttribute<CharacteristicsTag, MovementSpeedAttribute>(nullptr, speed);
-    attributes.AddAttributeController(std::make_shared<CharacteristicsTag>(), std::make_shared<MovementSpeedAttribute>());
+    attributes.AddAttributeController(std::make_shared<CharacteristicsTag>(),
+                                      std::make_shared<MovementSpeedAttribute>());
     attributes.AddAttributeController(std::make_shared<EffectsTag>(), std::make_shared<BurnDamageAttribute>());
     attributes.AddAttributeController(std::make_shared<EffectsTag>(), std::make_shared<BurnTickRateAttribute>());
     attributes.AddAttributeController(std::make_shared<EffectsTag>(), std::make_shared<FireGunBurnAttribute>());
@@ -81,7 +82,8 @@ TEST(GameStatusesTest, AFireGunBurnHeldThreeAndAHalfSecondsWithTickOneDealsThree
   w.RunFor(3.0);
   EXPECT_FALSE((w.unit.ContainAttribute<EffectsTag, FireGunBurnAttribute>())) << "the burn lasts its duration";
   ASSERT_EQ(w.tickTimes.size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(w.tickTimes[i] - start, static_cast<double>(i + 1), 1.0 / 60.0 + 1e-6) << i;
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_NEAR(w.tickTimes[i] - start, static_cast<double>(i + 1), 1.0 / 60.0 + 1e-6) << i;
   ASSERT_EQ(w.receiver.received.size(), 3u);
   EXPECT_FLOAT_EQ((w.receiver.received[0]->GetAttribute<DynamicsTag, DamageAttribute>()->Value()), 2.0f);
 }
@@ -97,8 +99,10 @@ TEST(GameStatusesTest, StunsStopAndSlowsSlowTheUnitWhileTheirMarkersLast) {
     GameStatusWorld w;
     AttributableContainer blow;
     blow.AddAttribute<StatusesTag, StunDurationAttribute>(nullptr, Float<StunDurationAttribute>(1.0f));
-    blow.AddAttribute<StatusesTag, MegaphoneSlowDurationAttribute>(nullptr, Float<MegaphoneSlowDurationAttribute>(1.0f));
-    blow.AddAttribute<StatusesTag, MegaphoneSlowMultiplierAttribute>(nullptr, Float<MegaphoneSlowMultiplierAttribute>(0.25f));
+    blow.AddAttribute<StatusesTag, MegaphoneSlowDurationAttribute>(nullptr,
+                                                                   Float<MegaphoneSlowDurationAttribute>(1.0f));
+    blow.AddAttribute<StatusesTag, MegaphoneSlowMultiplierAttribute>(nullptr,
+                                                                     Float<MegaphoneSlowMultiplierAttribute>(0.25f));
     w.statuses.ApplyStatus(c.status, &blow);
     EXPECT_FLOAT_EQ(w.speed->Value(), c.slowedSpeed);
     EXPECT_TRUE((w.unit.ContainAttribute<EffectsTag, StatusEffectAttribute>()));

@@ -18,7 +18,8 @@
 namespace Implementations::Combat {
 
 namespace {
-bool IsDeath(const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+bool IsDeath(const std::shared_ptr<Fundamentals::ITag>& tag,
+             const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   return tag && attribute && tag->Id() == Fundamentals::TagOf<Gameplay::EffectsTag>() &&
          Fundamentals::IsInstance<DeathAttribute>(*attribute);
 }
@@ -97,7 +98,8 @@ void DeathAttributeHandler::AnimatorDeath() {
   if (Engine::Animator* animator = _animator.Get())
     animator->SetTrigger(_settings.deathReactionParam);
   else
-    Engine::Log::Warning("{}: an animation death without \"_animationsController\"; nothing plays", GetGameObject().Name());
+    Engine::Log::Warning("{}: an animation death without \"_animationsController\"; nothing plays",
+                         GetGameObject().Name());
 }
 
 void DeathAttributeHandler::RagdollDeath() {

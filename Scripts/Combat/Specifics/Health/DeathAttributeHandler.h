@@ -24,10 +24,10 @@ class RagdollController;
 
 /// How a death plays out; the authored fields of `DeathAttributeHandler`.
 struct DeathSettings {
-  bool ragdollDeath = false;            ///< die as a ragdoll (wins over the animation)
-  bool animatorDeath = false;           ///< die by the animator trigger `deathReactionParam`
-  std::string deathReactionParam{};     ///< the death trigger's name
-  bool fallDown = false;                ///< move the fall-down colliders to `fallDownLayerMask` so the body sinks
+  bool ragdollDeath = false;         ///< die as a ragdoll (wins over the animation)
+  bool animatorDeath = false;        ///< die by the animator trigger `deathReactionParam`
+  std::string deathReactionParam{};  ///< the death trigger's name
+  bool fallDown = false;             ///< move the fall-down colliders to `fallDownLayerMask` so the body sinks
   float delayBeforeFallDownSeconds = 0.0f;
   std::uint32_t fallDownLayerMask = 0;  ///< its lowest set bit is the layer applied at death
   std::uint32_t defaultLayerMask = 1;   ///< its lowest set bit is the layer applied at revival
@@ -64,9 +64,13 @@ class DeathAttributeHandler : public Fundamentals::AttributeHandler {
   void SetAbstractHandlers(std::vector<Engine::ComponentHandle<Fundamentals::AbstractHandler>> handlers) {
     _abstractHandlers = std::move(handlers);
   }
-  void SetBehaviours(std::vector<Engine::ComponentHandle<Engine::Component>> behaviours) { _behaviours = std::move(behaviours); }
+  void SetBehaviours(std::vector<Engine::ComponentHandle<Engine::Component>> behaviours) {
+    _behaviours = std::move(behaviours);
+  }
   void SetObjects(std::vector<Engine::ObjectHandle> objects) { _objects = std::move(objects); }
-  void SetColliders(std::vector<Engine::ComponentHandle<Engine::Collider>> colliders) { _colliders = std::move(colliders); }
+  void SetColliders(std::vector<Engine::ComponentHandle<Engine::Collider>> colliders) {
+    _colliders = std::move(colliders);
+  }
   void SetFallDownColliders(std::vector<Engine::ComponentHandle<Engine::Collider>> colliders) {
     _fallDownColliders = std::move(colliders);
   }

@@ -1,15 +1,14 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string_view>
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
-
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
-#include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentHandle.h"
 
 namespace Engine {
 class Transform;

@@ -10,7 +10,8 @@
 namespace Implementations::Combat {
 
 namespace {
-bool IsDeath(const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+bool IsDeath(const std::shared_ptr<Fundamentals::ITag>& tag,
+             const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   return tag && attribute && tag->Id() == Fundamentals::TagOf<Gameplay::EffectsTag>() &&
          Fundamentals::IsInstance<DeathAttribute>(*attribute);
 }
@@ -22,9 +23,10 @@ void HealthAttributeHandler::OnEnable() {
   AttributeHandler::OnEnable();
   if (!_healthAttribute) FindHealth();
   if (!_healthAttribute) {
-    Engine::Log::Warning("{}: the health handler finds no HealthAttribute under CharacteristicsTag, so the object "
-                         "never dies of damage; add one to its attributes",
-                         GetGameObject().Name());
+    Engine::Log::Warning(
+        "{}: the health handler finds no HealthAttribute under CharacteristicsTag, so the object "
+        "never dies of damage; add one to its attributes",
+        GetGameObject().Name());
     return;
   }
   // The refill comes before the subscription, so it neither shows on the bar nor kills.
@@ -53,7 +55,8 @@ void HealthAttributeHandler::HandleHealthChange(float) {
   if (!_healthAttribute || container == nullptr) return;
   const float value = _healthAttribute->Value();
   if (value < _healthAttribute->MaxValue()) OnHealthBarRefresh.Raise(*container);
-  if (value <= 0.0f) container->AddAttribute<Gameplay::EffectsTag, DeathAttribute>(nullptr, std::make_shared<DeathAttribute>());
+  if (value <= 0.0f)
+    container->AddAttribute<Gameplay::EffectsTag, DeathAttribute>(nullptr, std::make_shared<DeathAttribute>());
 }
 
 void HealthAttributeHandler::FindHealth() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -59,7 +58,8 @@ glm::vec3 RandomForwardDirection() {
   return point;
 }
 
-bool IsAttackMarker(const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+bool IsAttackMarker(const std::shared_ptr<Fundamentals::ITag>& tag,
+                    const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   return tag && attribute && tag->Id() == Fundamentals::TagOf<Gameplay::EffectsTag>() &&
          (Fundamentals::IsInstance<AttackStateAttribute>(*attribute) ||
           Fundamentals::IsInstance<AttackEffectAttribute>(*attribute));
@@ -74,13 +74,15 @@ EnemyHitImpactController::EnemyHitImpactController() = default;
 
 EnemyHitImpactController::~EnemyHitImpactController() { KillSequence(); }
 
-void EnemyHitImpactController::SetEnemy(Units::Unit* enemy, Engine::Component* damageReceiver, RagdollController* ragdoll) {
+void EnemyHitImpactController::SetEnemy(Units::Unit* enemy, Engine::Component* damageReceiver,
+                                        RagdollController* ragdoll) {
   _enemy = Engine::ComponentHandle<Units::Unit>(enemy);
   _damageReceiver = Engine::ComponentHandle<Engine::Component>(damageReceiver);
   _ragdollController = Engine::ComponentHandle<RagdollController>(ragdoll);
 }
 
-void EnemyHitImpactController::SetRig(Engine::Transform* rotationSource, const std::vector<RotationConstraint*>& constraints) {
+void EnemyHitImpactController::SetRig(Engine::Transform* rotationSource,
+                                      const std::vector<RotationConstraint*>& constraints) {
   _rotationSource = Engine::ComponentHandle<Engine::Transform>(rotationSource);
   _rotationConstraints.clear();
   for (RotationConstraint* constraint : constraints) _rotationConstraints.emplace_back(constraint);
@@ -92,7 +94,9 @@ void EnemyHitImpactController::OnEnable() {
   if (Status::IDamageReceiver* receiver = AsReceiver(_damageReceiver.Get())) {
     _subscribedReceiver = _damageReceiver;
     _damageToken = receiver->OnDamageReceived().Subscribe(
-        [this](const std::shared_ptr<Fundamentals::AttributableContainer>& attackData) { OnDamageReceivedHandler(attackData); },
+        [this](const std::shared_ptr<Fundamentals::AttributableContainer>& attackData) {
+          OnDamageReceivedHandler(attackData);
+        },
         Liveness());
   } else {
     Engine::Log::Warning("{}: the hit impact has no \"_damageReceiver\" that takes hits, so it never flinches",
@@ -152,8 +156,7 @@ void EnemyHitImpactController::OnDamageReceivedHandler(
   const float side = flat.x;
   KillSequence();
   const float sideTilt = std::copysign(std::min(std::abs(side), 1.0f) * _settings.maxSideForce, side);
-  const float added =
-      Engine::Random::Range(_settings.randomForwardForcePerHit.x, _settings.randomForwardForcePerHit.y);
+  const float added = Engine::Random::Range(_settings.randomForwardForcePerHit.x, _settings.randomForwardForcePerHit.y);
   _currentForwardForce = std::max(added + _currentForwardForce, _settings.maxForwardForce);
   const glm::quat target = Engine::EulerAngles::ToRotation(glm::vec3(_currentForwardForce, 0.0f, sideTilt));
 
@@ -162,13 +165,13 @@ void EnemyHitImpactController::OnDamageReceivedHandler(
   auto sequence = Engine::Tweens::CreateSequence();
   auto progress = std::make_shared<float>(0.0f);
   const Engine::ComponentHandle<Engine::Transform> source = _rotationSource;
-  auto tilt = Engine::Tweens::Float(
-      [progress] { return *progress; },
-      [progress, source, target](float t) {
-        *progress = t;
-        if (Engine::Transform* found = source.Get()) found->SetLocalRotation(Nlerp(found->LocalRotation(), target, t));
-      },
-      1.0f, hit * 0.5f, this);
+  auto tilt = Engine::Tweens::Float([progress] { return *progress; },
+                                    [progress, source, target](float t) {
+                                      *progress = t;
+                                      if (Engine::Transform* found = source.Get())
+                                        found->SetLocalRotation(Nlerp(found->LocalRotation(), target, t));
+                                    },
+                                    1.0f, hit * 0.5f, this);
   tilt->SetEase(Engine::Ease::Linear);
   sequence->Insert(0.0f, tilt);
   for (const auto& constraint : _rotationConstraints) {

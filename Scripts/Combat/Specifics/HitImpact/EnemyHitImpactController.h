@@ -1,11 +1,10 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
@@ -31,16 +30,16 @@ class RotationConstraint;
 /// The tuning of an enemy's flinch and death throw; the authored fields of
 /// `EnemyHitImpactController`. Angles in degrees, durations in seconds.
 struct HitImpactSettings {
-  bool ragdollDeath = false;              ///< throw the ragdoll on the killing hit
-  float maxSideForce = 0.0f;              ///< sideways tilt for a shot fully from the side
-  float hitDurationSeconds = 0.1f;        ///< the tilt-in phase
-  float returnDurationSeconds = 0.2f;     ///< the swing back
-  float maxForwardForce = 0.0f;           ///< the smallest backward tilt
+  bool ragdollDeath = false;                 ///< throw the ragdoll on the killing hit
+  float maxSideForce = 0.0f;                 ///< sideways tilt for a shot fully from the side
+  float hitDurationSeconds = 0.1f;           ///< the tilt-in phase
+  float returnDurationSeconds = 0.2f;        ///< the swing back
+  float maxForwardForce = 0.0f;              ///< the smallest backward tilt
   glm::vec2 randomForwardForcePerHit{0.0f};  ///< range of the backward tilt added per hit
-  float impactStrength = 1.0f;            ///< constraint weight of a flinch; 0 switches flinches off
-  float attackImpactStrength = 1.0f;      ///< the weight while the enemy attacks
-  float ragdollForce = 0.0f;              ///< newton-seconds of the death throw
-  glm::vec3 hitPos{0.0f};                 ///< the throw's point, from the enemy's position (metres)
+  float impactStrength = 1.0f;               ///< constraint weight of a flinch; 0 switches flinches off
+  float attackImpactStrength = 1.0f;         ///< the weight while the enemy attacks
+  float ragdollForce = 0.0f;                 ///< newton-seconds of the death throw
+  glm::vec3 hitPos{0.0f};                    ///< the throw's point, from the enemy's position (metres)
 };
 
 /// A procedural flinch: every hit (after the receiver applied its damage) tilts the
@@ -81,8 +80,8 @@ class EnemyHitImpactController : public Engine::Component {
 
  private:
   void OnDamageReceivedHandler(const std::shared_ptr<Fundamentals::AttributableContainer>& attackData);
-  void OnAttackMarker(const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute,
-                      bool added);
+  void OnAttackMarker(const std::shared_ptr<Fundamentals::ITag>& tag,
+                      const std::shared_ptr<Fundamentals::IAttribute>& attribute, bool added);
   Engine::Task<> ApplyDeathHit(std::shared_ptr<Fundamentals::AttributableContainer> attackData,
                                Engine::CancellationToken token);
   void KillSequence();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "Engine/Animation/Animator.h"
@@ -20,7 +19,7 @@ namespace Implementations::Combat {
 
 namespace {
 constexpr float kMinLength = 1e-5f;
-constexpr float kGroundRayLength = 10.0f;       // metres below the hips
+constexpr float kGroundRayLength = 10.0f;  // metres below the hips
 constexpr float kBlendDurationSeconds = 0.5f;
 constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
 
@@ -197,7 +196,8 @@ void RagdollController::UpdateAnimatorBoneTransform(const std::string& clipName)
   Engine::Animator* animator = _animator.Get();
   if (animator == nullptr) return;
   const auto& clips = animator->Clips();
-  if (std::none_of(clips.begin(), clips.end(), [&](const Engine::AnimationClip& clip) { return clip.Name() == clipName; }))
+  if (std::none_of(clips.begin(), clips.end(),
+                   [&](const Engine::AnimationClip& clip) { return clip.Name() == clipName; }))
     return;
   Engine::Transform& transform = animator->GetTransform();
   const glm::vec3 position = transform.Position();

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
