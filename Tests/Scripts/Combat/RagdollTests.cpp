@@ -285,3 +285,15 @@ TEST(RagdollControllerTest, AHitDuringTheBlendLeavesTheAnimatorOffUntilItsOwnSta
   EXPECT_TRUE(world.animator.Enabled());
   EXPECT_EQ(world.State(), "GetUpForward");
 }
+
+TEST(RagdollControllerTest, WithoutGroundBelowTheRootKeepsItsPlaceButStillTurns) {
+  RagdollWorld world;
+  world.root.GetTransform().SetPosition({0.0f, 20.0f, 0.0f});  // the hips 11 m above the ground
+  world.ragdoll.Kill();
+  // Lying on its side: the hips' up axis points along +x, their forward stays level.
+  world.hips.GetTransform().SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+  world.root.SetActive(false);
+  world.root.SetActive(true);
+  ExpectNear(world.root.GetTransform().Position(), {0.0f, 20.0f, 0.0f});
+  ExpectNear(world.root.GetTransform().Forward(), {-1.0f, 0.0f, 0.0f});  // facing away from the hips' up
+}
