@@ -1,0 +1,19 @@
+#include "Skills/Installers/SkillsTypes.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Levels/Installers/LevelsTypes.h"
+#include "Skills/Basics/GachaConfig.h"
+#include "Skills/Basics/GameplayUpgradeConfig.h"
+#include "Skills/Basics/UpgradeGameplayData.h"
+#include "Skills/Specifics/Attributes/SkillIdAttribute.h"
+#include "Units/Installers/UnitsTypes.h"
+
+namespace Implementations::Skills {
+
+void RegisterSkillsTypes(Engine::TypeRegistry& registry) {
+  Levels::RegisterLevelsTypes(registry);
+  Units::RegisterUnitsTypes(registry);
+  Engine::RegisterTypes<SkillIdAttribute, UpgradeGameplayData, GameplayUpgradeConfig, GachaConfig>(registry);
+}
+
+}  // namespace Implementations::Skills
