@@ -6,6 +6,7 @@
 #include "Skills/Basics/GameplayUpgradeConfig.h"
 #include "Skills/Basics/UpgradeGameplayData.h"
 #include "Skills/Specifics/Attributes/SkillIdAttribute.h"
+#include "Skills/Specifics/Controllers/GachaController.h"
 #include "Units/Installers/UnitsTypes.h"
 
 namespace Implementations::Skills {
@@ -13,7 +14,8 @@ namespace Implementations::Skills {
 void RegisterSkillsTypes(Engine::TypeRegistry& registry) {
   Levels::RegisterLevelsTypes(registry);
   Units::RegisterUnitsTypes(registry);
-  Engine::RegisterTypes<SkillIdAttribute, UpgradeGameplayData, GameplayUpgradeConfig, GachaConfig>(registry);
+  Engine::RegisterTypes<SkillIdAttribute, UpgradeGameplayData, GameplayUpgradeConfig, GachaConfig,
+                        GachaController>(registry);
 }
 
 }  // namespace Implementations::Skills

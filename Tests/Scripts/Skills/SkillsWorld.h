@@ -15,6 +15,9 @@
 #include "Levels/Basics/LevelsManager.h"
 #include "Skills/Basics/GachaManager.h"
 #include "Skills/Basics/GameplayUpgradeConfig.h"
+#include "Skills/Basics/IGameplayClock.h"
+#include "Skills/Basics/IGameplayRun.h"
+#include "Skills/Basics/IWavesProgress.h"
 #include "Skills/Basics/UpgradeGameplayManager.h"
 #include "Support/FakeStorage.h"
 
@@ -39,6 +42,40 @@ struct FakeLoadout : Skills::IPlayerLoadout {
   std::set<std::string> ownedSupports;  // skill definition ids
   std::optional<std::string> MainWeaponUpgradeKey() const override { return mainWeapon; }
   bool OwnsSupport(const std::string& skillId) const override { return ownedSupports.contains(skillId); }
+};
+
+/// The run's flags; every pause and unpause is written to `log`.
+struct FakeRun : Skills::IGameplayRun {
+  std::vector<std::string>* log = nullptr;
+  bool active = true;
+  bool paused = false;
+  bool IsGameplayStateActive() const override { return active; }
+  bool IsGameplayPaused() const override { return paused; }
+  void PauseGameplay() override {
+    paused = true;
+    if (log) log->push_back("pause");
+  }
+  void UnpauseGameplay() override {
+    paused = false;
+    if (log) log->push_back("unpause");
+  }
+};
+
+struct FakeClock : Skills::IGameplayClock {
+  std::vector<std::string>* log = nullptr;
+  void Pause() override {
+    if (log) log->push_back("clock pause");
+  }
+  void Resume() override {
+    if (log) log->push_back("clock resume");
+  }
+};
+
+struct FakeWaves : Skills::IWavesProgress {
+  int passed = 0;
+  int count = 10;
+  int WavesPassed() const override { return passed; }
+  int WavesCount() const override { return count; }
 };
 
 enum class Kind { Weapon, Turret, Support, Ability };
