@@ -7,6 +7,8 @@
 #include "Skills/Basics/UpgradeGameplayData.h"
 #include "Skills/Specifics/Attributes/SkillIdAttribute.h"
 #include "Skills/Specifics/Controllers/GachaController.h"
+#include "Skills/Installers/GachaManagerInstaller.h"
+#include "Skills/Installers/UpgradeGameplayManagerInstaller.h"
 #include "Units/Installers/UnitsTypes.h"
 
 namespace Implementations::Skills {
@@ -15,7 +17,7 @@ void RegisterSkillsTypes(Engine::TypeRegistry& registry) {
   Levels::RegisterLevelsTypes(registry);
   Units::RegisterUnitsTypes(registry);
   Engine::RegisterTypes<SkillIdAttribute, UpgradeGameplayData, GameplayUpgradeConfig, GachaConfig,
-                        GachaController>(registry);
+                        GachaController, UpgradeGameplayManagerInstaller, GachaManagerInstaller>(registry);
 }
 
 }  // namespace Implementations::Skills
