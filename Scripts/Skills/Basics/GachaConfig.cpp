@@ -6,12 +6,6 @@
 
 namespace Implementations::Skills {
 
-void SkillData::Serialize(Engine::JsonArchive& archive) {
-  archive.Field("Id", Id);
-  archive.Field("Weight", Weight);
-  archive.Field("UltimateDropK", UltimateDropK);
-}
-
 std::vector<std::string> GachaConfig::GetBasicSkillsIds() const {
   std::vector<std::string> ids;
   for (const SkillData& row : _gachaBaseTable) ids.push_back(row.Id);

@@ -116,4 +116,25 @@ TEST_F(LevelUpFlowTest, ALevelUpWaitsForAnActiveRunAndEndsWithTheController) {
   EXPECT_TRUE(log.empty()) << "leaving the level ends the waiting level-up";
 }
 
+TEST_F(LevelUpFlowTest, TheInspectionTablesFollowThePicks) {
+  world.pool.RemoveFirsLevelSkill("Ability Molotov");
+  Engine::Random::InitState(7);
+  LevelUp(2);
+  scene.Step(6);
+  ASSERT_EQ(Merged().size(), 1u);
+  const auto& rows = controller->GachaTableView();
+  ASSERT_EQ(rows.size(), 3u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& skill = world.pool.GetActiveSkills()[i];
+    SCOPED_TRACE(skill->Id());
+    EXPECT_EQ(rows[i].Id, skill->Id());
+    EXPECT_EQ(rows[i].Level, skill->Id() == Merged()[0] ? 1 : 0);
+    EXPECT_FLOAT_EQ(rows[i].DropChance, skill->DropChance());
+  }
+  ASSERT_EQ(controller->TemporaryUnusedSkills().size(), 1u);
+  EXPECT_EQ(controller->TemporaryUnusedSkills()[0].Id, "Ability Molotov");
+  EXPECT_EQ(controller->TemporaryUnusedSkills()[0].Level, 0);
+  EXPECT_FLOAT_EQ(controller->TemporaryUnusedSkills()[0].DropChance, 100.0f);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Skills/Basics/IGameplayRun.h"
 #include "Skills/Basics/IWavesProgress.h"
 #include "Skills/Basics/LoadGachaState.h"
+#include "Skills/Basics/UpgradeGameplayData.h"
 #include "Skills/Basics/UpgradeGameplayManager.h"
 
 namespace Implementations::Skills {
@@ -78,12 +79,44 @@ Engine::Task<> GachaController::OpenAfterLevelUp(Engine::CancellationToken token
 }
 
 void GachaController::ShowUI() {
+  Hide();
   _gachaStateMachine->Enter<LoadGachaState>(GachaRequest{.receiver = this, .token = _cancellation.Token()});
 }
 
 void GachaController::ReceiveChosenData(const std::shared_ptr<SkillInfo>& skill) {
-  if (skill && _services.upgradeGameplayManager->TryMerge(skill->Id()))
+  if (skill && _services.upgradeGameplayManager->TryMerge(skill->Id())) {
     _services.gachaManager->RefreshLevelsAndDropChances();
+    Hide();
+  }
+}
+
+void GachaController::Hide() {
+  UpdateGachaTableView();
+  UpdateGachaTempUnusedSkillsTableView();
+}
+
+void GachaController::UpdateGachaTableView() {
+  _gachaTableView.clear();
+  if (_services.gachaManager == nullptr) return;
+  const GachaManager& gacha = *_services.gachaManager;
+  for (const auto& skill : gacha.GetActiveSkills())
+    _gachaTableView.push_back({.Id = skill->Id(),
+                               .Level = _services.upgradeGameplayManager->GetMergeLevel(skill->Id()),
+                               .DropChance = gacha.GetSkillDropChance(skill->Id()),
+                               .UltimateDropChance = gacha.GetSkillUltimateDropChance(skill->Id())});
+}
+
+void GachaController::UpdateGachaTempUnusedSkillsTableView() {
+  _temporaryUnusedSkills.clear();
+  if (_services.gachaManager == nullptr) return;
+  const GachaManager& gacha = *_services.gachaManager;
+  for (const auto& skill : gacha.GetTemporaryUnusedSkills()) {
+    const auto next = _services.upgradeGameplayManager->GetNextMergeData(skill->Id());
+    _temporaryUnusedSkills.push_back({.Id = skill->Id(),
+                                      .Level = (next ? next->Level() : 0) - 1,
+                                      .DropChance = gacha.GetTempUnusedSkillDropChance(skill->Id()),
+                                      .UltimateDropChance = gacha.GetTempUnusedSkillUltimateDropChance(skill->Id())});
+  }
 }
 
 }  // namespace Implementations::Skills

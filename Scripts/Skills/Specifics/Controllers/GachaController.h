@@ -13,6 +13,7 @@
 #include "Skills/Basics/GachaServices.h"
 #include "Skills/Basics/GachaStateMachine.h"
 #include "Skills/Basics/IGachaReceiver.h"
+#include "Skills/Basics/SkillInfoView.h"
 
 namespace Implementations::Events {
 class EventsManager;
@@ -54,6 +55,15 @@ class GachaController : public Engine::Component, public Engine::Injectable<Gach
   /// Merges the picked skill; a successful merge refreshes the pool's levels and chances.
   void ReceiveChosenData(const std::shared_ptr<SkillInfo>& skill) override;
 
+  /// Refreshes the inspection tables; may be bound to a control.
+  void Hide();
+  /// One row per pooled skill, in pool order: its merge level and current chances.
+  void UpdateGachaTableView();
+  /// One row per set-aside skill: the level before its next merge and its base weight and factor.
+  void UpdateGachaTempUnusedSkillsTableView();
+  const std::vector<SkillInfoView>& GachaTableView() const { return _gachaTableView; }
+  const std::vector<SkillInfoView>& TemporaryUnusedSkills() const { return _temporaryUnusedSkills; }
+
   GachaStateMachine& StateMachine() { return *_gachaStateMachine; }
 
  private:
@@ -66,6 +76,8 @@ class GachaController : public Engine::Component, public Engine::Injectable<Gach
   std::shared_ptr<const IWavesProgress> _wavesProgress;
   std::shared_ptr<ILevelupScreen> _levelupScreen;
   std::unique_ptr<GachaStateMachine> _gachaStateMachine;
+  std::vector<SkillInfoView> _gachaTableView;
+  std::vector<SkillInfoView> _temporaryUnusedSkills;
   Engine::ScopedCancellation _cancellation;
   Engine::SubscriptionToken _levelUpToken;
 };
