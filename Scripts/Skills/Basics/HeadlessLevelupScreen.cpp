@@ -22,7 +22,11 @@ void HeadlessLevelupScreen::Show(IGachaReceiver& receiver, Engine::CancellationT
 }
 
 void HeadlessLevelupScreen::Initialize(const std::vector<std::shared_ptr<SkillInfo>>& selection) {
-  if (selection.empty()) return;
+  if (selection.empty()) {
+    // No card to pick: close at once rather than leave the run paused.
+    Close();
+    return;
+  }
   const int index = Engine::Random::Range(0, static_cast<int>(selection.size()));
   Pick(selection[static_cast<std::size_t>(index)], selection.size(), _token).Forget();
 }
@@ -32,6 +36,11 @@ Engine::Task<> HeadlessLevelupScreen::Pick(std::shared_ptr<SkillInfo> pick, std:
   co_await Engine::NextFrame(Engine::FramePhase::Update, token);
   Engine::Log::Info("Level-up draw {}: picked {} of {} skills offered", _shownCount, pick->Id(), offered);
   if (_receiver != nullptr) _receiver->ReceiveChosenData(pick);
+  Close();
+}
+
+void HeadlessLevelupScreen::Close() {
+  _receiver = nullptr;
   _clock->Resume();
   _eventsManager->Fire(Events::OnLevelUpScreenClosed{});
   _run->UnpauseGameplay();

@@ -18,7 +18,8 @@ class IGameplayRun;
 /// The level-up screen of a run without a window. Opening it pauses the level clock;
 /// one frame after the cards are dealt it picks one with the run's seeded random source
 /// and carries out the screen's pick protocol: the pick goes to the receiver, the clock
-/// resumes, `OnLevelUpScreenClosed` is fired and the run is unpaused.
+/// resumes, `OnLevelUpScreenClosed` is fired and the run is unpaused. An empty deal closes
+/// the screen at once.
 class HeadlessLevelupScreen : public ILevelupScreen {
  public:
   /// The three must outlive the screen.
@@ -31,6 +32,8 @@ class HeadlessLevelupScreen : public ILevelupScreen {
   int ShownCount() const { return _shownCount; }
 
  private:
+  /// Resumes the clock, fires `OnLevelUpScreenClosed` and unpauses the run.
+  void Close();
   Engine::Task<> Pick(std::shared_ptr<SkillInfo> pick, std::size_t offered, Engine::CancellationToken token);
 
   IGameplayRun* _run;

@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Events/Specifics/GameEvents.h"
+#include "Skills/Basics/HeadlessLevelupScreen.h"
 #include "Skills/Specifics/Controllers/GachaController.h"
 #include "SkillsWorld.h"
 #include "Support/SceneBuilders.h"
@@ -114,6 +115,15 @@ TEST_F(LevelUpFlowTest, ALevelUpWaitsForAnActiveRunAndEndsWithTheController) {
   run.active = true;
   scene.Step(10);
   EXPECT_TRUE(log.empty()) << "leaving the level ends the waiting level-up";
+}
+
+TEST_F(LevelUpFlowTest, TheHeadlessScreenClosesAtOnceOnAnEmptyDeal) {
+  Skills::HeadlessLevelupScreen screen(run, clock, world.events);
+  run.PauseGameplay();
+  screen.Show(*controller, Engine::CancellationToken::None());
+  screen.Initialize({});
+  EXPECT_EQ(log, (std::vector<std::string>{"pause", "clock pause", "clock resume", "closed", "unpause"}));
+  EXPECT_EQ(screen.ShownCount(), 1);
 }
 
 TEST_F(LevelUpFlowTest, TheInspectionTablesFollowThePicks) {
