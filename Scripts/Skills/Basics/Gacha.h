@@ -23,7 +23,9 @@ class Gacha {
   /// Removes the record itself (by identity); false when it is not pooled.
   bool RemoveSkill(const std::shared_ptr<SkillInfo>& skill) { return Remove(_skills, skill); }
   void AddTemporaryUnusedSkill(std::shared_ptr<SkillInfo> skill) { _temporaryUnusedSkills.push_back(std::move(skill)); }
-  bool RemoveTemporaryUnusedSkill(const std::shared_ptr<SkillInfo>& skill) { return Remove(_temporaryUnusedSkills, skill); }
+  bool RemoveTemporaryUnusedSkill(const std::shared_ptr<SkillInfo>& skill) {
+    return Remove(_temporaryUnusedSkills, skill);
+  }
   /// Empties both lists.
   void Reset() {
     _skills.clear();

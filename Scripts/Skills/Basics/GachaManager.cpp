@@ -49,23 +49,25 @@ void GachaManager::Rebuild() {
     if (!left.insert(id).second) continue;  // excluded for the level, or a repeated row
     const auto* chain = upgrades.GetMergeDatas(id);
     if (chain == nullptr || chain->empty()) {
-      Engine::Log::Warning("GachaConfig names the skill \"{}\", which has no merge chain in GameplayUpgradeConfig; "
-                           "it is left out of the draw",
-                           id);
+      Engine::Log::Warning(
+          "GachaConfig names the skill \"{}\", which has no merge chain in GameplayUpgradeConfig; "
+          "it is left out of the draw",
+          id);
       continue;
     }
     const auto& first = *chain->front();
     const auto type = first.UnitType();
     if (!type) {
-      Engine::Log::Warning("The first merge level of the skill \"{}\" has no category attribute under StaticsTag; "
-                           "it is left out of the draw",
-                           id);
+      Engine::Log::Warning(
+          "The first merge level of the skill \"{}\" has no category attribute under StaticsTag; "
+          "it is left out of the draw",
+          id);
       continue;
     }
     const std::string unitType = type->Type();
     if (!Keeps(id, first)) continue;
-    _gacha.AddSkill(std::make_shared<SkillInfo>(id, unitType, 0, _gachaConfig->GetBasicSkillWeight(id), false, 0.0f,
-                                                0.0f));
+    _gacha.AddSkill(
+        std::make_shared<SkillInfo>(id, unitType, 0, _gachaConfig->GetBasicSkillWeight(id), false, 0.0f, 0.0f));
   }
 }
 

@@ -54,7 +54,8 @@ void GameplayUpgradeConfig::Serialize(Engine::JsonArchive& archive) {
       if (!chain[i]) archive.Fail("expected a merge level at " + at + ", found null");
       const std::string id = chain[i]->Id();
       if (id.empty()) archive.Fail("expected an IdAttribute under StaticsTag at " + at);
-      if (!ids.insert(id).second) archive.Fail("expected unique level ids at " + where + ", found \"" + id + "\" twice");
+      if (!ids.insert(id).second)
+        archive.Fail("expected unique level ids at " + where + ", found \"" + id + "\" twice");
       if (chain[i]->Level() != static_cast<int>(i) + 1)
         archive.Fail("expected LevelAttribute " + std::to_string(i + 1) + " at " + at + ", found " +
                      std::to_string(chain[i]->Level()));

@@ -27,7 +27,9 @@ class GameplayUpgradeConfig : public Engine::ISerializable {
   using Chain = std::vector<std::shared_ptr<UpgradeGameplayData>>;
 
   /// Copies of the two tables.
-  std::vector<std::pair<std::string, std::string>> StartingUpgradesGameplay() const { return _startingUpgradesGameplay; }
+  std::vector<std::pair<std::string, std::string>> StartingUpgradesGameplay() const {
+    return _startingUpgradesGameplay;
+  }
   std::vector<std::pair<std::string, Chain>> UpgradesGameplayData() const { return _upgradesGameplayData; }
   /// The starting upgrades, read in place.
   const std::vector<std::pair<std::string, std::string>>& StartingUpgrades() const { return _startingUpgradesGameplay; }
@@ -44,7 +46,9 @@ class GameplayUpgradeConfig : public Engine::ISerializable {
 
   // Authoring and tests.
   void SetChain(std::string key, Chain chain);
-  void AddStartingUpgrade(std::string key, std::string id) { _startingUpgradesGameplay.emplace_back(std::move(key), std::move(id)); }
+  void AddStartingUpgrade(std::string key, std::string id) {
+    _startingUpgradesGameplay.emplace_back(std::move(key), std::move(id));
+  }
 
   void Serialize(Engine::JsonArchive& archive) override;
 

@@ -74,7 +74,8 @@ LoadGachaState::Records LoadGachaState::GetSkillsToRemoveByTypesAndAmount(std::s
 
 int LoadGachaState::GetUpgradedSkillsCount() const {
   const auto& pool = _services->gachaManager->GetActiveSkills();
-  return static_cast<int>(std::count_if(pool.begin(), pool.end(), [](const auto& skill) { return skill->Level() > 0; }));
+  return static_cast<int>(
+      std::count_if(pool.begin(), pool.end(), [](const auto& skill) { return skill->Level() > 0; }));
 }
 
 void LoadGachaState::ReshuffleSelection(int selectionAmount) {

@@ -35,9 +35,10 @@ void UpgradeGameplayManager::ResetMerges() {
   if (auto first = GetFirstMergeData(weapon))
     Store(weapon, first->Id());
   else
-    Engine::Log::Error("The main weapon's skill line \"{}\" has no merge chain in GameplayUpgradeConfig; the run "
-                       "starts without it (add a chain under that key)",
-                       weapon);
+    Engine::Log::Error(
+        "The main weapon's skill line \"{}\" has no merge chain in GameplayUpgradeConfig; the run "
+        "starts without it (add a chain under that key)",
+        weapon);
   for (const auto& [key, id] : _gameplayUpgradeConfig->StartingUpgrades()) Store(key, id);
 }
 

@@ -11,7 +11,8 @@
 
 namespace Implementations::Skills {
 
-/// Registers the `GameplayUpgradeConfig` asset as an instance and `UpgradeGameplayManager` (the run's merge store) as an entry point.
+/// Registers the `GameplayUpgradeConfig` asset as an instance and `UpgradeGameplayManager` (the run's merge store) as
+/// an entry point.
 class UpgradeGameplayManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.UpgradeGameplayManagerInstaller, Game";
@@ -22,7 +23,9 @@ class UpgradeGameplayManagerInstaller : public Engine::IInstaller, public Engine
   /// Reads or writes "_gameplayUpgradeConfig"; a read without the asset fails with file and path.
   void Serialize(Engine::JsonArchive& archive) override;
 
-  void SetGameplayUpgradeConfig(std::shared_ptr<GameplayUpgradeConfig> config) { _gameplayUpgradeConfig = std::move(config); }
+  void SetGameplayUpgradeConfig(std::shared_ptr<GameplayUpgradeConfig> config) {
+    _gameplayUpgradeConfig = std::move(config);
+  }
 
  private:
   Engine::AssetPtr<GameplayUpgradeConfig> _gameplayUpgradeConfig;

@@ -52,8 +52,8 @@ TEST(DrawRulesTest, ASeededDrawRespectsCapsExclusionsAndUltimateRules) {
   struct Case {
     const char* name;
     std::function<void(DrawWorld&)> setup;
-    std::vector<std::string> never;   // never offered
-    std::vector<std::string> always;  // offered by every seed
+    std::vector<std::string> never;      // never offered
+    std::vector<std::string> always;     // offered by every seed
     std::vector<std::string> sometimes;  // offered by at least one seed
   };
   const Case cases[] = {
@@ -76,7 +76,8 @@ TEST(DrawRulesTest, ASeededDrawRespectsCapsExclusionsAndUltimateRules) {
        {}},
       {"two held turrets shut out the other turrets",
        [](DrawWorld& w) {
-         for (const char* key : {"Turret Rocket", "Turret Laser", "Turret Shotgun"}) w.world.AddSkill(key, 3, Kind::Turret);
+         for (const char* key : {"Turret Rocket", "Turret Laser", "Turret Shotgun"})
+           w.world.AddSkill(key, 3, Kind::Turret);
          w.world.AddSkill("Ability Mines", 3, Kind::Ability);
          w.world.Merge("Turret Rocket", 1);
          w.world.Merge("Turret Laser", 1);

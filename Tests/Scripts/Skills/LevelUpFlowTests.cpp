@@ -25,8 +25,8 @@ class LevelUpFlowTest : public testing::Test {
     for (const char* key : {"Turret Rocket", "Ability Mines", "Ability Barbell", "Ability Molotov"})
       world.AddSkill(key, 3, key[0] == 'T' ? Kind::Turret : Kind::Ability);
     world.store.OnMerged.Subscribe([this](const std::string& key) { log.push_back("merged " + key); });
-    world.events.Subscribe<Events::OnLevelUpScreenClosed>(
-        std::function<void(Events::OnLevelUpScreenClosed&)>([this](Events::OnLevelUpScreenClosed&) { log.push_back("closed"); }));
+    world.events.Subscribe<Events::OnLevelUpScreenClosed>(std::function<void(Events::OnLevelUpScreenClosed&)>(
+        [this](Events::OnLevelUpScreenClosed&) { log.push_back("closed"); }));
     controller = &scene.Make("Gacha Controller").AddComponent<Skills::GachaController>();
     controller->Construct(world.pool, world.store, world.levels, world.events, run, clock, {});
     controller->SetWavesProgress(waves);

@@ -19,15 +19,19 @@ namespace {
 std::string Level(const std::string& id, int level) {
   return R"({"$type": "Implementations.Skills.UpgradeGameplayData, Game", "_attributes": {"$values": [
     {"Key": {"$type": "Implementations.Fundamentals.StaticsTag, Game"}, "Value": {"$values": [
-      {"$type": "Implementations.Fundamentals.IdAttribute, Game", "_value": ")" + id + R"("},
-      {"$type": "Implementations.Fundamentals.LevelAttribute, Game", "_value": )" + std::to_string(level) + R"(}
+      {"$type": "Implementations.Fundamentals.IdAttribute, Game", "_value": ")" +
+         id + R"("},
+      {"$type": "Implementations.Fundamentals.LevelAttribute, Game", "_value": )" +
+         std::to_string(level) + R"(}
     ]}}]}})";
 }
 
 std::string Upgrades(const std::string& chain, const std::string& starting = "") {
   return R"({"$type": "Implementations.Skills.GameplayUpgradeConfig, Game",
-    "_startingUpgradesGameplay": {"$values": [)" + starting + R"(]},
-    "_upgradesGameplayData": {"$values": [{"Key": "Turret Rocket", "Value": {"$values": [)" + chain + "]}}]}}";
+    "_startingUpgradesGameplay": {"$values": [)" +
+         starting + R"(]},
+    "_upgradesGameplayData": {"$values": [{"Key": "Turret Rocket", "Value": {"$values": [)" +
+         chain + "]}}]}}";
 }
 
 template <class T>
@@ -70,8 +74,9 @@ TEST(SkillsConfigTest, BrokenContentIsRefusedNamingFileAndWhat) {
       {"zero weight", gachaHead + R"("_gachaBaseTable": {"$values": [{"Id": "A", "Weight": 0}]}})", true,
        "positive \"Weight\""},
       {"no id", gachaHead + R"("_gachaBaseTable": {"$values": [{"Weight": 3}]}})", true, "skill key in \"Id\""},
-      {"negative ultimate", gachaHead + R"("_gachaBaseTable": {"$values": [{"Id": "A", "Weight": 1, "UltimateDropK": -1}]}})",
-       true, "\"UltimateDropK\" of 0 or more"},
+      {"negative ultimate",
+       gachaHead + R"("_gachaBaseTable": {"$values": [{"Id": "A", "Weight": 1, "UltimateDropK": -1}]}})", true,
+       "\"UltimateDropK\" of 0 or more"},
       {"zero downgrade", gachaHead + R"("downgradeK": 0})", true, "positive \"downgradeK\""},
       {"thresholds", gachaHead + R"("_gachaThresholdMin": 6, "_gachaThresholdMax": 5})", true, "not above"},
   };

@@ -15,7 +15,8 @@ TEST(SkillsContentTest, TheShippedChainsAndDrawTableMakeAFullPool) {
   Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
   Engine::RegisterEngineTypes(registry);
   Bootstrap::RegisterGameTypes(registry);
-  auto upgrades = TestSupport::LoadContent<Skills::GameplayUpgradeConfig>("Configs/GameplayUpgradeConfig.json", registry);
+  auto upgrades =
+      TestSupport::LoadContent<Skills::GameplayUpgradeConfig>("Configs/GameplayUpgradeConfig.json", registry);
   auto gacha = TestSupport::LoadContent<Skills::GachaConfig>("Configs/GachaConfig.json", registry);
   ASSERT_TRUE(upgrades && gacha);
   ASSERT_TRUE(upgrades->ContainsKey(Skills::kDefaultWeaponSkillKey));

@@ -21,15 +21,24 @@ Skills::GameplayUpgradeConfig::Chain MakeChain(const std::string& key, int level
   Skills::GameplayUpgradeConfig::Chain chain;
   for (int i = 1; i <= levels; ++i) {
     auto level = std::make_shared<Skills::UpgradeGameplayData>();
-    level->AddAttribute<StaticsTag>(nullptr, std::make_shared<Fundamentals::IdAttribute>(key + " " + std::to_string(i)));
+    level->AddAttribute<StaticsTag>(nullptr,
+                                    std::make_shared<Fundamentals::IdAttribute>(key + " " + std::to_string(i)));
     level->AddAttribute<StaticsTag>(nullptr, std::make_shared<Fundamentals::LevelAttribute>(i));
     if (i == 1) {
       std::shared_ptr<Units::UnitTypeAttribute> type;
       switch (kind) {
-        case Kind::Weapon: type = std::make_shared<Units::WeaponAbilityTypeAttribute>(); break;
-        case Kind::Turret: type = std::make_shared<Units::TurretTypeAttribute>(); break;
-        case Kind::Support: type = std::make_shared<Units::SupportTypeAttribute>(); break;
-        case Kind::Ability: type = std::make_shared<Units::AbilityTypeAttribute>(); break;
+        case Kind::Weapon:
+          type = std::make_shared<Units::WeaponAbilityTypeAttribute>();
+          break;
+        case Kind::Turret:
+          type = std::make_shared<Units::TurretTypeAttribute>();
+          break;
+        case Kind::Support:
+          type = std::make_shared<Units::SupportTypeAttribute>();
+          break;
+        case Kind::Ability:
+          type = std::make_shared<Units::AbilityTypeAttribute>();
+          break;
       }
       level->AddAttribute<StaticsTag>(nullptr, type);
     }

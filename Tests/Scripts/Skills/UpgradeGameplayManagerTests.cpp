@@ -18,8 +18,8 @@ class UpgradeGameplayManagerTest : public testing::Test {
     world.AddSkill("Turret Rocket", 3, Kind::Turret);
     world.AddSkill("Ability Mines", 2, Kind::Ability);
     world.store.OnMerged.Subscribe([this](const std::string& key) { merged.push_back(key); });
-    world.events.Subscribe<Events::MergeCardEvent>(
-        std::function<void(Events::MergeCardEvent&)>([this](Events::MergeCardEvent& e) { cards.push_back(e.MergeLevel); }));
+    world.events.Subscribe<Events::MergeCardEvent>(std::function<void(Events::MergeCardEvent&)>(
+        [this](Events::MergeCardEvent& e) { cards.push_back(e.MergeLevel); }));
   }
 
   SkillsWorld world;
