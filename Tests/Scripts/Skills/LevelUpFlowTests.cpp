@@ -43,12 +43,12 @@ class LevelUpFlowTest : public testing::Test {
     return keys;
   }
 
-  TestSupport::SceneWorld scene;
   SkillsWorld world;
   std::vector<std::string> log;
   FakeRun run;
   FakeClock clock;
   std::shared_ptr<FakeWaves> waves = std::make_shared<FakeWaves>();
+  TestSupport::SceneWorld scene;  // last, so the controller goes before what it uses
   Skills::GachaController* controller = nullptr;
 };
 

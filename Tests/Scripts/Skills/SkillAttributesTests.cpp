@@ -51,8 +51,8 @@ TEST(SkillAttributesTest, StartUpgradeCannotBeTakenOverOrCopied) {
 }
 
 TEST(SkillAttributesTest, TheWorkshopMergesTheNamedSkill) {
-  TestSupport::SceneWorld scene;
   SkillsWorld world;
+  TestSupport::SceneWorld scene;
   world.AddSkill("Turret Rocket", 3, Kind::Turret);
   auto& workshop = scene.Make("Workshop").AddComponent<Skills::UpgradeWorkshop>();
   workshop.TryMerge(Skills::UpgradeId("Turret Rocket"));  // not injected yet: nothing happens
