@@ -26,6 +26,7 @@
 #include "Levels/Installers/LevelsTypes.h"
 #include "Loading/Installers/LoadingTypes.h"
 #include "Playtime/Installers/PlaytimeTypes.h"
+#include "Skills/Installers/SkillsTypes.h"
 #include "Status/Installers/StatusTypes.h"
 #include "Units/Installers/UnitsTypes.h"
 
@@ -56,6 +57,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Units::RegisterUnitsTypes(registry);
   Characters::RegisterCharactersTypes(registry);
   Factories::RegisterFactoriesTypes(registry);
+  Skills::RegisterSkillsTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 
