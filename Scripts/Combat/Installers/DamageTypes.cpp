@@ -3,6 +3,10 @@
 #include "Combat/Basics/AttackData.h"
 #include "Combat/Basics/IDamageProvider.h"
 #include "Combat/Basics/IDamageReceiver.h"
+#include "Combat/Specifics/Explosions/ExplodeOnDeathEffectHandler.h"
+#include "Combat/Specifics/Explosions/ExplodeOnHitEffectHandler.h"
+#include "Combat/Specifics/Explosions/ExplosionEffectHandler.h"
+#include "Combat/Specifics/Explosions/ToxinDeathExplosionAttributeHandler.h"
 #include "Combat/Specifics/Providers/AbstractDamageProvider.h"
 #include "Combat/Specifics/Providers/ColliderDamageProvider.h"
 #include "Combat/Specifics/Providers/DisposableProjectileDamageProvider.h"
@@ -25,6 +29,8 @@ void RegisterDamageTypes(Engine::TypeRegistry& registry) {
                         DisposablePushProjectileDamageProvider, ExplosiveProjectileDamageProvider,
                         StatusProjectileDamageProvider>(registry);
   Engine::RegisterTypes<SimpleDamageReceiver, JustPlayerDamageReceiver>(registry);
+  Engine::RegisterTypes<ExplosionEffectHandler, ExplodeOnDeathEffectHandler, ExplodeOnHitEffectHandler,
+                        ToxinDeathExplosionAttributeHandler>(registry);
 }
 
 }  // namespace Implementations::Combat

@@ -16,6 +16,7 @@
 #include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Paths/SplinePathComponent.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"

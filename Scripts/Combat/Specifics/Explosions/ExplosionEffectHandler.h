@@ -15,6 +15,10 @@
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
+namespace Engine {
+class SplinePathComponent;
+}
+
 namespace Implementations::Units {
 class Unit;
 }
