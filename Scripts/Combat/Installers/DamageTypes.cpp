@@ -3,10 +3,12 @@
 #include "Combat/Basics/AttackData.h"
 #include "Combat/Basics/IDamageProvider.h"
 #include "Combat/Basics/IDamageReceiver.h"
+#include "Combat/Specifics/Attacks/UnitAutohitAttackAttributeHandler.h"
 #include "Combat/Specifics/Explosions/ExplodeOnDeathEffectHandler.h"
 #include "Combat/Specifics/Explosions/ExplodeOnHitEffectHandler.h"
 #include "Combat/Specifics/Explosions/ExplosionEffectHandler.h"
 #include "Combat/Specifics/Explosions/ToxinDeathExplosionAttributeHandler.h"
+#include "Combat/Specifics/Projectiles/OverlapSphereDetector.h"
 #include "Combat/Specifics/Providers/AbstractDamageProvider.h"
 #include "Combat/Specifics/Providers/ColliderDamageProvider.h"
 #include "Combat/Specifics/Providers/DisposableProjectileDamageProvider.h"
@@ -31,6 +33,7 @@ void RegisterDamageTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<SimpleDamageReceiver, JustPlayerDamageReceiver>(registry);
   Engine::RegisterTypes<ExplosionEffectHandler, ExplodeOnDeathEffectHandler, ExplodeOnHitEffectHandler,
                         ToxinDeathExplosionAttributeHandler>(registry);
+  Engine::RegisterTypes<UnitAutohitAttackAttributeHandler, OverlapSphereDetector>(registry);
 }
 
 }  // namespace Implementations::Combat
