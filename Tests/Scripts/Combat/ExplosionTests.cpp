@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +129,10 @@ TEST(ExplosionEffectHandler, HitsEveryReceiverInTheSphereOnceWithTheRoundedShare
     auto& outside = w.AddVictim({0, 0, 6});
     Bomb bomb(w, c.damage);
     w.scene.Step();
+    std::array<Engine::ColliderHandle, 30> found{};
+    ASSERT_EQ(w.scene.physics.World().OverlapSphere({0, 0, 0}, 3.0f, 1u << kEnemyLayer, Engine::TriggerMode::Default, found),
+              5)
+        << "the sphere reaches both colliders of one receiver";
     bomb.Explode({0, 0, 0});
 
     for (auto* hit : {&near, &twoColliders, &justLowEnough}) {
