@@ -18,6 +18,7 @@
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "DamageTestKit.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Paths/SplinePathComponent.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
@@ -27,8 +28,10 @@
 #include "Fundamentals/Specifics/Attributes/TransformAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Support/PhysicsScene.h"
+#include "Units/Specifics/Components/Unit.h"
 
 using namespace Implementations;
 using namespace Implementations::Combat;
@@ -271,4 +274,30 @@ TEST(ToxinDeathExplosion, PoisonsLiveNeighboursWithTheRemainingToxinDamageAndCha
   EXPECT_FLOAT_EQ(far.Health(), 76.0f);
   EXPECT_TRUE(origin.hits.empty());
   EXPECT_FLOAT_EQ(origin.Health(), 100.0f);
+}
+
+TEST(ToxinDeathExplosion, PutsItsThreeStatusesOnUnitNeighboursInOrder) {
+  BlastWorld w;
+  auto& origin = w.AddVictim({0, 0, 0});
+  Poison(*origin.unit, 3);
+  auto& handler = AddToxinBurst(*origin.object, *origin.unit);
+  handler.SetStatusIds("Toxin", "Toxin Slow", "Toxin Explosion");
+  // A unit neighbour without a statuses controller reports each status it was given.
+  Engine::GameObject& body = w.scene.Make("Neighbour", {1, 0, 0}, kEnemyLayer);
+  body.SetActive(false);
+  auto& unit = body.AddComponent<Units::Unit>();
+  unit.AddAttribute<ParametersTag, Items::UniqueIdAttribute>();
+  body.AddComponent<Engine::SphereCollider>().SetRadius(0.4f);
+  body.AddComponent<SimpleDamageReceiver>().SetIncludeToDps(false);
+  body.SetActive(true);
+  w.scene.Step();
+
+  Engine::LogCapture log;
+  origin.unit->AddAttribute<EffectsTag, DeathAttribute>();
+  std::vector<std::string> applied;
+  for (const auto& line : log.Lines())
+    for (const char* id : {"\"Toxin\"", "\"Toxin Slow\"", "\"Toxin Explosion\""})
+      if (line.text.find(id) != std::string::npos) applied.push_back(id);
+  EXPECT_EQ(applied, (std::vector<std::string>{"\"Toxin\"", "\"Toxin Slow\"", "\"Toxin Explosion\""}));
+  EXPECT_TRUE((unit.ContainAttribute<EffectsTag, ToxinExplodeOnDeathAttribute>()));
 }
