@@ -7,6 +7,7 @@
 #include "Combat/Specifics/Explosions/ExplodeOnDeathEffectHandler.h"
 #include "Combat/Specifics/Explosions/ExplodeOnHitEffectHandler.h"
 #include "Combat/Specifics/Explosions/ExplosionEffectHandler.h"
+#include "Combat/Specifics/Explosions/ProjectileExplousionSpawnHandler.h"
 #include "Combat/Specifics/Explosions/ToxinDeathExplosionAttributeHandler.h"
 #include "Combat/Specifics/Projectiles/OverlapSphereDetector.h"
 #include "Combat/Specifics/Providers/AbstractDamageProvider.h"
@@ -32,7 +33,7 @@ void RegisterDamageTypes(Engine::TypeRegistry& registry) {
                         StatusProjectileDamageProvider>(registry);
   Engine::RegisterTypes<SimpleDamageReceiver, JustPlayerDamageReceiver>(registry);
   Engine::RegisterTypes<ExplosionEffectHandler, ExplodeOnDeathEffectHandler, ExplodeOnHitEffectHandler,
-                        ToxinDeathExplosionAttributeHandler>(registry);
+                        ProjectileExplousionSpawnHandler, ToxinDeathExplosionAttributeHandler>(registry);
   Engine::RegisterTypes<UnitAutohitAttackAttributeHandler, OverlapSphereDetector>(registry);
 }
 
