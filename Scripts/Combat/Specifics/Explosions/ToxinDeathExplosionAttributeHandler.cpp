@@ -11,6 +11,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Factories/Specifics/ParticlesFactory.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
@@ -23,6 +24,15 @@ using Fundamentals::DynamicsTag;
 using Gameplay::EffectsTag;
 using Gameplay::VariablesTag;
 
+void ToxinDeathExplosionAttributeHandler::Construct(Factories::FactoriesManager& factories) {
+  if (!factories.Config()) return;
+  for (const auto& factory : factories.Config()->Factories())
+    if (auto particles = std::dynamic_pointer_cast<Factories::ParticlesFactory>(factory)) {
+      _particlesFactory = std::move(particles);
+      return;
+    }
+}
+
 void ToxinDeathExplosionAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
                                                                 const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   AttributeHandler::HandleAttributeAdding(tag, attribute);
@@ -31,6 +41,17 @@ void ToxinDeathExplosionAttributeHandler::HandleAttributeAdding(const std::share
   if (!attribute || !Fundamentals::IsInstance<DeathAttribute>(*attribute)) return;
   if (!container->ContainAttribute<EffectsTag, ToxinExplodeOnDeathAttribute>()) return;
   Explode();
+  SpawnParticles().Forget();
+}
+
+Engine::Task<> ToxinDeathExplosionAttributeHandler::SpawnParticles() {
+  const std::shared_ptr<Factories::ParticlesFactory> factory = _particlesFactory;
+  if (!factory || _particleId.empty()) co_return;
+  const Engine::Transform* at = _vfxTransform.IsValid() ? _vfxTransform.Get() : &GetGameObject().GetTransform();
+  // Detached: the effect stays where the unit burst while the body sinks or goes back to its pool.
+  const Factories::ParticlesFactory::Instance instance =
+      co_await factory->SpawnParticle(_particleId, at->Position(), at->Rotation(), _parctilesScale, nullptr);
+  if (instance.IsValid()) factory->ApplyAutoRelease(instance);
 }
 
 void ToxinDeathExplosionAttributeHandler::Explode() {
@@ -102,6 +123,9 @@ void ToxinDeathExplosionAttributeHandler::Serialize(Engine::JsonArchive& archive
   archive.Field("_toxinStatusId", _toxinStatusId);
   archive.Field("_explosionStatusId", _explosionStatusId);
   archive.Field("_toxinSlowId", _toxinSlowId);
+  archive.Field("_vfxTransform", _vfxTransform);
+  archive.Field("_particleId", _particleId);
+  archive.Field("_parctilesScale", _parctilesScale);
 }
 
 }  // namespace Implementations::Combat

@@ -8,11 +8,20 @@
 #include <vector>
 
 #include "Combat/Basics/AttackData.h"
+#include <glm/vec3.hpp>
+
 #include "Engine/Core/BasesOf.h"
+#include "Engine/Injection/Injectable.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Tasks/Task.h"
+#include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
+
+namespace Implementations::Factories {
+class ParticlesFactory;
+}
 
 namespace Implementations::Combat {
 
@@ -25,11 +34,15 @@ class SimpleDamageReceiver;
 /// "_height" above or below the centre, is poisoned in turn (`ToxinExplodeOnDeathAttribute`, then
 /// the statuses "_toxinStatusId", "_toxinSlowId" and "_explosionStatusId" when it is a unit) and
 /// takes a hit of the poison's remaining damage (duration / tick rate x toxin damage, read from
-/// the dying unit), labelled "Lethality Spec Skill", straight from this handler.
+/// the dying unit), labelled "Lethality Spec Skill", straight from this handler. The burst's
+/// effect "_particleId" is spawned at "_vfxTransform", detached, scaled to "_parctilesScale" and
+/// released when it stops playing.
 ///
 /// Content: the handler's fields, "_height" (metres, default 0.8), "_damageLayers",
-/// "_explosionTransform" (reference), "_toxinStatusId", "_explosionStatusId", "_toxinSlowId".
-class ToxinDeathExplosionAttributeHandler : public Fundamentals::AttributeHandler {
+/// "_explosionTransform", "_vfxTransform" (references), "_toxinStatusId", "_explosionStatusId",
+/// "_toxinSlowId", "_particleId", "_parctilesScale".
+class ToxinDeathExplosionAttributeHandler : public Fundamentals::AttributeHandler,
+                                            public Engine::Injectable<ToxinDeathExplosionAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ToxinDeathExplosionAttributeHandler, Game";
   using RegisteredBases = Engine::BasesOf<ToxinDeathExplosionAttributeHandler, Fundamentals::AttributeHandler>;
@@ -48,8 +61,21 @@ class ToxinDeathExplosionAttributeHandler : public Fundamentals::AttributeHandle
     _explosionStatusId = std::move(explosion);
   }
 
+  /// Takes the first particles factory of the registry's table.
+  void Construct(Factories::FactoriesManager& factories);
+  void SetParticlesFactory(std::shared_ptr<Factories::ParticlesFactory> factory) {
+    _particlesFactory = std::move(factory);
+  }
+  void SetParticle(std::string particleId, Engine::Transform* vfxTransform, glm::vec3 scale) {
+    _particleId = std::move(particleId);
+    _vfxTransform = Engine::ComponentHandle<Engine::Transform>(vfxTransform);
+    _parctilesScale = scale;
+  }
+
   /// The burst itself; called on the death of a poisoned container.
   void Explode();
+  /// Spawns the burst's effect and hands it to the factory's auto release; nothing without an id.
+  Engine::Task<> SpawnParticles();
   /// A new hit carrying the poison's remaining damage; none (with an error) for a tick rate of 0 or less.
   std::shared_ptr<AttackData> GetAttackData() const;
 
@@ -66,6 +92,10 @@ class ToxinDeathExplosionAttributeHandler : public Fundamentals::AttributeHandle
   std::string _toxinStatusId;
   std::string _explosionStatusId;
   std::string _toxinSlowId;
+  Engine::ComponentHandle<Engine::Transform> _vfxTransform;
+  std::string _particleId;
+  glm::vec3 _parctilesScale{1.0f};
+  std::shared_ptr<Factories::ParticlesFactory> _particlesFactory;
   std::array<Engine::ColliderHandle, kResultsCapacity> _results{};
   std::vector<Engine::ComponentHandle<SimpleDamageReceiver>> _damageReceivers;
 };

@@ -10,15 +10,18 @@
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Explosions/ProjectileExplousionSpawnHandler.h"
+#include "Combat/Specifics/Explosions/ToxinDeathExplosionAttributeHandler.h"
 #include "Combat/Specifics/Projectile.h"
 #include "DamageTestKit.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Factories/Specifics/ParticlesFactory.h"
 #include "Factories/Specifics/ProjectilesFactory.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/AssetWorld.h"
+#include "VFX/Specifics/ParticleInstance.h"
 
 using namespace Implementations;
 using namespace Implementations::Combat;
@@ -29,16 +32,20 @@ using Gameplay::VariablesTag;
 
 namespace {
 
+void RegisterTypesOnce() {
+  static const bool once = [] {
+    TestSupport::RegisterAssetTypes();
+    Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
+    return true;
+  }();
+  (void)once;
+}
+
 /// A projectiles factory over a "Shot" prefab, and a dying projectile with the spawn handler
 /// whose child starts at a point 5 m ahead.
 struct ChildWorld {
   TestSupport::AssetWorld assets{[] {
-                                   static const bool once = [] {
-                                     TestSupport::RegisterAssetTypes();
-                                     Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
-                                     return true;
-                                   }();
-                                   (void)once;
+                                   RegisterTypesOnce();
                                    return std::map<std::string, std::string>{
                                        {"Prefabs/Shot.prefab.json",
                                         TestSupport::PrefabJson("Shot", {"Implementations.Combat.Projectile, Game"})}};
@@ -91,4 +98,49 @@ TEST(ProjectileExplousionSpawnHandler, ADyingProjectileSpawnsItsChildAtTheContai
     EXPECT_FLOAT_EQ((children[0]->GetAttribute<CharacteristicsTag, Equipments::DamageAttribute>()->Value()), 9.0f)
         << "the child takes over its parent's characteristics";
   }
+}
+
+namespace {
+
+const char* kBurst = R"({"$type": "Engine.Prefab, Engine", "root": {"$type": "Engine.GameObject, Engine",
+  "name": "Burst", "components": [
+    {"$type": "Implementations.VFX.ParticleInstance, Game", "_particles": {"$ref": "Burst", "$index": 0}},
+    {"$type": "Engine.ParticleSystem, Engine", "_durationSeconds": 0.5, "_loop": false,
+     "_startLifetimeSeconds": 0.25, "_rateOverTime": 10, "_playOnAwake": true}]}})";
+
+}  // namespace
+
+TEST(ToxinDeathExplosion, TheBurstsEffectAppearsDetachedWhereItBurstAndGoesWhenItStopsPlaying) {
+  TestSupport::AssetWorld assets{[] {
+                                   RegisterTypesOnce();
+                                   return std::map<std::string, std::string>{{"Prefabs/Burst.prefab.json", kBurst}};
+                                 }(),
+                                 {{"Burst", "Prefabs/Burst.prefab.json"}}};
+  Assets::AssetsManager assetsManager;
+  assetsManager.Construct(assets.service);
+  auto factory = std::make_shared<Factories::ParticlesFactory>();
+  factory->Construct(assetsManager);
+  factory->SetParticleContract("toxin burst", std::make_shared<Factories::ParticlesFactory::Contract>("Burst"));
+  Engine::GameObject& object = assets.world.Make("Poisoned", nullptr, false);
+  auto& unit = object.AddComponent<UnitContainer>();
+  auto& handler = object.AddComponent<ToxinDeathExplosionAttributeHandler>();
+  Engine::GameObject& vfx = assets.world.Make("Chest", &object);
+  object.GetTransform().SetPosition({1, 0, 4});
+  vfx.GetTransform().SetLocalPosition({0, 1, 0});
+  handler.SetAttributable(&unit);
+  handler.SetParticlesFactory(factory);
+  handler.SetParticle("toxin burst", &vfx.GetTransform(), glm::vec3(2.0f));
+  object.SetActive(true);
+
+  assets.Await(handler.SpawnParticles());
+  std::vector<VFX::ParticleInstance*> effects;
+  for (Engine::GameObject* root : assets.world.scenes.ActiveScene().Roots())
+    for (VFX::ParticleInstance* effect : root->GetComponentsInChildren<VFX::ParticleInstance>()) effects.push_back(effect);
+  ASSERT_EQ(effects.size(), 1u);
+  const Engine::Transform& transform = effects[0]->GetGameObject().GetTransform();
+  EXPECT_FALSE(transform.IsChildOf(object.GetTransform())) << "the effect stays when the body goes";
+  EXPECT_NEAR(glm::length(transform.Position() - glm::vec3(1, 1, 4)), 0.0f, 1e-4f);
+  EXPECT_NEAR(transform.LocalScale().x, 2.0f, 1e-5f);
+  assets.world.Step(60);
+  EXPECT_FALSE(effects[0]->GetGameObject().ActiveSelf()) << "released once it stopped playing";
 }
