@@ -15,6 +15,8 @@
 #include "DpsManager/Basics/DpsManager.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/Resolver.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
@@ -230,4 +232,41 @@ TEST(JustPlayerDamageReceiver, TakesOnlyThePlayersOwnHitsAimedAtThisTarget) {
   }
   receiver.ReceiveDamage(25);
   EXPECT_FLOAT_EQ(health(), 40.0f) << "a bare amount has no attacker";
+}
+
+TEST(JustPlayerDamageReceiver, InjectionConstructsBothLayers) {
+  TestSupport::SceneWorld world;
+  DpsManager::DpsManager dps;
+  Data::DataManager data;
+  Engine::ContainerBuilder builder;
+  builder.RegisterInstance(dps).AsSelf();
+  builder.RegisterInstance(data).AsSelf();
+  const std::unique_ptr<Engine::Resolver> scope = builder.Build();
+
+  Engine::GameObject& playerObject = world.Make("Player", nullptr, false);
+  auto& player = playerObject.AddComponent<Units::Unit>();
+  player.AddAttribute<ParametersTag, Items::UniqueIdAttribute>();
+  Engine::Component& playerTarget = playerObject.AddComponent<RecordingReceiver>();
+  player.AddAttribute<ParametersTag, OwnCombatTargetAttribute>(
+      nullptr, std::make_shared<OwnCombatTargetAttribute>(Engine::ComponentHandle<Engine::Component>(&playerTarget)));
+  playerObject.SetActive(true);
+  Engine::GameObject& object = world.Make("Barrel");
+  auto& unit = object.AddComponent<UnitContainer>();
+  Engine::Component& ownTarget = object.AddComponent<RecordingReceiver>();
+  unit.AddAttribute<ParametersTag, OwnCombatTargetAttribute>(
+      nullptr, std::make_shared<OwnCombatTargetAttribute>(Engine::ComponentHandle<Engine::Component>(&ownTarget)));
+  auto& receiver = object.AddComponent<JustPlayerDamageReceiver>();
+  receiver.SetTarget(&unit);
+  scope->Inject(static_cast<Engine::IInjectable&>(receiver));
+  data.SetData<Units::Unit>("Player", &player);
+
+  auto hit = MakeHit(10);
+  auto attacker = std::make_shared<AttackerAttribute>();
+  attacker->SetValue(Engine::ComponentHandle<Engine::Component>(&playerTarget));
+  hit->AddAttribute<DynamicsTag, AttackerAttribute>(nullptr, attacker);
+  hit->AddAttribute<DynamicsTag, CombatTargetAttribute>(
+      nullptr, std::make_shared<CombatTargetAttribute>(Engine::ComponentHandle<Engine::Component>(&ownTarget)));
+  receiver.ReceiveDamage(hit);
+  ASSERT_EQ(dps.DpsDatas().size(), 1u) << "the statistics came through the base layer";
+  EXPECT_FLOAT_EQ(dps.DpsDatas()[0]->Damage(), 10.0f);
 }
