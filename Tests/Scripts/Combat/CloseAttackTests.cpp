@@ -8,6 +8,7 @@
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Projectiles/OverlapSphereDetector.h"
+#include "Combat/Specifics/Providers/ColliderDamageProvider.h"
 #include "Combat/Specifics/Providers/SimpleDamageProvider.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "DamageTestKit.h"
@@ -137,4 +138,29 @@ TEST(OverlapSphereDetector, FillsTheFirstSlotsAndLeavesTheRestEmpty) {
     for (int i = 0; i < OverlapSphereDetector::kCapacity; ++i)
       EXPECT_EQ(static_cast<bool>(results[static_cast<std::size_t>(i)]), i < c.found) << i;
   }
+}
+
+TEST(ColliderDamageProvider, AHitboxSwitchedOnHitsTheReceiversOnItsLayersItTouches) {
+  TestSupport::PhysicsScene scene;
+  auto addBody = [&](const char* name, glm::vec3 position, int layer) -> RecordingReceiver& {
+    Engine::GameObject& body = scene.Make(name, position, layer);
+    body.AddComponent<Engine::SphereCollider>().SetRadius(0.5f);
+    return body.AddComponent<RecordingReceiver>();
+  };
+  RecordingReceiver& enemy = addBody("Enemy", {0, 0, 0.5f}, 4);
+  RecordingReceiver& wall = addBody("Wall", {0.5f, 0, 0}, 2);
+  Engine::GameObject& hitbox = scene.Make("Hitbox", {0, 0, 0}, 6);
+  hitbox.SetActive(false);
+  auto& source = hitbox.AddComponent<UnitContainer>();
+  source.AddAttribute<CharacteristicsTag, Equipments::DamageAttribute>(nullptr, Number<Equipments::DamageAttribute>(6));
+  auto& trigger = hitbox.AddComponent<Engine::SphereCollider>();
+  trigger.SetRadius(0.5f);
+  trigger.SetIsTrigger(true);
+  hitbox.AddComponent<ColliderDamageProvider>().SetDamagablesMask(1u << 4);
+  scene.Step();
+  hitbox.SetActive(true);
+  scene.Step(2);
+  ASSERT_EQ(enemy.hits.size(), 1u);
+  EXPECT_FLOAT_EQ((enemy.hits[0]->GetAttribute<DynamicsTag, Equipments::DamageAttribute>()->Value()), 6.0f);
+  EXPECT_TRUE(wall.hits.empty()) << "a layer outside the mask takes nothing";
 }

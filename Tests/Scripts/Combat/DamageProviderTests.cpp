@@ -22,6 +22,7 @@
 #include "Combat/Specifics/Providers/MeleeDamageProvider.h"
 #include "Combat/Specifics/Providers/ProjectileDamageProvider.h"
 #include "Combat/Specifics/Providers/SimpleDamageProvider.h"
+#include "Combat/Specifics/Providers/StatusProjectileDamageProvider.h"
 #include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "DamageTestKit.h"
@@ -426,4 +427,25 @@ TEST(DisposablePushProjectileDamageProvider, SkipsDeadTargets) {
   receiver.OnDamageReceived().Subscribe([&](const auto&) { ++received; });
   EXPECT_FALSE(push.TryProvideDamage(receiver, 1.0f));
   EXPECT_EQ(received, 0);
+}
+
+TEST(StatusProjectileDamageProvider, HitsEveryNonTriggerReceiverAlongThePathAndSparesTheProjectile) {
+  ShotWorld w;
+  w.AddEnemy({0, 1, 5});
+  w.AddEnemy({0, 1, 8});
+  w.enemies[1].unit->GetGameObject().GetComponent<Engine::SphereCollider>()->SetIsTrigger(true);
+  w.object.SetActive(false);
+  auto& detector = w.object.AddComponent<ProjectileRaycastCollisionDetector>();
+  w.object.AddComponent<StatusProjectileDamageProvider>();
+  w.projectile.AddAttribute<CharacteristicsTag, Equipments::DamageAttribute>(nullptr, Number<Equipments::DamageAttribute>(4));
+  w.object.SetActive(true);
+  w.scene.Step();
+  for (const auto& enemy : w.enemies) {
+    Engine::CastHit hit;
+    hit.collider = enemy.unit->GetGameObject().GetComponent<Engine::SphereCollider>()->PhysicsHandle();
+    detector.OnCollisionDetected().Raise(hit);
+  }
+  EXPECT_FLOAT_EQ(w.enemies[0].Health(), 96.0f);
+  EXPECT_FLOAT_EQ(w.enemies[1].Health(), 100.0f) << "trigger volumes are passed by";
+  EXPECT_FALSE(w.Dead());
 }
