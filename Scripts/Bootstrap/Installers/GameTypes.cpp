@@ -7,6 +7,7 @@
 #include "Characteristics/Installers/CharacteristicsTypes.h"
 #include "Characters/Installers/CharactersTypes.h"
 #include "Combat/Installers/CombatTypes.h"
+#include "Combat/Installers/DamageTypes.h"
 #include "Combat/Installers/WeaponTypes.h"
 #include "Combat/Installers/TargetTypes.h"
 #include "Combat/Installers/HealthTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Combat::RegisterWeaponTypes(registry);
   Combat::RegisterTargetTypes(registry);
   Combat::RegisterProjectileTypes(registry);
+  Combat::RegisterDamageTypes(registry);
   Combat::RegisterHealthTypes(registry);
   Extensions::RegisterExtensionsTypes(registry);
   Data::RegisterDataTypes(registry);

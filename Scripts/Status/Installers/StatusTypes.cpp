@@ -9,7 +9,6 @@
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Status/Basics/AttributeController.h"
 #include "Status/Basics/AttributeOperationData.h"
-#include "Status/Basics/DamageAttribute.h"
 #include "Status/Basics/IAttributeController.h"
 #include "Status/Basics/IImposedStatusesAttribute.h"
 #include "Status/Basics/ImposedStatusesAttribute.h"
@@ -59,7 +58,7 @@ void RegisterStatusTypes(Engine::TypeRegistry& registry) {
                         MegaphoneSlowMultiplierAttribute, CheerDamageMultiplierAttribute,
                         CheerAttackRateMultiplierAttribute>(registry);
 
-  Engine::RegisterTypes<DamageAttribute, StatusesDamageReceiver, FireGunBurnAttributeHandler,
+  Engine::RegisterTypes<StatusesDamageReceiver, FireGunBurnAttributeHandler,
                         MolotovBurnAttributeHandler>(registry);
   Engine::RegisterTypes<ToxinAttributeHandler, ParticleEffectHandler, BurnAttributeHandler, SlowEffectAttributeHandler,
                         StunAttributeHandler, CheerBuffAttributeHandler, ToxinProjectileAttributeHandler>(registry);

@@ -10,14 +10,14 @@
 
 namespace Implementations::Status {
 
-void StatusesDamageReceiver::SetLink(IDamageReceiver* damageReceiver) {
+void StatusesDamageReceiver::SetLink(Combat::IDamageReceiver* damageReceiver) {
   _damageReceiver = damageReceiver;
   auto* component = dynamic_cast<Engine::Component*>(damageReceiver);
   _damageReceiverComponent = Engine::ComponentHandle<Engine::Component>(component);
   _isComponent = component != nullptr;
 }
 
-IDamageReceiver* StatusesDamageReceiver::GetDamageReceiver() const {
+Combat::IDamageReceiver* StatusesDamageReceiver::GetDamageReceiver() const {
   if (_damageReceiver == nullptr) return nullptr;
   return !_isComponent || _damageReceiverComponent.IsValid() ? _damageReceiver : nullptr;
 }
@@ -26,12 +26,12 @@ void StatusesDamageReceiver::OnEnable() { SubscribeNextFrame().Forget(); }
 
 Engine::Task<> StatusesDamageReceiver::SubscribeNextFrame() {
   co_await Engine::NextFrame(Engine::FramePhase::Initialization, DisableCancellationToken());
-  IDamageReceiver* receiver = GetDamageReceiver();
+  Combat::IDamageReceiver* receiver = GetDamageReceiver();
   if (receiver == nullptr) co_return;
   Unsubscribe();
   _subscribedTo = receiver;
   _token = receiver->OnDamageReceived().Subscribe(
-      [this](const std::shared_ptr<Fundamentals::AttributableContainer>& attackData) { OnDamageReceivedHandler(attackData); },
+      [this](const std::shared_ptr<Combat::AttackData>& attackData) { OnDamageReceivedHandler(attackData); },
       Liveness());
 }
 
@@ -44,7 +44,7 @@ void StatusesDamageReceiver::Unsubscribe() {
   _token = {};
 }
 
-void StatusesDamageReceiver::OnDamageReceivedHandler(const std::shared_ptr<Fundamentals::AttributableContainer>& attackData) {
+void StatusesDamageReceiver::OnDamageReceivedHandler(const std::shared_ptr<Combat::AttackData>& attackData) {
   if (!attackData) return;
   const auto imposed = attackData->GetAttribute<Gameplay::StatusesTag, ImposedStatusesAttribute>();
   if (!imposed) return;

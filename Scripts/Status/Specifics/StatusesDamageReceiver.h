@@ -9,7 +9,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
-#include "Status/Basics/IDamageReceiver.h"
+#include "Combat/Basics/IDamageReceiver.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Units/Basics/ILinkedDamageReceiver.h"
 
@@ -24,30 +24,30 @@ class StatusesDamageReceiver : public Engine::Component, public Units::ILinkedDa
 
   /// Sets the unit's damage receiver; the damage-receiver linker calls it when enabled.
   /// A receiver that is a scene component is held by its weak handle.
-  void SetLink(IDamageReceiver* damageReceiver);
+  void SetLink(Combat::IDamageReceiver* damageReceiver);
   /// The same, as the unit's damage-receiver linker hands it over.
-  void SetLink(IDamageReceiver& damageReceiver) override { SetLink(&damageReceiver); }
+  void SetLink(Combat::IDamageReceiver& damageReceiver) override { SetLink(&damageReceiver); }
   void SetStatusesController(StatusesController* controller) { _statusesController = Engine::ComponentHandle<StatusesController>(controller); }
 
   /// Waits one frame, so that the linker has set the receiver, then listens to it.
   void OnEnable() override;
   void OnDisable() override;
 
-  void OnDamageReceivedHandler(const std::shared_ptr<Fundamentals::AttributableContainer>& attackData);
+  void OnDamageReceivedHandler(const std::shared_ptr<Combat::AttackData>& attackData);
 
   /// Reads or writes "_statusesController".
   void Serialize(Engine::JsonArchive& archive) override;
 
  private:
-  IDamageReceiver* GetDamageReceiver() const;
+  Combat::IDamageReceiver* GetDamageReceiver() const;
   Engine::Task<> SubscribeNextFrame();
   void Unsubscribe();
 
   Engine::ComponentHandle<StatusesController> _statusesController;
-  IDamageReceiver* _damageReceiver = nullptr;  // not owned
+  Combat::IDamageReceiver* _damageReceiver = nullptr;  // not owned
   Engine::ComponentHandle<Engine::Component> _damageReceiverComponent;  // set when the receiver is a component
   bool _isComponent = false;
-  IDamageReceiver* _subscribedTo = nullptr;
+  Combat::IDamageReceiver* _subscribedTo = nullptr;
   Engine::SubscriptionToken _token;
 };
 

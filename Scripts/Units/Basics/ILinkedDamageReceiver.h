@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Status/Basics/IDamageReceiver.h"
+#include "Combat/Basics/IDamageReceiver.h"
 #include "Units/Basics/ILinked.h"
 
 namespace Implementations::Units {
 
 /// A component that receives its unit's damage receiver (the statuses damage receiver, for one).
-class ILinkedDamageReceiver : public ILinked<Status::IDamageReceiver> {};
+class ILinkedDamageReceiver : public ILinked<Combat::IDamageReceiver> {};
 
 }  // namespace Implementations::Units

@@ -18,7 +18,7 @@
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
-#include "Status/Basics/IDamageReceiver.h"
+#include "Combat/Basics/IDamageReceiver.h"
 #include "Support/PhysicsScene.h"
 #include "Units/Specifics/Components/Unit.h"
 
@@ -29,10 +29,11 @@ using Combat::HitImpactSettings;
 namespace {
 
 /// Takes each hit as it comes: the test lowers the health first, as a real receiver would.
-class HitRelay : public Engine::Component, public Status::IDamageReceiver {
+class HitRelay : public Engine::Component, public Combat::IDamageReceiver {
  public:
-  void ReceiveDamage(const std::shared_ptr<Fundamentals::AttributableContainer>& attackData) override {
-    _onDamageReceived.Raise(attackData);
+  using Combat::IDamageReceiver::ReceiveDamage;
+  void ReceiveDamage(const std::shared_ptr<Fundamentals::IData>& data) override {
+    if (auto attackData = std::dynamic_pointer_cast<Combat::AttackData>(data)) _onDamageReceived.Raise(attackData);
   }
   DamageEvent& OnDamageReceived() override { return _onDamageReceived; }
 
@@ -92,7 +93,7 @@ struct ImpactWorld {
   /// A hit along `direction` (none when zero) that lowers the health by `damage`.
   void Hit(glm::vec3 direction, float damage = 1.0f) {
     health->SetValue(health->Value() - damage);
-    auto attack = std::make_shared<Fundamentals::AttributableContainer>();
+    auto attack = std::make_shared<Combat::AttackData>();
     if (glm::length(direction) > 0.0f) {
       auto move = std::make_shared<Combat::MoveDirectionAttribute>();
       move->SetValue(direction);

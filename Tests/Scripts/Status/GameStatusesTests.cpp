@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Engine/Time/Time.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
@@ -85,7 +86,7 @@ TEST(GameStatusesTest, AFireGunBurnHeldThreeAndAHalfSecondsWithTickOneDealsThree
   for (std::size_t i = 0; i < 3; ++i)
     EXPECT_NEAR(w.tickTimes[i] - start, static_cast<double>(i + 1), 1.0 / 60.0 + 1e-6) << i;
   ASSERT_EQ(w.receiver.received.size(), 3u);
-  EXPECT_FLOAT_EQ((w.receiver.received[0]->GetAttribute<DynamicsTag, DamageAttribute>()->Value()), 2.0f);
+  EXPECT_FLOAT_EQ((w.receiver.received[0]->GetAttribute<DynamicsTag, Implementations::Equipments::DamageAttribute>()->Value()), 2.0f);
 }
 
 TEST(GameStatusesTest, StunsStopAndSlowsSlowTheUnitWhileTheirMarkersLast) {

@@ -3,11 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "Combat/Basics/IDamageReceiver.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Time/Time.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Status/Basics/IDamageReceiver.h"
 #include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/Handlers/FireGunBurnAttributeHandler.h"
 #include "Status/Specifics/Handlers/MolotovBurnAttributeHandler.h"
@@ -21,7 +22,7 @@ namespace {
 class UnitContainer : public AttributableComponent {};
 
 /// Records every hit with the time it arrived.
-class RecordingReceiver : public Engine::Component, public IDamageReceiver {
+class RecordingReceiver : public Engine::Component, public Implementations::Combat::IDamageReceiver {
  public:
   struct Hit {
     double time;
@@ -32,8 +33,10 @@ class RecordingReceiver : public Engine::Component, public IDamageReceiver {
   };
   std::vector<Hit> hits;
 
-  void ReceiveDamage(const std::shared_ptr<AttributableContainer>& attackData) override {
-    auto damage = attackData->GetAttribute<DynamicsTag, DamageAttribute>();
+  void ReceiveDamage(const std::shared_ptr<Implementations::Fundamentals::IData>& data) override {
+    auto attackData = std::dynamic_pointer_cast<Implementations::Combat::AttackData>(data);
+    ASSERT_TRUE(attackData) << "ticks are attack records";
+    auto damage = attackData->GetAttribute<DynamicsTag, Implementations::Equipments::DamageAttribute>();
     auto source = attackData->GetAttribute<DynamicsTag, Implementations::DpsManager::DamageSourceAttribute>();
     _onDamageReceived.Raise(attackData);
     hits.push_back({Engine::Time::TimeSinceStart(), damage ? damage->Value() : -1.0f, source ? source->Value() : "",

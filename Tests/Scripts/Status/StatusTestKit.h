@@ -16,7 +16,7 @@
 #include "Fundamentals/Specifics/Attributes/IntAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Status/Basics/IDamageReceiver.h"
+#include "Combat/Basics/IDamageReceiver.h"
 #include "Status/Basics/OperationInfo.h"
 #include "Status/Installers/StatusTypes.h"
 
@@ -33,10 +33,11 @@ class HealthAttribute : public Cloneable<HealthAttribute, IntAttribute> {};
 class GlowMarker : public AbstractAttribute<GlowMarker> {};
 
 /// A damage receiver that takes every hit as it comes and announces it.
-class HitReceiver : public Engine::Component, public IDamageReceiver {
+class HitReceiver : public Engine::Component, public Implementations::Combat::IDamageReceiver {
  public:
-  std::vector<std::shared_ptr<AttributableContainer>> received;
-  void ReceiveDamage(const std::shared_ptr<AttributableContainer>& attackData) override {
+  std::vector<std::shared_ptr<Implementations::Combat::AttackData>> received;
+  void ReceiveDamage(const std::shared_ptr<Implementations::Fundamentals::IData>& data) override {
+    auto attackData = std::dynamic_pointer_cast<Implementations::Combat::AttackData>(data);
     received.push_back(attackData);
     _onDamageReceived.Raise(attackData);
   }

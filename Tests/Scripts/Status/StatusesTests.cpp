@@ -178,7 +178,7 @@ TEST(StatusesDamageReceiverTest, AppliesTheIdsAHitImposesFromTheNextFrameOn) {
   imposed.SetStatusesController(&w.statuses);
   imposed.SetLink(&receiver);
   auto hit = [](std::vector<std::string> ids) {
-    auto attackData = std::make_shared<AttributableContainer>();
+    auto attackData = std::make_shared<Implementations::Combat::AttackData>();
     attackData->AddAttribute<StatusesTag, SpeedAttribute>(nullptr, Float<SpeedAttribute>(0.5f));
     if (!ids.empty()) {
       auto list = std::make_shared<ImposedStatusesAttribute>();

@@ -6,7 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
-#include "Status/Basics/IDamageReceiver.h"
+#include "Combat/Basics/IDamageReceiver.h"
 #include "Status/Specifics/StatusesDamageReceiver.h"
 #include "Support/SceneBuilders.h"
 #include "Units/Specifics/Components/DamageReceiverLinker.h"
@@ -17,9 +17,11 @@ using Fundamentals::AttributableContainer;
 namespace {
 
 /// A unit's damage receiver: announces every hit it takes.
-class Receiver : public Engine::Component, public Status::IDamageReceiver {
+class Receiver : public Engine::Component, public Combat::IDamageReceiver {
  public:
-  void ReceiveDamage(const std::shared_ptr<AttributableContainer>& attackData) override { _onDamage.Raise(attackData); }
+  void ReceiveDamage(const std::shared_ptr<Fundamentals::IData>& data) override {
+    _onDamage.Raise(std::dynamic_pointer_cast<Combat::AttackData>(data));
+  }
   DamageEvent& OnDamageReceived() override { return _onDamage; }
 
  private:
@@ -29,8 +31,8 @@ class Receiver : public Engine::Component, public Status::IDamageReceiver {
 /// Records every receiver it is handed.
 class RecordingLinked : public Engine::Component, public Units::ILinkedDamageReceiver {
  public:
-  std::vector<Status::IDamageReceiver*> links;
-  void SetLink(Status::IDamageReceiver& link) override { links.push_back(&link); }
+  std::vector<Combat::IDamageReceiver*> links;
+  void SetLink(Combat::IDamageReceiver& link) override { links.push_back(&link); }
 };
 
 }  // namespace

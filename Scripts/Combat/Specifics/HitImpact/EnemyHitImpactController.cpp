@@ -23,7 +23,7 @@
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Status/Basics/IDamageReceiver.h"
+#include "Combat/Basics/IDamageReceiver.h"
 #include "Units/Specifics/Components/Unit.h"
 
 namespace Implementations::Combat {
@@ -65,8 +65,8 @@ bool IsAttackMarker(const std::shared_ptr<Fundamentals::ITag>& tag,
           Fundamentals::IsInstance<AttackEffectAttribute>(*attribute));
 }
 
-Status::IDamageReceiver* AsReceiver(Engine::Component* component) {
-  return dynamic_cast<Status::IDamageReceiver*>(component);
+IDamageReceiver* AsReceiver(Engine::Component* component) {
+  return dynamic_cast<IDamageReceiver*>(component);
 }
 }  // namespace
 
@@ -91,10 +91,10 @@ void EnemyHitImpactController::SetRig(Engine::Transform* rotationSource,
 void EnemyHitImpactController::OnEnable() {
   _cancellation.Begin();
   _impactStrength = _settings.impactStrength;
-  if (Status::IDamageReceiver* receiver = AsReceiver(_damageReceiver.Get())) {
+  if (IDamageReceiver* receiver = AsReceiver(_damageReceiver.Get())) {
     _subscribedReceiver = _damageReceiver;
     _damageToken = receiver->OnDamageReceived().Subscribe(
-        [this](const std::shared_ptr<Fundamentals::AttributableContainer>& attackData) {
+        [this](const std::shared_ptr<AttackData>& attackData) {
           OnDamageReceivedHandler(attackData);
         },
         Liveness());
@@ -121,7 +121,7 @@ void EnemyHitImpactController::OnDisable() {
   _isDead = false;
   _currentForwardForce = 0.0f;
   KillSequence();
-  if (Status::IDamageReceiver* receiver = AsReceiver(_subscribedReceiver.Get()))
+  if (IDamageReceiver* receiver = AsReceiver(_subscribedReceiver.Get()))
     receiver->OnDamageReceived().Unsubscribe(_damageToken);
   if (Units::Unit* enemy = _subscribedEnemy.Get()) {
     enemy->OnAttributeAdded.Unsubscribe(_addedToken);

@@ -16,8 +16,8 @@
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Status/Basics/DamageAttribute.h"
-#include "Status/Basics/IDamageReceiver.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Combat/Basics/IDamageReceiver.h"
 
 namespace Implementations::Status {
 
@@ -30,7 +30,7 @@ class TickableAttributeHandler : public Fundamentals::AttributeHandler {
  public:
   ~TickableAttributeHandler() override { StopTicking(); }
 
-  /// The component that takes the ticks; it must implement `IDamageReceiver`.
+  /// The component that takes the ticks; it must implement `Combat::IDamageReceiver`.
   void SetDamageReceiver(Engine::Component* receiver) { _damageReceiver = Engine::ComponentHandle<Engine::Component>(receiver); }
   void SetDamageSource(std::string damageSource) { _damageSource = std::move(damageSource); }
   bool IsTicking() const { return _cancellation != nullptr; }
@@ -103,16 +103,16 @@ class TickableAttributeHandler : public Fundamentals::AttributeHandler {
       }
       co_await Engine::Delay(interval, token);
       if (!_damageAttribute) co_return;
-      auto attackData = std::make_shared<Fundamentals::AttributableContainer>();
-      auto damage = std::make_shared<DamageAttribute>();
+      auto attackData = std::make_shared<Combat::AttackData>();
+      auto damage = std::make_shared<Equipments::DamageAttribute>();
       damage->SetMaxValue(_damageAttribute->Value());
       damage->SetValue(_damageAttribute->Value());
-      attackData->AddAttribute<Fundamentals::DynamicsTag, DamageAttribute>(nullptr, damage);
+      attackData->AddAttribute<Fundamentals::DynamicsTag, Equipments::DamageAttribute>(nullptr, damage);
       auto source = std::make_shared<DpsManager::DamageSourceAttribute>();
       source->SetValue(_damageSource);
       attackData->AddAttribute<Fundamentals::DynamicsTag, DpsManager::DamageSourceAttribute>(nullptr, source);
       ApplyEffectAttributes(*attackData);
-      if (auto* receiver = dynamic_cast<IDamageReceiver*>(_damageReceiver.Get())) receiver->ReceiveDamage(attackData);
+      if (auto* receiver = dynamic_cast<Combat::IDamageReceiver*>(_damageReceiver.Get())) receiver->ReceiveDamage(std::static_pointer_cast<Fundamentals::IData>(attackData));
     }
   }
 

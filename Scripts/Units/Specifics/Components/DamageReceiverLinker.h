@@ -3,14 +3,14 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
-#include "Status/Basics/IDamageReceiver.h"
+#include "Combat/Basics/IDamageReceiver.h"
 #include "Units/Basics/ILinkedDamageReceiver.h"
 #include "Units/Specifics/Components/Linker.h"
 
 namespace Implementations::Units {
 
 /// Hands the unit's damage receiver to components such as the statuses damage receiver.
-class DamageReceiverLinker : public Linker<ILinkedDamageReceiver, Status::IDamageReceiver> {
+class DamageReceiverLinker : public Linker<ILinkedDamageReceiver, Combat::IDamageReceiver> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.DamageReceiverLinker, Game";
   using RegisteredBases = Engine::BasesOf<DamageReceiverLinker, Engine::Component>;

@@ -1,0 +1,40 @@
+#include "Combat/Specifics/Receivers/JustPlayerDamageReceiver.h"
+
+#include "Combat/Specifics/Attributes/CombatReferences.h"
+#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
+#include "Combat/Specifics/Attributes/OwnCombatTargetAttribute.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Units/Specifics/Components/Unit.h"
+
+namespace Implementations::Combat {
+
+using Fundamentals::DynamicsTag;
+using Gameplay::ParametersTag;
+
+void JustPlayerDamageReceiver::Construct(Data::DataManager& dataManager) {
+  SetPlayer(dataManager.GetData<Units::Unit>("Player", Data::DataUpdateHandler<Units::Unit>(
+                                                           *this, &JustPlayerDamageReceiver::SetPlayer)));
+}
+
+void JustPlayerDamageReceiver::SetPlayer(Units::Unit* player) {
+  _player = Engine::ComponentHandle<Engine::Component>(player);
+}
+
+void JustPlayerDamageReceiver::ReceiveDamage(const std::shared_ptr<Fundamentals::IData>& data) {
+  auto attackData = std::dynamic_pointer_cast<AttackData>(data);
+  if (!attackData) return;
+  auto* player = dynamic_cast<Fundamentals::IAttributable*>(_player.Get());
+  if (player == nullptr) return;
+  const auto playerTarget = player->GetAttribute<ParametersTag, OwnCombatTargetAttribute>();
+  const auto attacker = attackData->GetAttribute<DynamicsTag, AttackerAttribute>();
+  if (!playerTarget || !attacker || !attacker->Value().IsValid() || attacker->Value() != playerTarget->Value()) return;
+
+  Fundamentals::IAttributable* target = Target();
+  const auto ownTarget = target ? target->GetAttribute<ParametersTag, OwnCombatTargetAttribute>() : nullptr;
+  const auto aimedAt = attackData->GetAttribute<DynamicsTag, CombatTargetAttribute>();
+  if (!ownTarget || !aimedAt || !aimedAt->HasTarget() || aimedAt->Value() != ownTarget->Value()) return;
+  ApplyDamage(attackData);
+}
+
+}  // namespace Implementations::Combat

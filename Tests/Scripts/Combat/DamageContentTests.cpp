@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Bootstrap/Installers/GameTypes.h"
+#include "Combat/Specifics/Attributes/DeathAttribute.h"
+#include "Combat/Specifics/Attributes/GameplayPositions.h"
+#include "Combat/Specifics/Projectile.h"
+#include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
+#include "Combat/Specifics/Targets/CombatTarget.h"
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/SceneLoader.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/EngineTypes.h"
+#include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Time/FrameLoop.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Support/ContentFolder.h"
+#include "Units/Specifics/Components/Unit.h"
+
+namespace {
+
+using namespace Implementations;
+using namespace Implementations::Combat;
+using Equipments::CharacteristicsTag;
+using Gameplay::EffectsTag;
+using Gameplay::VariablesTag;
+
+TEST(DamageContentTest, TheGamesBulletHurtsTheMeleeEnemyItHitsAndDies) {
+  Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
+  Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
+  Engine::FrameLoop loop;
+  Engine::PhysicsSystem physics(loop);
+  Engine::SceneManager scenes(loop);
+  Engine::SceneLoader content(scenes);
+  content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  auto enemySpawn = content.InstantiateAsync("MeleeEnemy");
+  auto bulletSpawn = content.InstantiateAsync("Bullet");
+  loop.RunVirtualFrames(1);
+  ASSERT_TRUE(enemySpawn.Succeeded()) << enemySpawn.Error();
+  ASSERT_TRUE(bulletSpawn.Succeeded()) << bulletSpawn.Error();
+
+  Engine::GameObject& enemy = *enemySpawn.Result().Get();
+  auto* unit = enemy.GetComponent<Units::Unit>();
+  auto* receiver = enemy.GetComponent<SimpleDamageReceiver>();
+  ASSERT_NE(receiver, nullptr);
+  EXPECT_EQ(enemy.GetComponent<CombatTarget>()->DamageReceiver(), receiver);
+  EXPECT_EQ(receiver->Target(), unit);
+  enemy.GetTransform().SetPosition({0, 0, 6});
+  enemy.SetLayer(4);
+  enemy.AddComponent<Engine::SphereCollider>().SetRadius(0.6f);
+
+  Engine::GameObject& bullet = *bulletSpawn.Result().Get();
+  auto* projectile = bullet.GetComponent<Projectile>();
+  bullet.SetActive(false);
+  bullet.GetTransform().SetPosition({0, 0.5f, 0});
+  auto damage = std::make_shared<Equipments::DamageAttribute>();
+  damage->SetMaxValue(12.0f);
+  damage->SetValue(12.0f);
+  projectile->AddAttribute<CharacteristicsTag, Equipments::DamageAttribute>(nullptr, damage);
+  auto direction = std::make_shared<MoveDirectionAttribute>();
+  direction->SetValue({0, 0, 6});
+  projectile->AddAttribute<VariablesTag, MoveDirectionAttribute>(nullptr, direction);
+  auto start = std::make_shared<StartPositionAttribute>();
+  start->SetValue({0, 0.5f, 0});
+  projectile->AddAttribute<VariablesTag, StartPositionAttribute>(nullptr, start);
+  bool died = false;
+  projectile->OnAttributeAdded.Subscribe([&](const auto&, const auto& attribute) {
+    if (Fundamentals::IsInstance<DeathAttribute>(*attribute)) died = true;
+  });
+  bullet.SetActive(true);
+  physics.SyncTransforms();
+  loop.RunVirtualFrames(30);
+
+  EXPECT_FLOAT_EQ((unit->GetAttribute<CharacteristicsTag, Equipments::HealthAttribute>()->Value()), 28.0f);
+  EXPECT_TRUE(died) << "the bullet dies on its hit";
+}
+
+}  // namespace
