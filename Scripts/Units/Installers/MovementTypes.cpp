@@ -2,13 +2,20 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Units/Installers/UnitsTypes.h"
+#include "Combat/Specifics/Attributes/GameplayPositions.h"
+#include "Units/Specifics/Movement/DashAttributeHandler.h"
+#include "Units/Specifics/Movement/InputAxisAttributeHandler.h"
+#include "Units/Specifics/Movement/MoveDirectionAttributeHandler.h"
 #include "Units/Specifics/Movement/MovePointAttributeHandler.h"
+#include "Units/Specifics/Movement/NavigationMoveDirectionHandler.h"
 
 namespace Implementations::Units {
 
 void RegisterMovementTypes(Engine::TypeRegistry& registry) {
   RegisterUnitsTypes(registry);
-  Engine::RegisterTypes<MovePointAttributeHandler>(registry);
+  Engine::RegisterTypes<Combat::InputAxisAttribute>(registry);
+  Engine::RegisterTypes<MovePointAttributeHandler, DashAttributeHandler, MoveDirectionAttributeHandler,
+                        NavigationMoveDirectionHandler, InputAxisAttributeHandler>(registry);
 }
 
 }  // namespace Implementations::Units
