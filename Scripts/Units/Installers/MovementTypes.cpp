@@ -8,6 +8,10 @@
 #include "Units/Specifics/Movement/MoveDirectionAttributeHandler.h"
 #include "Units/Specifics/Movement/MovePointAttributeHandler.h"
 #include "Units/Specifics/Movement/NavigationMoveDirectionHandler.h"
+#include "Units/Specifics/Paths/BarricadeController.h"
+#include "Units/Specifics/Paths/DashTargetPositionController.h"
+#include "Units/Specifics/Paths/DashTargetPositionControllerProvider.h"
+#include "Units/Specifics/Paths/SpawnablePathPositionAttributeController.h"
 
 namespace Implementations::Units {
 
@@ -16,6 +20,8 @@ void RegisterMovementTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<Combat::InputAxisAttribute>(registry);
   Engine::RegisterTypes<MovePointAttributeHandler, DashAttributeHandler, MoveDirectionAttributeHandler,
                         NavigationMoveDirectionHandler, InputAxisAttributeHandler>(registry);
+  Engine::RegisterTypes<MoveTargetPositionController, DashZoneController, DashTargetPositionController,
+                        DashTargetPositionControllerProvider, BarricadeController>(registry);
 }
 
 }  // namespace Implementations::Units
