@@ -8,6 +8,7 @@
 #include "Units/Specifics/Movement/MoveDirectionAttributeHandler.h"
 #include "Units/Specifics/Movement/MovePointAttributeHandler.h"
 #include "Units/Specifics/Movement/NavigationMoveDirectionHandler.h"
+#include "Units/Specifics/Movement/WaveMovePointAttributeHandler.h"
 #include "Units/Specifics/Paths/BarricadeController.h"
 #include "Units/Specifics/Paths/DashTargetPositionController.h"
 #include "Units/Specifics/Paths/DashTargetPositionControllerProvider.h"
@@ -19,7 +20,7 @@ void RegisterMovementTypes(Engine::TypeRegistry& registry) {
   RegisterUnitsTypes(registry);
   Engine::RegisterTypes<Combat::InputAxisAttribute>(registry);
   Engine::RegisterTypes<MovePointAttributeHandler, DashAttributeHandler, MoveDirectionAttributeHandler,
-                        NavigationMoveDirectionHandler, InputAxisAttributeHandler>(registry);
+                        NavigationMoveDirectionHandler, InputAxisAttributeHandler, WaveMovePointAttributeHandler>(registry);
   Engine::RegisterTypes<MoveTargetPositionController, DashZoneController, DashTargetPositionController,
                         DashTargetPositionControllerProvider, BarricadeController>(registry);
 }
