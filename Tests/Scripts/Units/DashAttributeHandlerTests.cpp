@@ -5,6 +5,8 @@
 
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Support/MovementWorld.h"
 #include "Units/Specifics/Movement/DashAttributeHandler.h"
 #include "Units/Specifics/Movement/MovePointAttributeHandler.h"
@@ -94,4 +96,26 @@ TEST(DashAttributeHandler, DisablingEndsTheDashModeAndHandsBackToThePointMover) 
   EXPECT_EQ(w.mover.RunningMoves(), 0);
   w.s.Step(4 * kSecond);
   EXPECT_LT(FlatDistance(w.walker.Position(), {3, 0, 3}), 0.35f) << "walked by the point mover";
+}
+
+TEST(DashAttributeHandler, TheChargeShowsTheArrowFillingThenHidesIt) {
+  DashWorld w;
+  Engine::GameObject& arrowObject =
+      w.s.scenes.CreateObject(Engine::ObjectDef{.name = "Dash Arrow", .parent = &w.walker.object.GetTransform()});
+  auto& canvas = arrowObject.AddComponent<Engine::Canvas>();
+  auto& arrow = arrowObject.AddComponent<Engine::Image>();
+  canvas.SetEnabled(false);
+  arrow.SetFillAmount(0.0f);  // as authored: empty until a charge
+  w.dash.SetArrow(&canvas, &arrow, 0.5f, 0.25f);
+
+  w.walker.unit.AddAttribute<Gameplay::EffectsTag, Combat::DashChargingAttribute>();
+  EXPECT_TRUE(canvas.Enabled());
+  w.s.Step(15);  // a quarter second: half the fill's time, on its default out-quad ease
+  EXPECT_NEAR(arrow.FillAmount(), 0.75f, 0.05f);
+  w.s.Step(15);
+  EXPECT_NEAR(arrow.FillAmount(), 1.0f, 1e-4f);
+  EXPECT_TRUE(canvas.Enabled()) << "held full";
+  w.s.Step(16);
+  EXPECT_FALSE(canvas.Enabled());
+  EXPECT_EQ(arrow.FillAmount(), 0.0f);
 }

@@ -35,6 +35,13 @@ void DashAttributeHandler::SetAnimationsController(Engine::Animator* animator) {
   _animationsController = Engine::ComponentHandle<Engine::Animator>(animator);
 }
 
+void DashAttributeHandler::SetArrow(Engine::Canvas* canvas, Engine::Image* arrow, float fillSeconds, float holdSeconds) {
+  _canvas = Engine::ComponentHandle<Engine::Canvas>(canvas);
+  _arrow = Engine::ComponentHandle<Engine::Image>(arrow);
+  _fillAmountDuration = fillSeconds;
+  _fillAmountDelay = holdSeconds;
+}
+
 void DashAttributeHandler::Deactivate() {
   AttributeHandler::Deactivate();
   if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetEnabled(false);

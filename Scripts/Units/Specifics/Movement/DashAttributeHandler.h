@@ -61,6 +61,8 @@ class DashAttributeHandler : public Fundamentals::AttributeHandler {
   void SetNavigationAgent(Engine::NavMeshAgent* agent);
   void SetAnimationsController(Engine::Animator* animator);
   void SetStopDistance(float metres) { _stopDistance = metres; }
+  /// The dash arrow: its canvas, its image, the seconds it fills over and the seconds it stays full.
+  void SetArrow(Engine::Canvas* canvas, Engine::Image* arrow, float fillSeconds, float holdSeconds);
 
   void Serialize(Engine::JsonArchive& archive) override;
 
