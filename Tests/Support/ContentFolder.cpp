@@ -10,6 +10,7 @@
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Content/ContentTypes.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Navigation/NavigationTypes.h"
 #include "Engine/Rendering/RenderingTypes.h"
 #include "Engine/Injection/InjectionTypes.h"
 #include "Engine/Scene/SceneTypes.h"
@@ -61,6 +62,8 @@ void RegisterEngineTypes() {
     Engine::RegisterRenderingTypes(Engine::TypeRegistry::Instance());
     Engine::RegisterContentTypes(Engine::TypeRegistry::Instance());
     Engine::RegisterInjectionTypes(Engine::TypeRegistry::Instance());
+    // The game's unit templates walk with navigation agents.
+    Engine::RegisterNavigationTypes(Engine::TypeRegistry::Instance());
     return true;
   }();
   (void)once;

@@ -30,6 +30,7 @@
 #include "Playtime/Installers/PlaytimeTypes.h"
 #include "Skills/Installers/SkillsTypes.h"
 #include "Status/Installers/StatusTypes.h"
+#include "Units/Installers/MovementTypes.h"
 #include "Units/Installers/UnitsTypes.h"
 
 namespace Implementations::Bootstrap {
@@ -58,6 +59,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Loading::RegisterLoadingTypes(registry);
   Status::RegisterStatusTypes(registry);
   Units::RegisterUnitsTypes(registry);
+  Units::RegisterMovementTypes(registry);
   Characters::RegisterCharactersTypes(registry);
   Factories::RegisterFactoriesTypes(registry);
   Skills::RegisterSkillsTypes(registry);

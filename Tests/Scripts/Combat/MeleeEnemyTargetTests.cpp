@@ -7,6 +7,7 @@
 #include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Scene/SceneManager.h"
@@ -25,6 +26,7 @@ TEST(MeleeEnemyTargetTest, TheGamesMeleeEnemyIsACombatTargetOfItsUnit) {
   Implementations::Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
   Engine::FrameLoop loop;
   Engine::PhysicsSystem physics(loop);
+  Engine::NavigationSystem navigation(loop);  // the enemy walks with a navigation agent
   Engine::SceneManager scenes(loop);
   Engine::SceneLoader content(scenes);
   content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");

@@ -13,6 +13,7 @@
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Scene/GameObject.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
@@ -39,6 +40,7 @@ using namespace Implementations;
 // the melee enemy uses the pistol through its device handlers.
 TEST(FactoryContent, TheShippedTemplatesSpawnAndTheEnemyUsesItsDevice) {
   FactoryTests::FactoryWorld w;
+  Engine::NavigationSystem navigation(w.assets.world.loop);  // the enemy walks with a navigation agent
   Engine::AssetCatalogue& catalogue = w.assets.world.content.Assets();
   catalogue.LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
   const auto config = catalogue.Load<Factories::FactoriesConfig>("FactoriesConfig");

@@ -28,6 +28,14 @@ class MoveDirectionAttribute : public Fundamentals::Cloneable<MoveDirectionAttri
   static constexpr std::string_view kTypeName = "Implementations.Combat.MoveDirectionAttribute, Game";
 };
 
+/// Under `VariablesTag` of the player: the joystick's axis (x right, z up the screen, length
+/// 0 to 1), which the input axis relay copies into `MoveDirectionAttribute`.
+class InputAxisAttribute : public Fundamentals::Cloneable<InputAxisAttribute, Fundamentals::Vector3Attribute,
+                                                          Fundamentals::ClassEquality::Own> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.InputAxisAttribute, Game";
+};
+
 /// Under `VariablesTag` of a projectile: its launch position (world).
 class StartPositionAttribute : public Fundamentals::Cloneable<StartPositionAttribute, Fundamentals::Vector3Attribute,
                                                               Fundamentals::ClassEquality::Own> {

@@ -1,0 +1,181 @@
+#include "Units/Specifics/Movement/DashAttributeHandler.h"
+
+#include <glm/geometric.hpp>
+
+#include "Combat/Specifics/Attributes/GameplayMarkers.h"
+#include "Combat/Specifics/Attributes/GameplayPositions.h"
+#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Content/ObjectReferences.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Tasks/Waits.h"
+#include "Engine/Tweens/Sequence.h"
+#include "Engine/Tweens/Tweens.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Units/Specifics/Movement/Detail/MoveTargetSampling.h"
+#include "Units/Specifics/Movement/MovePointAttributeHandler.h"
+
+namespace Implementations::Units {
+
+void DashAttributeHandler::SetMovePointAttributeHandler(MovePointAttributeHandler* mover) {
+  _movePointAttributeHandler = Engine::ComponentHandle<MovePointAttributeHandler>(mover);
+}
+
+void DashAttributeHandler::SetNavigationAgent(Engine::NavMeshAgent* agent) {
+  _navigationAgent = Engine::ComponentHandle<Engine::NavMeshAgent>(agent);
+}
+
+void DashAttributeHandler::SetAnimationsController(Engine::Animator* animator) {
+  _animationsController = Engine::ComponentHandle<Engine::Animator>(animator);
+}
+
+void DashAttributeHandler::SetArrow(Engine::Canvas* canvas, Engine::Image* arrow, float fillSeconds, float holdSeconds) {
+  _canvas = Engine::ComponentHandle<Engine::Canvas>(canvas);
+  _arrow = Engine::ComponentHandle<Engine::Image>(arrow);
+  _fillAmountDuration = fillSeconds;
+  _fillAmountDelay = holdSeconds;
+}
+
+void DashAttributeHandler::Deactivate() {
+  AttributeHandler::Deactivate();
+  if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetEnabled(false);
+}
+
+void DashAttributeHandler::OnEnable() {
+  AttributeHandler::OnEnable();
+  Fundamentals::IAttributable* unit = GetAttributable();
+  if (unit == nullptr) return;
+  _movePositionAttribute = unit->GetAttribute<Gameplay::VariablesTag, Combat::MovePositionAttribute>();
+  _movementSpeedAttribute = unit->GetAttribute<Equipments::CharacteristicsTag, Combat::MovementSpeedAttribute>();
+  if (_movePositionAttribute)
+    _positionToken = _movePositionAttribute->OnChanged.Subscribe([this](Fundamentals::IAttribute&) { Move(); }, Liveness());
+  if (_movementSpeedAttribute) {
+    if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetSpeed(_movementSpeedAttribute->Value());
+    _speedToken = _movementSpeedAttribute->OnChanged.Subscribe(
+        [this](Fundamentals::IAttribute&) {
+          if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetSpeed(_movementSpeedAttribute->Value());
+        },
+        Liveness());
+  }
+  Move();
+}
+
+void DashAttributeHandler::OnDisable() {
+  AttributeHandler::OnDisable();
+  EndMove();
+  HideArrow();
+  if (_movePositionAttribute) _movePositionAttribute->OnChanged.Unsubscribe(_positionToken);
+  if (_movementSpeedAttribute) _movementSpeedAttribute->OnChanged.Unsubscribe(_speedToken);
+  _movePositionAttribute.reset();
+  _movementSpeedAttribute.reset();
+  _positionToken = {};
+  _speedToken = {};
+  // A unit back from its pool walks again until its next dash.
+  _isDashing = false;
+  if (MovePointAttributeHandler* mover = _movePointAttributeHandler.Get()) mover->Activate();
+}
+
+void DashAttributeHandler::OnDestroy() { EndMove(); }
+
+void DashAttributeHandler::EndMove() {
+  _move.Cancel();
+  _move = Engine::CancellationSource();
+}
+
+void DashAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
+                                                 const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+  AttributeHandler::HandleAttributeAdding(tag, attribute);
+  if (!tag || !attribute || tag->Id() != Fundamentals::TagOf<Gameplay::EffectsTag>()) return;
+  if (Fundamentals::IsInstance<Combat::DashChargingAttribute>(*attribute)) {
+    if (Engine::Animator* animator = _animationsController.Get()) animator->SetTrigger("Start Dash");
+    if (MovePointAttributeHandler* mover = _movePointAttributeHandler.Get()) mover->Deactivate();
+    ShowArrow();
+  } else if (Fundamentals::IsInstance<Combat::DashAttribute>(*attribute)) {
+    _isDashing = true;
+    Move();
+  }
+}
+
+void DashAttributeHandler::ShowArrow() {
+  Engine::Canvas* canvas = _canvas.Get();
+  Engine::Image* arrow = _arrow.Get();
+  if (canvas == nullptr || arrow == nullptr) return;
+  HideArrow();
+  canvas->SetEnabled(true);
+  _arrowSequence = Engine::Tweens::CreateSequence();
+  _arrowSequence->Append(Engine::Tweens::Fill(*arrow, 1.0f, _fillAmountDuration)).AppendInterval(_fillAmountDelay);
+  _arrowSequence->SetEase(Engine::Ease::Linear);
+  _arrowSequence->OnCompleted([this] {
+    _arrowSequence.reset();
+    if (Engine::Canvas* shown = _canvas.Get()) shown->SetEnabled(false);
+    if (Engine::Image* filled = _arrow.Get()) filled->SetFillAmount(0.0f);
+  });
+}
+
+void DashAttributeHandler::HideArrow() {
+  if (!_arrowSequence) return;
+  const std::shared_ptr<Engine::Sequence> sequence = std::move(_arrowSequence);
+  sequence->Kill(true);
+}
+
+void DashAttributeHandler::Move() {
+  if (!_isDashing || !_movePositionAttribute) return;
+  EndMove();
+  DashFlow(_move.Token()).Forget();
+}
+
+Engine::Task<> DashAttributeHandler::DashFlow(Engine::CancellationToken token) {
+  Engine::NavMeshAgent* agent = _navigationAgent.Get();
+  if (agent == nullptr) co_return;
+  agent->SetEnabled(true);
+  if (Engine::Animator* animator = _animationsController.Get()) animator->SetBool("Dash", true);
+  const glm::vec3 target = Detail::SampleMoveTarget(*agent, _movePositionAttribute->Value()).point;
+
+  if (glm::distance(agent->GetGameObject().GetTransform().Position(), target) <= _stopDistance) {
+    if (agent->IsOnNavMesh()) {
+      agent->SetStopped(true);
+      if (Engine::Animator* animator = _animationsController.Get()) animator->SetBool("Dash", false);
+      agent->ResetPath();
+    }
+    co_return;
+  }
+  if (!agent->IsOnNavMesh()) {
+    co_await Engine::WaitUntil(
+        [this] {
+          const Engine::NavMeshAgent* current = _navigationAgent.Get();
+          return !IsActive() || current == nullptr || current->IsOnNavMesh();
+        },
+        token);
+  }
+  agent = _navigationAgent.Get();
+  if (!IsActive() || agent == nullptr || !agent->IsOnNavMesh()) co_return;
+  agent->SetDestination(target);
+  if (Fundamentals::IAttributable* unit = GetAttributable())
+    unit->AddAttribute<Gameplay::EffectsTag, Combat::MoveEffectAttribute>();
+}
+
+void DashAttributeHandler::LateUpdate() {
+  if (const Engine::NavMeshAgent* agent = _navigationAgent.Get())
+    Detail::ReportAgentVelocity(*agent, _animationsController.Get(), _velocityModifier, GetAttributable());
+}
+
+void DashAttributeHandler::Serialize(Engine::JsonArchive& archive) {
+  AttributeHandler::Serialize(archive);
+  archive.Field("_movePointAttributeHandler", _movePointAttributeHandler);
+  archive.Field("_navigationAgent", _navigationAgent);
+  archive.Field("_animationsController", _animationsController);
+  archive.Field("_stopDistance", _stopDistance);
+  archive.Field("_velocityModifier", _velocityModifier);
+  archive.Field("_canvas", _canvas);
+  archive.Field("_arrow", _arrow);
+  archive.Field("_fillAmountDuration", _fillAmountDuration);
+  archive.Field("_fillAmountDelay", _fillAmountDelay);
+}
+
+}  // namespace Implementations::Units
