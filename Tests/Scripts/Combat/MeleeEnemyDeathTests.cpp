@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/FrameLoop.h"
@@ -26,6 +27,7 @@ TEST(MeleeEnemyDeathTest, TheGamesMeleeEnemyDiesAtZeroHealthAndIsReleasedASecond
   Engine::LogCapture log;
   Engine::FrameLoop loop;
   Engine::PhysicsSystem physics(loop);
+  Engine::NavigationSystem navigation(loop);  // the enemy walks with a navigation agent
   Engine::SceneManager scenes(loop);
   Engine::SceneLoader content(scenes);
   content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
