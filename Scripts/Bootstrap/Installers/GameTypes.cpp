@@ -26,6 +26,7 @@
 #include "Loading/Installers/LoadingTypes.h"
 #include "Playtime/Installers/PlaytimeTypes.h"
 #include "Status/Installers/StatusTypes.h"
+#include "Units/Installers/UnitStatesTypes.h"
 #include "Units/Installers/UnitsTypes.h"
 
 namespace Implementations::Bootstrap {
@@ -52,6 +53,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Loading::RegisterLoadingTypes(registry);
   Status::RegisterStatusTypes(registry);
   Units::RegisterUnitsTypes(registry);
+  Units::RegisterUnitStatesTypes(registry);
   Characters::RegisterCharactersTypes(registry);
   Factories::RegisterFactoriesTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);

@@ -12,6 +12,9 @@ namespace Implementations::AI {
 using Equipments::ExplosionEffectAttribute;
 using Gameplay::EffectsTag;
 
+ExplosionState::ExplosionState(Fundamentals::IAttributable& unit, Engine::Transform& transform)
+    : _unit(&unit), _transform(&transform) {}
+
 void ExplosionState::Enter(IStateMachine& machine) {
   BaseState::Enter(machine);
   const Engine::Transform* transform = _transform.Get();

@@ -18,8 +18,7 @@ namespace Implementations::AI {
 /// the position over). Never completes.
 class ExplosionState final : public BaseState {
  public:
-  ExplosionState(Fundamentals::IAttributable& unit, Engine::Transform& transform)
-      : _unit(&unit), _transform(&transform) {}
+  ExplosionState(Fundamentals::IAttributable& unit, Engine::Transform& transform);
 
   void Enter(IStateMachine& machine) override;
 
