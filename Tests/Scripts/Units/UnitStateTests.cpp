@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Support/UnitStateWorld.h"
@@ -22,6 +24,7 @@
 #include "Units/Specifics/States/IdleState.h"
 #include "Units/Specifics/States/MoveToTargetState.h"
 #include "Units/Specifics/States/PatrollingState.h"
+#include "Units/Specifics/States/RandomPatrolState.h"
 #include "Units/Specifics/States/ShootingState.h"
 #include "Units/Specifics/States/SpecificRotationAttackState.h"
 #include "Units/Specifics/States/WaitingState.h"
@@ -136,6 +139,69 @@ TEST(UnitStates, PatrollingWaitsAtEachPointForItsRateThenWalksToTheNext) {
   EXPECT_EQ(state->TargetPointIndex(), 1u);
   EXPECT_EQ(state->Stage(), StateStage::Running);
   EXPECT_EQ(w.movePosition->Value(), glm::vec3(0, 0, 10));
+}
+
+TEST(UnitStates, RandomPatrolTargetsStayInTheBoxNeverFarBehindAndFarEnough) {
+  struct Case {
+    const char* name;
+    glm::vec3 unitPosition;
+    glm::vec2 minBounds;
+    glm::vec2 maxBounds;
+  };
+  const Case cases[] = {
+      {"inside a wide box", {0, 1, 0}, {-20, -20}, {20, 20}},
+      {"at the box's front edge", {0, 0, -20}, {-20, -20}, {20, 20}},
+      {"at the box's back edge", {5, 0, 20}, {-20, -20}, {20, 20}},
+  };
+  constexpr float kDistance = 6.0f;
+  Engine::Random::InitState(11);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StateWorld w;
+    w.transform.SetPosition(c.unitPosition);
+    auto state = std::make_shared<RandomPatrolState>(w.unit, w.transform, c.minBounds, c.maxBounds, kDistance, 0.5f,
+                                                     0.0f);
+    for (int draw = 0; draw < 200; ++draw) {
+      w.Enter(state);
+      const glm::vec3 target = state->TargetPosition();
+      EXPECT_GE(target.x, c.minBounds.x);
+      EXPECT_LE(target.x, c.maxBounds.x);
+      EXPECT_GE(target.z, c.minBounds.y);
+      EXPECT_LE(target.z, c.maxBounds.y);
+      EXPECT_EQ(target.y, c.unitPosition.y);
+      EXPECT_GE(target.z - c.unitPosition.z, -4.0f - 1e-4f) << "a target more than 4 m behind";
+      EXPECT_GE(glm::distance(target, c.unitPosition), kDistance * 0.5f - 1e-4f);
+    }
+  }
+}
+
+TEST(UnitStates, RandomPatrolWaitsWalksArrivesAndGivesUpOnABoxTooSmall) {
+  StateWorld w;
+  auto state = std::make_shared<RandomPatrolState>(w.unit, w.transform, glm::vec2(-20, -20), glm::vec2(20, 20), 6.0f,
+                                                   0.5f, 0.25f);
+  w.Enter(state);
+  w.world.Step(10);
+  EXPECT_TRUE(state->IsWaiting());
+  w.world.Step(10);
+  EXPECT_FALSE(state->IsWaiting());
+  w.world.Step(1);
+  EXPECT_EQ(w.movePosition->Value(), state->TargetPosition());
+  EXPECT_EQ(state->Stage(), StateStage::Running);
+  w.transform.SetPosition(state->TargetPosition());
+  w.world.Step(1);
+  EXPECT_EQ(state->Stage(), StateStage::Completed);
+  EXPECT_TRUE(state->IsWaiting());
+
+  // No point of a 0.2 m box is 3 m away: the draw ends anyway, inside the box, with one warning.
+  Engine::LogCapture log;
+  w.transform.SetPosition({0.1f, 0, 0.1f});
+  auto cramped = std::make_shared<RandomPatrolState>(w.unit, w.transform, glm::vec2(0, 0), glm::vec2(0.2f, 0.2f),
+                                                     6.0f, 0.5f, 0.25f);
+  w.Enter(cramped);
+  w.Enter(cramped);
+  EXPECT_LE(cramped->TargetPosition().x, 0.2f);
+  EXPECT_LE(cramped->TargetPosition().z, 0.2f);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
 }
 
 TEST(UnitStates, WaitingHoldsItsMarkerForTheFullDurationOfEachEntryAndDropsItOnExit) {
