@@ -8,6 +8,8 @@
 #include "Combat/Specifics/Attributes/AggroTargetEffectAttribute.h"
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
+#include "Engine/Physics/PhysicsSystem.h"
+#include "Support/PhysicsBuilders.h"
 #include "Support/UnitStateWorld.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Paths/SplinePathComponent.h"
@@ -326,6 +328,44 @@ TEST(EnemyControllers, RangedGraphTakesEachRowOfItsTable) {
       {"Shooting", "completed", [](Ranged&) {}, "Idle"},
       {"Shooting", "running", [](Ranged& w) { w.TargetAt(kInRange); }, ""},
   });
+}
+
+TEST(EnemyControllers, ARangedEnemyChasesATargetInRangeBehindAWallAndIdlesOnceTheLineIsClear) {
+  Ranged w([](RangedEnemyController& c) { c.SetObstaclesMask(1u << 3); });
+  Engine::PhysicsSystem physics(w.world.loop);
+  const auto wall = TestSupport::AddBox(physics.World(), {0, 1, 0.9f}, {2, 2, 0.1f}, glm::quat(1, 0, 0, 0), 3);
+  w.TargetAt(1.8f);  // within the attack distance of 2, beyond the reach
+  w.world.Step(1);
+  EXPECT_EQ(w.controller.ActiveStateName(), "Chasing");
+  w.world.Step(3);
+  EXPECT_EQ(w.controller.ActiveStateName(), "Chasing");
+  physics.World().DestroyCollider(wall);
+  w.world.Step(1);
+  EXPECT_EQ(w.controller.ActiveStateName(), "Idle");
+  w.world.Step(1);
+  EXPECT_EQ(w.controller.ActiveStateName(), "Shooting");
+}
+
+TEST(EnemyControllers, AFootballEnemyReleasedDuringItsChargeNeverDashesAndStartsAgainInIdle) {
+  Football w([](FootballEnemyController& c) { c.SetDurations(0.25f, 0.5f); });
+  w.dashesLeft->SetValue(2);
+  w.dashZone->SetValue(glm::vec3(0, 0, 5));
+  w.dashTarget->SetValue(glm::vec3(0, 0, -8));
+  w.MoveTargetAt(-kFar);
+  w.world.Step(2);
+  ASSERT_EQ(w.controller.ActiveStateName(), "DashToTarget");
+  ASSERT_TRUE(w.Has<DashChargingAttribute>());
+  w.object.SetActive(false);  // released to its pool mid-charge
+  EXPECT_FALSE(w.Has<DashChargingAttribute>());
+  w.world.Step(30);
+  EXPECT_FALSE(w.Has<DashAttribute>());
+  EXPECT_FLOAT_EQ(w.movementSpeed->Value(), 3.5f);
+  w.dashesLeft->SetValue(0);  // a next life that will not dash
+  w.object.SetActive(true);
+  EXPECT_EQ(w.controller.ActiveStateName(), "Idle");
+  w.world.Step(30);
+  EXPECT_EQ(w.controller.ActiveStateName(), "MoveToTarget");
+  EXPECT_FALSE(w.Has<DashAttribute>()) << "the previous life's charge went on";
 }
 
 }  // namespace
