@@ -17,7 +17,7 @@
 #include "Support/UnitStateWorld.h"
 #include "Units/Specifics/States/AttackState.h"
 #include "Units/Specifics/States/ChasingState.h"
-#include "Units/Specifics/States/ContinuousAttackState.h"
+#include "Units/Specifics/States/ContinuousMainAttackState.h"
 #include "Units/Specifics/States/DashToTargetState.h"
 #include "Units/Specifics/States/DelayState.h"
 #include "Units/Specifics/States/ExplosionState.h"

@@ -1,7 +1,6 @@
 #include "Units/Specifics/States/ContinuousAttackState.h"
 
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/States/Detail/UnitStateInputs.h"
 
@@ -18,17 +17,5 @@ void ContinuousAttackState::Enter(IStateMachine& machine) {
   _currentDeviceAttribute->SetValue(_deviceAttribute->Value());
   AttackState::Enter(machine);
 }
-
-ContinuousMainAttackState::ContinuousMainAttackState(Fundamentals::IAttributable& unit, Engine::Transform& transform,
-                                                     bool rotateToTarget)
-    : ContinuousAttackState(unit, transform, rotateToTarget,
-                            Detail::RequireAttribute<Gameplay::VariablesTag, Combat::MainDeviceAttribute>(
-                                unit, "ContinuousMainAttackState", "VariablesTag MainDeviceAttribute")) {}
-
-ContinuousSecondAttackState::ContinuousSecondAttackState(Fundamentals::IAttributable& unit,
-                                                         Engine::Transform& transform, bool rotateToTarget)
-    : ContinuousAttackState(unit, transform, rotateToTarget,
-                            Detail::RequireAttribute<Gameplay::VariablesTag, Combat::SecondDeviceAttribute>(
-                                unit, "ContinuousSecondAttackState", "VariablesTag SecondDeviceAttribute")) {}
 
 }  // namespace Implementations::AI

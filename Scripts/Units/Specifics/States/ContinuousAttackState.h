@@ -21,16 +21,4 @@ class ContinuousAttackState : public AttackState {
   std::shared_ptr<Combat::DeviceAttribute> _currentDeviceAttribute;  ///< the unit's `DeviceAttribute`
 };
 
-/// `ContinuousAttackState` with the unit's `VariablesTag` `MainDeviceAttribute`.
-class ContinuousMainAttackState final : public ContinuousAttackState {
- public:
-  ContinuousMainAttackState(Fundamentals::IAttributable& unit, Engine::Transform& transform, bool rotateToTarget);
-};
-
-/// `ContinuousAttackState` with the unit's `VariablesTag` `SecondDeviceAttribute`.
-class ContinuousSecondAttackState final : public ContinuousAttackState {
- public:
-  ContinuousSecondAttackState(Fundamentals::IAttributable& unit, Engine::Transform& transform, bool rotateToTarget);
-};
-
 }  // namespace Implementations::AI
