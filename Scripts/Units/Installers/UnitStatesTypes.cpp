@@ -10,6 +10,7 @@
 #include "Units/Specifics/Controllers/BossEnemyController.h"
 #include "Units/Specifics/Controllers/FootballEnemyController.h"
 #include "Units/Specifics/Controllers/MeleeEnemyController.h"
+#include "Units/Specifics/Controllers/RandomNavigationPriorityController.h"
 #include "Units/Specifics/Controllers/RangedEnemyController.h"
 
 namespace Implementations::Units {
@@ -18,7 +19,7 @@ void RegisterUnitStatesTypes(Engine::TypeRegistry& registry) {
   RegisterUnitsTypes(registry);
   Engine::RegisterTypes<AI::AbstractEnemyController, AI::MeleeEnemyController, AI::BalloonEnemyController,
                         AI::BossEnemyController, AI::BomberEnemyController, AI::FootballEnemyController,
-                        AI::RangedEnemyController>(registry);
+                        AI::RangedEnemyController, AI::RandomNavigationPriorityController>(registry);
 }
 
 }  // namespace Implementations::Units

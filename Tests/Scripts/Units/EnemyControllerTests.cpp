@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include "Combat/Specifics/Attributes/AggroTargetEffectAttribute.h"
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Support/PhysicsBuilders.h"
 #include "Support/UnitStateWorld.h"
@@ -20,6 +23,7 @@
 #include "Units/Specifics/Controllers/BossEnemyController.h"
 #include "Units/Specifics/Controllers/FootballEnemyController.h"
 #include "Units/Specifics/Controllers/MeleeEnemyController.h"
+#include "Units/Specifics/Controllers/RandomNavigationPriorityController.h"
 #include "Units/Specifics/Controllers/RangedEnemyController.h"
 
 namespace {
@@ -366,6 +370,24 @@ TEST(EnemyControllers, AFootballEnemyReleasedDuringItsChargeNeverDashesAndStarts
   w.world.Step(30);
   EXPECT_EQ(w.controller.ActiveStateName(), "MoveToTarget");
   EXPECT_FALSE(w.Has<DashAttribute>()) << "the previous life's charge went on";
+}
+
+TEST(EnemyControllers, DefaultAvoidancePrioritiesCoverOneTo99) {
+  Engine::Random::InitState(3);
+  UnitStateWorld w;
+  w.object.SetActive(false);
+  auto& agent = w.object.AddComponent<Engine::NavMeshAgent>();
+  w.object.AddComponent<RandomNavigationPriorityController>().SetAgent(&agent);
+  int lowest = 1000;
+  int highest = -1;
+  for (int life = 0; life < 2000; ++life) {
+    w.object.SetActive(true);
+    lowest = std::min(lowest, agent.AvoidancePriority());
+    highest = std::max(highest, agent.AvoidancePriority());
+    w.object.SetActive(false);
+  }
+  EXPECT_EQ(lowest, 1);
+  EXPECT_EQ(highest, 99);
 }
 
 }  // namespace
