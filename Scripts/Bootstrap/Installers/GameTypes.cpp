@@ -31,6 +31,7 @@
 #include "Skills/Installers/SkillsTypes.h"
 #include "Status/Installers/StatusTypes.h"
 #include "Units/Installers/MovementTypes.h"
+#include "Units/Installers/UnitStatesTypes.h"
 #include "Units/Installers/UnitsTypes.h"
 
 namespace Implementations::Bootstrap {
@@ -60,6 +61,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Status::RegisterStatusTypes(registry);
   Units::RegisterUnitsTypes(registry);
   Units::RegisterMovementTypes(registry);
+  Units::RegisterUnitStatesTypes(registry);
   Characters::RegisterCharactersTypes(registry);
   Factories::RegisterFactoriesTypes(registry);
   Skills::RegisterSkillsTypes(registry);

@@ -157,7 +157,8 @@ TEST(UnitsManagerInstaller, ContentConfigInstallsAPlainSingleInstance) {
   ASSERT_TRUE(manager);
   EXPECT_EQ(manager, resolver->Resolve<Units::UnitsManager>());
   EXPECT_NE(manager->GetUnitData("Walker"), nullptr);
-  EXPECT_EQ(Ids(manager->GetEnemyDatas()), (std::vector<std::string>{"Walker", "Brute"}));
+  EXPECT_EQ(Ids(manager->GetEnemyDatas()),
+            (std::vector<std::string>{"Walker", "Balloon", "Bomber", "Boss", "Football", "Ranged", "Brute"}));
   EXPECT_EQ(Ids(manager->GetPlayerDatas()), (std::vector<std::string>{"Player"}));
 }
 

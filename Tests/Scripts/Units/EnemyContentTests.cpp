@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Bootstrap/Installers/GameTypes.h"
+#include "Combat/Specifics/Attributes/DeviceAttribute.h"
+#include "Combat/Specifics/Attributes/GameplayNumbers.h"
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/SceneLoader.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/EngineTypes.h"
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Time/FrameLoop.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Support/ContentFolder.h"
+#include "Support/RecordingDevice.h"
+#include "Units/Specifics/Components/Unit.h"
+#include "Units/Specifics/Controllers/AbstractEnemyController.h"
+
+namespace {
+
+using namespace Implementations;
+
+// Each shipped enemy template carries its controller and every attribute its graph needs:
+// armed with a device, it builds its graph and stands in Idle without an error.
+TEST(EnemyContent, EveryEnemyTemplateBuildsItsGraphOnceArmed) {
+  Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
+  Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
+  Engine::FrameLoop loop;
+  Engine::NavigationSystem navigation(loop);  // the melee enemy walks with a navigation agent
+  Engine::SceneManager scenes(loop);
+  Engine::SceneLoader content(scenes);
+  content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  Engine::GameObject& deviceObject = scenes.CreateObject(Engine::ObjectDef{.name = "Device"});
+  auto& device = deviceObject.AddComponent<TestSupport::RecordingDevice>();
+  device.AddAttribute<Equipments::CharacteristicsTag, Combat::AttackDistanceAttribute>();
+
+  for (const char* key : {"MeleeEnemy", "BalloonEnemy", "BomberEnemy", "BossEnemy", "FootballEnemy", "RangedEnemy"}) {
+    SCOPED_TRACE(key);
+    Engine::LogCapture log;
+    auto spawned = content.InstantiateAsync(key);
+    loop.RunVirtualFrames(1);
+    ASSERT_TRUE(spawned.Succeeded()) << spawned.Error();
+    Engine::GameObject& enemy = *spawned.Result().Get();
+    auto* controller = enemy.GetComponent<AI::AbstractEnemyController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->ActiveStateName(), "");
+    auto* unit = enemy.GetComponent<Units::Unit>();
+    ASSERT_NE(unit, nullptr);
+    unit->GetAttribute<Gameplay::VariablesTag, Combat::DeviceAttribute>()->SetValue(
+        Combat::DeviceAttribute::DeviceHandle(&device));
+    loop.RunVirtualFrames(2);
+    EXPECT_EQ(controller->ActiveStateName(), "Idle");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    unit->GetAttribute<Gameplay::VariablesTag, Combat::DeviceAttribute>()->SetValue({});
+  }
+}
+
+}  // namespace
