@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Engine/Injection/IInitializable.h"
+
+namespace Implementations::Gameplay {
+
+/// The run-wide flags of the application: whether a level run is going on, whether it
+/// is logically paused and whether auto-aim is on. Kept across scene loads. Starting and
+/// ending a run also starts and stops the level clock.
+///
+/// The paused flag only tells pollers that the run is waiting; it never touches the
+/// engine's time scale (the clock's `Pause` does that).
+class GameplayManager : public Engine::IInitializable {
+ public:
+  void Initialize() override {}
+
+  bool IsGameplayStateActive() const { return _isGameplayStateActive; }
+  bool IsGameplayPaused() const { return _isGameplayPaused; }
+  bool IsAutoAimActive() const { return _isAutoAimActive; }
+  /// Stores the value and raises `OnAutoAimChanged`, also when it did not change.
+  void SetAutoAimActive(bool active);
+
+  /// Marks the run active, restarts the level clock and raises `OnGameplayStart`.
+  void StartGameplay();
+  /// Marks the run over, stops the level clock (its count is kept) and raises `OnGameplayEnd`.
+  void EndGameplay();
+  void PauseGameplay() { _isGameplayPaused = true; }
+  void UnpauseGameplay() { _isGameplayPaused = false; }
+
+  Engine::Event<bool> OnAutoAimChanged;
+  Engine::Event<> OnGameplayStart;
+  Engine::Event<> OnGameplayEnd;
+
+ private:
+  bool _isGameplayStateActive = false;
+  bool _isGameplayPaused = false;
+  bool _isAutoAimActive = false;
+};
+
+}  // namespace Implementations::Gameplay

@@ -1,0 +1,12 @@
+#include "Gameplay/Installers/GameplayManagerInstaller.h"
+
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Gameplay/Basics/GameplayManager.h"
+
+namespace Implementations::Gameplay {
+
+void GameplayManagerInstaller::Install(Engine::ContainerBuilder& builder) {
+  builder.RegisterEntryPoint<GameplayManager>().AsSelf();
+}
+
+}  // namespace Implementations::Gameplay
