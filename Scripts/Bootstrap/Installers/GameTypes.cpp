@@ -23,6 +23,7 @@
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
+#include "Levels/Installers/LevelPlayTypes.h"
 #include "Levels/Installers/LevelsTypes.h"
 #include "Loading/Installers/LoadingTypes.h"
 #include "Playtime/Installers/PlaytimeTypes.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Database::RegisterDatabaseTypes(registry);
   Events::RegisterEventsTypes(registry);
   Levels::RegisterLevelsTypes(registry);
+  Levels::RegisterLevelPlayTypes(registry);
   Playtime::RegisterPlaytimeTypes(registry);
   Game::RegisterGameManagerTypes(registry);
   Loading::RegisterLoadingTypes(registry);

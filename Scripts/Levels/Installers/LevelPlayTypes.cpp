@@ -1,0 +1,20 @@
+#include "Levels/Installers/LevelPlayTypes.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Levels/Basics/GameplayDropConfig.h"
+#include "Levels/Installers/GameplayDropManagerInstaller.h"
+#include "Levels/Installers/ProgressLevelManagerInstaller.h"
+#include "Levels/Specifics/EnemyDeathDropHandler.h"
+#include "Levels/Specifics/GameplayDropManager.h"
+#include "Levels/Specifics/GameplayLoopDropConfig.h"
+#include "Levels/Specifics/ProgressLevelConfig.h"
+#include "Levels/Specifics/WillDropItemAttribute.h"
+
+namespace Implementations::Levels {
+
+void RegisterLevelPlayTypes(Engine::TypeRegistry& registry) {
+  Engine::RegisterTypes<ProgressLevelConfig, ProgressLevelManagerInstaller, GameplayDropConfig, GameplayLoopDropConfig,
+                        GameplayDropManagerInstaller, WillDropItemAttribute, EnemyDeathDropHandler>(registry);
+}
+
+}  // namespace Implementations::Levels
