@@ -27,6 +27,7 @@
 #include "Levels/Installers/LevelsTypes.h"
 #include "Loading/Installers/LoadingTypes.h"
 #include "Playtime/Installers/PlaytimeTypes.h"
+#include "Spawners/Installers/SpawnersTypes.h"
 #include "Status/Installers/StatusTypes.h"
 #include "Units/Installers/UnitsTypes.h"
 
@@ -50,6 +51,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Events::RegisterEventsTypes(registry);
   Levels::RegisterLevelsTypes(registry);
   Levels::RegisterLevelPlayTypes(registry);
+  Spawners::RegisterSpawnersTypes(registry);
   Playtime::RegisterPlaytimeTypes(registry);
   Game::RegisterGameManagerTypes(registry);
   Loading::RegisterLoadingTypes(registry);
