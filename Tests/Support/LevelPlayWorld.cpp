@@ -9,6 +9,7 @@
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Units/Basics/UnitsConfig.h"
+#include "Units/Specifics/Attributes/UnitAttribute.h"
 
 namespace TestSupport {
 
@@ -43,6 +44,7 @@ Engine::Task<Engine::ComponentHandle<Units::Unit>> FakeUnitsFactory::Spawn(const
   objects.push_back(&object);
   auto& unit = object.AddComponent<Units::Unit>();
   unit.AddAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>();
+  unit.AddAttribute(static_cast<const Gameplay::ParametersTag*>(nullptr), std::make_shared<Units::UnitAttribute>(key.ToString()));
   auto& attributes = object.AddComponent<Status::AttributesController>();
   attributes.AddAttributeController(std::make_shared<Equipments::CharacteristicsTag>(),
                                     std::make_shared<Equipments::HealthAttribute>());

@@ -36,6 +36,7 @@ class LevelData : public Engine::ISerializable, public Fundamentals::IData {
   void SetName(std::string name) { _name = std::move(name); }
   void SetLoadingDataKey(std::string key) { _loadingData = std::move(key); }
   void SetEnemiesSpawnConfig(std::shared_ptr<Gameplay::SpawnConfig> config) { _enemiesSpawnConfig = std::move(config); }
+  void SetLevelUpConfig(std::shared_ptr<LevelUpConfig> config) { _levelLevelUpConfig = std::move(config); }
   void SetDropConfig(std::shared_ptr<GameplayDropConfig> config) { _gameplayDropConfig = std::move(config); }
 
   void Serialize(Engine::JsonArchive& archive) override;

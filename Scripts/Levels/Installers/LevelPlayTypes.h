@@ -4,7 +4,7 @@
 
 namespace Implementations::Levels {
 
-/// Registers level progress and in-level drops.
+/// Registers level progress, in-level drops and the level scene's gameplay controller.
 void RegisterLevelPlayTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Implementations::Levels

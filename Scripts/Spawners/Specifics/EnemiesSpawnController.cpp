@@ -151,6 +151,8 @@ Engine::Task<> EnemiesSpawnController::Spawn(std::shared_ptr<const Gameplay::Spa
       OnAllWavesCompleted.Raise();
     }
   }
+  // A level without waves is done at once; its listeners still hear the end of the loop.
+  if (waves.empty()) OnAllWavesCompleted.Raise();
 }
 
 Engine::Task<Engine::ComponentHandle<Units::Unit>> EnemiesSpawnController::SpawnUnit(

@@ -83,7 +83,8 @@ class EnemiesSpawnController : public Engine::Component, public Engine::Injectab
   /// Raised for every spawned unit, once it is in the spawned list and before its
   /// multipliers are applied; the spawner hears the unit's death before these listeners.
   Engine::Event<Units::Unit&> OnUnitSpawned;
-  /// Raised once the last wave has been passed, after `AllWavesCompleted` is set.
+  /// Raised once the wave loop has run to its end: after the last wave, once
+  /// `AllWavesCompleted` is set, or at once for a level without waves.
   Engine::Event<> OnAllWavesCompleted;
 
   // Authoring and tests.
