@@ -101,11 +101,13 @@ void EnemiesSpawnController::InitializeSpawn(const Gameplay::SpawnConfig& config
   Untrack();
   _spawnedUnits.clear();
   _bossWaveUnits.clear();
+  ++_runGeneration;
 }
 
 Engine::Task<> EnemiesSpawnController::Spawn(std::shared_ptr<const Gameplay::SpawnConfig> config) {
   const Engine::ComponentHandle<EnemiesSpawnController> self(this);
   const Engine::CancellationToken token = _normalCancellation.Token();
+  const std::uint64_t run = _runGeneration;
   int enemyIndex = 0;
   _bossWaveUnits.clear();
   _allWavesCompleted = false;
@@ -138,8 +140,12 @@ Engine::Task<> EnemiesSpawnController::Spawn(std::shared_ptr<const Gameplay::Spa
     if (wave.IsBossWave()) {
       // Bound to the spawner, not to the waves: after a loss the boss wave still ends.
       co_await Engine::WaitUntil(
-          [this] { return std::all_of(_bossWaveUnits.begin(), _bossWaveUnits.end(), [this](std::size_t i) { return IsDead(i); }); },
+          [this, run] {
+            return run != _runGeneration ||
+                   std::all_of(_bossWaveUnits.begin(), _bossWaveUnits.end(), [this](std::size_t i) { return IsDead(i); });
+          },
           _lifetime.Token());
+      if (run != _runGeneration) co_return;  // a new run has begun; this one ends here
       _eventsManager->Fire(Events::BossKilledEvent{});
     }
     OnWavePassed.Raise(wave);
@@ -233,21 +239,22 @@ void EnemiesSpawnController::ApplyHealthModifier(Units::Unit& unit, const std::s
 
 void EnemiesSpawnController::ApplyDamageModifier(Units::Unit& unit, const std::string& id, float modifier) {
   if (ApplyToDevice(unit, id, modifier)) return;
-  ApplyDamageModifierLater(_spawnedUnits.size() - 1, id, modifier, _lifetime.Token()).Forget();
+  ApplyDamageModifierLater(_spawnedUnits.size() - 1, _runGeneration, id, modifier, _lifetime.Token()).Forget();
 }
 
-Engine::Task<> EnemiesSpawnController::ApplyDamageModifierLater(std::size_t index, std::string id, float modifier,
-                                                               Engine::CancellationToken token) {
+Engine::Task<> EnemiesSpawnController::ApplyDamageModifierLater(std::size_t index, std::uint64_t run, std::string id,
+                                                               float modifier, Engine::CancellationToken token) {
   // Ends with the unit's life in this run, so a pooled unit's next spawn never gets this multiplier.
   co_await Engine::WaitUntil(
-      [this, index] {
+      [this, index, run] {
+        if (run != _runGeneration) return true;
         const Units::Unit* unit = _spawnedUnits[index].unit.Get();
         if (IsDead(index) || unit == nullptr) return true;
         const auto device = unit->GetAttribute<Gameplay::VariablesTag, Combat::DeviceAttribute>();
         return device && device->Value().IsValid();
       },
       token);
-  if (IsDead(index)) co_return;
+  if (run != _runGeneration || IsDead(index)) co_return;
   ApplyToDevice(*_spawnedUnits[index].unit.Get(), id, modifier);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,7 +118,8 @@ class EnemiesSpawnController : public Engine::Component, public Engine::Injectab
   void ApplyHealthModifier(Units::Unit& unit, const std::string& id, float modifier);
   /// Applies at once when the unit holds a device, else when one arrives (polled each frame).
   void ApplyDamageModifier(Units::Unit& unit, const std::string& id, float modifier);
-  Engine::Task<> ApplyDamageModifierLater(std::size_t index, std::string id, float modifier, Engine::CancellationToken token);
+  Engine::Task<> ApplyDamageModifierLater(std::size_t index, std::uint64_t run, std::string id, float modifier,
+                                          Engine::CancellationToken token);
   static bool ApplyToDevice(Units::Unit& unit, const std::string& id, float modifier);
   void GameLostHandler();
 
@@ -132,6 +134,7 @@ class EnemiesSpawnController : public Engine::Component, public Engine::Injectab
   std::vector<std::size_t> _bossWaveUnits;  // indices into _spawnedUnits
   std::vector<int> _dropTargets;
   bool _allWavesCompleted = false;
+  std::uint64_t _runGeneration = 0;  // counts runs, so the waits of an earlier run end with it
 
   Units::IUnitsFactory* _unitsFactory = nullptr;
   Levels::LevelsManager* _levelsManager = nullptr;

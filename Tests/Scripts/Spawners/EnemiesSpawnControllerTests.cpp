@@ -142,3 +142,18 @@ TEST(EnemiesSpawnController, ALossStopsTheWavesAndAUnitArrivingAfterItGoesBackTo
   EXPECT_EQ(level.log, (std::vector<std::string>{"1 spawned Walker"}));
   EXPECT_FALSE(level.spawner.AllWavesCompleted());
 }
+
+TEST(EnemiesSpawnController, BeginningAgainDuringABossWaveEndsTheEarlierRun) {
+  TwoWaveLevel level;
+  level.spawner.BeginSpawning();
+  level.world.Step(200);
+  ASSERT_EQ(level.spawner.SpawnedUnits().size(), 4u);
+  const Engine::ComponentHandle<Units::Unit> oldBoss = level.spawner.SpawnedUnits()[3];
+  level.spawner.BeginSpawning();
+  level.world.Step(1);
+  ASSERT_EQ(level.spawner.SpawnedUnits().size(), 1u) << "the new run's first walker";
+  LevelPlayWorld::Kill(*oldBoss.Get());
+  level.world.Step(5);
+  EXPECT_EQ(std::count(level.log.begin(), level.log.end(), std::string("205 boss killed")), 0);
+  for (const std::string& line : level.log) EXPECT_EQ(line.find("boss killed"), std::string::npos) << line;
+}

@@ -79,7 +79,8 @@ void GameplayController::OnDisable() {
 }
 
 void GameplayController::OnUnitSpawnedHandler(Units::Unit& unit) {
-  if (_deathTokens.contains(&unit)) return;
+  // A unit announced again (a pooled one, or a new object where a destroyed one was) is heard once.
+  if (auto found = _deathTokens.find(&unit); found != _deathTokens.end()) unit.OnDead.Unsubscribe(found->second);
   _deathTokens[&unit] = unit.OnDead.Subscribe([this](Units::Unit& dead) { OnUnitDeadHandler(dead); }, Liveness());
 }
 
