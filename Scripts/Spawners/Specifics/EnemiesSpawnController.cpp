@@ -20,6 +20,7 @@
 #include "Levels/Specifics/GameplayDropManager.h"
 #include "Levels/Specifics/WillDropItemAttribute.h"
 #include "Spawners/Basics/DropTargets.h"
+#include "Spawners/Basics/SpawnChances.h"
 #include "Status/Basics/OperationInfo.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Units/Basics/UnitsManager.h"
@@ -184,6 +185,60 @@ Engine::Task<Engine::ComponentHandle<Units::Unit>> EnemiesSpawnController::Spawn
   Track(*spawned);
   OnUnitSpawned.Raise(*spawned);
   co_return unit;
+}
+
+void EnemiesSpawnController::StartEndlessSpawn() { EndlessLoop(_lifetime.Token()).Forget(); }
+
+void EnemiesSpawnController::SetSpawnInterval(float seconds) {
+  _spawnInterval = seconds;
+  _endlessCancellation.Cancel();
+}
+
+std::string EnemiesSpawnController::GetRandomUnitEndless() const {
+  const int total = SpawnChances::Total(_spawnChance);
+  return total > 0 ? SpawnChances::Pick(_spawnChance, Engine::Random::Range(0, total)) : std::string();
+}
+
+Engine::Task<> EnemiesSpawnController::EndlessLoop(Engine::CancellationToken lifetime) {
+  const Engine::ComponentHandle<EnemiesSpawnController> self(this);
+  co_await SpawnEndlessUnit();
+  while (self.IsValid() && !lifetime.IsCancellationRequested()) {
+    _endlessCancellation = Engine::CancellationSource::CreateLinked(lifetime, Engine::CancellationToken());
+    const Engine::CancellationToken wait = _endlessCancellation.Token();
+    bool restarted = false;
+    try {
+      co_await Engine::Delay(_spawnInterval, wait);
+    } catch (const Engine::OperationCanceled&) {
+      // A new interval starts the wait over; the end of the spawner ends the loop.
+      if (lifetime.IsCancellationRequested()) throw;
+      restarted = true;
+    }
+    if (!restarted) co_await SpawnEndlessUnit();
+  }
+}
+
+Engine::Task<> EnemiesSpawnController::SpawnEndlessUnit() {
+  const Engine::ComponentHandle<EnemiesSpawnController> self(this);
+  const std::string id = GetRandomUnitEndless();
+  if (id.empty()) {
+    Engine::Log::Warning("{}: \"_spawnChance\" holds no weight; the endless mode spawns nothing",
+                         GetGameObject().Name());
+    co_return;
+  }
+  const glm::vec3 lo = glm::min(_spawnAreaMin, _spawnAreaMax), hi = glm::max(_spawnAreaMin, _spawnAreaMax);
+  const glm::vec3 position{Engine::Random::Range(lo.x, hi.x), Engine::Random::Range(lo.y, hi.y),
+                           Engine::Random::Range(lo.z, hi.z)};
+  const Engine::ComponentHandle<Units::Unit> unit =
+      co_await _unitsFactory->Spawn(Units::UnitKey(id), position, Engine::EulerAngles::ToRotation(_rotation), nullptr);
+  Units::Unit* spawned = unit.Get();
+  if (spawned == nullptr) co_return;
+  if (!self.IsValid() || !_lifetime.IsActive()) {
+    spawned->GetGameObject().SetActive(false);
+    co_return;
+  }
+  if (_endlessSpawn && Engine::Random::Range(0, 4) == 1)
+    spawned->AddAttribute<Gameplay::EffectsTag, Levels::WillDropItemAttribute>();
+  OnUnitSpawned.Raise(*spawned);
 }
 
 glm::vec3 EnemiesSpawnController::GetRandomSpawnPosition(const Gameplay::UnitsSpawnData& entry) const {

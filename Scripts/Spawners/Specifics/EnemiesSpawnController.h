@@ -70,6 +70,16 @@ class EnemiesSpawnController : public Engine::Component, public Engine::Injectab
   /// Stops the waves at their next wait or spawn.
   void StopSpawn();
 
+  /// The endless mode: spawns one unit now, then one every `_spawnInterval` seconds of
+  /// scaled time, each of a kind drawn by `_spawnChance`, until the spawner is disabled.
+  /// Endless units get no multipliers and are not in the spawned list; one in four
+  /// carries a drop when the spawner is endless.
+  void StartEndlessSpawn();
+  /// Sets the endless interval (seconds); a pending endless wait starts over with it.
+  void SetSpawnInterval(float seconds);
+  /// An id drawn from `_spawnChance` by weight; "" when no weight is set.
+  std::string GetRandomUnitEndless() const;
+
   /// True once the last wave of a run has been passed (and its delay waited).
   bool AllWavesCompleted() const { return _allWavesCompleted; }
   /// True when every unit the waves have spawned is dead (also when there is none).
@@ -96,6 +106,7 @@ class EnemiesSpawnController : public Engine::Component, public Engine::Injectab
   void SetRotation(glm::vec3 degrees) { _rotation = degrees; }
   void SetDropExcludedAmount(int amount) { _dropExcludedAmount = amount; }
   void SetEndlessSpawn(bool endless) { _endlessSpawn = endless; }
+  void SetSpawnChance(std::vector<std::pair<std::string, int>> weights) { _spawnChance = std::move(weights); }
 
   /// Reads or writes "_dropExcludedAmount", "_spawnAreaMin", "_spawnAreaMax", "_rotation"
   /// (degrees), "_endlessSpawn", "_spawnChance" (unit id and weight pairs) and
@@ -122,6 +133,8 @@ class EnemiesSpawnController : public Engine::Component, public Engine::Injectab
                                           Engine::CancellationToken token);
   static bool ApplyToDevice(Units::Unit& unit, const std::string& id, float modifier);
   void GameLostHandler();
+  Engine::Task<> EndlessLoop(Engine::CancellationToken lifetime);
+  Engine::Task<> SpawnEndlessUnit();
 
   int _dropExcludedAmount = 5;
   glm::vec3 _spawnAreaMin{0.0f};
@@ -142,6 +155,7 @@ class EnemiesSpawnController : public Engine::Component, public Engine::Injectab
   Events::EventsManager* _eventsManager = nullptr;
   Units::UnitsManager* _unitsManager = nullptr;
   Engine::CancellationSource _normalCancellation;  // the current run of the waves
+  Engine::CancellationSource _endlessCancellation;  // the endless mode's current wait
   Engine::ScopedCancellation _lifetime;           // one span per enable: the boss and device waits
   bool _subscribed = false;
 };

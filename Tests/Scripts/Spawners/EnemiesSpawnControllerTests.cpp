@@ -13,6 +13,7 @@
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Levels/Specifics/WillDropItemAttribute.h"
 #include "Spawners/Basics/DropTargets.h"
+#include "Spawners/Basics/SpawnChances.h"
 #include "Support/LevelPlayWorld.h"
 
 using namespace Implementations;
@@ -156,4 +157,26 @@ TEST(EnemiesSpawnController, BeginningAgainDuringABossWaveEndsTheEarlierRun) {
   level.world.Step(5);
   EXPECT_EQ(std::count(level.log.begin(), level.log.end(), std::string("205 boss killed")), 0);
   for (const std::string& line : level.log) EXPECT_EQ(line.find("boss killed"), std::string::npos) << line;
+}
+
+TEST(SpawnChances, PicksTheFirstIdWhoseRunningSumExceedsTheRoll) {
+  const Spawners::SpawnChances::Weights weights = {{"A", 1}, {"B", 3}};
+  EXPECT_EQ(Spawners::SpawnChances::Total(weights), 4);
+  const std::vector<std::pair<int, std::string>> cases = {{0, "A"}, {1, "B"}, {2, "B"}, {3, "B"}, {4, ""}};
+  for (const auto& [roll, id] : cases) EXPECT_EQ(Spawners::SpawnChances::Pick(weights, roll), id) << roll;
+  EXPECT_EQ(Spawners::SpawnChances::Pick({}, 0), "");
+}
+
+TEST(EnemiesSpawnController, TheEndlessModeSpawnsAtItsIntervalAndANewIntervalStartsTheWaitOver) {
+  TwoWaveLevel level;
+  level.spawner.SetSpawnChance({{"Walker", 1}});
+  level.spawner.SetSpawnInterval(1.0f);
+  level.spawner.StartEndlessSpawn();
+  level.world.Step(30);
+  level.spawner.SetSpawnInterval(1.0f);  // half way: the wait starts over, nothing spawns now
+  level.world.Step(100);
+  level.spawnerObject.SetActive(false);
+  level.world.Step(120);
+  EXPECT_EQ(level.log, (std::vector<std::string>{"0 spawned Walker", "89 spawned Walker"}));
+  EXPECT_TRUE(level.spawner.SpawnedUnits().empty()) << "endless units are not wave units";
 }
