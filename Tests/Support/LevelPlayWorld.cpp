@@ -35,8 +35,9 @@ std::shared_ptr<Levels::LevelsConfig> LevelsWithWaves(const std::vector<std::vec
   return config;
 }
 
-Engine::Task<Engine::ComponentHandle<Units::Unit>> FakeUnitsFactory::Spawn(const Units::UnitKey& key, glm::vec3 position,
-                                                                        glm::quat, Engine::GameObject*) {
+Engine::Task<Engine::ComponentHandle<Units::Unit>> FakeUnitsFactory::Spawn(const Units::UnitKey& key,
+                                                                           glm::vec3 position, glm::quat,
+                                                                           Engine::GameObject*) {
   requests.push_back(key.ToString());
   positions.push_back(position);
   for (int i = 0; i < framesPerSpawn; ++i) co_await Engine::NextFrame(Engine::FramePhase::Update, {});
@@ -44,7 +45,8 @@ Engine::Task<Engine::ComponentHandle<Units::Unit>> FakeUnitsFactory::Spawn(const
   objects.push_back(&object);
   auto& unit = object.AddComponent<Units::Unit>();
   unit.AddAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>();
-  unit.AddAttribute(static_cast<const Gameplay::ParametersTag*>(nullptr), std::make_shared<Units::UnitAttribute>(key.ToString()));
+  unit.AddAttribute(static_cast<const Gameplay::ParametersTag*>(nullptr),
+                    std::make_shared<Units::UnitAttribute>(key.ToString()));
   auto& attributes = object.AddComponent<Status::AttributesController>();
   attributes.AddAttributeController(std::make_shared<Equipments::CharacteristicsTag>(),
                                     std::make_shared<Equipments::HealthAttribute>());

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "Database/Basics/DatabaseManager.h"
 #include "Engine/Scene/GameObject.h"
@@ -41,8 +40,8 @@ class FakeUnitsFactory : public Implementations::Units::IUnitsFactory {
   std::vector<Engine::GameObject*> objects;
 
   Engine::Task<Engine::ComponentHandle<Implementations::Units::Unit>> Spawn(const Implementations::Units::UnitKey& key,
-                                                                          glm::vec3 position, glm::quat rotation,
-                                                                          Engine::GameObject* parent) override;
+                                                                            glm::vec3 position, glm::quat rotation,
+                                                                            Engine::GameObject* parent) override;
 
  private:
   SceneWorld& _world;

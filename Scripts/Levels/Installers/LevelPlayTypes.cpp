@@ -4,8 +4,8 @@
 #include "Events/Basics/EventsManager.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
-#include "Levels/Basics/LevelsManager.h"
 #include "Levels/Basics/GameplayDropConfig.h"
+#include "Levels/Basics/LevelsManager.h"
 #include "Levels/Installers/GameplayDropManagerInstaller.h"
 #include "Levels/Installers/ProgressLevelManagerInstaller.h"
 #include "Levels/Specifics/EnemyDeathDropHandler.h"
@@ -13,8 +13,8 @@
 #include "Levels/Specifics/GameplayLoopDropConfig.h"
 #include "Levels/Specifics/ProgressLevelConfig.h"
 #include "Levels/Specifics/ProgressLevelManager.h"
-#include "Units/Basics/UnitsManager.h"
 #include "Levels/Specifics/WillDropItemAttribute.h"
+#include "Units/Basics/UnitsManager.h"
 
 namespace Implementations::Levels {
 

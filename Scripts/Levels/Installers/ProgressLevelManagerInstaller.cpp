@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "Database/Basics/DatabaseManager.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Database/Basics/DatabaseManager.h"
 #include "Events/Basics/EventsManager.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Levels/Basics/LevelsManager.h"

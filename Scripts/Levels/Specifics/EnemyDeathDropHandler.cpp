@@ -11,7 +11,8 @@ namespace Implementations::Levels {
 
 void EnemyDeathDropHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
                                                   const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
-  if (tag->Id() != Fundamentals::TagOf<Gameplay::EffectsTag>() || !Fundamentals::IsInstance<Combat::DeathAttribute>(*attribute))
+  if (tag->Id() != Fundamentals::TagOf<Gameplay::EffectsTag>() ||
+      !Fundamentals::IsInstance<Combat::DeathAttribute>(*attribute))
     return;
   Fundamentals::IAttributable* enemy = GetAttributable();
   if (enemy == nullptr || !enemy->ContainAttribute<Gameplay::EffectsTag, WillDropItemAttribute>()) return;

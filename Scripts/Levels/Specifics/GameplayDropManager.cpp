@@ -121,7 +121,9 @@ void GameplayDropManager::Initialize() {
   }
 }
 
-int GameplayDropManager::GetDropsAmountAtCurrentLevel() { return GetDropsAmountAtLevel(_levelsManager->CurrentLevel()); }
+int GameplayDropManager::GetDropsAmountAtCurrentLevel() {
+  return GetDropsAmountAtLevel(_levelsManager->CurrentLevel());
+}
 
 int GameplayDropManager::GetDropsAmountAtLevel(int level) {
   const std::shared_ptr<LevelData> data = _levelsManager->GetLeveData(level);
@@ -179,7 +181,7 @@ bool GameplayDropManager::IsExhausted(const std::vector<Group>& groups) {
 }
 
 std::vector<GameplayDropManager::Group> GameplayDropManager::RemainingGroups(const GameplayDropConfig* config,
-                                                                           const std::vector<Group>& received) {
+                                                                             const std::vector<Group>& received) {
   std::vector<Group> copies;
   if (config != nullptr) copies = config->ItemsGroupsIds();
   for (std::size_t i = 0; i < copies.size() && i < received.size(); ++i)
@@ -202,7 +204,8 @@ std::vector<GameplayDropManager::Group> GameplayDropManager::GetLoopItems() cons
       first = false;
     }
   }
-  const int amount = _loopDropConfig->BaseScrollsAmount() + _levelsManager->CurrentLevel() * _loopDropConfig->ScrollsStep();
+  const int amount =
+      _loopDropConfig->BaseScrollsAmount() + _levelsManager->CurrentLevel() * _loopDropConfig->ScrollsStep();
   return {Group{Rewards::ItemReward(least, amount)}};
 }
 

@@ -49,8 +49,7 @@ Engine::Json WriteRecord(const std::map<int, ProgressData>& records) {
 const Engine::Json* FindMember(const Engine::Json& object, const std::string& name) {
   for (auto it = object.begin(); it != object.end(); ++it) {
     const std::string& key = it.key();
-    if (key.size() == name.size() &&
-        std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
+    if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
         }))
       return &*it;
@@ -80,9 +79,9 @@ std::map<int, ProgressData> ReadRecord(const std::string& text, const std::strin
     ProgressData data(count("Level"), count("Waves"), count("Kills"), count("TotalUnits"), count("DefeatsCount"),
                       count("WinsAmount"), {});
     if (data.Level != level)
-      throw Engine::JsonError(key, path + ".Level",
-                              "expected the level of the member name, " + std::to_string(level) + ", found " +
-                                  std::to_string(data.Level));
+      throw Engine::JsonError(
+          key, path + ".Level",
+          "expected the level of the member name, " + std::to_string(level) + ", found " + std::to_string(data.Level));
     const Engine::Json* cases = FindMember(entry, "CasesState");
     if (cases == nullptr) throw Engine::JsonError(key, path, "expected a member \"CasesState\"");
     std::string casesPath = path + ".CasesState";
@@ -166,9 +165,10 @@ void ProgressLevelManager::LoadOrCreateDefaults() {
 void ProgressLevelManager::CreateDefaults() {
   _levelProgress.clear();
   for (int level = 1; level <= _levelsManager->GetBasicsLevelsCount(); ++level)
-    _levelProgress[level] = ProgressData(level, _progressLevelConfig->GetWavesCounts(level),
-                                         _progressLevelConfig->GetKillsCounts(level), EnemiesAmountOf(level), 0, 0,
-                                         {static_cast<int>(RewardBoxState::Closed), static_cast<int>(RewardBoxState::Closed)});
+    _levelProgress[level] =
+        ProgressData(level, _progressLevelConfig->GetWavesCounts(level), _progressLevelConfig->GetKillsCounts(level),
+                     EnemiesAmountOf(level), 0, 0,
+                     {static_cast<int>(RewardBoxState::Closed), static_cast<int>(RewardBoxState::Closed)});
 }
 
 int ProgressLevelManager::EnemiesAmountOf(int level) const {
@@ -213,10 +213,10 @@ void ProgressLevelManager::ProvideLevelProgress() {
 }
 
 ProgressData& ProgressLevelManager::CreateNewData(int level) {
-  ProgressData& data = _levelProgress[level] = ProgressData(
-      level, _progressLevelConfig->GetWavesCounts(level), _progressLevelConfig->GetKillsCounts(level),
-      EnemiesAmountOf(level), 0, 0,
-      {static_cast<int>(RewardBoxState::Closed), static_cast<int>(RewardBoxState::Closed)});
+  ProgressData& data = _levelProgress[level] =
+      ProgressData(level, _progressLevelConfig->GetWavesCounts(level), _progressLevelConfig->GetKillsCounts(level),
+                   EnemiesAmountOf(level), 0, 0,
+                   {static_cast<int>(RewardBoxState::Closed), static_cast<int>(RewardBoxState::Closed)});
   ProvideLevelProgress();
   return data;
 }

@@ -85,7 +85,7 @@ class ProgressLevelManager : public Engine::IInitializable, public Engine::IDisp
   Events::EventsManager* _eventsManager = nullptr;
   std::shared_ptr<ProgressLevelConfig> _progressLevelConfig;
   std::map<int, ProgressData> _levelProgress;  // levels are added in ascending order, so this is also their order
-  bool _resultCounted = false;  // a win or defeat was counted in this run
+  bool _resultCounted = false;                 // a win or defeat was counted in this run
   bool _subscribed = false;
   Engine::SubscriptionToken _startToken;
   Engine::SubscriptionToken _endToken;

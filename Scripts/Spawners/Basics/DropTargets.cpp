@@ -12,9 +12,10 @@ std::vector<int> DropTargets::Generate(int totalEnemies, int totalDrops, int exc
   const int n = totalEnemies - excludeLastN;
   const int m = std::max(n, 0);
   if (m < totalDrops) {
-    Engine::Log::Warning("Drop amount cannot be greater than maximum number of enemies: {} drops for {} enemies "
-                         "outside the last {}; {} drops are used",
-                         totalDrops, m, excludeLastN, m);
+    Engine::Log::Warning(
+        "Drop amount cannot be greater than maximum number of enemies: {} drops for {} enemies "
+        "outside the last {}; {} drops are used",
+        totalDrops, m, excludeLastN, m);
     totalDrops = m;
   }
   std::vector<int> taken;

@@ -97,8 +97,8 @@ void EnemiesSpawnController::InitializeSpawn(const Gameplay::SpawnConfig& config
   _normalCancellation.Cancel();
   _normalCancellation = Engine::CancellationSource();
   const int drops = _gameplayDropManager != nullptr ? _gameplayDropManager->GetDropsAmountAtCurrentLevel() : 0;
-  _dropTargets = DropTargets::Generate(config.EnemiesAmount(), drops, _dropExcludedAmount,
-                                       Engine::Random::Global().NextBits());
+  _dropTargets =
+      DropTargets::Generate(config.EnemiesAmount(), drops, _dropExcludedAmount, Engine::Random::Global().NextBits());
   Untrack();
   _spawnedUnits.clear();
   _bossWaveUnits.clear();
@@ -142,8 +142,8 @@ Engine::Task<> EnemiesSpawnController::Spawn(std::shared_ptr<const Gameplay::Spa
       // Bound to the spawner, not to the waves: after a loss the boss wave still ends.
       co_await Engine::WaitUntil(
           [this, run] {
-            return run != _runGeneration ||
-                   std::all_of(_bossWaveUnits.begin(), _bossWaveUnits.end(), [this](std::size_t i) { return IsDead(i); });
+            return run != _runGeneration || std::all_of(_bossWaveUnits.begin(), _bossWaveUnits.end(),
+                                                        [this](std::size_t i) { return IsDead(i); });
           },
           _lifetime.Token());
       if (run != _runGeneration) co_return;  // a new run has begun; this one ends here
@@ -266,7 +266,8 @@ std::size_t EnemiesSpawnController::Track(Units::Unit& unit) {
 
 void EnemiesSpawnController::Untrack() {
   for (Spawned& entry : _spawnedUnits)
-    if (Units::Unit* unit = entry.unit.Get(); unit != nullptr && !entry.dead) unit->OnDead.Unsubscribe(entry.deathToken);
+    if (Units::Unit* unit = entry.unit.Get(); unit != nullptr && !entry.dead)
+      unit->OnDead.Unsubscribe(entry.deathToken);
 }
 
 bool EnemiesSpawnController::IsDead(std::size_t index) const {
@@ -298,7 +299,7 @@ void EnemiesSpawnController::ApplyDamageModifier(Units::Unit& unit, const std::s
 }
 
 Engine::Task<> EnemiesSpawnController::ApplyDamageModifierLater(std::size_t index, std::uint64_t run, std::string id,
-                                                               float modifier, Engine::CancellationToken token) {
+                                                                float modifier, Engine::CancellationToken token) {
   // Ends with the unit's life in this run, so a pooled unit's next spawn never gets this multiplier.
   co_await Engine::WaitUntil(
       [this, index, run] {

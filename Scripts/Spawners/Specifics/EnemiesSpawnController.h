@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
@@ -26,11 +25,11 @@ class EventsManager;
 namespace Implementations::Levels {
 class GameplayDropManager;
 class LevelsManager;
-}
+}  // namespace Implementations::Levels
 namespace Implementations::Units {
 class IUnitsFactory;
 class UnitsManager;
-}
+}  // namespace Implementations::Units
 
 namespace Implementations::Spawners {
 
@@ -142,7 +141,7 @@ class EnemiesSpawnController : public Engine::Component, public Engine::Injectab
   glm::vec3 _rotation{0.0f};  // degrees
   bool _endlessSpawn = false;
   std::vector<std::pair<std::string, int>> _spawnChance;  // endless mode: unit id -> weight, in authored order
-  float _spawnInterval = 0.0f;  // endless mode: seconds between two enemies
+  float _spawnInterval = 0.0f;                            // endless mode: seconds between two enemies
   std::vector<Spawned> _spawnedUnits;
   std::vector<std::size_t> _bossWaveUnits;  // indices into _spawnedUnits
   std::vector<int> _dropTargets;
@@ -154,9 +153,9 @@ class EnemiesSpawnController : public Engine::Component, public Engine::Injectab
   Levels::GameplayDropManager* _gameplayDropManager = nullptr;
   Events::EventsManager* _eventsManager = nullptr;
   Units::UnitsManager* _unitsManager = nullptr;
-  Engine::CancellationSource _normalCancellation;  // the current run of the waves
+  Engine::CancellationSource _normalCancellation;   // the current run of the waves
   Engine::CancellationSource _endlessCancellation;  // the endless mode's current wait
-  Engine::ScopedCancellation _lifetime;           // one span per enable: the boss and device waits
+  Engine::ScopedCancellation _lifetime;             // one span per enable: the boss and device waits
   bool _subscribed = false;
 };
 

@@ -91,7 +91,8 @@ TEST_F(GameplayDropManagerTest, TheTableDropsGroupAfterGroupThenTheLeastOwnedScr
   drops.Initialize();
   const std::optional<ItemReward> first = Drop(), second = Drop(), third = Drop();
   ASSERT_TRUE(first && second && third);
-  EXPECT_EQ((std::set<std::string>{first->ItemId(), second->ItemId()}), (std::set<std::string>{"Rusty Helmet", "Gold"}));
+  EXPECT_EQ((std::set<std::string>{first->ItemId(), second->ItemId()}),
+            (std::set<std::string>{"Rusty Helmet", "Gold"}));
   EXPECT_EQ(*third, r3);
 
   services.owned = {{"Armor Scroll", 3}, {"Weapon Scroll", 3}, {"Bag Scroll", 5}, {"Hat Scroll", 9}};
@@ -111,11 +112,12 @@ TEST_F(GameplayDropManagerTest, TheRecordAfterTheFirstDropHoldsTheLevelWithOneRe
   drop->Set(3, 0, {{r3}});
   drops.Initialize();
   Drop();
-  EXPECT_EQ(storage.files[kSaved],
-            R"({"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Collections.Generic.List`1[[System.Collections.Generic.List`1[[Implementations.Rewards.ItemReward, Game]], System.Private.CoreLib]], System.Private.CoreLib]], System.Private.CoreLib",)"
-            R"("3":{"$type":"System.Collections.Generic.List`1[[System.Collections.Generic.List`1[[Implementations.Rewards.ItemReward, Game]], System.Private.CoreLib]], System.Private.CoreLib","$values":[)"
-            R"({"$type":"System.Collections.Generic.List`1[[Implementations.Rewards.ItemReward, Game]], System.Private.CoreLib","$values":[)"
-            R"({"$type":"Implementations.Rewards.ItemReward, Game","_itemId":"Old Boots","_amount":1}]}]}})");
+  EXPECT_EQ(
+      storage.files[kSaved],
+      R"({"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Collections.Generic.List`1[[System.Collections.Generic.List`1[[Implementations.Rewards.ItemReward, Game]], System.Private.CoreLib]], System.Private.CoreLib]], System.Private.CoreLib",)"
+      R"("3":{"$type":"System.Collections.Generic.List`1[[System.Collections.Generic.List`1[[Implementations.Rewards.ItemReward, Game]], System.Private.CoreLib]], System.Private.CoreLib","$values":[)"
+      R"({"$type":"System.Collections.Generic.List`1[[Implementations.Rewards.ItemReward, Game]], System.Private.CoreLib","$values":[)"
+      R"({"$type":"Implementations.Rewards.ItemReward, Game","_itemId":"Old Boots","_amount":1}]}]}})");
 }
 
 TEST_F(GameplayDropManagerTest, ARefusedGrantKeepsTheDropTable) {

@@ -62,7 +62,8 @@ TEST_F(ProgressLevelManagerTest, FirstStartWritesOneRecordOfTheSavedFormAndARelo
   EXPECT_EQ(storage.files[kSaved], kFirstStart);
 
   // A reload reads the same records and writes nothing.
-  storage.files[kSaved] = R"({"$type":"x","1":{"level":1,"WAVES":2,"Kills":7,"TotalUnits":5,"WinsAmount":1,"DefeatsCount":3,"CasesState":{"$values":[3,2]}}})";
+  storage.files[kSaved] =
+      R"({"$type":"x","1":{"level":1,"WAVES":2,"Kills":7,"TotalUnits":5,"WinsAmount":1,"DefeatsCount":3,"CasesState":{"$values":[3,2]}}})";
   progress.Initialize();
   Settle();
   EXPECT_EQ(storage.WritesOf(kSaved).size(), 1u);
@@ -126,8 +127,9 @@ TEST_F(ProgressLevelManagerTest, CountsOneResultPerRunAndTheBestValuesOnlyWhileT
   gameplay.EndGameplay();
   Settle();
   EXPECT_EQ(progress.GetProgressData(2).DefeatsCount, 1) << "the next run counts again";
-  EXPECT_NE(storage.files[kSaved].find(R"("Level":2,"Waves":4,"Kills":6,"TotalUnits":5,"WinsAmount":1,"DefeatsCount":1)"),
-            std::string::npos);
+  EXPECT_NE(
+      storage.files[kSaved].find(R"("Level":2,"Waves":4,"Kills":6,"TotalUnits":5,"WinsAmount":1,"DefeatsCount":1)"),
+      std::string::npos);
 }
 
 TEST_F(ProgressLevelManagerTest, TheFirstRecordWithABoxNotOpenedIsOffered) {

@@ -82,8 +82,10 @@ TEST(EnemiesSpawnController, ATwoWaveLevelSpawnsInOrderWithItsWaitsModifiersDrop
 
   const auto spawned = level.spawner.SpawnedUnits();
   ASSERT_EQ(spawned.size(), 4u);
-  EXPECT_EQ(LevelPlayWorld::HealthOperations(*spawned[0].Get()), (std::vector<std::string>{"Wave Modifier x 2", "Meta Modifier x 1"}));
-  EXPECT_EQ(LevelPlayWorld::HealthOperations(*spawned[3].Get()), (std::vector<std::string>{"Wave Modifier x 1", "Meta Modifier x 1"}));
+  EXPECT_EQ(LevelPlayWorld::HealthOperations(*spawned[0].Get()),
+            (std::vector<std::string>{"Wave Modifier x 2", "Meta Modifier x 1"}));
+  EXPECT_EQ(LevelPlayWorld::HealthOperations(*spawned[3].Get()),
+            (std::vector<std::string>{"Wave Modifier x 1", "Meta Modifier x 1"}));
   EXPECT_EQ(level.spawner.DropTargets(), (std::vector<int>{0}));
   for (std::size_t i = 0; i < spawned.size(); ++i)
     EXPECT_EQ((spawned[i]->ContainAttribute<Gameplay::EffectsTag, Levels::WillDropItemAttribute>()), i == 0) << i;

@@ -45,7 +45,8 @@ void GameplayController::OnEnable() {
     Engine::Log::Error("{}: \"_enemiesSpawnController\" names no wave spawner; no kill or wave is counted",
                        GetGameObject().Name());
   else {
-    _spawnedToken = spawner->OnUnitSpawned.Subscribe([this](Units::Unit& unit) { OnUnitSpawnedHandler(unit); }, Liveness());
+    _spawnedToken =
+        spawner->OnUnitSpawned.Subscribe([this](Units::Unit& unit) { OnUnitSpawnedHandler(unit); }, Liveness());
     _waveToken = spawner->OnWavePassed.Subscribe([this](const Wave&) { OnWavePassedHandler(); }, Liveness());
     _completedToken = spawner->OnAllWavesCompleted.Subscribe([this] { OnAllWavesCompletedHandler(); }, Liveness());
   }
@@ -111,8 +112,7 @@ void GameplayController::OnAllWavesCompletedHandler() {
 void GameplayController::TestWin() {
   const Spawners::EnemiesSpawnController* spawner = _enemiesSpawnController.Get();
   if (spawner == nullptr || spawner->EndlessSpawn() || IsRunDecided()) return;
-  const bool allKilled = _unisKilled == _totalUnitsAmount ||
-                         (spawner->AllWavesCompleted() && spawner->AllUnitsDead());
+  const bool allKilled = _unisKilled == _totalUnitsAmount || (spawner->AllWavesCompleted() && spawner->AllUnitsDead());
   if (!allKilled || !_gameplayManager->IsGameplayStateActive()) return;
   _winPending = true;
   WinAfterTwoFrames(_lifetime.Token()).Forget();
@@ -150,13 +150,15 @@ int GameplayController::RequiredXp(int level) const {
 void GameplayController::AddExperience(const Units::Unit& unit) {
   const auto id = unit.GetAttribute<ParametersTag, Units::UnitAttribute>();
   const std::shared_ptr<Units::UnitData> data = id ? _unitsManager->GetUnitData(id->Value()) : nullptr;
-  const auto experience = data ? data->GetAttribute<Equipments::CharacteristicsTag, Combat::ExperienceAttribute>() : nullptr;
+  const auto experience =
+      data ? data->GetAttribute<Equipments::CharacteristicsTag, Combat::ExperienceAttribute>() : nullptr;
   if (!experience) {
     const std::string key = id ? id->Value() : std::string();
     if (_reportedUnits.insert(key).second)
-      Engine::Log::Warning("{}: the unit definition \"{}\" has no ExperienceAttribute under CharacteristicsTag; its "
-                           "kills give no experience",
-                           unit.GetGameObject().Name(), key);
+      Engine::Log::Warning(
+          "{}: the unit definition \"{}\" has no ExperienceAttribute under CharacteristicsTag; its "
+          "kills give no experience",
+          unit.GetGameObject().Name(), key);
   } else {
     _experience += experience->Value();
   }

@@ -22,7 +22,7 @@ class EventsManager;
 namespace Implementations::Levels {
 class LevelsManager;
 class ProgressLevelManager;
-}
+}  // namespace Implementations::Levels
 namespace Implementations::Units {
 class UnitsManager;
 }
@@ -113,7 +113,7 @@ class GameplayController : public Engine::Component, public Engine::Injectable<G
   bool _winPending = false;  // the win test held; `GameWonEvent` waits its two frames
   bool _runEnded = false;    // this run's end event has been raised
   std::map<const Units::Unit*, Engine::SubscriptionToken> _deathTokens;  // units heard, by object
-  std::set<std::string> _reportedUnits;  // unit ids whose missing experience was logged
+  std::set<std::string> _reportedUnits;                                  // unit ids whose missing experience was logged
   Engine::ScopedCancellation _lifetime;
   Engine::SubscriptionToken _spawnedToken, _waveToken, _completedToken;
   bool _subscribed = false;

@@ -23,15 +23,14 @@ int ReadSavedCount(const Engine::Json& value, const std::string& key, const std:
     if (sound) number = static_cast<std::int64_t>(raw);
   }
   if (!sound)
-    throw Engine::JsonError(key, path,
-                            "expected a whole number from 0 to " + std::to_string(kHighestSavedCount) + ", found " +
-                                value.dump());
+    throw Engine::JsonError(
+        key, path,
+        "expected a whole number from 0 to " + std::to_string(kHighestSavedCount) + ", found " + value.dump());
   return static_cast<int>(number);
 }
 
 int ReadLevelKey(const std::string& name, const std::string& key, const std::string& path) {
-  const bool digits = !name.empty() && name.size() <= 10 &&
-                      name.find_first_not_of("0123456789") == std::string::npos;
+  const bool digits = !name.empty() && name.size() <= 10 && name.find_first_not_of("0123456789") == std::string::npos;
   const std::int64_t number = digits ? std::stoll(name) : 0;
   if (number < 1 || number > kHighestSavedCount)
     throw Engine::JsonError(key, path,
