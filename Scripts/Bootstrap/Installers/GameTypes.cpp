@@ -29,6 +29,11 @@
 #include "Loading/Installers/LoadingTypes.h"
 #include "Playtime/Installers/PlaytimeTypes.h"
 #include "Skills/Installers/SkillsTypes.h"
+#include "Levels/Installers/LevelPlayTypes.h"
+#include "Levels/Installers/LevelsTypes.h"
+#include "Loading/Installers/LoadingTypes.h"
+#include "Playtime/Installers/PlaytimeTypes.h"
+#include "Spawners/Installers/SpawnersTypes.h"
 #include "Status/Installers/StatusTypes.h"
 #include "Units/Installers/MovementTypes.h"
 #include "Units/Installers/UnitStatesTypes.h"
@@ -55,6 +60,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Database::RegisterDatabaseTypes(registry);
   Events::RegisterEventsTypes(registry);
   Levels::RegisterLevelsTypes(registry);
+  Levels::RegisterLevelPlayTypes(registry);
+  Spawners::RegisterSpawnersTypes(registry);
   Playtime::RegisterPlaytimeTypes(registry);
   Game::RegisterGameManagerTypes(registry);
   Loading::RegisterLoadingTypes(registry);

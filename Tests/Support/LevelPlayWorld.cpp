@@ -1,0 +1,101 @@
+#include "Support/LevelPlayWorld.h"
+
+#include <sstream>
+
+#include "Combat/Specifics/Attributes/DeathAttribute.h"
+#include "Engine/Tasks/Waits.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Items/Specifics/Attributes/UniqueIdAttribute.h"
+#include "Units/Basics/UnitsConfig.h"
+#include "Units/Specifics/Attributes/UnitAttribute.h"
+
+namespace TestSupport {
+
+using namespace Implementations;
+
+std::shared_ptr<Levels::LevelsConfig> LevelsWithWaves(const std::vector<std::vector<int>>& counts) {
+  auto config = std::make_shared<Levels::LevelsConfig>();
+  config->SetLevelsDatabaseKey("Levels");
+  for (std::size_t level = 0; level < counts.size(); ++level) {
+    auto spawn = std::make_shared<Gameplay::SpawnConfig>();
+    for (int count : counts[level]) {
+      Gameplay::UnitsSpawnData entry;
+      entry.SetUnitType("Walker");
+      entry.SetUnitCount(count);
+      Gameplay::Wave wave;
+      wave.MutableSpawnData().push_back(entry);
+      spawn->MutableWaves().push_back(wave);
+    }
+    auto data = std::make_shared<Levels::LevelData>();
+    data->SetEnemiesSpawnConfig(spawn);
+    config->BasicsLevelsDatas()[static_cast<int>(level) + 1] = data;
+  }
+  return config;
+}
+
+Engine::Task<Engine::ComponentHandle<Units::Unit>> FakeUnitsFactory::Spawn(const Units::UnitKey& key,
+                                                                           glm::vec3 position, glm::quat,
+                                                                           Engine::GameObject*) {
+  requests.push_back(key.ToString());
+  positions.push_back(position);
+  for (int i = 0; i < framesPerSpawn; ++i) co_await Engine::NextFrame(Engine::FramePhase::Update, {});
+  Engine::GameObject& object = _world.Make(key.ToString(), nullptr, false);
+  objects.push_back(&object);
+  auto& unit = object.AddComponent<Units::Unit>();
+  unit.AddAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>();
+  unit.AddAttribute(static_cast<const Gameplay::ParametersTag*>(nullptr),
+                    std::make_shared<Units::UnitAttribute>(key.ToString()));
+  auto& attributes = object.AddComponent<Status::AttributesController>();
+  attributes.AddAttributeController(std::make_shared<Equipments::CharacteristicsTag>(),
+                                    std::make_shared<Equipments::HealthAttribute>());
+  attributes.SetLink(&unit);
+  unit.SetControllers(&attributes, nullptr);
+  object.SetActive(true);
+  co_return Engine::ComponentHandle<Units::Unit>(&unit);
+}
+
+LevelPlayWorld::LevelPlayWorld(std::shared_ptr<Levels::LevelsConfig> levelsConfig)
+    : config(std::move(levelsConfig)),
+      spawnerObject(world.Make("Enemies Spawner", nullptr, false)),
+      spawner(spawnerObject.AddComponent<Spawners::EnemiesSpawnController>()) {
+  auto databaseConfig = std::make_shared<Database::DatabaseConfig>();
+  databaseConfig->SetProvidingDelaySeconds(0.5);
+  database.Construct(databaseConfig, storage, "test");
+  levels.Construct(config, database);
+  levels.Initialize();
+  auto progressConfig = std::make_shared<Levels::ProgressLevelConfig>();
+  progressConfig->SetLevelProgressKey("LevelProgress");
+  progress.Construct(levels, database, progressConfig, gameplay, events);
+  progress.Initialize();
+  drops.Construct(levels, database, progress, std::make_shared<Levels::GameplayLoopDropConfig>());
+  drops.Initialize();
+  auto unitsConfig = std::make_shared<Units::UnitsConfig>();
+  for (const auto& [level, data] : config->BasicsLevelsDatas())
+    unitsConfig->EnemiesMetaModifiers()[level] = Units::MetaModifiers(1.0f, 1.0f);
+  units.Construct(unitsConfig, levels);
+  spawner.Construct(factory, levels, drops, events, units);
+  spawner.SetSpawnArea({-8.0f, 0.0f, 40.0f}, {8.0f, 0.0f, 45.0f});
+  spawner.SetDropExcludedAmount(0);
+  spawnerObject.SetActive(true);
+}
+
+Gameplay::SpawnConfig& LevelPlayWorld::Waves(int level) {
+  return *config->BasicsLevelsDatas().at(level)->EnemiesSpawnConfig();
+}
+
+void LevelPlayWorld::Kill(Units::Unit& unit) { unit.AddAttribute<Gameplay::EffectsTag, Combat::DeathAttribute>(); }
+
+std::vector<std::string> LevelPlayWorld::HealthOperations(const Units::Unit& unit) {
+  std::vector<std::string> result;
+  for (const auto& stack : unit.GetAttributesController()->AttributeControllers())
+    for (const auto& operation : stack->OperationInfos()) {
+      std::ostringstream text;
+      text << operation.Id() << " x " << operation.Value();
+      result.push_back(text.str());
+    }
+  return result;
+}
+
+}  // namespace TestSupport

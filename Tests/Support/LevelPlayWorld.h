@@ -1,0 +1,78 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Database/Basics/DatabaseManager.h"
+#include "Engine/Scene/GameObject.h"
+#include "Events/Basics/EventsManager.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Levels/Basics/LevelsConfig.h"
+#include "Levels/Basics/LevelsManager.h"
+#include "Levels/Specifics/GameplayDropManager.h"
+#include "Levels/Specifics/ProgressLevelManager.h"
+#include "Spawners/Specifics/EnemiesSpawnController.h"
+#include "Status/Specifics/AttributesController.h"
+#include "Support/FakeStorage.h"
+#include "Support/SceneBuilders.h"
+#include "Units/Basics/UnitsManager.h"
+#include "Units/Specifics/Components/IUnitsFactory.h"
+#include "Units/Specifics/Components/Unit.h"
+
+namespace TestSupport {
+
+/// A levels table under the key "Levels" with one basic level per element: each level
+/// gets one wave of "Walker" per count, in order (`{{3, 2}}`: one level of 3 then 2).
+std::shared_ptr<Implementations::Levels::LevelsConfig> LevelsWithWaves(const std::vector<std::vector<int>>& counts);
+
+/// Makes a unit object for every request: a unit with an attributes controller holding
+/// a health stack, named after the key. With `framesPerSpawn` above 0 a spawn completes
+/// that many frames later, as the real factory completes after the instance's first frame.
+class FakeUnitsFactory : public Implementations::Units::IUnitsFactory {
+ public:
+  explicit FakeUnitsFactory(SceneWorld& world) : _world(world) {}
+
+  int framesPerSpawn = 0;
+  std::vector<std::string> requests;
+  std::vector<glm::vec3> positions;
+  std::vector<Engine::GameObject*> objects;
+
+  Engine::Task<Engine::ComponentHandle<Implementations::Units::Unit>> Spawn(const Implementations::Units::UnitKey& key,
+                                                                            glm::vec3 position, glm::quat rotation,
+                                                                            Engine::GameObject* parent) override;
+
+ private:
+  SceneWorld& _world;
+};
+
+/// The root services of a level run over an in-memory save folder, and the level
+/// scene's spawner (enabled, injected by hand). Levels come from `LevelsWithWaves`;
+/// the current level is 1.
+struct LevelPlayWorld {
+  explicit LevelPlayWorld(std::shared_ptr<Implementations::Levels::LevelsConfig> levelsConfig);
+
+  /// The wave list of level `level`, to edit before spawning.
+  Implementations::Gameplay::SpawnConfig& Waves(int level = 1);
+  /// Adds the death marker to the unit.
+  static void Kill(Implementations::Units::Unit& unit);
+  /// The operations on the unit's health stack, as "id x value".
+  static std::vector<std::string> HealthOperations(const Implementations::Units::Unit& unit);
+
+  SceneWorld world;
+  FakeStorage storage;
+  Implementations::Database::DatabaseManager database;
+  Implementations::Levels::LevelsManager levels;
+  Implementations::Events::EventsManager events;
+  Implementations::Gameplay::GameplayManager gameplay;
+  Implementations::Levels::ProgressLevelManager progress;
+  Implementations::Levels::GameplayDropManager drops;
+  Implementations::Units::UnitsManager units;
+  FakeUnitsFactory factory{world};
+  std::shared_ptr<Implementations::Levels::LevelsConfig> config;
+  Engine::GameObject& spawnerObject;
+  Implementations::Spawners::EnemiesSpawnController& spawner;
+};
+
+}  // namespace TestSupport
