@@ -1,8 +1,6 @@
 #include "Engine/Scene/SceneManager.h"
 
-#include <algorithm>
 #include <cassert>
-
 #include <stdexcept>
 #include <utility>
 
@@ -47,8 +45,13 @@ SceneManager::~SceneManager() {
   for (const AsyncOperation& operation : unfinished) operation.Fail("the scene manager shut down first");
   _jobs.clear();
   if (ISceneLoader* loader = std::exchange(_loader, nullptr)) loader->OnSceneManagerShutDown();
-  std::vector<Scene*> all = ScenesInTreeOrder();
+  // Dependents go before what they depend on: the scenes loaded last first, the
+  // templates, then the kept scene with the run-wide systems (the root scope, the
+  // event bus) that the others' disable reactions still reach.
+  std::vector<Scene*> all;
+  for (auto scene = _scenes.rbegin(); scene != _scenes.rend(); ++scene) all.push_back(scene->get());
   all.push_back(_templateScene.get());
+  if (_keptScene) all.push_back(_keptScene.get());
   for (Scene* scene : all)
     for (GameObject* root : scene->Roots()) root->Destroy();
   FlushDestroyed();

@@ -259,7 +259,9 @@ TEST(Lifecycle, EventSubscriberTiedToAComponentStopsWithIt) {
   EXPECT_EQ(received, 1);
 }
 
-TEST(Lifecycle, ShuttingDownDisablesAndDestroysEverything) {
+// The kept scene holds the run-wide systems (root scope, event bus): it goes last, so
+// the other scenes' disable reactions can still reach them.
+TEST(Lifecycle, ShuttingDownDisablesAndDestroysEverythingKeptSceneLast) {
   CallLog log;
   {
     SceneWorld world;
@@ -268,5 +270,5 @@ TEST(Lifecycle, ShuttingDownDisablesAndDestroysEverything) {
     world.scenes.KeptScene().Root(0).AddComponent<RecordingComponent>(log);
     log.clear();
   }
-  EXPECT_EQ(log, (CallLog{"K:OnDisable", "K:OnDestroy", "A:OnDisable", "A:OnDestroy"}));
+  EXPECT_EQ(log, (CallLog{"A:OnDisable", "A:OnDestroy", "K:OnDisable", "K:OnDestroy"}));
 }
