@@ -22,6 +22,7 @@
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
+#include "Input/Installers/InputTypes.h"
 #include "Levels/Installers/LevelsTypes.h"
 #include "Loading/Installers/LoadingTypes.h"
 #include "Playtime/Installers/PlaytimeTypes.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Units::RegisterUnitsTypes(registry);
   Characters::RegisterCharactersTypes(registry);
   Factories::RegisterFactoriesTypes(registry);
+  Input::RegisterInputTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 

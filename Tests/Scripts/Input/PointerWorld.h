@@ -52,16 +52,17 @@ struct PointerWorld {
   }
 
   Engine::GameObject& Make(std::string name, glm::vec3 position = glm::vec3(0.0f), int layer = 0,
-                           Engine::GameObject* parent = nullptr) {
+                           Engine::GameObject* parent = nullptr, bool active = true) {
     return scenes.CreateObject(Engine::ObjectDef{.name = std::move(name),
                                                  .parent = parent ? &parent->GetTransform() : nullptr,
+                                                 .active = active,
                                                  .layer = layer,
                                                  .localPosition = position});
   }
   /// A raycast-target image of `size` canvas units centred `offset` from the canvas centre.
   Engine::GameObject& MakeImage(std::string name, glm::vec2 offset, glm::vec2 size = {200, 200},
-                                Engine::GameObject* parent = nullptr) {
-    Engine::GameObject& object = Make(std::move(name), glm::vec3(0.0f), 0, parent ? parent : canvas);
+                                Engine::GameObject* parent = nullptr, bool active = true) {
+    Engine::GameObject& object = Make(std::move(name), glm::vec3(0.0f), 0, parent ? parent : canvas, active);
     auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetAnchoredPosition(offset);
     rect.SetSizeDelta(size);
