@@ -5,8 +5,12 @@
 #include "Data/Installers/DataTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/UI/UiTypes.h"
+#include "Input/Specifics/CustomMarkerController.h"
+#include "Input/Specifics/EnemySelectionController.h"
 #include "Input/Specifics/InputAxisController.h"
 #include "Input/Specifics/Joystick.h"
+#include "Input/Specifics/MarkerTarget.h"
+#include "Input/Specifics/SelectInteraction.h"
 
 namespace Implementations::Input {
 
@@ -15,7 +19,8 @@ void RegisterInputTypes(Engine::TypeRegistry& registry) {
   Combat::RegisterCombatTypes(registry);
   Data::RegisterDataTypes(registry);
   Engine::RegisterTypes<Combat::InputAxisAttribute>(registry);
-  Engine::RegisterTypes<Joystick, InputAxisController>(registry);
+  Engine::RegisterTypes<Joystick, InputAxisController, SelectInteraction, EnemySelectionController, MarkerTarget,
+                        CustomMarkerController>(registry);
 }
 
 }  // namespace Implementations::Input
