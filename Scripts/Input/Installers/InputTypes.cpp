@@ -5,6 +5,9 @@
 #include "Data/Installers/DataTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/UI/UiTypes.h"
+#include "Engine/Injection/IInstaller.h"
+#include "Engine/Injection/InjectionTypes.h"
+#include "Input/Installers/InputManagerInstaller.h"
 #include "Input/Specifics/CustomMarkerController.h"
 #include "Input/Specifics/EnemySelectionController.h"
 #include "Input/Specifics/InputAxisController.h"
@@ -18,9 +21,11 @@ void RegisterInputTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterUiTypes(registry);
   Combat::RegisterCombatTypes(registry);
   Data::RegisterDataTypes(registry);
+  Engine::RegisterInjectionTypes(registry);
   Engine::RegisterTypes<Combat::InputAxisAttribute>(registry);
   Engine::RegisterTypes<Joystick, InputAxisController, SelectInteraction, EnemySelectionController, MarkerTarget,
                         CustomMarkerController>(registry);
+  Engine::RegisterTypes<InputManagerInstaller>(registry);
 }
 
 }  // namespace Implementations::Input

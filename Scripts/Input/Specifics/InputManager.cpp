@@ -1,6 +1,7 @@
 #include "Input/Specifics/InputManager.h"
 
 #include "Data/Basics/DataManager.h"
+#include "Engine/Application/Application.h"
 #include "Engine/Input/PointerSource.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Interactable.h"
@@ -8,21 +9,42 @@
 
 namespace Implementations::Input {
 
-InputManager::InputManager(Engine::FrameLoop& loop, Engine::PointerSource& pointers)
-    : _loop(loop), _pointers(pointers) {
-  // After the source advances, before tasks and components of the frame run.
-  _handler = _loop.AddHandler(Engine::FramePhase::Initialization, Engine::PhaseOrder::Input + 1,
-                              [this] { ReadSource(); });
+InputManager::InputManager(Engine::FrameLoop& loop, Engine::PointerSource& pointers) { Attach(loop, pointers); }
+
+InputManager::~InputManager() { Dispose(); }
+
+void InputManager::Construct(Engine::Application& application, std::shared_ptr<Data::DataManager> dataManager,
+                             Engine::Named<"raycastLayers", std::uint32_t> raycastLayers,
+                             Engine::Named<"highPriorityLayers", std::uint32_t> highPriorityLayers) {
+  Attach(application.Loop(), application.Pointers());
+  SetLayers(raycastLayers.Value(), highPriorityLayers.Value());
+  FollowCamera(dataManager);
 }
 
-InputManager::~InputManager() {
-  _loop.RemoveHandler(_handler);
+void InputManager::Attach(Engine::FrameLoop& loop, Engine::PointerSource& pointers) {
+  Detach();
+  _loop = &loop;
+  _pointers = &pointers;
+  // After the source advances, before tasks and components of the frame run.
+  _handler = loop.AddHandler(Engine::FramePhase::Initialization, Engine::PhaseOrder::Input + 1,
+                             [this] { ReadSource(); });
+}
+
+void InputManager::Detach() {
+  if (_loop != nullptr) _loop->RemoveHandler(_handler);
+  _loop = nullptr;
+  _pointers = nullptr;
+}
+
+void InputManager::Dispose() {
+  Detach();
   if (auto dataManager = _dataManager.lock())
     dataManager->UnsubscribeToDataUpdates<Engine::Camera>(
         CameraId, Data::DataUpdateHandler<Engine::Camera>(*this, &InputManager::OnCameraChangeHandler));
+  _dataManager.reset();
 }
 
-void InputManager::Construct(std::shared_ptr<Data::DataManager> dataManager) {
+void InputManager::FollowCamera(const std::shared_ptr<Data::DataManager>& dataManager) {
   _dataManager = dataManager;
   if (!dataManager) return;
   OnCameraChangeHandler(dataManager->GetData<Engine::Camera>(
@@ -37,7 +59,7 @@ void InputManager::SetLayers(std::uint32_t raycastLayers, std::uint32_t highPrio
 }
 
 void InputManager::ReadSource() {
-  for (const Engine::PointerReport& report : _pointers.Reports()) {
+  for (const Engine::PointerReport& report : _pointers->Reports()) {
     if (report.pointerId < 0 || report.pointerId >= kTouchCount) continue;
     TouchState& state = _touches[static_cast<std::size_t>(report.pointerId)];
     const bool contact = report.phase == Engine::PointerPhase::Down || report.phase == Engine::PointerPhase::Move;

@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Injection/IDisposable.h"
+#include "Engine/Injection/IInitializable.h"
+#include "Engine/Injection/Named.h"
 #include "Engine/Input/Pointer.h"
 #include "Engine/Input/Touch.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -13,6 +16,7 @@
 #include "Engine/UI/InputData.h"
 
 namespace Engine {
+class Application;
 class Camera;
 class Interactable;
 class PointerSource;
@@ -34,20 +38,33 @@ namespace Implementations::Input {
 /// Per report: the record is updated, then the hit test and enter/exit, then
 /// exactly one of down, drag and up. Drags and the release go to the pressed
 /// target wherever the finger is; the release is over it only when the finger
-/// is still on it and no list under the finger is flicking.
-class InputManager {
+/// is still on it and no list under the finger is flicking. One instance for
+/// the run, an entry point of the root scope (`InputManagerInstaller`).
+class InputManager : public Engine::IInitializable, public Engine::IDisposable {
  public:
   static constexpr std::string_view CameraId = "Main Camera";
   static constexpr int kTouchCount = 11;
 
+  /// Reads nothing until constructed or attached.
+  InputManager() = default;
   /// Reads `pointers` at the start of every frame of `loop`; both must outlive the manager.
   InputManager(Engine::FrameLoop& loop, Engine::PointerSource& pointers);
-  ~InputManager();
+  ~InputManager() override;
   InputManager(const InputManager&) = delete;
   InputManager& operator=(const InputManager&) = delete;
 
-  /// Follows the camera published as "Main Camera", now and whenever it changes.
-  void Construct(std::shared_ptr<Data::DataManager> dataManager);
+  /// Reads the application's pointers with its frames, takes the layers of scene targets
+  /// and follows the camera published as "Main Camera", now and whenever it changes.
+  void Construct(Engine::Application& application, std::shared_ptr<Data::DataManager> dataManager,
+                 Engine::Named<"raycastLayers", std::uint32_t> raycastLayers,
+                 Engine::Named<"highPriorityLayers", std::uint32_t> highPriorityLayers);
+  /// Reads `pointers` at the start of every frame of `loop` from now on (instead of any before).
+  void Attach(Engine::FrameLoop& loop, Engine::PointerSource& pointers);
+  /// Follows the camera published as "Main Camera" in `dataManager`.
+  void FollowCamera(const std::shared_ptr<Data::DataManager>& dataManager);
+  void Initialize() override {}
+  /// Stops reading and lets go of the registry.
+  void Dispose() override;
   /// The camera for scene hit tests; a null one tests no scene.
   void OnCameraChangeHandler(Engine::Camera* camera);
   /// The layers of scene pointer targets; `highPriorityLayers` are tried first.
@@ -86,8 +103,10 @@ class InputManager {
   Engine::ComponentHandle<Engine::Interactable> FindTarget(glm::vec2 screenPoint) const;
   const TouchState* Find(int touchId) const;
 
-  Engine::FrameLoop& _loop;
-  Engine::PointerSource& _pointers;
+  void Detach();
+
+  Engine::FrameLoop* _loop = nullptr;
+  Engine::PointerSource* _pointers = nullptr;
   Engine::PhaseHandlerId _handler;
   std::uint32_t _raycastLayers = 0xFFFFFFFFu;
   std::uint32_t _highPriorityLayers = 0;
