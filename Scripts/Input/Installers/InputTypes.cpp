@@ -14,6 +14,7 @@
 #include "Input/Specifics/Joystick.h"
 #include "Input/Specifics/MarkerTarget.h"
 #include "Input/Specifics/SelectInteraction.h"
+#include "Input/Specifics/SelectedAttributeHandler.h"
 
 namespace Implementations::Input {
 
@@ -25,7 +26,7 @@ void RegisterInputTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<Combat::InputAxisAttribute>(registry);
   Engine::RegisterTypes<Joystick, InputAxisController, SelectInteraction, EnemySelectionController, MarkerTarget,
                         CustomMarkerController>(registry);
-  Engine::RegisterTypes<InputManagerInstaller>(registry);
+  Engine::RegisterTypes<SelectedAttributeHandler, InputManagerInstaller>(registry);
 }
 
 }  // namespace Implementations::Input

@@ -15,6 +15,7 @@
 #include "Input/Specifics/EnemySelectionController.h"
 #include "Input/Specifics/MarkerTarget.h"
 #include "Input/Specifics/SelectInteraction.h"
+#include "Input/Specifics/SelectedAttributeHandler.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "PointerWorld.h"
 #include "Units/Installers/UnitsTypes.h"
@@ -85,7 +86,8 @@ struct TapWorld {
     Enemy enemy;
     // Dressed while inactive, as content is, so the targets find their enemy when enabled.
     enemy.object = &world.Make(name, position, 0, nullptr, false);
-    enemy.object->AddComponent<SphereCollider>().SetRadius(1.0f);
+    auto& collider = enemy.object->AddComponent<SphereCollider>();
+    collider.SetRadius(1.0f);
     enemy.container = &enemy.object->AddComponent<Container>();
     enemy.target = &enemy.object->AddComponent<CombatTarget>();
     enemy.target->SetAttributable(enemy.container);
@@ -101,6 +103,9 @@ struct TapWorld {
     auto& markerTarget = enemy.object->AddComponent<MarkerTarget>();
     markerTarget.SetAttributable(enemy.container);
     markerTarget.SetMarkersController(markers);
+    auto& handler = enemy.object->AddComponent<SelectedAttributeHandler>();
+    handler.SetAttributable(enemy.container);
+    handler.SetCollider(&collider);
     enemy.object->SetActive(true);
     return enemy;
   }
@@ -141,7 +146,10 @@ TEST(TapSelection, ATappedEnemyBecomesThePlayersTargetWithTheTopPriority) {
   EXPECT_EQ(w.markers->CurrentTarget(), w.b.object->GetComponent<MarkerTarget>());
   EXPECT_NEAR(w.marker->AnchoredPosition().x, w.OnScreen(w.b).x - 540.0f, 1e-3f);
 
-  w.Tap(w.b);  // again: the mark is added anew
+  // The selected enemy's collider is off while it is selected, on again after.
+  EXPECT_FALSE(w.b.object->GetComponent<SphereCollider>()->Enabled());
+  EXPECT_TRUE(w.a.object->GetComponent<SphereCollider>()->Enabled());
+  w.selection->Select(w.b.container);  // again: the mark is added anew
   EXPECT_EQ(w.b.markAdds, 2);
   EXPECT_TRUE(w.b.Marked());
 }
