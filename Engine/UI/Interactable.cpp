@@ -100,9 +100,10 @@ void Interactable::PointerClick(const InputData& data) {
 }
 
 void Interactable::Update() {
-  if (!IsInteractable()) return;
-  if (_isPress) _pressTime += Time::UnscaledDeltaTime();
-  if (_isPress && !_isHold && _pressTime >= _holdThresholdTime) PointerHold(_inputData);
+  // Idle targets (nearly all) skip the walk over the canvas groups.
+  if (!_isPress || !IsInteractable()) return;
+  _pressTime += Time::UnscaledDeltaTime();
+  if (!_isHold && _pressTime >= _holdThresholdTime) PointerHold(_inputData);
 }
 
 void Interactable::OnDisable() {
