@@ -12,6 +12,7 @@
 #include "Input/Specifics/EnemySelectionController.h"
 #include "Input/Specifics/InputAxisController.h"
 #include "Input/Specifics/Joystick.h"
+#include "Input/Specifics/JoystickProvider.h"
 #include "Input/Specifics/MarkerTarget.h"
 #include "Input/Specifics/SelectInteraction.h"
 #include "Input/Specifics/SelectedAttributeHandler.h"
@@ -26,7 +27,7 @@ void RegisterInputTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<Combat::InputAxisAttribute>(registry);
   Engine::RegisterTypes<Joystick, InputAxisController, SelectInteraction, EnemySelectionController, MarkerTarget,
                         CustomMarkerController>(registry);
-  Engine::RegisterTypes<SelectedAttributeHandler, InputManagerInstaller>(registry);
+  Engine::RegisterTypes<SelectedAttributeHandler, JoystickProvider, InputManagerInstaller>(registry);
 }
 
 }  // namespace Implementations::Input
