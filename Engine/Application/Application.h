@@ -103,7 +103,7 @@ class Application {
   double _nextFrameSeconds = -1.0;  // real clock: when the next frame may start
   double _lastFrameSeconds = -1.0;  // real clock: when the previous frame started
   std::unique_ptr<FrameLoop> _loop;
-  std::unique_ptr<KeyStateSource> _keys;  // advances with _loop, so it goes first
+  std::unique_ptr<KeyStateSource> _keys;     // advances with _loop, so it goes first
   std::unique_ptr<PointerSource> _pointers;  // likewise
   std::unique_ptr<FileStorage> _storage;
 };

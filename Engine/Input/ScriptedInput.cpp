@@ -65,8 +65,8 @@ std::vector<ScriptedEvent> ScriptedInput::Parse(std::string_view text, const std
     ScriptedEvent event;
     event.frame = reader.Number<std::uint64_t>("a frame number");
     if (!events.empty() && event.frame < events.back().frame)
-      reader.Fail("frame " + std::to_string(event.frame) + " comes after frame " +
-                  std::to_string(events.back().frame) + "; frames never decrease");
+      reader.Fail("frame " + std::to_string(event.frame) + " comes after frame " + std::to_string(events.back().frame) +
+                  "; frames never decrease");
     const std::string verb(reader.Word());
     if (verb == "press" || verb == "release") {
       const std::string_view name = reader.Trimmed();
@@ -85,7 +85,8 @@ std::vector<ScriptedEvent> ScriptedInput::Parse(std::string_view text, const std
       const float x = reader.Number<float>("an x position in pixels");
       const float y = reader.Number<float>("a y position in pixels");
       event.pointer.positionPixels = {x, y};
-      if (!reader.Trimmed().empty()) reader.Fail("unexpected \"" + std::string(reader.Trimmed()) + "\" after the position");
+      if (!reader.Trimmed().empty())
+        reader.Fail("unexpected \"" + std::string(reader.Trimmed()) + "\" after the position");
     } else {
       reader.Fail("expected down, move, up, hover, press or release, found \"" + verb + "\"");
     }

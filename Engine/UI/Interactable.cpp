@@ -87,8 +87,7 @@ void Interactable::PointerUp(const InputData& data, bool isOverlapped) {
   _pressTime = 0.0;
   OnStateChanged();
   OnPointerUp.Raise();
-  if (pressTime <= _clickThresholdTime &&
-      (isOverlapped || glm::length(data.AbsoluteDelta()) <= _clickThresholdOffset))
+  if (pressTime <= _clickThresholdTime && (isOverlapped || glm::length(data.AbsoluteDelta()) <= _clickThresholdOffset))
     PointerClick(data);
 }
 

@@ -31,8 +31,8 @@ ComponentHandle<Interactable> PointerHitTest::SceneTarget(const Camera& camera, 
   if (physics == nullptr) return {};
   const Ray ray = camera.ScreenPointToRay({screenPoint, 0.0f});
   CastHit hit;
-  if (!physics->World().RaycastClosest(ray.origin, ray.direction, kUnlimitedMetres, layerMask,
-                                       TriggerMode::Collide, hit))
+  if (!physics->World().RaycastClosest(ray.origin, ray.direction, kUnlimitedMetres, layerMask, TriggerMode::Collide,
+                                       hit))
     return {};
   Collider* collider = physics->ColliderOf(hit.collider).Get();
   if (collider == nullptr) return {};

@@ -1,9 +1,9 @@
 #include "Input/Installers/InputManagerInstaller.h"
 
-#include "Engine/Injection/ContainerBuilder.h"
-#include "Engine/Serialization/JsonArchive.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Application/Application.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Serialization/JsonArchive.h"
 #include "Input/Specifics/InputManager.h"
 
 namespace Implementations::Input {

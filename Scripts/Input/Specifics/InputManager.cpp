@@ -26,8 +26,8 @@ void InputManager::Attach(Engine::FrameLoop& loop, Engine::PointerSource& pointe
   _loop = &loop;
   _pointers = &pointers;
   // After the source advances, before tasks and components of the frame run.
-  _handler = loop.AddHandler(Engine::FramePhase::Initialization, Engine::PhaseOrder::Input + 1,
-                             [this] { ReadSource(); });
+  _handler =
+      loop.AddHandler(Engine::FramePhase::Initialization, Engine::PhaseOrder::Input + 1, [this] { ReadSource(); });
 }
 
 void InputManager::Detach() {
@@ -67,7 +67,8 @@ void InputManager::ReadSource() {
     const glm::vec2 delta =
         report.phase == Engine::PointerPhase::Down ? glm::vec2(0.0f) : report.positionPixels - state.lastPosition;
     state.lastPosition = report.positionPixels;
-    UpdateTouch(Engine::Pointer{.contact = contact, .position = report.positionPixels, .delta = delta}, report.pointerId);
+    UpdateTouch(Engine::Pointer{.contact = contact, .position = report.positionPixels, .delta = delta},
+                report.pointerId);
   }
 }
 
@@ -91,8 +92,7 @@ Engine::ComponentHandle<Engine::Interactable> InputManager::FindTarget(glm::vec2
   if (camera == nullptr) return {};
   for (std::uint32_t mask : {_highPriorityLayers, _raycastLayers}) {
     if (mask == 0) continue;
-    if (auto target = Engine::PointerHitTest::SceneTarget(*camera, screenPoint, mask); target.IsValid())
-      return target;
+    if (auto target = Engine::PointerHitTest::SceneTarget(*camera, screenPoint, mask); target.IsValid()) return target;
   }
   return {};
 }
@@ -134,8 +134,8 @@ void InputManager::PointerUp(const Engine::Pointer& pointer, TouchState& state) 
   const Engine::InputData data{pointer, state.touch, state.selected};
   OnPointerUp.Raise(data);
   // A flick of a list never clicks the item under the finger.
-  const bool isOverlapped = state.selected.Get() == state.current.Get() &&
-                            !Engine::PointerHitTest::IsOverScrollingView(pointer.position);
+  const bool isOverlapped =
+      state.selected.Get() == state.current.Get() && !Engine::PointerHitTest::IsOverScrollingView(pointer.position);
   if (Engine::Interactable* target = state.selected.Get()) target->PointerUp(data, isOverlapped);
 }
 

@@ -34,7 +34,8 @@ void SelectInteraction::OnEnable() {
   if (unit == nullptr) return;
   _watched = _attributable;
   _addedToken = unit->OnAttributeAdded.Subscribe(
-      [this](const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+      [this](const std::shared_ptr<Fundamentals::ITag>& tag,
+             const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
         if (dynamic_cast<const Gameplay::EffectsTag*>(tag.get()) == nullptr) return;
         if (dynamic_cast<const Combat::DeathAttribute*>(attribute.get()) == nullptr) return;
         UnregisterNextFrame(DisableCancellationToken()).Forget();
@@ -44,7 +45,8 @@ void SelectInteraction::OnEnable() {
 
 void SelectInteraction::OnDisable() {
   Interactable::OnDisable();
-  if (auto* unit = dynamic_cast<Fundamentals::IAttributable*>(_watched.Get())) unit->OnAttributeAdded.Unsubscribe(_addedToken);
+  if (auto* unit = dynamic_cast<Fundamentals::IAttributable*>(_watched.Get()))
+    unit->OnAttributeAdded.Unsubscribe(_addedToken);
   _watched = {};
   _addedToken = {};
   if (EnemySelectionController* controller = _selectionController.Get()) controller->Unregister(*this);

@@ -19,8 +19,8 @@ struct Recorder {
 
   explicit Recorder(Interactable& target) {
     const std::pair<Event<>*, const char*> events[] = {
-        {&target.OnPointerEnter, "enter"}, {&target.OnPointerMove, "move"}, {&target.OnPointerExit, "exit"},
-        {&target.OnPointerDown, "down"},   {&target.OnPointerDrag, "drag"}, {&target.OnPointerHold, "hold"},
+        {&target.OnPointerEnter, "enter"}, {&target.OnPointerMove, "move"},  {&target.OnPointerExit, "exit"},
+        {&target.OnPointerDown, "down"},   {&target.OnPointerDrag, "drag"},  {&target.OnPointerHold, "hold"},
         {&target.OnPointerUp, "up"},       {&target.OnPointerClick, "click"}};
     for (const auto& [event, word] : events) event->Subscribe([this, w = std::string(word)] { log.push_back(w); });
     target.OnInteractionAvailabilityChanged.Subscribe(
@@ -117,6 +117,5 @@ TEST(Interactable, NonInteractableTargetRaisesNothingAndFreezesItsPress) {
   EXPECT_EQ(recorder.log, (std::vector<std::string>{"down", "unavailable", "available", "available"}));
   world.Step(1);  // 30 + 30 frames of press: the hold
   target.PointerUp(data, true);
-  EXPECT_EQ(recorder.log,
-            (std::vector<std::string>{"down", "unavailable", "available", "available", "hold", "up"}));
+  EXPECT_EQ(recorder.log, (std::vector<std::string>{"down", "unavailable", "available", "available", "hold", "up"}));
 }

@@ -65,7 +65,7 @@ TEST(InputManager, TouchSequencesReachTheirTargetsInOrder) {
     std::vector<Report> reports;
     std::vector<std::string> expected;
   };
-  const glm::vec2 button = kCentre;                  // "Button", 200 x 200 at the centre
+  const glm::vec2 button = kCentre;                     // "Button", 200 x 200 at the centre
   const glm::vec2 other = kCentre + glm::vec2{0, 400};  // "Other"
   const glm::vec2 empty = kCentre + glm::vec2{400, -600};
   const Case cases[] = {
@@ -78,20 +78,22 @@ TEST(InputManager, TouchSequencesReachTheirTargetsInOrder) {
         {0, PointerPhase::Move, empty},
         {0, PointerPhase::Move, empty + glm::vec2{5, 0}},
         {0, PointerPhase::Up, empty}},
-       {"*down Button", "Button:down", "Button:drag", "Button:exit", "Button:up off", "Button:drag",
-        "Button:drag", "*up Button", "Button:up off"}},
+       {"*down Button", "Button:down", "Button:drag", "Button:exit", "Button:up off", "Button:drag", "Button:drag",
+        "*up Button", "Button:up off"}},
       {"two fingers on two controls",
        {{1, PointerPhase::Down, button},
         {2, PointerPhase::Down, other},
         {1, PointerPhase::Up, button},
         {2, PointerPhase::Move, other + glm::vec2{1, 1}},
         {2, PointerPhase::Up, other + glm::vec2{1, 1}}},
-       {"*down Button", "Button:down", "*down Other", "Other:down", "*up Button",
-        "Button:up over", "Button:click", "Other:drag", "*up Other", "Other:up over", "Other:click"}},
+       {"*down Button", "Button:down", "*down Other", "Other:down", "*up Button", "Button:up over", "Button:click",
+        "Other:drag", "*up Other", "Other:up over", "Other:click"}},
       {"a mouse moved with its button up",
        {{0, PointerPhase::Hover, empty}, {0, PointerPhase::Hover, button}, {0, PointerPhase::Hover, empty}},
        {"Button:enter", "Button:exit"}},
-      {"a press on nothing", {{0, PointerPhase::Down, empty}, {0, PointerPhase::Up, empty}}, {"*down none", "*up none"}},
+      {"a press on nothing",
+       {{0, PointerPhase::Down, empty}, {0, PointerPhase::Up, empty}},
+       {"*down none", "*up none"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -82,9 +82,8 @@ TEST(JoystickContent, AScriptedDragOnTheAuthoredStickReachesThePlayerThroughTheR
   // 100 px to the left of a press is half the authored radius.
   const std::uint64_t start = Engine::Time::FrameCount() + 1;
   Engine::ScriptedInput script(
-      Engine::ScriptedInput::Parse(std::to_string(start) + " down 0 540 960\n" + std::to_string(start + 1) +
-                                       " move 0 440 960\n",
-                                   "drag.txt"),
+      Engine::ScriptedInput::Parse(
+          std::to_string(start) + " down 0 540 960\n" + std::to_string(start + 1) + " move 0 440 960\n", "drag.txt"),
       world.loop, keys, pointers);
   world.Step(3);
   EXPECT_NEAR(glm::distance(axis->Value(), glm::vec3(-0.5f, 0, 0)), 0.0f, 1e-5f);

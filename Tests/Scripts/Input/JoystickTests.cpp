@@ -152,9 +152,9 @@ TEST(Joystick, AScriptedDragSteersThePlayer) {
   StickWorld w;
   KeyStateSource keys(w.world.loop);
   // Press at the centre, drag 50 px up over two frames, hold, release.
-  ScriptedInput script(ScriptedInput::Parse("2 down 0 540 960\n3 move 0 540 985\n4 move 0 540 1010\n9 up 0 540 1010\n",
-                                            "drag.txt"),
-                       w.world.loop, keys, w.world.pointers);
+  ScriptedInput script(
+      ScriptedInput::Parse("2 down 0 540 960\n3 move 0 540 985\n4 move 0 540 1010\n9 up 0 540 1010\n", "drag.txt"),
+      w.world.loop, keys, w.world.pointers);
   w.world.Step(5);  // frames 0 to 4
   EXPECT_NEAR(w.joystick->Direction().y, 0.5f, 1e-5f);
   EXPECT_NEAR(glm::distance(w.axis->Value(), glm::vec3(0, 0, 0.5f)), 0.0f, 1e-5f);
