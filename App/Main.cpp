@@ -19,7 +19,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/EngineTypes.h"
-#include "Engine/Input/PointerSource.h"
+#include "Engine/Input/ScriptedInput.h"
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Platform/Window.h"
@@ -56,7 +56,6 @@ Engine::CollisionMatrix ReadCollisionMatrix(const std::string& file) {
 struct Front {
   std::unique_ptr<Engine::Window> window;
   std::unique_ptr<Engine::GlRenderer> renderer;
-  std::unique_ptr<Engine::PointerSource> pointers;
   std::unique_ptr<Engine::WindowSession> session;
 };
 
@@ -71,6 +70,7 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::string windowSize = "540x960";
   std::string screenshot;
+  std::string inputFile;
   cli.add_option("--frames", frames,
                  "Run this many frames, then quit (default: until stopped); on the virtual clock with --headless, "
                  "else on the real clock");
@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
                    : std::string("expected WIDTHxHEIGHT in pixels, such as 540x960");
       });
   cli.add_option("--screenshot", screenshot, "Write the last frame as a PNG file when the run ends");
+  cli.add_option("--input", inputFile,
+                 "Play timed pointer and key events from this file (lines of FRAME VERB ...; see the README)");
   CLI11_PARSE(cli, argc, argv);
   const int windowWidth = std::stoi(windowSize.substr(0, windowSize.find('x')));
   const int windowHeight = std::stoi(windowSize.substr(windowSize.find('x') + 1));
@@ -115,11 +117,15 @@ int main(int argc, char** argv) {
         return 1;
       }
       front.renderer = std::make_unique<Engine::GlRenderer>(contentDir);
-      front.pointers = std::make_unique<Engine::PointerSource>(app.Loop());
-      front.session = std::make_unique<Engine::WindowSession>(app, *front.window, *front.renderer, scenes, *front.pointers);
+      front.session = std::make_unique<Engine::WindowSession>(app, *front.window, *front.renderer, scenes, app.Pointers());
       // Sources made from now on play through the sound device; without one they keep time silently.
       if (auto sound = Engine::SdlAudioOutput::Open(contentDir)) Engine::AudioDevice::SetOutput(sound);
     }
+    // A malformed script stops the run before it starts, naming the file and the line.
+    std::unique_ptr<Engine::ScriptedInput> script;
+    if (!inputFile.empty())
+      script = std::make_unique<Engine::ScriptedInput>(Engine::ScriptedInput::ReadFile(inputFile), app.Loop(),
+                                                       app.Keys(), app.Pointers());
     if (!content.LoadStartScene(contentDir + "/catalogue.json")) return 1;
     Engine::Log::Info("Game started (version {}, seed {}, frames {}, data {})", app.Version(), seed, frames,
                       app.Storage().Folder().string());

@@ -30,7 +30,8 @@ double WallSeconds() {
 Application::Application(ApplicationOptions options)
     : _version(std::move(options.version)),
       _loop(std::make_unique<FrameLoop>()),
-      _keys(std::make_unique<KeyStateSource>(*_loop)) {
+      _keys(std::make_unique<KeyStateSource>(*_loop)),
+      _pointers(std::make_unique<PointerSource>(*_loop)) {
   assert(g_current == nullptr && "only one application may exist at a time");
   _storage =
       std::make_unique<FileStorage>(options.dataDir.empty() ? FileStorage::DefaultFolder() : options.dataDir, *_loop);
@@ -39,6 +40,7 @@ Application::Application(ApplicationOptions options)
 
 Application::~Application() {
   _storage.reset();
+  _pointers.reset();
   _keys.reset();
   _loop.reset();
   if (_signalsInstalled) {

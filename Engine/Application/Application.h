@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Input/KeyStateSource.h"
+#include "Engine/Input/PointerSource.h"
 #include "Engine/Storage/FileStorage.h"
 #include "Engine/Time/FrameLoop.h"
 
@@ -23,7 +24,7 @@ struct RunOptions {
   bool realClock = false;  ///< frames of wall-clock length paced at the target frame rate; else the virtual clock
 };
 
-/// The running program: owns the frame loop, the key state and the private storage, keeps the
+/// The running program: owns the frame loop, the key and pointer sources and the private storage, keeps the
 /// app-wide settings (target frame rate, never-sleep), and raises the quit and
 /// pause-state notifications. Only one exists at a time.
 class Application {
@@ -44,6 +45,8 @@ class Application {
   FileStorage& Storage() { return *_storage; }
   /// The keyboard state, advanced at the start of every frame; a window (or a script) feeds it.
   KeyStateSource& Keys() { return *_keys; }
+  /// The pointers (the mouse as 0, touches), advanced at the start of every frame; a window or a script feeds it.
+  PointerSource& Pointers() { return *_pointers; }
   /// The app's version string.
   const std::string& Version() const { return _version; }
 
@@ -100,7 +103,8 @@ class Application {
   double _nextFrameSeconds = -1.0;  // real clock: when the next frame may start
   double _lastFrameSeconds = -1.0;  // real clock: when the previous frame started
   std::unique_ptr<FrameLoop> _loop;
-  std::unique_ptr<KeyStateSource> _keys;  // advances with _loop, so it goes first
+  std::unique_ptr<KeyStateSource> _keys;     // advances with _loop, so it goes first
+  std::unique_ptr<PointerSource> _pointers;  // likewise
   std::unique_ptr<FileStorage> _storage;
 };
 

@@ -28,6 +28,13 @@ void PointerSource::Advance() {
         }
         _pressed.push_back(report);
         break;
+      case PointerPhase::Hover:
+        if (isDown) {
+          held->positionPixels = report.positionPixels;
+          _frameReports.push_back({report.pointerId, PointerPhase::Move, report.positionPixels});
+          continue;
+        }
+        break;
       case PointerPhase::Move:
         if (!isDown) continue;
         held->positionPixels = report.positionPixels;

@@ -8,8 +8,10 @@
 
 namespace Engine {
 
-/// What happened to one pointer (a touch, or the mouse as touch 0).
-enum class PointerPhase { Down, Move, Up };
+/// What happened to one pointer (a touch, or the mouse as touch 0). `Hover` is a
+/// move without contact (the mouse with its button up); for a pointer that is
+/// down it counts as a move.
+enum class PointerPhase { Down, Move, Up, Hover };
 
 /// One report of a pointer: its id, what it did and where, in pixels from the
 /// screen's bottom-left corner.
@@ -31,12 +33,13 @@ class PointerSource {
   PointerSource(const PointerSource&) = delete;
   PointerSource& operator=(const PointerSource&) = delete;
 
-  /// Records a report; shows from the next frame. A move or up of a pointer that is not down is dropped.
+  /// Records a report; shows from the next frame. A move or up of a pointer that is not down is dropped;
+  /// a hover of one passes.
   void Report(const PointerReport& report);
 
   /// The reports of this frame, in the order recorded; valid until the next frame.
   std::span<const PointerReport> Reports() const { return _frameReports; }
-  /// The pointers down now, with their latest positions.
+  /// The pointers down now, with their latest positions (phase `Down`).
   std::span<const PointerReport> Pressed() const { return _pressed; }
 
   /// Moves the recorded reports into this frame; the loop calls it.

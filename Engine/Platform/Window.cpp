@@ -160,8 +160,10 @@ std::vector<WindowEvent> Window::PollEvents() {
                             .positionPixels = _impl->ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
         break;
       case SDL_MOUSEMOTION:
-        if ((e.motion.state & SDL_BUTTON_LMASK) != 0 && e.motion.which != SDL_TOUCH_MOUSEID)
-          events.push_back({.kind = WindowEventKind::PointerMove,
+        // With the button up the mouse hovers, so pointer targets see it enter and leave.
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          events.push_back({.kind = (e.motion.state & SDL_BUTTON_LMASK) != 0 ? WindowEventKind::PointerMove
+                                                                             : WindowEventKind::PointerHover,
                             .pointerId = 0,
                             .positionPixels = _impl->ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
         break;

@@ -17,6 +17,7 @@ enum class WindowEventKind {
   PointerDown,  ///< the left mouse button (pointer 0) or a touch went down
   PointerMove,
   PointerUp,
+  PointerHover,  ///< the mouse moved with its left button up (pointer 0)
 };
 
 /// One report of the window, free of the window library's types.

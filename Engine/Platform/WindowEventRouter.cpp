@@ -37,6 +37,9 @@ void WindowEventRouter::Route(const WindowEvent& event) {
     case WindowEventKind::PointerUp:
       _pointers.Report({event.pointerId, PointerPhase::Up, event.positionPixels});
       break;
+    case WindowEventKind::PointerHover:
+      _pointers.Report({event.pointerId, PointerPhase::Hover, event.positionPixels});
+      break;
   }
 }
 

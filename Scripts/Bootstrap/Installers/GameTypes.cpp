@@ -25,6 +25,7 @@
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
+#include "Input/Installers/InputTypes.h"
 #include "Levels/Installers/LevelsTypes.h"
 #include "Loading/Installers/LoadingTypes.h"
 #include "Playtime/Installers/PlaytimeTypes.h"
@@ -73,6 +74,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Factories::RegisterFactoriesTypes(registry);
   Skills::RegisterSkillsTypes(registry);
   Gameplay::RegisterLevelRunTypes(registry);
+  Input::RegisterInputTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 

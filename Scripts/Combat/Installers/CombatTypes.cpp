@@ -45,7 +45,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& registry) {
                         AggroDurationAttribute, AggroCooldownAttribute, DelayBeforeFindTargetAttribute,
                         RicochetDistanceAttribute, RicochetDamageMultiplierAttribute, DashesLeftAttribute,
                         ExperienceAttribute, ExtraDamageProjectileRateAttribute, MaxAggroAmountAttribute,
-                        PenetrationAmountAttribute, RicochetAmountAttribute, MovePositionAttribute,
+                        PenetrationAmountAttribute, RicochetAmountAttribute, MovePositionAttribute, InputAxisAttribute,
                         MoveDirectionAttribute, StartPositionAttribute, EndPositionAttribute, TargetPositionAttribute,
                         HitPositionAttribute>(registry);
 

@@ -18,7 +18,6 @@ namespace Implementations::Units {
 
 void RegisterMovementTypes(Engine::TypeRegistry& registry) {
   RegisterUnitsTypes(registry);
-  Engine::RegisterTypes<Combat::InputAxisAttribute>(registry);
   Engine::RegisterTypes<MovePointAttributeHandler, DashAttributeHandler, MoveDirectionAttributeHandler,
                         NavigationMoveDirectionHandler, InputAxisAttributeHandler, WaveMovePointAttributeHandler>(registry);
   Engine::RegisterTypes<MoveTargetPositionController, DashZoneController, DashTargetPositionController,

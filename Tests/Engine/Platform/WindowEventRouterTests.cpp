@@ -72,6 +72,15 @@ TEST_F(WindowEventRouterTest, ResizeKeysAndPointersReachTheScreenTheKeyStateAndT
   EXPECT_TRUE(app->Keys().WasReleasedThisFrame(Key::W));
   ASSERT_EQ(pointers->Pressed().size(), 1u);
   EXPECT_EQ(pointers->Pressed()[0].positionPixels, glm::vec2(7, 8));
+
+  // A hovering touch 3 passes as a hover; the held mouse's hover is a move.
+  router->Route({.kind = WindowEventKind::PointerHover, .pointerId = 3, .positionPixels = {1, 2}});
+  router->Route({.kind = WindowEventKind::PointerHover, .pointerId = 0, .positionPixels = {9, 9}});
+  app->Loop().RunVirtualFrame();
+  ASSERT_EQ(pointers->Reports().size(), 2u);
+  EXPECT_EQ(pointers->Reports()[0].phase, PointerPhase::Hover);
+  EXPECT_EQ(pointers->Reports()[1].phase, PointerPhase::Move);
+  EXPECT_EQ(pointers->Pressed()[0].positionPixels, glm::vec2(9, 9));
 }
 
 }  // namespace

@@ -20,20 +20,21 @@ class MovePositionAttribute : public Fundamentals::Cloneable<MovePositionAttribu
   static constexpr std::string_view kTypeName = "Implementations.Combat.MovePositionAttribute, Game";
 };
 
+/// Under `VariablesTag` of the player's unit: the wanted horizontal movement from the stick
+/// (world), of length at most 1; written every frame by the input axis controller and
+/// copied into `MoveDirectionAttribute` by the input axis relay.
+class InputAxisAttribute : public Fundamentals::Cloneable<InputAxisAttribute, Fundamentals::Vector3Attribute,
+                                                          Fundamentals::ClassEquality::Own> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Combat.InputAxisAttribute, Game";
+};
+
 /// Under `VariablesTag`: a unit's wanted walking direction, a projectile's flight direction
 /// (end minus start, not normalised) or the direction of a hit.
 class MoveDirectionAttribute : public Fundamentals::Cloneable<MoveDirectionAttribute, Fundamentals::Vector3Attribute,
                                                               Fundamentals::ClassEquality::Own> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.MoveDirectionAttribute, Game";
-};
-
-/// Under `VariablesTag` of the player: the joystick's axis (x right, z up the screen, length
-/// 0 to 1), which the input axis relay copies into `MoveDirectionAttribute`.
-class InputAxisAttribute : public Fundamentals::Cloneable<InputAxisAttribute, Fundamentals::Vector3Attribute,
-                                                          Fundamentals::ClassEquality::Own> {
- public:
-  static constexpr std::string_view kTypeName = "Implementations.Combat.InputAxisAttribute, Game";
 };
 
 /// Under `VariablesTag` of a projectile: its launch position (world).

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Data/Basics/DataManager.h"
+#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Injection/Injectable.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentHandle.h"
+
+namespace Implementations::Combat {
+class SimpleTargetController;
+}
+
+namespace Implementations::Input {
+
+class CustomMarkerController;
+class SelectInteraction;
+
+/// The level's tap selection: at most one enemy is selected. Selecting an enemy
+/// takes the mark (`SelectedEffectAttribute` under `EffectsTag`) and the top
+/// priority from the previous one, removes and adds the mark again (so the add
+/// is reported even for the enemy already selected), raises its own combat
+/// target's priority to the largest 32-bit integer, points the screen marker at
+/// it (by its `UniqueIdAttribute`) and hands its combat target to the player's
+/// target controller. Clearing the selection leaves the marker and the player's
+/// target alone. It publishes itself as "Enemy Selection Controller".
+/// Content: "_playerTargetController".
+class EnemySelectionController : public Engine::Component, public Engine::Injectable<EnemySelectionController> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Input.EnemySelectionController, Game";
+  using RegisteredBases = Engine::BasesOf<EnemySelectionController, Engine::Component>;
+  static constexpr std::string_view kDataId = "Enemy Selection Controller";
+  static constexpr int kSelectedPriority = 2147483647;
+
+  void Construct(std::shared_ptr<Data::DataManager> dataManager);
+  void HandleMarkersReceiving(CustomMarkerController* markers);
+  void SetPlayerTargetController(Combat::SimpleTargetController* controller);
+
+  /// Hears the target's clicks.
+  void Register(SelectInteraction& interaction);
+  /// Stops hearing it; clears the selection when it is that target's enemy.
+  void Unregister(SelectInteraction& interaction);
+  /// Selects `enemy` (an attribute container) or, with null, nothing.
+  void Select(Engine::Component* enemy);
+  /// The selected enemy, or null.
+  Engine::Component* SelectedTarget() const { return _selectedTarget.Get(); }
+
+  void OnDestroy() override;
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ private:
+  struct Registration {
+    Engine::ComponentHandle<SelectInteraction> interaction;
+    Engine::SubscriptionToken token;
+  };
+
+  Engine::ComponentHandle<Combat::SimpleTargetController> _playerTargetController;
+  Engine::ComponentHandle<Engine::Component> _selectedTarget;
+  std::weak_ptr<Data::DataManager> _dataManager;
+  Engine::ComponentHandle<CustomMarkerController> _markersController;
+  std::vector<Registration> _registrations;
+};
+
+}  // namespace Implementations::Input
