@@ -1,15 +1,30 @@
 #include "Gameplay/Installers/LevelRunTypes.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Gameplay/Basics/GameplayBehavioursController.h"
+#include "Gameplay/Basics/IGameplayBehaviour.h"
+#include "Gameplay/Installers/AnalyticsServiceInstaller.h"
 #include "Gameplay/Installers/GameplayManagerInstaller.h"
 #include "Gameplay/Installers/GameplayTypes.h"
+#include "Gameplay/Specifics/Behaviours/ActivateSceneObjectsBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/DelayBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/EndGameplayBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/IncreaseLevelBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/ReloadLevelBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/ResetDpsBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/StartGameplayBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/StartLevelAnalyticsBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/WaitGameplayStartBehaviour.h"
 #include "Gameplay/Specifics/Configs/SpawnConfig.h"
 
 namespace Implementations::Gameplay {
 
 void RegisterLevelRunTypes(Engine::TypeRegistry& registry) {
   RegisterGameplayTypes(registry);
-  Engine::RegisterTypes<GameplayManagerInstaller, SpawnConfig>(registry);
+  Engine::RegisterTypes<GameplayManagerInstaller, AnalyticsServiceInstaller, SpawnConfig, IGameplayBehaviour,
+                        ActivateSceneObjectsBehaviour, DelayBehaviour, StartGameplayBehaviour, EndGameplayBehaviour,
+                        WaitGameplayStartBehaviour, ResetDpsBehaviour, StartLevelAnalyticsBehaviour,
+                        IncreaseLevelBehaviour, ReloadLevelBehaviour, GameplayBehavioursController>(registry);
 }
 
 }  // namespace Implementations::Gameplay
