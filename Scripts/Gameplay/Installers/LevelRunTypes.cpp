@@ -16,6 +16,8 @@
 #include "Gameplay/Specifics/Behaviours/StartLevelAnalyticsBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/WaitGameplayStartBehaviour.h"
 #include "Gameplay/Specifics/Configs/SpawnConfig.h"
+#include "Gameplay/Specifics/Player/PlayerCombatController.h"
+#include "Gameplay/Specifics/Preloading/AssetsPreloader.h"
 
 namespace Implementations::Gameplay {
 
@@ -24,7 +26,8 @@ void RegisterLevelRunTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<GameplayManagerInstaller, AnalyticsServiceInstaller, SpawnConfig, IGameplayBehaviour,
                         ActivateSceneObjectsBehaviour, DelayBehaviour, StartGameplayBehaviour, EndGameplayBehaviour,
                         WaitGameplayStartBehaviour, ResetDpsBehaviour, StartLevelAnalyticsBehaviour,
-                        IncreaseLevelBehaviour, ReloadLevelBehaviour, GameplayBehavioursController>(registry);
+                        IncreaseLevelBehaviour, ReloadLevelBehaviour, GameplayBehavioursController,
+                        PlayerCombatController, AssetsPreloader>(registry);
 }
 
 }  // namespace Implementations::Gameplay
