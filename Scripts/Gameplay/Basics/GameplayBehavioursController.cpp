@@ -7,6 +7,7 @@
 #include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/Waits.h"
 #include "Events/Specifics/GameEvents.h"
+#include "Gameplay/Specifics/Events/LevelEvents.h"
 
 namespace Implementations::Gameplay {
 namespace {
@@ -23,13 +24,15 @@ void ReadList(Engine::JsonArchive& archive, std::string_view name, GameplayBehav
 
 GameplayBehavioursController::GameplayBehavioursController() : _state(std::make_shared<State>()) {}
 
-void GameplayBehavioursController::Construct(Engine::Resolver& resolver, Events::EventsManager& eventsManager) {
+void GameplayBehavioursController::Construct(Engine::Resolver& resolver,
+                                             std::shared_ptr<Events::EventsManager> eventsManager) {
   for (Behaviours* list : {&_state->start, &_state->base, &_state->win, &_state->lose}) {
     for (const auto& step : *list) {
       if (auto* injectable = dynamic_cast<Engine::IInjectable*>(step.get())) resolver.Inject(*injectable);
     }
   }
-  _eventsManager = &eventsManager;
+  _eventsManager = eventsManager;
+  _state->eventsManager = std::move(eventsManager);
 }
 
 void GameplayBehavioursController::OnEnable() {
@@ -108,7 +111,14 @@ Engine::Task<> GameplayBehavioursController::ExecuteBaseBehaviours(std::shared_p
 }
 
 Engine::Task<> GameplayBehavioursController::ExecuteFinishBehaviours(std::shared_ptr<State> state, bool won) {
-  for (const auto& step : won ? state->win : state->lose) co_await step->Execute(Engine::CancellationToken::None());
+  try {
+    for (const auto& step : won ? state->win : state->lose) co_await step->Execute(Engine::CancellationToken::None());
+  } catch (const Engine::OperationCanceled&) {
+  } catch (const std::exception& error) {
+    // The level is over all the same: the rest of the list is skipped, the end is announced.
+    Engine::Log::Error("The level's {} steps stopped: {}", won ? "win" : "lose", error.what());
+  }
+  if (state->eventsManager) state->eventsManager->Fire(LevelFinishedEvent{won});
 }
 
 void GameplayBehavioursController::GameWonHandler() { End(true); }

@@ -21,6 +21,8 @@ namespace Implementations::Gameplay {
 /// the win or the lose list, every step awaited in turn and every result ignored; a later
 /// end event is ignored, so a run ends once.
 ///
+/// When the end list is over, `LevelFinishedEvent` goes out on the bus.
+///
 /// A base pass in which no step waited yields one frame (with one warning), so a list
 /// without a delay cannot hold the frame loop. Disabling releases every step and cancels
 /// the level, so a base list never outlives its scene. The lists and the level's source
@@ -34,7 +36,7 @@ class GameplayBehavioursController : public Engine::Component, public Engine::In
   GameplayBehavioursController();
 
   /// Injects every step (start, base, win, lose list, each front to back) and keeps the bus.
-  void Construct(Engine::Resolver& resolver, Events::EventsManager& eventsManager);
+  void Construct(Engine::Resolver& resolver, std::shared_ptr<Events::EventsManager> eventsManager);
 
   /// Subscribes to `GameLostEvent`, then to `GameWonEvent`.
   void OnEnable() override;
@@ -64,6 +66,8 @@ class GameplayBehavioursController : public Engine::Component, public Engine::In
     Behaviours win;
     Behaviours lose;
     Engine::CancellationSource source;
+    // Shared: the root scope may end before the level scene does (at quit).
+    std::shared_ptr<Events::EventsManager> eventsManager;
     bool ended = false;
     bool warnedOfSynchronousPass = false;
   };
@@ -78,7 +82,7 @@ class GameplayBehavioursController : public Engine::Component, public Engine::In
   void End(bool won);
 
   std::shared_ptr<State> _state;
-  Events::EventsManager* _eventsManager = nullptr;  // the root scope's, outlives the level
+  std::shared_ptr<Events::EventsManager> _eventsManager;
   bool _subscribed = false;
 };
 

@@ -6,6 +6,7 @@
 #include "Gameplay/Installers/AnalyticsServiceInstaller.h"
 #include "Gameplay/Installers/GameplayManagerInstaller.h"
 #include "Gameplay/Installers/GameplayTypes.h"
+#include "Gameplay/Installers/LevelRunDirectorInstaller.h"
 #include "Gameplay/Specifics/Behaviours/ActivateSceneObjectsBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/DelayBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/EndGameplayBehaviour.h"
@@ -17,17 +18,18 @@
 #include "Gameplay/Specifics/Behaviours/WaitGameplayStartBehaviour.h"
 #include "Gameplay/Specifics/Configs/SpawnConfig.h"
 #include "Gameplay/Specifics/Player/PlayerCombatController.h"
+#include "Gameplay/Specifics/Player/PlayerWeaponSpawner.h"
 #include "Gameplay/Specifics/Preloading/AssetsPreloader.h"
 
 namespace Implementations::Gameplay {
 
 void RegisterLevelRunTypes(Engine::TypeRegistry& registry) {
   RegisterGameplayTypes(registry);
-  Engine::RegisterTypes<GameplayManagerInstaller, AnalyticsServiceInstaller, SpawnConfig, IGameplayBehaviour,
+  Engine::RegisterTypes<GameplayManagerInstaller, AnalyticsServiceInstaller, LevelRunDirectorInstaller, SpawnConfig, IGameplayBehaviour,
                         ActivateSceneObjectsBehaviour, DelayBehaviour, StartGameplayBehaviour, EndGameplayBehaviour,
                         WaitGameplayStartBehaviour, ResetDpsBehaviour, StartLevelAnalyticsBehaviour,
                         IncreaseLevelBehaviour, ReloadLevelBehaviour, GameplayBehavioursController,
-                        PlayerCombatController, AssetsPreloader>(registry);
+                        PlayerCombatController, PlayerWeaponSpawner, AssetsPreloader>(registry);
 }
 
 }  // namespace Implementations::Gameplay

@@ -92,7 +92,7 @@ TEST_F(StepsTest, StartAndEndStepsDriveTheRunAndTheClock) {
 
 TEST_F(StepsTest, WaitForTheRunEndsAtOnceWhenActiveElseAfterTheStartOrByRelease) {
   WaitGameplayStartBehaviour wait;
-  wait.Construct(gameplay);
+  wait.Construct(std::shared_ptr<GameplayManager>(&gameplay, [](auto*) {}));
 
   const auto early = wait.Execute({});
   loop.RunVirtualFrames(3);

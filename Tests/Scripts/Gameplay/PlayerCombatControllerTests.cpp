@@ -61,7 +61,8 @@ struct PlayerWorld {
     controller.SetUnit(&unit);
     controller.SetBody(&playerObject.GetTransform());
     controller.SetEpsilonDotProduct(0.95f);
-    controller.Construct(unitsManager, events, gameplay);
+    controller.Construct(unitsManager, std::shared_ptr<Events::EventsManager>(&events, [](auto*) {}),
+                         std::shared_ptr<Gameplay::GameplayManager>(&gameplay, [](auto*) {}));
     events.SubscribeWithoutArgument<Events::GameLostEvent>([this] { ++losses; });
     playerObject.SetActive(true);
   }
@@ -142,7 +143,9 @@ TEST(PlayerCombatController, ATargetBehindIsFiredAtOnlyOnceTheTurnFacesIt) {
     const bool facedBefore = w.controller.IsTurnedTowardsTarget();
     w.world.Step();
     ++frames;
-    if (w.Uses() > 0) EXPECT_TRUE(w.controller.IsTurnedTowardsTarget());
+    if (w.Uses() > 0) {
+      EXPECT_TRUE(w.controller.IsTurnedTowardsTarget());
+    }
     EXPECT_FALSE(facedBefore);
   }
   EXPECT_GT(frames, 10);

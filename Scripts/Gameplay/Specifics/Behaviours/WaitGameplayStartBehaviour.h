@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
@@ -19,14 +20,14 @@ class WaitGameplayStartBehaviour : public IGameplayBehaviour, public Engine::Inj
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.WaitGameplayStartBehaviour, Game";
   using RegisteredBases = Engine::BasesOf<WaitGameplayStartBehaviour, IGameplayBehaviour>;
 
-  void Construct(GameplayManager& gameplayManager) { _gameplayManager = &gameplayManager; }
+  void Construct(std::shared_ptr<GameplayManager> gameplayManager) { _gameplayManager = std::move(gameplayManager); }
 
   Engine::Task<bool> Execute(Engine::CancellationToken token) override;
   /// Clears the started flag, cancels a pending wait and stops listening.
   void Release() override;
 
  private:
-  GameplayManager* _gameplayManager = nullptr;
+  std::shared_ptr<GameplayManager> _gameplayManager;  // shared: released after the root scope at quit
   bool _isGameplayStarted = false;
   Engine::CancellationSource _cancellationTokenSource;
   Engine::SubscriptionToken _subscription;

@@ -41,11 +41,12 @@ bool IsDeathMarker(const std::shared_ptr<Fundamentals::ITag>& tag,
 
 }  // namespace
 
-void PlayerCombatController::Construct(Units::UnitsManager& unitsManager, Events::EventsManager& eventsManager,
-                                       GameplayManager& gameplayManager) {
+void PlayerCombatController::Construct(Units::UnitsManager& unitsManager,
+                                       std::shared_ptr<Events::EventsManager> eventsManager,
+                                       std::shared_ptr<GameplayManager> gameplayManager) {
   _unitsManager = &unitsManager;
-  _eventsManager = &eventsManager;
-  _gameplayManager = &gameplayManager;
+  _eventsManager = std::move(eventsManager);
+  _gameplayManager = std::move(gameplayManager);
 }
 
 void PlayerCombatController::Awake() { ApplyUnitDataNextFrame().Forget(); }

@@ -40,8 +40,8 @@ class PlayerCombatController : public Engine::Component, public Engine::Injectab
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.PlayerCombatController, Game";
   using RegisteredBases = Engine::BasesOf<PlayerCombatController, Engine::Component>;
 
-  void Construct(Units::UnitsManager& unitsManager, Events::EventsManager& eventsManager,
-                 GameplayManager& gameplayManager);
+  void Construct(Units::UnitsManager& unitsManager, std::shared_ptr<Events::EventsManager> eventsManager,
+                 std::shared_ptr<GameplayManager> gameplayManager);
 
   /// Waits one frame, then applies the unit data named by the unit's `UnitAttribute`.
   void Awake() override;
@@ -85,9 +85,10 @@ class PlayerCombatController : public Engine::Component, public Engine::Injectab
   Engine::ComponentHandle<Combat::CombatTargetController> _combatTargetController;
   float _epsilonDotProduct = 0.0f;
 
-  Units::UnitsManager* _unitsManager = nullptr;  // root-scope services, outlive the level
-  Events::EventsManager* _eventsManager = nullptr;
-  GameplayManager* _gameplayManager = nullptr;
+  Units::UnitsManager* _unitsManager = nullptr;  // read only one frame after waking
+  // Shared: the root scope may end before the level scene does (at quit).
+  std::shared_ptr<Events::EventsManager> _eventsManager;
+  std::shared_ptr<GameplayManager> _gameplayManager;
 
   float _rotationDelayTimer = 0.0f;
   bool _rotationDelayed = false;
