@@ -17,6 +17,7 @@
 #include "Gameplay/Specifics/Behaviours/StartLevelAnalyticsBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/WaitGameplayStartBehaviour.h"
 #include "Gameplay/Specifics/Configs/SpawnConfig.h"
+#include "Gameplay/Specifics/Player/DeviceRotator.h"
 #include "Gameplay/Specifics/Player/PlayerCombatController.h"
 #include "Gameplay/Specifics/Player/PlayerWeaponSpawner.h"
 #include "Gameplay/Specifics/Preloading/AssetsPreloader.h"
@@ -29,7 +30,7 @@ void RegisterLevelRunTypes(Engine::TypeRegistry& registry) {
                         ActivateSceneObjectsBehaviour, DelayBehaviour, StartGameplayBehaviour, EndGameplayBehaviour,
                         WaitGameplayStartBehaviour, ResetDpsBehaviour, StartLevelAnalyticsBehaviour,
                         IncreaseLevelBehaviour, ReloadLevelBehaviour, GameplayBehavioursController,
-                        PlayerCombatController, PlayerWeaponSpawner, AssetsPreloader>(registry);
+                        PlayerCombatController, PlayerWeaponSpawner, DeviceRotator, AssetsPreloader>(registry);
 }
 
 }  // namespace Implementations::Gameplay
