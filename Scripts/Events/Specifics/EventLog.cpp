@@ -44,9 +44,10 @@ EventLog::EventLog(std::ostream& out) : _out(&out) {
   Describe<OnLevelUpScreenClosed>("OnLevelUpScreenClosed", none);
   Describe<SupportCardUpgradeClosedEvent>("SupportCardUpgradeClosedEvent", none);
   Describe<TakeCaseEvent>("TakeCaseEvent", none);
-  Describe<TutorialObjectHighlightReset>(
-      "TutorialObjectHighlightReset",
-      [](std::ostream& out, const TutorialObjectHighlightReset& e) { WriteObject(out, "Attributable", e.Attributable); });
+  Describe<TutorialObjectHighlightReset>("TutorialObjectHighlightReset",
+                                         [](std::ostream& out, const TutorialObjectHighlightReset& e) {
+                                           WriteObject(out, "Attributable", e.Attributable);
+                                         });
   Describe<TutorialObjectHighlighted>(
       "TutorialObjectHighlighted",
       [](std::ostream& out, const TutorialObjectHighlighted& e) { WriteObject(out, "Attributable", e.Attributable); });

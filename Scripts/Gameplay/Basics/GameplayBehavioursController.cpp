@@ -85,7 +85,7 @@ Engine::Task<> GameplayBehavioursController::ExecuteStartBehaviours(std::shared_
 }
 
 Engine::Task<> GameplayBehavioursController::ExecuteBaseBehaviours(std::shared_ptr<State> state,
-                                                                  Engine::CancellationToken token) {
+                                                                   Engine::CancellationToken token) {
   const Behaviours& list = state->base;
   bool waited = false;
   for (std::size_t i = 0; i < list.size();) {

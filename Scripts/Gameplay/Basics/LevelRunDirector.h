@@ -35,8 +35,8 @@ class LevelRunDirector : public Engine::IPostInitializable, public Engine::IDisp
   static constexpr int kUnknownLevelExitCode = 3;
 
   void Construct(Levels::LevelsManager& levelsManager, Loading::LoadingManager& loadingManager,
-                 Events::EventsManager& eventsManager, GameplayManager& gameplayManager,
-                 LevelRunRecord& record, Engine::Application& application);
+                 Events::EventsManager& eventsManager, GameplayManager& gameplayManager, LevelRunRecord& record,
+                 Engine::Application& application);
 
   /// Reads the options: opens the event log, listens for level ends, starts the asked level.
   void PostInitialize() override;

@@ -26,11 +26,12 @@ namespace Implementations::Gameplay {
 
 void RegisterLevelRunTypes(Engine::TypeRegistry& registry) {
   RegisterGameplayTypes(registry);
-  Engine::RegisterTypes<GameplayManagerInstaller, AnalyticsServiceInstaller, LevelRunDirectorInstaller, SpawnConfig, IGameplayBehaviour,
-                        ActivateSceneObjectsBehaviour, DelayBehaviour, StartGameplayBehaviour, EndGameplayBehaviour,
-                        WaitGameplayStartBehaviour, ResetDpsBehaviour, StartLevelAnalyticsBehaviour,
-                        IncreaseLevelBehaviour, ReloadLevelBehaviour, GameplayBehavioursController,
-                        PlayerCombatController, PlayerWeaponSpawner, DeviceRotator, AssetsPreloader>(registry);
+  Engine::RegisterTypes<GameplayManagerInstaller, AnalyticsServiceInstaller, LevelRunDirectorInstaller, SpawnConfig,
+                        IGameplayBehaviour, ActivateSceneObjectsBehaviour, DelayBehaviour, StartGameplayBehaviour,
+                        EndGameplayBehaviour, WaitGameplayStartBehaviour, ResetDpsBehaviour,
+                        StartLevelAnalyticsBehaviour, IncreaseLevelBehaviour, ReloadLevelBehaviour,
+                        GameplayBehavioursController, PlayerCombatController, PlayerWeaponSpawner, DeviceRotator,
+                        AssetsPreloader>(registry);
 }
 
 }  // namespace Implementations::Gameplay

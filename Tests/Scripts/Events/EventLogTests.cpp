@@ -26,9 +26,8 @@ TEST(EventLog, WritesEveryFiredEventWithItsFrameClassAndFieldsInOrder) {
   EventsManager bus;
   std::ostringstream out;
   EventLog log(out);
-  log.Describe<ScoreEvent>("ScoreEvent", [](std::ostream& o, const ScoreEvent& e) {
-    o << " Points=" << e.Points << " Bonus=" << e.Bonus;
-  });
+  log.Describe<ScoreEvent>(
+      "ScoreEvent", [](std::ostream& o, const ScoreEvent& e) { o << " Points=" << e.Points << " Bonus=" << e.Bonus; });
   bus.SetObserver(&log);
   int heard = 0;
   bus.SubscribeWithoutArgument<GameWonEvent>([&] { ++heard; });

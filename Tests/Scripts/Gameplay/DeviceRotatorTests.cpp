@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"

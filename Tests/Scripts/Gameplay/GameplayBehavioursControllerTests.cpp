@@ -31,16 +31,29 @@ class RecordingStep : public IGameplayBehaviour {
  public:
   RecordingStep(Log& log, std::string name) : _log(&log), _name(std::move(name)) {}
 
-  RecordingStep& Frames(int frames) { _frames = frames; return *this; }
-  RecordingStep& Result(bool result) { _result = result; return *this; }
-  RecordingStep& Inner(std::shared_ptr<IGameplayBehaviour> inner) { _inner = std::move(inner); return *this; }
-  RecordingStep& Throws() { _throws = true; return *this; }
+  RecordingStep& Frames(int frames) {
+    _frames = frames;
+    return *this;
+  }
+  RecordingStep& Result(bool result) {
+    _result = result;
+    return *this;
+  }
+  RecordingStep& Inner(std::shared_ptr<IGameplayBehaviour> inner) {
+    _inner = std::move(inner);
+    return *this;
+  }
+  RecordingStep& Throws() {
+    _throws = true;
+    return *this;
+  }
 
   Engine::Task<bool> Execute(Engine::CancellationToken token) override {
     _log->push_back(_name);
     if (_throws) throw std::runtime_error(_name + " broke");
     if (_inner) co_await _inner->Execute(token);
-    for (int i = 0; i < _frames; ++i) co_await Engine::NextFrame(Engine::FramePhase::Update, Engine::CancellationToken::None());
+    for (int i = 0; i < _frames; ++i)
+      co_await Engine::NextFrame(Engine::FramePhase::Update, Engine::CancellationToken::None());
     _log->push_back(_name + " done");
     co_return _result;
   }
@@ -66,7 +79,9 @@ class PipelineTest : public testing::Test {
     controller = &object->AddComponent<GameplayBehavioursController>();
   }
 
-  std::shared_ptr<RecordingStep> Step(std::string name) { return std::make_shared<RecordingStep>(log, std::move(name)); }
+  std::shared_ptr<RecordingStep> Step(std::string name) {
+    return std::make_shared<RecordingStep>(log, std::move(name));
+  }
 
   /// Injects and enables the controller, as loading the level scene does.
   void Open() {
@@ -191,7 +206,7 @@ TEST_F(PipelineTest, DisablingReleasesEveryStepAndStopsTheBaseList) {
   EXPECT_EQ(log, (Log{"s released", "d released", "w released", "l released"}));
   EXPECT_TRUE(controller->LevelToken().IsCancellationRequested());
   loop.RunVirtualFrames(3);
-  EXPECT_EQ(CountOf("d"), 0);  // the running pass ended, no new one started
+  EXPECT_EQ(CountOf("d"), 0);           // the running pass ended, no new one started
   events.Fire(Events::GameWonEvent{});  // no longer subscribed
   EXPECT_EQ(CountOf("w"), 0);
 }

@@ -62,8 +62,10 @@ TEST_F(StepsTest, DelayWaitsInRealTimeWhateverTheTimeScale) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DelayBehaviour delay;
-    if (c.random) delay.SetRandomDelay(c.seconds, c.seconds);
-    else delay.SetDelay(c.seconds);
+    if (c.random)
+      delay.SetRandomDelay(c.seconds, c.seconds);
+    else
+      delay.SetDelay(c.seconds);
     Engine::Time::SetTimeScale(c.timeScale);
     Engine::CancellationSource level;
     const Engine::Task<bool> task = delay.Execute(level.Token());

@@ -109,8 +109,10 @@ TEST(LevelRunDirector, TheLevelsEndIsLoggedOnceItsEndListHasRunAndTheRunQuits) {
     ASSERT_TRUE(w.gameplay->IsGameplayStateActive());
     w.record.SetWavesReached(2);
     w.record.SetKills(9);
-    if (c.won) w.events->Fire(Events::GameWonEvent{});
-    else w.events->Fire(Events::GameLostEvent{});
+    if (c.won)
+      w.events->Fire(Events::GameWonEvent{});
+    else
+      w.events->Fire(Events::GameLostEvent{});
     w.app.Loop().RunVirtualFrames(20);
     EXPECT_FALSE(w.app.IsQuitRequested()) << "the end list is still waiting";
     EXPECT_FALSE(log.Contains(Engine::LogLevel::Info, "Level 1"));

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/geometric.hpp>
 
 #include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
@@ -77,7 +76,8 @@ struct PlayerWorld {
   bool Selected() const { return unit.ContainAttribute<EffectsTag, TargetSelectedAttribute>(); }
   std::size_t Refreshes() const { return unit.GetAttributes<EffectsTag, RefreshEffectAttribute>().size(); }
   void ClearMarkers() {
-    while (unit.ContainAttribute<EffectsTag, UseEffectAttribute>()) unit.RemoveAttribute<EffectsTag, UseEffectAttribute>();
+    while (unit.ContainAttribute<EffectsTag, UseEffectAttribute>())
+      unit.RemoveAttribute<EffectsTag, UseEffectAttribute>();
     while (unit.ContainAttribute<EffectsTag, RefreshEffectAttribute>())
       unit.RemoveAttribute<EffectsTag, RefreshEffectAttribute>();
   }

@@ -18,6 +18,7 @@ class EndGameplayBehaviour : public IGameplayBehaviour, public Engine::Injectabl
   void Construct(GameplayManager& gameplayManager) { _gameplayManager = &gameplayManager; }
 
   Engine::Task<bool> Execute(Engine::CancellationToken token) override;
+
  private:
   GameplayManager* _gameplayManager = nullptr;
 };

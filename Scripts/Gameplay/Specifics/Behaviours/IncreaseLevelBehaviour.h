@@ -4,8 +4,8 @@
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
-#include "Levels/Basics/LevelsManager.h"
 #include "Gameplay/Basics/IGameplayBehaviour.h"
+#include "Levels/Basics/LevelsManager.h"
 
 namespace Implementations::Gameplay {
 
@@ -18,6 +18,7 @@ class IncreaseLevelBehaviour : public IGameplayBehaviour, public Engine::Injecta
   void Construct(Levels::LevelsManager& levelsManager) { _levelsManager = &levelsManager; }
 
   Engine::Task<bool> Execute(Engine::CancellationToken token) override;
+
  private:
   Levels::LevelsManager* _levelsManager = nullptr;
 };

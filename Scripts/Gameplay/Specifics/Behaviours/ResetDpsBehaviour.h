@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "DpsManager/Basics/DpsManager.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Gameplay/Basics/IGameplayBehaviour.h"
 
@@ -18,6 +18,7 @@ class ResetDpsBehaviour : public IGameplayBehaviour, public Engine::Injectable<R
   void Construct(DpsManager::DpsManager& dpsManager) { _dpsManager = &dpsManager; }
 
   Engine::Task<bool> Execute(Engine::CancellationToken token) override;
+
  private:
   DpsManager::DpsManager* _dpsManager = nullptr;
 };

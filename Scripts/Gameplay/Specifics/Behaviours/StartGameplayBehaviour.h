@@ -18,6 +18,7 @@ class StartGameplayBehaviour : public IGameplayBehaviour, public Engine::Injecta
   void Construct(GameplayManager& gameplayManager) { _gameplayManager = &gameplayManager; }
 
   Engine::Task<bool> Execute(Engine::CancellationToken token) override;
+
  private:
   GameplayManager* _gameplayManager = nullptr;
 };

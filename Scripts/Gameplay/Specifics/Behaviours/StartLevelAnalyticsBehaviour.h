@@ -11,7 +11,8 @@
 namespace Implementations::Gameplay {
 
 /// Tells the analytics service that the current level started; completes at once.
-class StartLevelAnalyticsBehaviour : public IGameplayBehaviour, public Engine::Injectable<StartLevelAnalyticsBehaviour> {
+class StartLevelAnalyticsBehaviour : public IGameplayBehaviour,
+                                     public Engine::Injectable<StartLevelAnalyticsBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.StartLevelAnalyticsBehaviour, Game";
   using RegisteredBases = Engine::BasesOf<StartLevelAnalyticsBehaviour, IGameplayBehaviour>;

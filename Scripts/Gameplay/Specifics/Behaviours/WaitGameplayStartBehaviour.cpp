@@ -7,7 +7,8 @@ namespace Implementations::Gameplay {
 Engine::Task<bool> WaitGameplayStartBehaviour::Execute(Engine::CancellationToken) {
   if (_gameplayManager->IsGameplayStateActive()) co_return true;
   _cancellationTokenSource = Engine::CancellationSource();
-  if (!_subscription) _subscription = _gameplayManager->OnGameplayStart.Subscribe([this] { _isGameplayStarted = true; });
+  if (!_subscription)
+    _subscription = _gameplayManager->OnGameplayStart.Subscribe([this] { _isGameplayStarted = true; });
   co_await Engine::WaitUntil([this] { return _isGameplayStarted; }, _cancellationTokenSource.Token());
   co_return true;
 }

@@ -1,7 +1,6 @@
 #include "Gameplay/Specifics/Player/PlayerCombatController.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "Combat/Basics/ICombatTarget.h"
