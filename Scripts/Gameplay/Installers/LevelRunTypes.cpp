@@ -11,6 +11,7 @@
 #include "Gameplay/Specifics/Behaviours/DelayBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/EndGameplayBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/IncreaseLevelBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/LoadUIElementBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/ReloadLevelBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/ResetDpsBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/StartGameplayBehaviour.h"
@@ -30,8 +31,8 @@ void RegisterLevelRunTypes(Engine::TypeRegistry& registry) {
                         IGameplayBehaviour, ActivateSceneObjectsBehaviour, DelayBehaviour, StartGameplayBehaviour,
                         EndGameplayBehaviour, WaitGameplayStartBehaviour, ResetDpsBehaviour,
                         StartLevelAnalyticsBehaviour, IncreaseLevelBehaviour, ReloadLevelBehaviour,
-                        GameplayBehavioursController, PlayerCombatController, PlayerWeaponSpawner, DeviceRotator,
-                        AssetsPreloader>(registry);
+                        LoadUIElementBehaviour, GameplayBehavioursController, PlayerCombatController,
+                        PlayerWeaponSpawner, DeviceRotator, AssetsPreloader>(registry);
 }
 
 }  // namespace Implementations::Gameplay
