@@ -12,6 +12,7 @@
 #include "Gameplay/Specifics/Behaviours/EndGameplayBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/IncreaseLevelBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/LoadUIElementBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/PlayAudioBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/ReloadLevelBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/ResetDpsBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/StartGameplayBehaviour.h"
@@ -31,8 +32,8 @@ void RegisterLevelRunTypes(Engine::TypeRegistry& registry) {
                         IGameplayBehaviour, ActivateSceneObjectsBehaviour, DelayBehaviour, StartGameplayBehaviour,
                         EndGameplayBehaviour, WaitGameplayStartBehaviour, ResetDpsBehaviour,
                         StartLevelAnalyticsBehaviour, IncreaseLevelBehaviour, ReloadLevelBehaviour,
-                        LoadUIElementBehaviour, GameplayBehavioursController, PlayerCombatController,
-                        PlayerWeaponSpawner, DeviceRotator, AssetsPreloader>(registry);
+                        LoadUIElementBehaviour, PlayAudioBehaviour, GameplayBehavioursController,
+                        PlayerCombatController, PlayerWeaponSpawner, DeviceRotator, AssetsPreloader>(registry);
 }
 
 }  // namespace Implementations::Gameplay

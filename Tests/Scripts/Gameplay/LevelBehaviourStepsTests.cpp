@@ -4,6 +4,8 @@
 
 #include "Database/Basics/DatabaseManager.h"
 #include "DpsManager/Basics/DpsManager.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/FrameLoop.h"
@@ -15,6 +17,7 @@
 #include "Gameplay/Specifics/Behaviours/DelayBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/EndGameplayBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/IncreaseLevelBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/PlayAudioBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/ResetDpsBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/StartGameplayBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/StartLevelAnalyticsBehaviour.h"
@@ -156,6 +159,21 @@ TEST_F(StepsTest, LevelStepsReadAndRaiseTheCurrentLevel) {
   EXPECT_TRUE(started.Execute({}).Result());
   EXPECT_EQ(levels.CurrentLevel(), 2);
   EXPECT_EQ(analytics.Notifications(), (std::vector<AnalyticsService::Notification>{{.level = 1}, {.level = 2}}));
+}
+
+TEST_F(StepsTest, PlayAudioPlaysTheSourceAndReleaseStopsIt) {
+  Engine::SceneManager scenes(loop);
+  auto& source = scenes.CreateObject("Music").AddComponent<Engine::AudioSource>();
+  source.SetClip(std::make_shared<Engine::AudioClip>("Loop", 30.0f, "Audio/Loop.wav"));
+  PlayAudioBehaviour play;
+  play.SetAudioPlayer(&source);
+  EXPECT_TRUE(play.Execute({}).Result());
+  EXPECT_TRUE(source.IsPlaying());
+  play.Release();
+  EXPECT_FALSE(source.IsPlaying());
+  scenes.Destroy(source.GetGameObject());
+  EXPECT_TRUE(play.Execute({}).Result());  // a source that is gone is skipped
+  play.Release();
 }
 
 TEST_F(StepsTest, ResetDpsForgetsThePreviousRun) {
