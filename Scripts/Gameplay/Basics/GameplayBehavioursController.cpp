@@ -45,6 +45,9 @@ void GameplayBehavioursController::OnEnable() {
 void GameplayBehavioursController::Start() { RunLevel(_state).Forget(); }
 
 void GameplayBehavioursController::OnDisable() {
+  // The base list refers to this scene's objects: it must not go on once the scene goes.
+  // Cancelled first, as a release that ends a start step's wait resumes the level at once.
+  _state->source.Cancel();
   for (Behaviours* list : {&_state->start, &_state->base, &_state->win, &_state->lose}) {
     for (const auto& step : *list) step->Release();
   }
@@ -53,8 +56,6 @@ void GameplayBehavioursController::OnDisable() {
     _eventsManager->Unsubscribe<Events::GameWonEvent>(this, &GameplayBehavioursController::GameWonHandler);
     _subscribed = false;
   }
-  // The base list refers to this scene's objects: it must not go on once the scene goes.
-  _state->source.Cancel();
 }
 
 void GameplayBehavioursController::Serialize(Engine::JsonArchive& archive) {

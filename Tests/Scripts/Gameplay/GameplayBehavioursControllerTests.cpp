@@ -15,7 +15,9 @@
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Gameplay/Basics/GameplayBehavioursController.h"
+#include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Specifics/Behaviours/DelayBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/WaitGameplayStartBehaviour.h"
 
 using namespace Implementations;
 using Implementations::Gameplay::GameplayBehavioursController;
@@ -74,6 +76,7 @@ class PipelineTest : public testing::Test {
   PipelineTest() {
     Engine::ContainerBuilder builder;
     builder.RegisterInstance(events);
+    builder.RegisterInstance(gameplay);
     resolver = builder.Build();
     object = &scenes.CreateObject(Engine::ObjectDef{.name = "Level", .active = false});
     controller = &object->AddComponent<GameplayBehavioursController>();
@@ -101,6 +104,7 @@ class PipelineTest : public testing::Test {
 
   Log log;  // outlives the scene, whose steps write to it when released
   Events::EventsManager events;
+  std::shared_ptr<Gameplay::GameplayManager> gameplay = std::make_shared<Gameplay::GameplayManager>();
   std::unique_ptr<Engine::Resolver> resolver;
   Engine::FrameLoop loop;
   Engine::SceneManager scenes{loop};
@@ -209,6 +213,16 @@ TEST_F(PipelineTest, DisablingReleasesEveryStepAndStopsTheBaseList) {
   EXPECT_EQ(CountOf("d"), 0);           // the running pass ended, no new one started
   events.Fire(Events::GameWonEvent{});  // no longer subscribed
   EXPECT_EQ(CountOf("w"), 0);
+}
+
+TEST_F(PipelineTest, DisablingDuringAStartWaitEndsItWithoutStartingTheBaseList) {
+  controller->StartBehaviours() = {std::make_shared<Gameplay::WaitGameplayStartBehaviour>()};  // no run starts
+  controller->BaseBehaviours() = {Step("base")};
+  Open();
+  loop.RunVirtualFrames(3);
+  object->SetActive(false);  // releasing the wait resumes the level routine at once
+  loop.RunVirtualFrames(3);
+  EXPECT_EQ(CountOf("base"), 0);
 }
 
 TEST_F(PipelineTest, AFailingStartStepIsLoggedAndKeepsTheBaseListFromStarting) {
