@@ -28,6 +28,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
+#include "Gameplay/Basics/LevelRunOptions.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
   std::string windowSize = "540x960";
   std::string screenshot;
   std::string inputFile;
+  int level = 0;
+  std::string eventLog;
   cli.add_option("--frames", frames,
                  "Run this many frames, then quit (default: until stopped); on the virtual clock with --headless, "
                  "else on the real clock");
@@ -87,11 +90,17 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshot, "Write the last frame as a PNG file when the run ends");
   cli.add_option("--input", inputFile,
                  "Play timed pointer and key events from this file (lines of FRAME VERB ...; see the README)");
+  cli.add_option("--level", level,
+                 "Start level N directly after start-up; with --headless, quit once the level has ended")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--event-log", eventLog, "Write one line per event of the game's event bus to this file");
   CLI11_PARSE(cli, argc, argv);
   const int windowWidth = std::stoi(windowSize.substr(0, windowSize.find('x')));
   const int windowHeight = std::stoi(windowSize.substr(windowSize.find('x') + 1));
 
   Engine::Random::InitState(seed);
+  Implementations::Gameplay::LevelRunOptions::Current() = {
+      .level = level, .quitAtLevelEnd = headless && level > 0, .eventLogFile = eventLog};
   int exitCode = 0;
   try {
     Engine::Application app({.version = kVersion, .dataDir = dataDir});

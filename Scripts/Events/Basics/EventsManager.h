@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Events/Basics/IEventObserver.h"
 #include "Events/Basics/ReferenceEvent.h"
 #include "Events/Basics/Subscriber.h"
 
@@ -55,6 +56,11 @@ class EventsManager {
   template <class E>
   void Fire(E&& event);
 
+  /// Sets the one observer that sees every fired event first (null for none); the
+  /// caller keeps it alive while it is set.
+  void SetObserver(IEventObserver* observer) { _observer = observer; }
+  IEventObserver* Observer() const { return _observer; }
+
   /// Number of subscriptions of `T` (for diagnostics and tests).
   template <class T>
   std::size_t SubscriberCount() const;
@@ -75,6 +81,7 @@ class EventsManager {
 
   std::unordered_map<std::type_index, List> _eventsDictionary;
   std::uint64_t _lastToken = 0;
+  IEventObserver* _observer = nullptr;
 };
 
 template <class T, class C, class M>
@@ -178,6 +185,7 @@ void EventsManager::Unsubscribe(Engine::SubscriptionToken token) {
 template <class E>
 void EventsManager::Fire(E&& event) {
   using T = std::remove_cvref_t<E>;
+  if (_observer) _observer->OnEventFired(typeid(T), static_cast<const void*>(&event));
   auto found = _eventsDictionary.find(typeid(T));
   if (found == _eventsDictionary.end()) return;
   const List snapshot = found->second;

@@ -32,12 +32,9 @@ TEST_F(GameplayClockTest, CountsScaledTimeAndStandsStillWhilePausedOrFrozen) {
     float expected;  // seconds counted over two real seconds
   };
   const Case cases[] = {
-      {"time scale 1", 1.0f, false, false, 2.0f},
-      {"time scale 1.5", 1.5f, false, false, 3.0f},
-      {"time scale 0", 0.0f, false, false, 0.0f},
-      {"frozen", 1.0f, false, true, 0.0f},
-      {"paused", 1.5f, true, false, 0.0f},
-      {"paused and frozen", 1.0f, true, true, 0.0f},
+      {"time scale 1", 1.0f, false, false, 2.0f}, {"time scale 1.5", 1.5f, false, false, 3.0f},
+      {"time scale 0", 0.0f, false, false, 0.0f}, {"frozen", 1.0f, false, true, 0.0f},
+      {"paused", 1.5f, true, false, 0.0f},        {"paused and frozen", 1.0f, true, true, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,7 +135,8 @@ TEST(GameplayClock, ALoopEndedWithItsFrameLoopDoesNotBlockTheNextRun) {
 TEST_F(GameplayClockTest, ManagerStartsAndEndsTheRunAndTheClock) {
   GameplayManager manager;
   std::vector<const char*> raised;
-  manager.OnGameplayStart.Subscribe([&] { raised.push_back(manager.IsGameplayStateActive() ? "start, active" : "start"); });
+  manager.OnGameplayStart.Subscribe(
+      [&] { raised.push_back(manager.IsGameplayStateActive() ? "start, active" : "start"); });
   manager.OnGameplayEnd.Subscribe([&] { raised.push_back(manager.IsGameplayStateActive() ? "end, active" : "end"); });
 
   manager.StartGameplay();

@@ -31,8 +31,7 @@ TEST(WaveRecords, CountWavesAndEveryEntrysUnits) {
       {"an entry at its default count", R"({"_spawnData": [{"_unitType": "Melee Enemy"}]})", 1, 1},
       {"counts 3 and 2 in one wave",
        R"({"_spawnData": [{"_unitType": "A", "_unitCount": 3}, {"_unitType": "B", "_unitCount": 2}]})", 1, 5},
-      {"two waves, one empty",
-       R"({"_spawnData": [{"_unitType": "A", "_unitCount": 4}]}, {"_isBossWave": true})", 2, 4},
+      {"two waves, one empty", R"({"_spawnData": [{"_unitType": "A", "_unitCount": 4}]}, {"_isBossWave": true})", 2, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "Engine/Serialization/ISerializable.h"
 

@@ -1,0 +1,97 @@
+#include "Gameplay/Basics/LevelRunDirector.h"
+
+#include <exception>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Tasks/OperationCanceled.h"
+#include "Engine/Tasks/Waits.h"
+#include "Engine/Time/Time.h"
+#include "Gameplay/Basics/GameplayTimeTracker.h"
+#include "Gameplay/Specifics/Events/LevelEvents.h"
+
+namespace Implementations::Gameplay {
+
+void LevelRunDirector::Construct(Levels::LevelsManager& levelsManager, Loading::LoadingManager& loadingManager,
+                                 Events::EventsManager& eventsManager, GameplayManager& gameplayManager,
+                                 LevelRunRecord& record, Engine::Application& application) {
+  _levelsManager = &levelsManager;
+  _loadingManager = &loadingManager;
+  _eventsManager = &eventsManager;
+  _gameplayManager = &gameplayManager;
+  _record = &record;
+  _application = &application;
+}
+
+void LevelRunDirector::PostInitialize() {
+  const LevelRunOptions options = _options.value_or(LevelRunOptions::Current());
+  _quitAtLevelEnd = options.quitAtLevelEnd;
+  if (!options.eventLogFile.empty()) {
+    _eventFile.open(options.eventLogFile, std::ios::out | std::ios::trunc);
+    if (!_eventFile) {
+      Engine::Log::Error("Cannot write the event log {}: the run goes on without it", options.eventLogFile);
+    } else {
+      _eventLog = std::make_unique<Events::EventLog>(_eventFile);
+      _eventLog->Describe<LevelFinishedEvent>(
+          "LevelFinishedEvent", [](std::ostream& out, const LevelFinishedEvent& e) { out << " Won=" << e.Won; });
+      _eventsManager->SetObserver(_eventLog.get());
+    }
+  }
+  _startToken = _gameplayManager->OnGameplayStart.Subscribe([this] { OnGameplayStarted(); });
+  _finishedToken =
+      _eventsManager->Subscribe<LevelFinishedEvent>([this](LevelFinishedEvent& event) { OnLevelFinished(event.Won); });
+  if (options.level > 0) StartLevel(options.level).Forget();
+}
+
+void LevelRunDirector::Dispose() {
+  _lifetime.Cancel();
+  if (_eventsManager) {
+    if (_eventLog && _eventsManager->Observer() == _eventLog.get()) _eventsManager->SetObserver(nullptr);
+    _eventsManager->Unsubscribe<LevelFinishedEvent>(_finishedToken);
+  }
+  if (_gameplayManager) _gameplayManager->OnGameplayStart.Unsubscribe(_startToken);
+  _eventLog.reset();
+  if (_eventFile.is_open()) _eventFile.close();
+}
+
+Engine::Task<> LevelRunDirector::StartLevel(int level) {
+  // The start-up's own scenes come first; then the level replaces them as a menu choice would.
+  const Engine::Task<> startUp = _loadingManager->StartUpFlow();
+  if (startUp.IsValid()) {
+    try {
+      co_await startUp;
+    } catch (const Engine::OperationCanceled&) {
+      throw;
+    } catch (const std::exception&) {
+      // The start-up reports its own failure; the level is still tried.
+    }
+  }
+  co_await Engine::WaitUntil([this] { return !_loadingManager->IsLoading(); }, _lifetime.Token());
+  if (!_levelsManager->GetLeveData(level)) {
+    Engine::Log::Error("There is no level {} to start: the levels config has {} basic levels", level,
+                       _levelsManager->GetBasicsLevelsCount());
+    if (_quitAtLevelEnd) _application->RequestQuit(kUnknownLevelExitCode);
+    co_return;
+  }
+  Engine::Log::Info("Starting level {}", level);
+  _levelsManager->SelectLevel(level);
+  _loadingManager->LoadGameplay();
+}
+
+void LevelRunDirector::OnGameplayStarted() {
+  _playedLevel = _levelsManager->CurrentLevel();
+  _record->Reset();
+  _startGameSeconds = Engine::Time::UnscaledTimeSinceStart();
+  _startWall = std::chrono::steady_clock::now();
+}
+
+void LevelRunDirector::OnLevelFinished(bool won) {
+  const double simulated = Engine::Time::UnscaledTimeSinceStart() - _startGameSeconds;
+  const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - _startWall).count();
+  const double speed = real > 0.0 ? simulated / real : 0.0;
+  Engine::Log::Info("Level {} {}: waves reached {}, kills {}, game time {:.2f} s, {:.1f} times faster than real time",
+                    _playedLevel, won ? "won" : "lost", _record->WavesReached(), _record->Kills(),
+                    GameplayTimeTracker::Instance().GameplayTime(), speed);
+  if (_quitAtLevelEnd) _application->RequestQuit(0);
+}
+
+}  // namespace Implementations::Gameplay

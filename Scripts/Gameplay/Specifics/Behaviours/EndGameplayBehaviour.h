@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+#include "Engine/Injection/Injectable.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Gameplay/Basics/IGameplayBehaviour.h"
+
+namespace Implementations::Gameplay {
+
+/// Ends the run (`GameplayManager::EndGameplay`): the level clock stops; completes at once.
+class EndGameplayBehaviour : public IGameplayBehaviour, public Engine::Injectable<EndGameplayBehaviour> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Gameplay.EndGameplayBehaviour, Game";
+  using RegisteredBases = Engine::BasesOf<EndGameplayBehaviour, IGameplayBehaviour>;
+
+  void Construct(GameplayManager& gameplayManager) { _gameplayManager = &gameplayManager; }
+
+  Engine::Task<bool> Execute(Engine::CancellationToken token) override;
+
+ private:
+  GameplayManager* _gameplayManager = nullptr;
+};
+
+}  // namespace Implementations::Gameplay

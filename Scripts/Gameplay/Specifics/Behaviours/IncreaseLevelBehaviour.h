@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+#include "Engine/Injection/Injectable.h"
+#include "Gameplay/Basics/IGameplayBehaviour.h"
+#include "Levels/Basics/LevelsManager.h"
+
+namespace Implementations::Gameplay {
+
+/// Raises the current level number by one; completes at once. Steps after it read the next level.
+class IncreaseLevelBehaviour : public IGameplayBehaviour, public Engine::Injectable<IncreaseLevelBehaviour> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Gameplay.IncreaseLevelBehaviour, Game";
+  using RegisteredBases = Engine::BasesOf<IncreaseLevelBehaviour, IGameplayBehaviour>;
+
+  void Construct(Levels::LevelsManager& levelsManager) { _levelsManager = &levelsManager; }
+
+  Engine::Task<bool> Execute(Engine::CancellationToken token) override;
+
+ private:
+  Levels::LevelsManager* _levelsManager = nullptr;
+};
+
+}  // namespace Implementations::Gameplay

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+#include "Engine/Injection/Injectable.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Gameplay/Basics/IGameplayBehaviour.h"
+
+namespace Implementations::Gameplay {
+
+/// Starts the run (`GameplayManager::StartGameplay`); completes at once.
+class StartGameplayBehaviour : public IGameplayBehaviour, public Engine::Injectable<StartGameplayBehaviour> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Gameplay.StartGameplayBehaviour, Game";
+  using RegisteredBases = Engine::BasesOf<StartGameplayBehaviour, IGameplayBehaviour>;
+
+  void Construct(GameplayManager& gameplayManager) { _gameplayManager = &gameplayManager; }
+
+  Engine::Task<bool> Execute(Engine::CancellationToken token) override;
+
+ private:
+  GameplayManager* _gameplayManager = nullptr;
+};
+
+}  // namespace Implementations::Gameplay

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+#include "Engine/Injection/Injectable.h"
+#include "Gameplay/Basics/AnalyticsService.h"
+#include "Gameplay/Basics/IGameplayBehaviour.h"
+#include "Levels/Basics/LevelsManager.h"
+
+namespace Implementations::Gameplay {
+
+/// Tells the analytics service that the current level started; completes at once.
+class StartLevelAnalyticsBehaviour : public IGameplayBehaviour,
+                                     public Engine::Injectable<StartLevelAnalyticsBehaviour> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Gameplay.StartLevelAnalyticsBehaviour, Game";
+  using RegisteredBases = Engine::BasesOf<StartLevelAnalyticsBehaviour, IGameplayBehaviour>;
+
+  void Construct(Levels::LevelsManager& levelsManager, AnalyticsService& analytics) {
+    _levelsManager = &levelsManager;
+    _analytics = &analytics;
+  }
+
+  Engine::Task<bool> Execute(Engine::CancellationToken token) override;
+
+ private:
+  Levels::LevelsManager* _levelsManager = nullptr;
+  AnalyticsService* _analytics = nullptr;
+};
+
+}  // namespace Implementations::Gameplay
