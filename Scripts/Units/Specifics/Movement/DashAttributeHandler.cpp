@@ -4,7 +4,6 @@
 
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/GameplayPositions.h"
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Navigation/NavMeshAgent.h"
@@ -16,7 +15,6 @@
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/Movement/Detail/MoveTargetSampling.h"
 #include "Units/Specifics/Movement/MovePointAttributeHandler.h"
@@ -51,18 +49,7 @@ void DashAttributeHandler::OnEnable() {
   AttributeHandler::OnEnable();
   Fundamentals::IAttributable* unit = GetAttributable();
   if (unit == nullptr) return;
-  _movePositionAttribute = unit->GetAttribute<Gameplay::VariablesTag, Combat::MovePositionAttribute>();
-  _movementSpeedAttribute = unit->GetAttribute<Equipments::CharacteristicsTag, Combat::MovementSpeedAttribute>();
-  if (_movePositionAttribute)
-    _positionToken = _movePositionAttribute->OnChanged.Subscribe([this](Fundamentals::IAttribute&) { Move(); }, Liveness());
-  if (_movementSpeedAttribute) {
-    if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetSpeed(_movementSpeedAttribute->Value());
-    _speedToken = _movementSpeedAttribute->OnChanged.Subscribe(
-        [this](Fundamentals::IAttribute&) {
-          if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetSpeed(_movementSpeedAttribute->Value());
-        },
-        Liveness());
-  }
+  _links.Link(*unit, _navigationAgent, [this] { Move(); }, Liveness(), false);
   Move();
 }
 
@@ -70,12 +57,7 @@ void DashAttributeHandler::OnDisable() {
   AttributeHandler::OnDisable();
   EndMove();
   HideArrow();
-  if (_movePositionAttribute) _movePositionAttribute->OnChanged.Unsubscribe(_positionToken);
-  if (_movementSpeedAttribute) _movementSpeedAttribute->OnChanged.Unsubscribe(_speedToken);
-  _movePositionAttribute.reset();
-  _movementSpeedAttribute.reset();
-  _positionToken = {};
-  _speedToken = {};
+  _links.Unlink();
   // A unit back from its pool walks again until its next dash.
   _isDashing = false;
   if (MovePointAttributeHandler* mover = _movePointAttributeHandler.Get()) mover->Activate();
@@ -125,7 +107,7 @@ void DashAttributeHandler::HideArrow() {
 }
 
 void DashAttributeHandler::Move() {
-  if (!_isDashing || !_movePositionAttribute) return;
+  if (!_isDashing || !_links.MovePosition()) return;
   EndMove();
   DashFlow(_move.Token()).Forget();
 }
@@ -135,7 +117,7 @@ Engine::Task<> DashAttributeHandler::DashFlow(Engine::CancellationToken token) {
   if (agent == nullptr) co_return;
   agent->SetEnabled(true);
   if (Engine::Animator* animator = _animationsController.Get()) animator->SetBool("Dash", true);
-  const glm::vec3 target = Detail::SampleMoveTarget(*agent, _movePositionAttribute->Value()).point;
+  const glm::vec3 target = Detail::SampleMoveTarget(*agent, _links.MovePosition()->Value()).point;
 
   if (glm::distance(agent->GetGameObject().GetTransform().Position(), target) <= _stopDistance) {
     if (agent->IsOnNavMesh()) {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/Event.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
+#include "Units/Specifics/Movement/Detail/MoveAttributeLinks.h"
 
 namespace Engine {
 class Animator;
@@ -16,11 +16,6 @@ class Image;
 class NavMeshAgent;
 class Sequence;
 }  // namespace Engine
-
-namespace Implementations::Combat {
-class MovePositionAttribute;
-class MovementSpeedAttribute;
-}  // namespace Implementations::Combat
 
 namespace Implementations::Units {
 
@@ -85,10 +80,7 @@ class DashAttributeHandler : public Fundamentals::AttributeHandler {
   float _velocityModifier = 1.0f;
   float _fillAmountDuration = 0.5f;  // seconds
   float _fillAmountDelay = 0.2f;     // seconds
-  std::shared_ptr<Combat::MovePositionAttribute> _movePositionAttribute;
-  std::shared_ptr<Combat::MovementSpeedAttribute> _movementSpeedAttribute;
-  Engine::SubscriptionToken _positionToken;
-  Engine::SubscriptionToken _speedToken;
+  Detail::MoveAttributeLinks _links;
   Engine::CancellationSource _move;  // ends the dash move in flight
   std::shared_ptr<Engine::Sequence> _arrowSequence;
   bool _isDashing = false;

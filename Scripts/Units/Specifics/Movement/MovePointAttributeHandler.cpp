@@ -4,7 +4,6 @@
 
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/GameplayPositions.h"
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Navigation/NavMeshAgent.h"
@@ -12,7 +11,6 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/Movement/Detail/MoveTargetSampling.h"
 #include "Units/Specifics/Movement/Detail/RunningCount.h"
@@ -41,30 +39,15 @@ void MovePointAttributeHandler::OnEnable() {
   AttributeHandler::OnEnable();
   Fundamentals::IAttributable* unit = GetAttributable();
   if (unit == nullptr) return;
-  _movePositionAttribute = unit->GetAttribute<Gameplay::VariablesTag, Combat::MovePositionAttribute>();
-  _movementSpeedAttribute = unit->GetAttribute<Equipments::CharacteristicsTag, Combat::MovementSpeedAttribute>();
-  if (!_movePositionAttribute) return;  // idle until the next enable
-  _positionToken = _movePositionAttribute->OnChanged.Subscribe([this](Fundamentals::IAttribute&) { Move(); }, Liveness());
-  if (_movementSpeedAttribute) {
-    if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetSpeed(_movementSpeedAttribute->Value());
-    _speedToken = _movementSpeedAttribute->OnChanged.Subscribe(
-        [this](Fundamentals::IAttribute&) {
-          if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetSpeed(_movementSpeedAttribute->Value());
-        },
-        Liveness());
-  }
+  // Without a move position the mover idles until the next enable.
+  if (!_links.Link(*unit, _navigationAgent, [this] { Move(); }, Liveness(), true)) return;
   if (_moveOnEnable) Move();
 }
 
 void MovePointAttributeHandler::OnDisable() {
   AttributeHandler::OnDisable();
   EndMove();
-  if (_movePositionAttribute) _movePositionAttribute->OnChanged.Unsubscribe(_positionToken);
-  if (_movementSpeedAttribute) _movementSpeedAttribute->OnChanged.Unsubscribe(_speedToken);
-  _movePositionAttribute.reset();
-  _movementSpeedAttribute.reset();
-  _positionToken = {};
-  _speedToken = {};
+  _links.Unlink();
 }
 
 void MovePointAttributeHandler::OnDestroy() { EndMove(); }
@@ -76,7 +59,7 @@ void MovePointAttributeHandler::EndMove() {
 }
 
 void MovePointAttributeHandler::Move() {
-  if (!_movePositionAttribute) return;
+  if (!_links.MovePosition()) return;
   EndMove();
   MoveFlow(_move.Token()).Forget();
 }
@@ -86,7 +69,7 @@ Engine::Task<> MovePointAttributeHandler::MoveFlow(Engine::CancellationToken tok
   if (Engine::Animator* animator = _animationsController.Get()) animator->SetBool("Move", true);
   Engine::NavMeshAgent* agent = _navigationAgent.Get();
   if (agent == nullptr) co_return;
-  const glm::vec3 target = Detail::SampleMoveTarget(*agent, _movePositionAttribute->Value()).point;
+  const glm::vec3 target = Detail::SampleMoveTarget(*agent, _links.MovePosition()->Value()).point;
 
   _destination.reset();
   if (glm::distance(agent->GetGameObject().GetTransform().Position(), target) <= _stopDistance) {

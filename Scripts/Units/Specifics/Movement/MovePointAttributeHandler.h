@@ -5,21 +5,16 @@
 #include <optional>
 #include <string_view>
 
-#include "Engine/Core/Event.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
+#include "Units/Specifics/Movement/Detail/MoveAttributeLinks.h"
 
 namespace Engine {
 class Animator;
 class NavMeshAgent;
 }  // namespace Engine
-
-namespace Implementations::Combat {
-class MovePositionAttribute;
-class MovementSpeedAttribute;
-}  // namespace Implementations::Combat
 
 namespace Implementations::Units {
 
@@ -79,10 +74,7 @@ class MovePointAttributeHandler : public Fundamentals::AttributeHandler {
   float _stopDistance = 0.1f;  // metres
   float _velocityModifier = 1.0f;
   bool _moveOnEnable = true;
-  std::shared_ptr<Combat::MovePositionAttribute> _movePositionAttribute;
-  std::shared_ptr<Combat::MovementSpeedAttribute> _movementSpeedAttribute;
-  Engine::SubscriptionToken _positionToken;
-  Engine::SubscriptionToken _speedToken;
+  Detail::MoveAttributeLinks _links;
   Engine::CancellationSource _move;  // ends the move in flight
   int _runningMoves = 0;
   std::optional<glm::vec3> _destination;  // the mesh point the agent heads for, until it arrives

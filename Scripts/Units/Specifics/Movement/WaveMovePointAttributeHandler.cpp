@@ -8,7 +8,6 @@
 
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/GameplayPositions.h"
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
@@ -19,7 +18,6 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/Movement/Detail/MoveTargetSampling.h"
 
@@ -58,18 +56,8 @@ void WaveMovePointAttributeHandler::OnEnable() {
   AttributeHandler::OnEnable();
   Fundamentals::IAttributable* unit = GetAttributable();
   if (unit == nullptr) return;
-  _movePositionAttribute = unit->GetAttribute<Gameplay::VariablesTag, Combat::MovePositionAttribute>();
-  _movementSpeedAttribute = unit->GetAttribute<Equipments::CharacteristicsTag, Combat::MovementSpeedAttribute>();
-  if (!_movePositionAttribute) return;  // idle until the next enable
-  _positionToken = _movePositionAttribute->OnChanged.Subscribe([this](Fundamentals::IAttribute&) { Move(); }, Liveness());
-  if (_movementSpeedAttribute) {
-    if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetSpeed(_movementSpeedAttribute->Value());
-    _speedToken = _movementSpeedAttribute->OnChanged.Subscribe(
-        [this](Fundamentals::IAttribute&) {
-          if (Engine::NavMeshAgent* agent = _navigationAgent.Get()) agent->SetSpeed(_movementSpeedAttribute->Value());
-        },
-        Liveness());
-  }
+  // Without a move position the mover idles until the next enable.
+  if (!_links.Link(*unit, _navigationAgent, [this] { Move(); }, Liveness(), true)) return;
   _sinOffset = Engine::Random::Range(0.0f, kMaxSinOffset);
   Move();
 }
@@ -77,12 +65,7 @@ void WaveMovePointAttributeHandler::OnEnable() {
 void WaveMovePointAttributeHandler::OnDisable() {
   AttributeHandler::OnDisable();
   EndWalk();
-  if (_movePositionAttribute) _movePositionAttribute->OnChanged.Unsubscribe(_positionToken);
-  if (_movementSpeedAttribute) _movementSpeedAttribute->OnChanged.Unsubscribe(_speedToken);
-  _movePositionAttribute.reset();
-  _movementSpeedAttribute.reset();
-  _positionToken = {};
-  _speedToken = {};
+  _links.Unlink();
 }
 
 void WaveMovePointAttributeHandler::OnDestroy() { EndWalk(); }
@@ -104,9 +87,9 @@ int WaveMovePointAttributeHandler::PointsCount() {
 void WaveMovePointAttributeHandler::Move() {
   Engine::NavMeshAgent* agent = _navigationAgent.Get();
   const Engine::NavigationSystem* navigation = Engine::NavigationSystem::Current();
-  if (agent == nullptr || navigation == nullptr || !agent->IsOnNavMesh() || !_movePositionAttribute) return;
+  if (agent == nullptr || navigation == nullptr || !agent->IsOnNavMesh() || !_links.MovePosition()) return;
   const glm::vec3 start = agent->GetGameObject().GetTransform().Position();
-  glm::vec3 target = _movePositionAttribute->Value();
+  glm::vec3 target = _links.MovePosition()->Value();
   const glm::vec3 offset = target - start;
   if (glm::dot(offset, offset) < 1e-10f) return;  // the walk under way goes on
 

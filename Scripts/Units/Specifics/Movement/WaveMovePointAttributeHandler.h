@@ -5,21 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/Event.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
+#include "Units/Specifics/Movement/Detail/MoveAttributeLinks.h"
 
 namespace Engine {
 class Animator;
 class NavMeshAgent;
 }  // namespace Engine
-
-namespace Implementations::Combat {
-class MovePositionAttribute;
-class MovementSpeedAttribute;
-}  // namespace Implementations::Combat
 
 namespace Implementations::Units {
 
@@ -83,10 +78,7 @@ class WaveMovePointAttributeHandler : public Fundamentals::AttributeHandler {
   int _pointsCount = 10;
   float _frequency = 1.0f;  // full periods over the walk
   float _amplitude = 2.0f;  // metres along world x
-  std::shared_ptr<Combat::MovePositionAttribute> _movePositionAttribute;
-  std::shared_ptr<Combat::MovementSpeedAttribute> _movementSpeedAttribute;
-  Engine::SubscriptionToken _positionToken;
-  Engine::SubscriptionToken _speedToken;
+  Detail::MoveAttributeLinks _links;
   Engine::CancellationSource _cancellationTokenSource;  // ends the walk under way
   std::vector<glm::vec3> _pathPoints;
   float _sinOffset = 0.0f;  // radians
