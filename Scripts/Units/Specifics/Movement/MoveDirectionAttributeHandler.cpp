@@ -18,7 +18,7 @@
 #include "Engine/Time/Time.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Units/Specifics/Movement/Detail/VelocityDecay.h"
+#include "Units/Specifics/Movement/Detail/DirectionStep.h"
 
 namespace Implementations::Units {
 
@@ -54,22 +54,20 @@ void MoveDirectionAttributeHandler::LateUpdate() {
   if (!IsActive() || agent == nullptr || !_moveDirectionAttribute) return;
   const float seconds = Engine::Time::DeltaTime();
   const float speed = _movementSpeedAttribute ? _movementSpeedAttribute->Value() : 0.0f;
-  const glm::vec3 direction = _moveDirectionAttribute->Value();
-  const float length = glm::length(direction);
-  if (length > 0.0f) {
-    Engine::Transform& transform = agent->GetGameObject().GetTransform();
-    const glm::vec3 offsetDegrees = _rotationOffsetAttribute ? _rotationOffsetAttribute->Value() : glm::vec3(0.0f);
-    const float rotationSpeed = _rotationSpeedAttribute ? _rotationSpeedAttribute->Value() : 0.0f;
-    const glm::quat target =
-        glm::quatLookAtLH(direction / length, glm::vec3(0, 1, 0)) * Engine::EulerAngles::ToRotation(offsetDegrees);
-    transform.SetRotation(glm::slerp(transform.Rotation(), target, std::clamp(rotationSpeed * seconds, 0.0f, 1.0f)));
-    // The same offset also spins the unit, in degrees per second.
-    transform.SetEulerAngles(transform.EulerAngles() + offsetDegrees * seconds);
-    _moveVelocity = _smoothingCurve.Evaluate(length);
-    agent->Move(transform.Forward() * _moveVelocity * speed * seconds);
-  } else {
-    _moveVelocity = Detail::DecayMoveVelocity(_moveVelocity, speed, seconds);
-  }
+  _moveVelocity = Detail::StepAlongDirection(
+      *agent, _smoothingCurve, _moveDirectionAttribute->Value(), _moveVelocity, speed, seconds,
+      [&](glm::vec3 direction, float length) {
+        Engine::Transform& transform = agent->GetGameObject().GetTransform();
+        const glm::vec3 offsetDegrees = _rotationOffsetAttribute ? _rotationOffsetAttribute->Value() : glm::vec3(0.0f);
+        const float rotationSpeed = _rotationSpeedAttribute ? _rotationSpeedAttribute->Value() : 0.0f;
+        const glm::quat target =
+            glm::quatLookAtLH(direction / length, glm::vec3(0, 1, 0)) * Engine::EulerAngles::ToRotation(offsetDegrees);
+        transform.SetRotation(
+            glm::slerp(transform.Rotation(), target, std::clamp(rotationSpeed * seconds, 0.0f, 1.0f)));
+        // The same offset also spins the unit, in degrees per second.
+        transform.SetEulerAngles(transform.EulerAngles() + offsetDegrees * seconds);
+        return transform.Forward();
+      });
   if (Engine::Animator* animator = _animationsController.Get()) animator->SetFloat(_moveVelocityKey, _moveVelocity);
 }
 

@@ -1,7 +1,5 @@
 #include "Units/Specifics/Movement/NavigationMoveDirectionHandler.h"
 
-#include <glm/geometric.hpp>
-
 #include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Engine/Animation/Animator.h"
@@ -11,7 +9,7 @@
 #include "Engine/Time/Time.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Units/Specifics/Movement/Detail/VelocityDecay.h"
+#include "Units/Specifics/Movement/Detail/DirectionStep.h"
 
 namespace Implementations::Units {
 
@@ -43,15 +41,9 @@ void NavigationMoveDirectionHandler::LateUpdate() {
   if (!IsActive() || agent == nullptr || !_moveDirectionAttribute) return;
   const float seconds = Engine::Time::DeltaTime();
   const float speed = _movementSpeedAttribute ? _movementSpeedAttribute->Value() : 0.0f;
-  const glm::vec3 direction = _moveDirectionAttribute->Value();
-  const float length = glm::length(direction);
-  if (length > 0.0f) {
-    _moveVelocity = _smoothingCurve.Evaluate(length);
-    const glm::vec3 unitDirection = length > 0.00001f ? direction / length : glm::vec3(0.0f);
-    agent->Move(unitDirection * _moveVelocity * speed * seconds);
-  } else {
-    _moveVelocity = Detail::DecayMoveVelocity(_moveVelocity, speed, seconds);
-  }
+  _moveVelocity = Detail::StepAlongDirection(
+      *agent, _smoothingCurve, _moveDirectionAttribute->Value(), _moveVelocity, speed, seconds,
+      [](glm::vec3 direction, float length) { return length > 0.00001f ? direction / length : glm::vec3(0.0f); });
   if (Engine::Animator* animator = _animationsController.Get()) animator->SetFloat(_moveVelocityKey, _moveVelocity);
 }
 
