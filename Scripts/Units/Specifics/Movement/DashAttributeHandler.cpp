@@ -10,12 +10,12 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Engine/Tasks/Waits.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Units/Specifics/Movement/Detail/AgentOnMesh.h"
 #include "Units/Specifics/Movement/Detail/MoveTargetSampling.h"
 #include "Units/Specifics/Movement/MovePointAttributeHandler.h"
 
@@ -127,16 +127,8 @@ Engine::Task<> DashAttributeHandler::DashFlow(Engine::CancellationToken token) {
     }
     co_return;
   }
-  if (!agent->IsOnNavMesh()) {
-    co_await Engine::WaitUntil(
-        [this] {
-          const Engine::NavMeshAgent* current = _navigationAgent.Get();
-          return !IsActive() || current == nullptr || current->IsOnNavMesh();
-        },
-        token);
-  }
-  agent = _navigationAgent.Get();
-  if (!IsActive() || agent == nullptr || !agent->IsOnNavMesh()) co_return;
+  agent = co_await Detail::AgentOnMesh(_navigationAgent, [this] { return IsActive(); }, token);
+  if (agent == nullptr) co_return;
   agent->SetDestination(target);
   if (Fundamentals::IAttributable* unit = GetAttributable())
     unit->AddAttribute<Gameplay::EffectsTag, Combat::MoveEffectAttribute>();

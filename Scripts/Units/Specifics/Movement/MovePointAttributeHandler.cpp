@@ -10,8 +10,8 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Engine/Tasks/Waits.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Units/Specifics/Movement/Detail/AgentOnMesh.h"
 #include "Units/Specifics/Movement/Detail/MoveTargetSampling.h"
 #include "Units/Specifics/Movement/Detail/RunningCount.h"
 
@@ -76,16 +76,8 @@ Engine::Task<> MovePointAttributeHandler::MoveFlow(Engine::CancellationToken tok
     Arrive(*agent);
     co_return;
   }
-  if (!agent->IsOnNavMesh()) {
-    co_await Engine::WaitUntil(
-        [this] {
-          const Engine::NavMeshAgent* current = _navigationAgent.Get();
-          return !IsActive() || current == nullptr || current->IsOnNavMesh();
-        },
-        token);
-  }
-  agent = _navigationAgent.Get();
-  if (!IsActive() || agent == nullptr || !agent->IsOnNavMesh()) co_return;
+  agent = co_await Detail::AgentOnMesh(_navigationAgent, [this] { return IsActive(); }, token);
+  if (agent == nullptr) co_return;
   if (agent->SetDestination(target)) _destination = target;
   if (Fundamentals::IAttributable* unit = GetAttributable())
     unit->AddAttribute<Gameplay::EffectsTag, Combat::MoveEffectAttribute>();
