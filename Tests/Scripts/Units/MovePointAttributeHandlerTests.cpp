@@ -51,6 +51,31 @@ TEST(MovePointAttributeHandler, WalksToItsMovePositionAtTheUnitsSpeedAndMarksThe
   EXPECT_TRUE(walker.agent.IsStopped()) << "arrived within the stop distance";
 }
 
+TEST(MovePointAttributeHandler, ADisabledMoverHearsNoChangesAndEnablingAgainListensOnce) {
+  MovementWorld s;
+  ASSERT_TRUE(s.BuildFloor());
+  auto walker = s.MakeWalker("Enemy", {0, 0, -6}, 3.0f);
+  auto& mover = AddMover(walker);
+  const std::size_t positionListeners = walker.movePosition->OnChanged.SubscriberCount();
+  const std::size_t speedListeners = walker.speed->OnChanged.SubscriberCount();
+
+  mover.SetEnabled(false);
+  EXPECT_EQ(walker.movePosition->OnChanged.SubscriberCount(), positionListeners - 1);
+  EXPECT_EQ(walker.speed->OnChanged.SubscriberCount(), speedListeners - 1);
+  walker.speed->SetValue(5.0f);
+  walker.movePosition->SetValue({0, 0, 6});
+  EXPECT_FLOAT_EQ(walker.agent.Speed(), 3.0f) << "a disabled mover copies no speed";
+  EXPECT_EQ(mover.RunningMoves(), 0);
+  EXPECT_FALSE(IsMoving(walker.unit)) << "a disabled mover starts no walk";
+
+  mover.SetEnabled(true);
+  EXPECT_EQ(walker.movePosition->OnChanged.SubscriberCount(), positionListeners);
+  EXPECT_EQ(walker.speed->OnChanged.SubscriberCount(), speedListeners);
+  EXPECT_FLOAT_EQ(walker.agent.Speed(), 5.0f) << "enabling copies the speed at once";
+  s.Step(4 * kSecond);
+  EXPECT_LT(FlatDistance(walker.Position(), {0, 0, 6}), 0.3f) << "enabling walks to the move position";
+}
+
 TEST(MovePointAttributeHandler, AnOffMeshTargetIsSnappedWithinThreeThenNineThenTwentySevenMetres) {
   MovementWorld s;
   ASSERT_TRUE(s.BuildFloor());  // the floor ends at x = 10 (less the agent's radius)
