@@ -22,15 +22,15 @@ void CheerleaderController::Construct(Units::UnitsManager& unitsManager, Gamepla
   _gameplayManager = &gameplayManager;
 }
 
-void CheerleaderController::SetUnit(Units::Unit* unit) { _unit = Engine::ComponentHandle<Engine::Component>(unit); }
-
-Units::Unit* CheerleaderController::UnitObject() const { return dynamic_cast<Units::Unit*>(_unit.Get()); }
+Fundamentals::IAttributable* CheerleaderController::UnitObject() const {
+  return dynamic_cast<Fundamentals::IAttributable*>(_unit.Get());
+}
 
 void CheerleaderController::Awake() { CacheAfterOneFrame(DestroyCancellationToken()).Forget(); }
 
 Engine::Task<> CheerleaderController::CacheAfterOneFrame(Engine::CancellationToken token) {
   co_await Engine::NextFrame(Engine::FramePhase::Update, token);
-  Units::Unit* unit = UnitObject();
+  Fundamentals::IAttributable* unit = UnitObject();
   if (unit == nullptr) co_return;
   const Combat::DeviceAttribute exemplar;
   _deviceAttribute = unit->GetAttribute<VariablesTag, Combat::DeviceAttribute>(nullptr, &exemplar);
@@ -38,7 +38,7 @@ Engine::Task<> CheerleaderController::CacheAfterOneFrame(Engine::CancellationTok
 }
 
 void CheerleaderController::OnEnable() {
-  Units::Unit* unit = UnitObject();
+  Fundamentals::IAttributable* unit = UnitObject();
   if (unit == nullptr) return;
   _addedToken = unit->OnAttributeAdded.Subscribe([this](const auto& tag, const auto& attribute) {
     if (Detail::IsDeathMarker(tag, attribute)) _isDead = true;
@@ -49,7 +49,7 @@ void CheerleaderController::OnEnable() {
 }
 
 void CheerleaderController::OnDisable() {
-  if (Units::Unit* unit = UnitObject()) {
+  if (Fundamentals::IAttributable* unit = UnitObject()) {
     unit->OnAttributeAdded.Unsubscribe(_addedToken);
     unit->OnAttributeRemoved.Unsubscribe(_removedToken);
   }
@@ -63,7 +63,7 @@ void CheerleaderController::Update() {
 
 void CheerleaderController::BuffUnits() {
   if (!_deviceAttribute || _deviceAttribute->Value().Get() == nullptr) return;
-  if (Units::Unit* unit = UnitObject()) unit->AddAttribute<EffectsTag, Combat::UseEffectAttribute>();
+  if (Fundamentals::IAttributable* unit = UnitObject()) unit->AddAttribute<EffectsTag, Combat::UseEffectAttribute>();
 }
 
 void CheerleaderController::Serialize(Engine::JsonArchive& archive) { archive.Field("_unit", _unit); }

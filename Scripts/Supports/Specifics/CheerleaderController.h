@@ -17,10 +17,6 @@ namespace Implementations::Combat {
 class DeviceAttribute;
 }
 
-namespace Implementations::Units {
-class Unit;
-}
-
 namespace Implementations::Supports {
 
 /// The cheerleader: every frame of a run, while alive and holding a device, she asks
@@ -49,13 +45,14 @@ class CheerleaderController : public Engine::Component, public Engine::Injectabl
   void BuffUnits();
 
   bool IsDead() const { return _isDead; }
-  void SetUnit(Units::Unit* unit);
+  /// The unit: any attribute container component (a `Unit` in content).
+  void SetUnit(Engine::Component* unit) { _unit = Engine::ComponentHandle<Engine::Component>(unit); }
 
   void Serialize(Engine::JsonArchive& archive) override;
 
  private:
   Engine::Task<> CacheAfterOneFrame(Engine::CancellationToken token);
-  Units::Unit* UnitObject() const;
+  Fundamentals::IAttributable* UnitObject() const;
 
   Engine::ComponentHandle<Engine::Component> _unit;
   std::shared_ptr<Combat::DeviceAttribute> _deviceAttribute;

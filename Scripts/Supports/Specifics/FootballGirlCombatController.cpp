@@ -61,11 +61,9 @@ void FootballGirlCombatController::Construct(Gameplay::GameplayManager& gameplay
   _gameplayManager = &gameplayManager;
 }
 
-void FootballGirlCombatController::SetUnit(Units::Unit* unit) {
-  _unit = Engine::ComponentHandle<Engine::Component>(unit);
+Fundamentals::IAttributable* FootballGirlCombatController::UnitObject() const {
+  return dynamic_cast<Fundamentals::IAttributable*>(_unit.Get());
 }
-
-Units::Unit* FootballGirlCombatController::UnitObject() const { return dynamic_cast<Units::Unit*>(_unit.Get()); }
 
 void FootballGirlCombatController::SetPatrol(glm::vec2 minBounds, glm::vec2 maxBounds, float distanceMetres,
                                              float waitSeconds, float stopMetres) {
@@ -77,7 +75,7 @@ void FootballGirlCombatController::SetPatrol(glm::vec2 minBounds, glm::vec2 maxB
 }
 
 void FootballGirlCombatController::OnEnable() {
-  Units::Unit* unit = UnitObject();
+  Fundamentals::IAttributable* unit = UnitObject();
   if (unit == nullptr || _transform.Get() == nullptr) {
     Engine::Log::Error("{}: the football girl's controller needs \"_unit\" and \"_transform\"", GetGameObject().Name());
     return;
@@ -94,7 +92,7 @@ void FootballGirlCombatController::OnEnable() {
 }
 
 Engine::Task<> FootballGirlCombatController::BuildWhenArmed(Engine::CancellationToken token) {
-  Units::Unit* unit = UnitObject();
+  Fundamentals::IAttributable* unit = UnitObject();
   co_await Engine::WaitUntil([unit] { return DeviceIn<Combat::MainDeviceAttribute>(*unit) != nullptr; }, token);
   Combat::Device* main = DeviceIn<Combat::MainDeviceAttribute>(*unit);
   _mainDevice = Engine::ComponentHandle<Combat::Device>(main);
@@ -113,7 +111,7 @@ Engine::Task<> FootballGirlCombatController::BuildWhenArmed(Engine::Cancellation
 }
 
 void FootballGirlCombatController::OnDisable() {
-  if (Units::Unit* unit = UnitObject()) {
+  if (Fundamentals::IAttributable* unit = UnitObject()) {
     unit->OnAttributeAdded.Unsubscribe(_addedToken);
     unit->OnAttributeRemoved.Unsubscribe(_removedToken);
   }
@@ -133,7 +131,7 @@ void FootballGirlCombatController::FixedUpdate() {
 }
 
 void FootballGirlCombatController::SetupStateMachine() {
-  Units::Unit& unit = *UnitObject();
+  Fundamentals::IAttributable& unit = *UnitObject();
   Engine::Transform& body = *_transform.Get();
   const float mainReach = _mainAttackDistanceAttribute ? _mainAttackDistanceAttribute->Value() : 0.0f;
   const float secondReach = _secondAttackDistanceAttribute ? _secondAttackDistanceAttribute->Value() : 0.0f;

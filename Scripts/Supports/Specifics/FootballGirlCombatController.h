@@ -13,6 +13,7 @@
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Task.h"
+#include "Fundamentals/Basics/IAttributable.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Supports/Basics/FootballGirlTransitions.h"
 
@@ -24,10 +25,6 @@ namespace Implementations::Combat {
 class AttackDistanceAttribute;
 class Device;
 }  // namespace Implementations::Combat
-
-namespace Implementations::Units {
-class Unit;
-}
 
 namespace Implementations::Supports {
 
@@ -73,7 +70,8 @@ class FootballGirlCombatController : public Engine::Component, public Engine::In
   /// Which of the four states is active, or none.
   std::optional<FootballGirlState> ActiveState() const;
 
-  void SetUnit(Units::Unit* unit);
+  /// The unit: any attribute container component (a `Unit` in content).
+  void SetUnit(Engine::Component* unit) { _unit = Engine::ComponentHandle<Engine::Component>(unit); }
   void SetTransform(Engine::Transform* transform) {
     _transform = Engine::ComponentHandle<Engine::Transform>(transform);
   }
@@ -83,7 +81,7 @@ class FootballGirlCombatController : public Engine::Component, public Engine::In
 
  private:
   Engine::Task<> BuildWhenArmed(Engine::CancellationToken token);
-  Units::Unit* UnitObject() const;
+  Fundamentals::IAttributable* UnitObject() const;
 
   Engine::ComponentHandle<Engine::Component> _unit;
   Engine::ComponentHandle<Engine::Transform> _transform;

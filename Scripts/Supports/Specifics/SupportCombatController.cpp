@@ -34,12 +34,12 @@ void SupportCombatController::Construct(Units::UnitsManager& unitsManager, Gamep
   _gameplayManager = &gameplayManager;
 }
 
-void SupportCombatController::SetUnit(Units::Unit* unit) { _unit = Engine::ComponentHandle<Engine::Component>(unit); }
-
-Units::Unit* SupportCombatController::UnitObject() const { return dynamic_cast<Units::Unit*>(_unit.Get()); }
+Fundamentals::IAttributable* SupportCombatController::UnitObject() const {
+  return dynamic_cast<Fundamentals::IAttributable*>(_unit.Get());
+}
 
 void SupportCombatController::Awake() {
-  Units::Unit* unit = UnitObject();
+  Fundamentals::IAttributable* unit = UnitObject();
   if (unit == nullptr) return;
   _rotationSpeedAttribute = unit->GetAttribute<CharacteristicsTag, Combat::RotationSpeedAttribute>();
   const Combat::DeviceAttribute exemplar;
@@ -55,7 +55,7 @@ Engine::Task<> SupportCombatController::ReapplyDefinition(Engine::CancellationTo
 }
 
 void SupportCombatController::OnEnable() {
-  Units::Unit* unit = UnitObject();
+  Fundamentals::IAttributable* unit = UnitObject();
   if (unit == nullptr) return;
   _addedToken = unit->OnAttributeAdded.Subscribe(
       [this](const auto& tag, const auto& attribute) { HandleAttributeAdding(tag, attribute); });
@@ -64,7 +64,7 @@ void SupportCombatController::OnEnable() {
 }
 
 void SupportCombatController::OnDisable() {
-  if (Units::Unit* unit = UnitObject()) {
+  if (Fundamentals::IAttributable* unit = UnitObject()) {
     unit->OnAttributeAdded.Unsubscribe(_addedToken);
     unit->OnAttributeRemoved.Unsubscribe(_removedToken);
   }
@@ -107,7 +107,7 @@ void SupportCombatController::ProcessCombat() {
   const auto* target =
       _combatTargetAttribute ? dynamic_cast<Combat::ICombatTarget*>(_combatTargetAttribute->Value().Get()) : nullptr;
   if (device == nullptr || target == nullptr || target->Transform() == nullptr) return;
-  Units::Unit* unit = UnitObject();
+  Fundamentals::IAttributable* unit = UnitObject();
   if (device->ContainAttribute<EffectsTag, Combat::ReloadRequiredAttribute>())
     unit->AddAttribute<EffectsTag, Combat::RefreshEffectAttribute>();
   const Engine::Transform* player = _playerTransformAttribute ? _playerTransformAttribute->Value().Get() : nullptr;

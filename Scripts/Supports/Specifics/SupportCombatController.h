@@ -21,10 +21,6 @@ class PlayerTransformAttribute;
 class RotationSpeedAttribute;
 }  // namespace Implementations::Combat
 
-namespace Implementations::Units {
-class Unit;
-}
-
 namespace Implementations::Supports {
 
 /// The plain support: each frame of a run, while alive, it turns `_transform` towards
@@ -61,7 +57,8 @@ class SupportCombatController : public Engine::Component, public Engine::Injecta
 
   bool IsDead() const { return _isDead; }
 
-  void SetUnit(Units::Unit* unit);
+  /// The unit: any attribute container component (a `Unit` in content).
+  void SetUnit(Engine::Component* unit) { _unit = Engine::ComponentHandle<Engine::Component>(unit); }
   void SetTransform(Engine::Transform* transform) {
     _transform = Engine::ComponentHandle<Engine::Transform>(transform);
   }
@@ -74,7 +71,7 @@ class SupportCombatController : public Engine::Component, public Engine::Injecta
   void HandleAttributeRemoving(const std::shared_ptr<Fundamentals::ITag>& tag,
                                const std::shared_ptr<Fundamentals::IAttribute>& attribute);
   Engine::Task<> ReapplyDefinition(Engine::CancellationToken token);
-  Units::Unit* UnitObject() const;
+  Fundamentals::IAttributable* UnitObject() const;
 
   Engine::ComponentHandle<Engine::Component> _unit;
   Engine::ComponentHandle<Engine::Transform> _transform;

@@ -16,7 +16,8 @@ bool IsDeathMarker(const std::shared_ptr<Fundamentals::ITag>& tag,
          Fundamentals::IsInstance<Combat::DeathAttribute>(*attribute);
 }
 
-void ReapplyDefinition(Units::Unit* unit, const Units::UnitsManager* unitsManager) {
+void ReapplyDefinition(Fundamentals::IAttributable* container, const Units::UnitsManager* unitsManager) {
+  auto* unit = dynamic_cast<Units::Unit*>(container);
   if (unit == nullptr || unitsManager == nullptr) return;
   const auto id = unit->GetAttribute<Gameplay::ParametersTag, Units::UnitAttribute>();
   if (!id) return;

@@ -3,12 +3,12 @@
 #include <memory>
 
 namespace Implementations::Fundamentals {
+class IAttributable;
 class IAttribute;
 class ITag;
 }  // namespace Implementations::Fundamentals
 
 namespace Implementations::Units {
-class Unit;
 class UnitsManager;
 }  // namespace Implementations::Units
 
@@ -18,7 +18,7 @@ namespace Implementations::Supports::Detail {
 bool IsDeathMarker(const std::shared_ptr<Fundamentals::ITag>& tag,
                    const std::shared_ptr<Fundamentals::IAttribute>& attribute);
 /// Applies again the definition that the units manager holds for the unit's
-/// `UnitAttribute`; nothing without a unit, a manager or a definition.
-void ReapplyDefinition(Units::Unit* unit, const Units::UnitsManager* unitsManager);
+/// `UnitAttribute`; nothing unless `unit` is a `Unit` with a definition in the manager.
+void ReapplyDefinition(Fundamentals::IAttributable* unit, const Units::UnitsManager* unitsManager);
 
 }  // namespace Implementations::Supports::Detail
