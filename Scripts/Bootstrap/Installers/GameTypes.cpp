@@ -29,6 +29,7 @@
 #include "Levels/Installers/LevelsTypes.h"
 #include "Loading/Installers/LoadingTypes.h"
 #include "Playtime/Installers/PlaytimeTypes.h"
+#include "Skills/Installers/SkillShotsTypes.h"
 #include "Skills/Installers/SkillsTypes.h"
 #include "Levels/Installers/LevelPlayTypes.h"
 #include "Levels/Installers/LevelsTypes.h"
@@ -36,6 +37,7 @@
 #include "Playtime/Installers/PlaytimeTypes.h"
 #include "Spawners/Installers/SpawnersTypes.h"
 #include "Status/Installers/StatusTypes.h"
+#include "Supports/Installers/SupportsTypes.h"
 #include "Units/Installers/MovementTypes.h"
 #include "Units/Installers/UnitStatesTypes.h"
 #include "Units/Installers/UnitsTypes.h"
@@ -73,6 +75,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Characters::RegisterCharactersTypes(registry);
   Factories::RegisterFactoriesTypes(registry);
   Skills::RegisterSkillsTypes(registry);
+  Supports::RegisterSupportsTypes(registry);
+  Skills::RegisterSkillShotsTypes(registry);
   Gameplay::RegisterLevelRunTypes(registry);
   Input::RegisterInputTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);

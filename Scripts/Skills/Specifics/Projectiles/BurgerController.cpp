@@ -1,0 +1,63 @@
+#include "Skills/Specifics/Projectiles/BurgerController.h"
+
+#include "Combat/Basics/IDamageReceiver.h"
+#include "Combat/Specifics/Attributes/CombatNumbers.h"
+#include "Combat/Specifics/Projectile.h"
+#include "Engine/Content/ObjectReferences.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Tasks/Waits.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Supports/Specifics/BurgerAggroController.h"
+
+namespace Implementations::Skills {
+
+namespace {
+
+Supports::BurgerAggroController* AggroOf(const Engine::ComponentHandle<Engine::Component>& handle) {
+  return dynamic_cast<Supports::BurgerAggroController*>(handle.Get());
+}
+
+}  // namespace
+
+void BurgerController::SetAggroController(Supports::BurgerAggroController* controller) {
+  _burgerAggroController = Engine::ComponentHandle<Engine::Component>(controller);
+}
+
+void BurgerController::OnEnable() {
+  LandingController::OnEnable();
+  _exploded = false;
+  if (auto* receiver = dynamic_cast<Combat::IDamageReceiver*>(_damageReceiver.Get()))
+    _damageToken = receiver->OnDamageReceived().Subscribe([this](const auto&) { Explode(); });
+}
+
+void BurgerController::OnDisable() {
+  if (auto* receiver = dynamic_cast<Combat::IDamageReceiver*>(_damageReceiver.Get()))
+    receiver->OnDamageReceived().Unsubscribe(_damageToken);
+  _damageToken = {};
+  LandingController::OnDisable();
+}
+
+void BurgerController::Activate() {
+  if (Supports::BurgerAggroController* aggro = AggroOf(_burgerAggroController)) aggro->Activate();
+  const auto duration = OwnProjectile()->GetAttribute<Equipments::CharacteristicsTag, Combat::AggroDurationAttribute>();
+  ExplodeLater(duration ? duration->Value() : 0.0f, LandingToken()).Forget();
+}
+
+Engine::Task<> BurgerController::ExplodeLater(float delaySeconds, Engine::CancellationToken token) {
+  co_await Engine::Delay(delaySeconds, token);
+  if (!token.IsCancellationRequested()) Explode();
+}
+
+void BurgerController::Explode() {
+  if (_exploded) return;
+  _exploded = true;
+  AddExplosionAttribute();
+  if (Supports::BurgerAggroController* aggro = AggroOf(_burgerAggroController)) aggro->Deactivate();
+}
+
+void BurgerController::Serialize(Engine::JsonArchive& archive) {
+  archive.Field("_burgerAggroController", _burgerAggroController);
+  archive.Field("_damageReceiver", _damageReceiver);
+}
+
+}  // namespace Implementations::Skills

@@ -1,0 +1,66 @@
+#include "Skills/Specifics/Shots/BarbellShootAttributeHandler.h"
+
+#include <optional>
+
+#include "Combat/Basics/ICombatTarget.h"
+#include "Combat/Specifics/Attributes/GameplayMarkers.h"
+#include "Combat/Specifics/Controllers/SkillTargetController.h"
+#include "Combat/Specifics/Projectile.h"
+#include "Engine/Content/ObjectReferences.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Time/Time.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Skills/Basics/SkillAimPoints.h"
+
+namespace Implementations::Skills {
+
+using Equipments::CharacteristicsTag;
+
+void BarbellShootAttributeHandler::SetSkillTargetController(Combat::SkillTargetController* controller) {
+  _skillTargetController = Engine::ComponentHandle<Engine::Component>(controller);
+}
+
+Engine::Task<> BarbellShootAttributeHandler::Shoot(Engine::CancellationToken token) {
+  const double shootTime = Engine::Time::TimeSinceStart();
+  const float fallbackX = Target() ? Target()->CenterPosition().x : 0.0f;
+  std::optional<float> previousX;
+  const int amount = Amount();
+  for (int shot = 0; shot < amount; ++shot) {
+    const double currentShotTime = Engine::Time::TimeSinceStart();
+    const float targetX = Target() ? Target()->CenterPosition().x : fallbackX;
+    const float x = SkillAimPoints::BarbellLaneX(targetX, previousX, _xLimits);
+    Combat::Projectile* barbell = co_await Spawn({x, _ySpawn, _zSpawn}, {x, _ySpawn, _zTarget}, token);
+    if (barbell != nullptr) {
+      const Fundamentals::IAttributable* unit = GetAttributable();
+      const auto original = unit->GetAttribute<CharacteristicsTag, Equipments::OriginalScaleAttribute>();
+      barbell->GetGameObject().GetTransform().SetLocalScale((original ? original->Value() : glm::vec3(1.0f)) *
+                                                            UnitValue<Equipments::ScaleMultiplierAttribute>());
+      auto chance = std::make_shared<Equipments::InstantKillChanceAttribute>();
+      chance->SetValue(UnitValue<Equipments::InstantKillChanceAttribute>());
+      if (const auto held = barbell->GetAttribute<Gameplay::VariablesTag, Equipments::InstantKillChanceAttribute>())
+        held->SetValue(chance->Value());
+      else
+        barbell->AddAttribute<Gameplay::VariablesTag, Equipments::InstantKillChanceAttribute>(nullptr, chance);
+      barbell->AddAttribute<Gameplay::EffectsTag, Combat::PushBackEffectAttribute>();
+    }
+    co_await WaitDelayBetweenShots(currentShotTime, token);
+    previousX = x;
+    if (auto* picker = dynamic_cast<Combat::SkillTargetController*>(_skillTargetController.Get()))
+      SetTarget(picker->GetRandomTarget());
+  }
+  co_await WaitAttackRate(shootTime, token);
+}
+
+void BarbellShootAttributeHandler::Serialize(Engine::JsonArchive& archive) {
+  SkillShootAttributeHandler::Serialize(archive);
+  archive.Field("_skillTargetController", _skillTargetController);
+  archive.Field("_zSpawn", _zSpawn);
+  archive.Field("_ySpawn", _ySpawn);
+  archive.Field("_zTarget", _zTarget);
+  archive.Field("_xLimits", _xLimits);
+}
+
+}  // namespace Implementations::Skills

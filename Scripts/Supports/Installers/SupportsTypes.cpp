@@ -1,0 +1,17 @@
+#include "Supports/Installers/SupportsTypes.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Supports/Specifics/BurgerAggroController.h"
+#include "Supports/Specifics/CheerleaderController.h"
+#include "Supports/Specifics/FootballAggroController.h"
+#include "Supports/Specifics/FootballGirlCombatController.h"
+#include "Supports/Specifics/SupportCombatController.h"
+
+namespace Implementations::Supports {
+
+void RegisterSupportsTypes(Engine::TypeRegistry& registry) {
+  Engine::RegisterTypes<SupportCombatController, CheerleaderController, FootballGirlCombatController,
+                        BurgerAggroController, FootballAggroController>(registry);
+}
+
+}  // namespace Implementations::Supports
