@@ -2,9 +2,11 @@
 
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/GameplayNumbers.h"
+#include "Data/Basics/DataManager.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Units/Specifics/Conditions/InDashZoneCondition.h"
 #include "Units/Specifics/Controllers/Detail/EnemyConditions.h"
+#include "Units/Specifics/Paths/DashTargetPositionController.h"
 #include "Units/Specifics/States/AttackState.h"
 #include "Units/Specifics/States/DeathState.h"
 #include "Units/Specifics/States/IdleState.h"
@@ -18,6 +20,15 @@ using Detail::All;
 using Detail::Carries;
 using Detail::Completed;
 using Detail::Not;
+
+void FootballEnemyController::Construct(Data::DataManager& dataManager) {
+  // Looked up at each dash: the level publishes its controller after the pool may have woken us.
+  SetDashTargetPicker([&dataManager](Fundamentals::IAttributable& unit, Engine::Transform& transform) {
+    using Units::DashTargetPositionController;
+    if (auto* picker = dataManager.GetData<DashTargetPositionController>(DashTargetPositionController::kRegistryId))
+      picker->SetNewPosition(unit, transform);
+  });
+}
 
 void FootballEnemyController::SetupStateMachine() {
   const float reach = ContactDistance();
