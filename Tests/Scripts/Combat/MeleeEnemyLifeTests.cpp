@@ -60,7 +60,7 @@ using Gameplay::VariablesTag;
 
 namespace {
 
-constexpr int kSecond = 60;    // frames
+constexpr int kSecond = 60;     // frames
 constexpr int kEnemyLayer = 4;  // "Enemy"
 
 /// The test level with the game's units factory behind its spawn points, a barricade target
@@ -84,10 +84,11 @@ struct LevelWorld {
     TestSupport::RegisterAssetTypes();
     Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
     world.content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
-    service = std::make_shared<Services::Assets::AssetsService>(std::vector<std::shared_ptr<Services::Assets::IAssetsProvider>>{
-        std::make_shared<Services::Assets::ReferenceInstantiateProvider>(),
-        std::make_shared<Services::Assets::ReferenceLoadProvider>(),
-        std::make_shared<Services::Assets::ObjectInstantiateProvider>()});
+    service = std::make_shared<Services::Assets::AssetsService>(
+        std::vector<std::shared_ptr<Services::Assets::IAssetsProvider>>{
+            std::make_shared<Services::Assets::ReferenceInstantiateProvider>(),
+            std::make_shared<Services::Assets::ReferenceLoadProvider>(),
+            std::make_shared<Services::Assets::ObjectInstantiateProvider>()});
     assets.Construct(service);
     auto levelsConfig = std::make_shared<Levels::LevelsConfig>();
     levelsConfig->BasicsLevelsDatas()[1] = std::make_shared<Levels::LevelData>();
@@ -126,11 +127,12 @@ void Arm(Units::Unit& enemy, Engine::GameObject& weaponObject, Combat::CombatTar
 Engine::GameObject& MakeWeapon(TestSupport::SceneWorld& world) {
   Engine::GameObject& object = world.Make("Melee Weapon", nullptr, false);
   auto& weapon = object.AddComponent<Combat::MeleeWeaponDevice>();
-  weapon.AddAttribute<CharacteristicsTag, Combat::AttackDistanceAttribute>(nullptr,
-                                                                          Number<Combat::AttackDistanceAttribute>(1.5f));
-  weapon.AddAttribute<CharacteristicsTag, Equipments::AttackDurationAttribute>(nullptr,
-                                                                          Number<Equipments::AttackDurationAttribute>(0.5f));
-  weapon.AddAttribute<CharacteristicsTag, Equipments::ReloadTimeAttribute>(nullptr, Number<Equipments::ReloadTimeAttribute>(0.5f));
+  weapon.AddAttribute<CharacteristicsTag, Combat::AttackDistanceAttribute>(
+      nullptr, Number<Combat::AttackDistanceAttribute>(1.5f));
+  weapon.AddAttribute<CharacteristicsTag, Equipments::AttackDurationAttribute>(
+      nullptr, Number<Equipments::AttackDurationAttribute>(0.5f));
+  weapon.AddAttribute<CharacteristicsTag, Equipments::ReloadTimeAttribute>(
+      nullptr, Number<Equipments::ReloadTimeAttribute>(0.5f));
   object.AddComponent<Combat::DeviceAttackAttributeHandler>().SetAttributable(&weapon);
   object.AddComponent<Combat::ReloadAttributeHandler>().SetAttributable(&weapon);
   object.SetActive(true);
@@ -199,14 +201,15 @@ TEST(MeleeEnemyLife, SpawnsWalksToTheBarricadeAttacksItDiesAndRespawnsWithFullHe
   EXPECT_EQ(barricadeReceiver.hits.size(), 3u) << "the barricade's receiver takes the enemy's hits";
   ASSERT_FALSE(barricadeReceiver.hits.empty());
   EXPECT_FLOAT_EQ(
-      (barricadeReceiver.hits[0]->GetAttribute<Fundamentals::DynamicsTag, Equipments::DamageAttribute>()->Value()), 10.0f);
+      (barricadeReceiver.hits[0]->GetAttribute<Fundamentals::DynamicsTag, Equipments::DamageAttribute>()->Value()),
+      10.0f);
 
   // Shot dead: the player's pistol shots, labelled as its bullets are, go through the enemy's
   // own damage receiver.
   Engine::GameObject& player = w.world.Make("Player");
   auto& playerUnit = player.AddComponent<UnitContainer>();
   playerUnit.AddAttribute<CharacteristicsTag, Equipments::DamageAttribute>(nullptr,
-                                                                          Number<Equipments::DamageAttribute>(15.0f));
+                                                                           Number<Equipments::DamageAttribute>(15.0f));
   auto label = std::make_shared<DpsManager::DamageSourceAttribute>();
   label->SetValue("Weapon Pistol");
   playerUnit.AddAttribute<Fundamentals::DynamicsTag, DpsManager::DamageSourceAttribute>(nullptr, label);

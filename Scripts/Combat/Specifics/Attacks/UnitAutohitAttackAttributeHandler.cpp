@@ -36,8 +36,8 @@ void UnitAutohitAttackAttributeHandler::OnDisable() {
   _target = {};
 }
 
-void UnitAutohitAttackAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
-                                                              const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+void UnitAutohitAttackAttributeHandler::HandleAttributeAdding(
+    const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   AttributeHandler::HandleAttributeAdding(tag, attribute);
   if (!tag || tag->Id() != Fundamentals::TagOf<EffectsTag>()) return;
   if (!attribute || !Fundamentals::IsInstance<AttackEffectAttribute>(*attribute)) return;

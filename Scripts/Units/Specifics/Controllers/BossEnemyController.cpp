@@ -22,8 +22,8 @@ void BossEnemyController::OnEnable() {
   _attackZonePath = Engine::ComponentHandle<Engine::SplinePathComponent>(
       _dataManager ? _dataManager->GetData<Engine::SplinePathComponent>(Game::Constants::AttackZonePath) : nullptr);
   if (_attackZonePath.Get() == nullptr)
-    Engine::Log::Warning("{}: no \"{}\" is registered; the boss never reaches its attack zone",
-                         GetGameObject().Name(), Game::Constants::AttackZonePath);
+    Engine::Log::Warning("{}: no \"{}\" is registered; the boss never reaches its attack zone", GetGameObject().Name(),
+                         Game::Constants::AttackZonePath);
   _isInAttackZone = false;
 }
 

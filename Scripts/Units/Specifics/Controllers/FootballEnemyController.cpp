@@ -9,10 +9,10 @@
 #include "Units/Specifics/Paths/DashTargetPositionController.h"
 #include "Units/Specifics/States/AttackState.h"
 #include "Units/Specifics/States/DeathState.h"
+#include "Units/Specifics/States/Detail/UnitStateInputs.h"
 #include "Units/Specifics/States/IdleState.h"
 #include "Units/Specifics/States/MoveToTargetState.h"
 #include "Units/Specifics/States/WaitingState.h"
-#include "Units/Specifics/States/Detail/UnitStateInputs.h"
 
 namespace Implementations::AI {
 
@@ -37,9 +37,9 @@ void FootballEnemyController::SetupStateMachine() {
   _graph.AddState("Idle", MakeIdle());
   _graph.AddState("Waiting", std::make_shared<WaitingState>(Unit(), _waitingDuration));
   _graph.AddState("MoveToTarget", std::make_shared<MoveToTargetState>(Unit(), UnitTransform(), reach));
-  _graph.AddState("DashToTarget", std::make_shared<DashToTargetState>(Unit(), UnitTransform(),
-                                                                     _dashTargetPositionController, reach,
-                                                                     _channelingDuration));
+  _graph.AddState("DashToTarget",
+                  std::make_shared<DashToTargetState>(Unit(), UnitTransform(), _dashTargetPositionController, reach,
+                                                      _channelingDuration));
   _graph.AddState("Attack", std::make_shared<AttackState>(Unit(), UnitTransform(), false));
   _graph.AddState("Death", std::make_shared<DeathState>());
 

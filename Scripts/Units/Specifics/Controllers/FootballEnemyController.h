@@ -38,8 +38,7 @@ namespace Implementations::AI {
 ///
 /// Content: besides the base's, "_channelingDuration" (seconds of dash charge-up, default
 /// 0.5) and "_waitingDuration" (seconds between dashes, default 1).
-class FootballEnemyController : public AbstractEnemyController,
-                                public Engine::Injectable<FootballEnemyController> {
+class FootballEnemyController : public AbstractEnemyController, public Engine::Injectable<FootballEnemyController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.FootballEnemyController, Game";
   using RegisteredBases = Engine::BasesOf<FootballEnemyController, AbstractEnemyController>;
