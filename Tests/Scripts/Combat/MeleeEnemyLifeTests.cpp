@@ -1,6 +1,7 @@
 // A melee enemy's whole life on the test level: the spawn point spawns it through the units
 // factory, it walks the navigation floor to its place at the barricade, attacks the barricade,
-// is shot dead, is released to its pool and comes back from the same pool with full health.
+// is shot dead by the player's pistol, is released to its pool and comes back from the same
+// pool with full health.
 
 #include <gtest/gtest.h>
 
@@ -17,20 +18,23 @@
 #include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Devices/MeleeWeaponDevice.h"
-#include "Combat/Specifics/Providers/SimpleDamageProvider.h"
+#include "Combat/Specifics/Devices/RangedWeaponDevice.h"
 #include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Combat/Specifics/Weapons/DeviceAttackAttributeHandler.h"
+#include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
 #include "Combat/Specifics/Weapons/ReloadAttributeHandler.h"
 #include "DamageTestKit.h"
 #include "Database/Basics/DatabaseManager.h"
 #include "DpsManager/Basics/DpsManager.h"
-#include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/Prefab.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/Resolver.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/CapsuleCollider.h"
@@ -39,6 +43,9 @@
 #include "Engine/Scene/Transform.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Factories/Basics/FactoriesConfig.h"
+#include "Factories/Basics/FactoriesManager.h"
+#include "Factories/Specifics/ProjectilesFactory.h"
 #include "Factories/Specifics/UnitsFactory.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Levels/Basics/LevelsConfig.h"
@@ -63,8 +70,8 @@ namespace {
 constexpr int kSecond = 60;     // frames
 constexpr int kEnemyLayer = 4;  // "Enemy"
 
-/// The test level with the game's units factory behind its spawn points, a barricade target
-/// (a recording receiver behind a combat target) and a player's damage source.
+/// The test level with the game's units factory behind its spawn points and a projectiles
+/// factory behind the weapons' shot handlers.
 struct LevelWorld {
   TestSupport::SceneWorld world;
   Engine::PhysicsSystem physics{world.loop};
@@ -76,6 +83,9 @@ struct LevelWorld {
   std::shared_ptr<Services::Assets::AssetsService> service;
   Assets::AssetsManager assets;
   Factories::UnitsFactory factory;
+  std::shared_ptr<Factories::ProjectilesFactory> projectiles = std::make_shared<Factories::ProjectilesFactory>();
+  Factories::FactoriesManager factories;
+  std::unique_ptr<Engine::Resolver> resolver;
   Units::MoveTargetPositionController* moveTargets = nullptr;
   std::vector<Units::UnitSpawnPoint*> spawnPoints;
 
@@ -96,6 +106,12 @@ struct LevelWorld {
     units.Construct(world.content.Assets().Load<Units::UnitsConfig>("UnitsConfig"), levels);
     factory.Construct(units, assets);
     factory.SetUnitContract("Walker", std::make_shared<Factories::UnitsFactory::Contract>("MeleeEnemy"));
+    Engine::ContainerBuilder builder;
+    builder.RegisterInstance(assets).AsSelf();
+    resolver = builder.Build();
+    auto config = std::make_shared<Factories::FactoriesConfig>();
+    config->SetFactory(projectiles);
+    factories.Construct(config, *resolver);
     world.scenes.SetInjector([this](Engine::GameObject& object) {
       if (auto* point = object.GetComponent<Units::UnitSpawnPoint>()) {
         point->Construct(factory);
@@ -103,6 +119,7 @@ struct LevelWorld {
       }
       if (auto* controller = object.GetComponent<Units::MoveTargetPositionController>()) moveTargets = controller;
       if (auto* receiver = object.GetComponent<Combat::SimpleDamageReceiver>()) receiver->Construct(dps);
+      if (auto* shots = object.GetComponent<Combat::DeviceShootAttributeHandler>()) shots->Construct(factories);
     });
   }
 };
@@ -204,26 +221,34 @@ TEST(MeleeEnemyLife, SpawnsWalksToTheBarricadeAttacksItDiesAndRespawnsWithFullHe
       (barricadeReceiver.hits[0]->GetAttribute<Fundamentals::DynamicsTag, Equipments::DamageAttribute>()->Value()),
       10.0f);
 
-  // Shot dead: the player's pistol shots, labelled as its bullets are, go through the enemy's
-  // own damage receiver.
+  // Shot dead by the player's real pistol: its bullets fly from the muzzle, hit the enemy's
+  // body collider and deal their damage through the enemy's receiver.
   Engine::GameObject& player = w.world.Make("Player");
+  player.GetTransform().SetPosition({at.x, 0, -8});
   auto& playerUnit = player.AddComponent<UnitContainer>();
-  playerUnit.AddAttribute<CharacteristicsTag, Equipments::DamageAttribute>(nullptr,
-                                                                           Number<Equipments::DamageAttribute>(15.0f));
-  auto label = std::make_shared<DpsManager::DamageSourceAttribute>();
-  label->SetValue("Weapon Pistol");
-  playerUnit.AddAttribute<Fundamentals::DynamicsTag, DpsManager::DamageSourceAttribute>(nullptr, label);
-  auto& gun = player.AddComponent<Combat::SimpleDamageProvider>();
-  gun.SetDamageSource(&playerUnit);
-  auto* receiver = enemyObject->GetComponent<Combat::SimpleDamageReceiver>();
-  ASSERT_NE(receiver, nullptr);
+  playerUnit.AddAttribute<VariablesTag, Combat::CombatTargetAttribute>(
+      nullptr, std::make_shared<Combat::CombatTargetAttribute>(
+                   Engine::ComponentHandle<Engine::Component>(enemyObject->GetComponent<Combat::CombatTarget>())));
+  Engine::GameObject& pistolObject =
+      w.world.content.Assets().Load<Engine::Prefab>("Pistol")->Instantiate(&player.GetTransform());
+  auto* pistol = pistolObject.GetComponent<Combat::RangedWeaponDevice>();
+  ASSERT_NE(pistol, nullptr);
+  const auto pistolDamage = pistol->GetAttribute<CharacteristicsTag, Equipments::DamageAttribute>();
+  ASSERT_TRUE(pistolDamage);
+  pistolDamage->SetMaxValue(15.0f);
+  pistolDamage->SetValue(15.0f);
+  pistol->Activate(playerUnit);
+  w.world.Step();
   int released = 0;
   enemy->OnReleased().Subscribe([&](auto&) { ++released; });
-  for (int shot = 0; shot < 3; ++shot) {
-    EXPECT_FALSE((enemy->ContainAttribute<EffectsTag, Combat::DeathAttribute>())) << shot;
-    gun.TryProvideDamage(*receiver, 1.0f);
+  int frames = 0;
+  for (; frames < 10 * kSecond && !enemy->ContainAttribute<EffectsTag, Combat::DeathAttribute>(); ++frames) {
+    pistol->Use();
+    w.world.Step();
   }
-  EXPECT_TRUE((enemy->ContainAttribute<EffectsTag, Combat::DeathAttribute>())) << "40 health, three shots of 15";
+  EXPECT_TRUE((enemy->ContainAttribute<EffectsTag, Combat::DeathAttribute>())) << "shot dead";
+  EXPECT_LE(health->Value(), 0.0f);
+  EXPECT_GT(frames, kSecond) << "40 health takes three bullets of 15, fired half a second apart";
   w.world.Step(2);
   EXPECT_EQ(enemyObject->GetComponent<AI::AbstractEnemyController>()->ActiveStateName(), "Death");
   const std::size_t hitsAtDeath = barricadeReceiver.hits.size();
