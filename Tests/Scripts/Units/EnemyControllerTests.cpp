@@ -25,6 +25,7 @@
 #include "Units/Specifics/Controllers/MeleeEnemyController.h"
 #include "Units/Specifics/Controllers/RandomNavigationPriorityController.h"
 #include "Units/Specifics/Controllers/RangedEnemyController.h"
+#include "Units/Specifics/Paths/DashTargetPositionController.h"
 
 namespace {
 
@@ -277,6 +278,37 @@ TEST(EnemyControllers, AFootballEnemyWithTwoDashesDashesWaitsDashesAndWalksOn) {
                                                "MoveToTarget"}));
   EXPECT_EQ(w.dashesLeft->Value(), 0);
   EXPECT_FLOAT_EQ(w.movementSpeed->Value(), 3.5f) << "walks on at its own speed";
+}
+
+// Injected, the football enemy asks the level's dash target controller, published in the
+// registry, where each dash ends; a level without one leaves the dash target as it was.
+TEST(EnemyControllers, AnInjectedFootballEnemyDashesWhereTheLevelsDashTargetControllerSays) {
+  struct Case {
+    const char* name;
+    bool published;
+    glm::vec3 dashTarget;
+  };
+  for (const Case c : {Case{"published", true, {2, 0, -4}}, Case{"none published", false, {0, 0, -3}}}) {
+    SCOPED_TRACE(c.name);
+    Data::DataManager data;
+    Football w([&](FootballEnemyController& football) { football.Construct(data); });
+    auto& barricade = w.world.Make("Barricade").AddComponent<Engine::SplinePathComponent>();
+    barricade.SetPath(Engine::SplinePath({{-10, 0, -4}, {10, 0, -4}}));
+    auto& picker = w.world.Make("Level").AddComponent<Units::DashTargetPositionController>();
+    picker.SetBarricadePath(&barricade);
+    if (c.published)
+      data.SetData<Units::DashTargetPositionController>(Units::DashTargetPositionController::kRegistryId, &picker);
+    w.transform.SetPosition({2, 0, 0});
+    w.dashesLeft->SetValue(1);
+    w.dashZone->SetValue(glm::vec3(0, 0, 5));
+    w.dashTarget->SetValue(glm::vec3(0, 0, -3));
+    w.MoveTargetAt(-kFar);
+    w.world.Step(3);
+    EXPECT_EQ(w.controller.ActiveStateName(), "DashToTarget");
+    ASSERT_TRUE(w.dashTarget->Value());
+    EXPECT_LT(glm::distance(*w.dashTarget->Value(), c.dashTarget), 1e-4f)
+        << "the barricade point at the enemy's x, within one dash";
+  }
 }
 
 TEST(EnemyControllers, TheBossAnnouncesItsAttackZoneOncePerEnabling) {

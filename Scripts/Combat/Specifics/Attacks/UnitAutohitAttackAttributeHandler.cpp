@@ -17,8 +17,11 @@ using Gameplay::VariablesTag;
 
 void UnitAutohitAttackAttributeHandler::OnEnable() {
   AttributeHandler::OnEnable();
-  if (Engine::Animator* animator = _animator.Get()) {
-    _subscribedAnimator = _animator;
+  // A template that names no animator means the one on the unit's own object.
+  Engine::Animator* animator = _animator.Get();
+  if (animator == nullptr) animator = GetGameObject().GetComponent<Engine::Animator>();
+  if (animator != nullptr) {
+    _subscribedAnimator = Engine::ComponentHandle<Engine::Animator>(animator);
     _animationEvents = animator->OnAnimationEvent.Subscribe(
         [this](const Engine::AnimationEventInfo& info) { HandleAnimationEvent(info); });
   }
@@ -33,8 +36,8 @@ void UnitAutohitAttackAttributeHandler::OnDisable() {
   _target = {};
 }
 
-void UnitAutohitAttackAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
-                                                              const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+void UnitAutohitAttackAttributeHandler::HandleAttributeAdding(
+    const std::shared_ptr<Fundamentals::ITag>& tag, const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   AttributeHandler::HandleAttributeAdding(tag, attribute);
   if (!tag || tag->Id() != Fundamentals::TagOf<EffectsTag>()) return;
   if (!attribute || !Fundamentals::IsInstance<AttackEffectAttribute>(*attribute)) return;
@@ -43,7 +46,7 @@ void UnitAutohitAttackAttributeHandler::HandleAttributeAdding(const std::shared_
     const auto target = unit->GetAttribute<VariablesTag, CombatTargetAttribute>();
     if (target && dynamic_cast<CombatTarget*>(target->Value().Get()) != nullptr) _target = target->Value();
   }
-  if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(_triggerId);
+  if (Engine::Animator* animator = _subscribedAnimator.Get()) animator->SetTrigger(_triggerId);
 }
 
 void UnitAutohitAttackAttributeHandler::HandleAnimationEvent(const Engine::AnimationEventInfo& info) {

@@ -20,7 +20,8 @@ namespace Implementations::Combat {
 /// left to the attack timers and states; disabling the handler removes it.
 ///
 /// Content: the handler's fields, "_animator", "_damageProvider" (references), "_eventId" and
-/// "_triggerId" (default "Attack").
+/// "_triggerId" (default "Attack"). Without an "_animator" the handler listens to the animator
+/// on its own object, taken at each enable.
 class UnitAutohitAttackAttributeHandler : public Fundamentals::AttributeHandler {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.UnitAutohitAttackAttributeHandler, Game";

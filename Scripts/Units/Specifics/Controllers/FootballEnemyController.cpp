@@ -2,15 +2,17 @@
 
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/GameplayNumbers.h"
+#include "Data/Basics/DataManager.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Units/Specifics/Conditions/InDashZoneCondition.h"
 #include "Units/Specifics/Controllers/Detail/EnemyConditions.h"
+#include "Units/Specifics/Paths/DashTargetPositionController.h"
 #include "Units/Specifics/States/AttackState.h"
 #include "Units/Specifics/States/DeathState.h"
+#include "Units/Specifics/States/Detail/UnitStateInputs.h"
 #include "Units/Specifics/States/IdleState.h"
 #include "Units/Specifics/States/MoveToTargetState.h"
 #include "Units/Specifics/States/WaitingState.h"
-#include "Units/Specifics/States/Detail/UnitStateInputs.h"
 
 namespace Implementations::AI {
 
@@ -19,6 +21,15 @@ using Detail::Carries;
 using Detail::Completed;
 using Detail::Not;
 
+void FootballEnemyController::Construct(Data::DataManager& dataManager) {
+  // Looked up at each dash: the level publishes its controller after the pool may have woken us.
+  SetDashTargetPicker([&dataManager](Fundamentals::IAttributable& unit, Engine::Transform& transform) {
+    using Units::DashTargetPositionController;
+    if (auto* picker = dataManager.GetData<DashTargetPositionController>(DashTargetPositionController::kRegistryId))
+      picker->SetNewPosition(unit, transform);
+  });
+}
+
 void FootballEnemyController::SetupStateMachine() {
   const float reach = ContactDistance();
   const auto dashesLeft = Detail::RequireAttribute<Gameplay::VariablesTag, Combat::DashesLeftAttribute>(
@@ -26,9 +37,9 @@ void FootballEnemyController::SetupStateMachine() {
   _graph.AddState("Idle", MakeIdle());
   _graph.AddState("Waiting", std::make_shared<WaitingState>(Unit(), _waitingDuration));
   _graph.AddState("MoveToTarget", std::make_shared<MoveToTargetState>(Unit(), UnitTransform(), reach));
-  _graph.AddState("DashToTarget", std::make_shared<DashToTargetState>(Unit(), UnitTransform(),
-                                                                     _dashTargetPositionController, reach,
-                                                                     _channelingDuration));
+  _graph.AddState("DashToTarget",
+                  std::make_shared<DashToTargetState>(Unit(), UnitTransform(), _dashTargetPositionController, reach,
+                                                      _channelingDuration));
   _graph.AddState("Attack", std::make_shared<AttackState>(Unit(), UnitTransform(), false));
   _graph.AddState("Death", std::make_shared<DeathState>());
 

@@ -3,15 +3,22 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/Injection/Injectable.h"
 #include "Units/Specifics/Controllers/AbstractEnemyController.h"
 #include "Units/Specifics/States/DashToTargetState.h"
+
+namespace Implementations::Data {
+class DataManager;
+}
 
 namespace Implementations::AI {
 
 /// A football enemy: walks until it has crossed its dash-zone line, then dashes, waits and
 /// dashes again while it has dashes left (each dash entry spends one), and walks or attacks
 /// once they are spent. Each dash runs to the unit's `DashTargetPositionAttribute`, which
-/// the dash target picker (when one is set) writes at the start of the dash.
+/// the dash target picker (when one is set) writes at the start of the dash. Injected, its
+/// picker is the level's dash target controller, looked up in the registry under
+/// "DashTargetController" at each dash (a level without one leaves the attribute as it is).
 ///
 /// | From | To | Condition (tested in this order) |
 /// |---|---|---|
@@ -31,10 +38,14 @@ namespace Implementations::AI {
 ///
 /// Content: besides the base's, "_channelingDuration" (seconds of dash charge-up, default
 /// 0.5) and "_waitingDuration" (seconds between dashes, default 1).
-class FootballEnemyController : public AbstractEnemyController {
+class FootballEnemyController : public AbstractEnemyController, public Engine::Injectable<FootballEnemyController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.FootballEnemyController, Game";
   using RegisteredBases = Engine::BasesOf<FootballEnemyController, AbstractEnemyController>;
+
+  /// Sets the picker to the registry's dash target controller; `dataManager` must outlive
+  /// this controller.
+  void Construct(Data::DataManager& dataManager);
 
   /// The picker the dash states ask for each dash's target; taken by the next graph.
   void SetDashTargetPicker(DashTargetPicker picker) { _dashTargetPositionController = std::move(picker); }
