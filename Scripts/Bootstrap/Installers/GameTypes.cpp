@@ -35,6 +35,7 @@
 #include "Playtime/Installers/PlaytimeTypes.h"
 #include "Spawners/Installers/SpawnersTypes.h"
 #include "Status/Installers/StatusTypes.h"
+#include "Turrets/Installers/TurretsTypes.h"
 #include "Units/Installers/MovementTypes.h"
 #include "Units/Installers/UnitStatesTypes.h"
 #include "Units/Installers/UnitsTypes.h"
@@ -72,6 +73,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Characters::RegisterCharactersTypes(registry);
   Factories::RegisterFactoriesTypes(registry);
   Skills::RegisterSkillsTypes(registry);
+  Turrets::RegisterTurretsTypes(registry);
   Gameplay::RegisterLevelRunTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
