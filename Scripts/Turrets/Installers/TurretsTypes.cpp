@@ -2,6 +2,12 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Turrets/Specifics/PlayerUnitsController.h"
+#include "Turrets/Specifics/Shooting/FireGunShootAttributeHandler.h"
+#include "Turrets/Specifics/Shooting/LaserShootAttributeHandler.h"
+#include "Turrets/Specifics/Shooting/MegaphoneShootAttributeHandler.h"
+#include "Turrets/Specifics/Shooting/RocketShootAttributeHandler.h"
+#include "Turrets/Specifics/Shooting/ShotgunShootAttributeHandler.h"
+#include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 #include "Turrets/Specifics/SkillCombatController.h"
 #include "Turrets/Specifics/Turret.h"
 #include "Turrets/Specifics/TurretCombatController.h"
@@ -11,7 +17,10 @@ namespace Implementations::Turrets {
 
 void RegisterTurretsTypes(Engine::TypeRegistry& registry) {
   Units::RegisterUnitsTypes(registry);
-  Engine::RegisterTypes<Turret, PlayerUnitsController, TurretCombatController, SkillCombatController>(registry);
+  Engine::RegisterTypes<Turret, PlayerUnitsController, TurretCombatController, SkillCombatController,
+                        TurretShootAttributeHandler, RocketShootAttributeHandler, ShotgunShootAttributeHandler,
+                        MegaphoneShootAttributeHandler, FireGunShootAttributeHandler, LaserShootAttributeHandler>(
+      registry);
 }
 
 }  // namespace Implementations::Turrets

@@ -37,8 +37,7 @@ void PlayerUnitsController::Construct(Units::IUnitsFactory& unitsFactory, Units:
   _unitsManager = &unitsManager;
   _eventsManager = &eventsManager;
   _player = UnitHandle(dataManager.GetData<Units::Unit>(
-      Game::Constants::Player,
-      Data::DataUpdateHandler<Units::Unit>(*this, &PlayerUnitsController::OnPlayerHandler)));
+      Game::Constants::Player, Data::DataUpdateHandler<Units::Unit>(*this, &PlayerUnitsController::OnPlayerHandler)));
 }
 
 void PlayerUnitsController::SetContainers(Engine::Transform* footballGirl, std::vector<Engine::Transform*> supports,

@@ -5,23 +5,22 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Data/Basics/DataManager.h"
-#include "Events/Basics/EventsManager.h"
-#include "Events/Specifics/GameEvents.h"
-#include "Units/Basics/UnitsManager.h"
-#include "Units/Basics/UnitData.h"
-#include "Units/Specifics/Components/IUnitsFactory.h"
+#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
+#include "Events/Basics/EventsManager.h"
+#include "Events/Specifics/GameEvents.h"
+#include "Units/Basics/UnitData.h"
+#include "Units/Basics/UnitsManager.h"
+#include "Units/Specifics/Components/IUnitsFactory.h"
 #include "Units/Specifics/Components/Unit.h"
 
 namespace Engine {
 class Transform;
 }
-
 
 namespace Implementations::Turrets {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
-#include "Gameplay/Basics/GameplayManager.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
+#include "Gameplay/Basics/GameplayManager.h"
 #include "Units/Specifics/Components/Unit.h"
 
 namespace Engine {

@@ -56,7 +56,7 @@ TEST(PlayerUnits, EachKindFillsItsSlotsInOrderAndThenRefuses) {
     for (int i = 0; i < c.maximum; ++i) {
       ASSERT_TRUE(tasks[i].IsSucceeded());
       const Handle unit = tasks[i].Result();
-      Engine::Transform* expected = std::string(c.word) == "skill" ? &w.skills.GetTransform()
+      Engine::Transform* expected = std::string(c.word) == "skill"     ? &w.skills.GetTransform()
                                     : std::string(c.word) == "support" ? w.supports[i]
                                                                        : w.turrets[i];
       EXPECT_EQ(ParentOf(unit), expected) << i;
@@ -71,7 +71,8 @@ TEST(PlayerUnits, EachKindFillsItsSlotsInOrderAndThenRefuses) {
 
 TEST(PlayerUnits, TheFootballGirlStandsApartButTakesASupportSlot) {
   CompanionWorld w;
-  auto girl = w.Create(Definition<Units::SupportTypeAttribute>(std::string(Turrets::PlayerUnitsController::kFootballGirlId)));
+  auto girl =
+      w.Create(Definition<Units::SupportTypeAttribute>(std::string(Turrets::PlayerUnitsController::kFootballGirlId)));
   auto next = w.Create(Definition<Units::SupportTypeAttribute>("Baseball"));
   auto third = w.Create(Definition<Units::SupportTypeAttribute>("Mascot"));
   w.world.Step(2);
