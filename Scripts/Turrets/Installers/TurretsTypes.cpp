@@ -2,6 +2,9 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Turrets/Specifics/PlayerUnitsController.h"
+#include "Turrets/Specifics/Rotators/FireGunRotator.h"
+#include "Turrets/Specifics/Rotators/LaserRotator.h"
+#include "Turrets/Specifics/Rotators/TurretRotator.h"
 #include "Turrets/Specifics/Shooting/FireGunShootAttributeHandler.h"
 #include "Turrets/Specifics/Shooting/LaserShootAttributeHandler.h"
 #include "Turrets/Specifics/Shooting/MegaphoneShootAttributeHandler.h"
@@ -19,7 +22,8 @@ void RegisterTurretsTypes(Engine::TypeRegistry& registry) {
   Units::RegisterUnitsTypes(registry);
   Engine::RegisterTypes<Turret, PlayerUnitsController, TurretCombatController, SkillCombatController,
                         TurretShootAttributeHandler, RocketShootAttributeHandler, ShotgunShootAttributeHandler,
-                        MegaphoneShootAttributeHandler, FireGunShootAttributeHandler, LaserShootAttributeHandler>(
+                        MegaphoneShootAttributeHandler, FireGunShootAttributeHandler, LaserShootAttributeHandler,
+                        TurretRotator, FireGunRotator, LaserRotator>(
       registry);
 }
 
