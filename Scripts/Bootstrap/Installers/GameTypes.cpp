@@ -28,6 +28,7 @@
 #include "Levels/Installers/LevelsTypes.h"
 #include "Loading/Installers/LoadingTypes.h"
 #include "Playtime/Installers/PlaytimeTypes.h"
+#include "Skills/Installers/SkillsControllerTypes.h"
 #include "Skills/Installers/SkillsTypes.h"
 #include "Levels/Installers/LevelPlayTypes.h"
 #include "Levels/Installers/LevelsTypes.h"
@@ -74,6 +75,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Factories::RegisterFactoriesTypes(registry);
   Skills::RegisterSkillsTypes(registry);
   Turrets::RegisterTurretsTypes(registry);
+  Skills::RegisterSkillsControllerTypes(registry);
   Gameplay::RegisterLevelRunTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
