@@ -10,6 +10,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Content/ObjectReferences.h"
+#include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
@@ -45,6 +47,11 @@ void TurretShootAttributeHandler::OnDisable() {
   ++_generation;
   if (Fundamentals::IAttributable* unit = GetAttributable())
     unit->RemoveAttribute<EffectsTag, Combat::ShootEffectAttribute>();
+}
+
+void TurretShootAttributeHandler::Serialize(Engine::JsonArchive& archive) {
+  AttributeHandler::Serialize(archive);
+  archive.Field("_spawnPoint", _spawnPoint);
 }
 
 void TurretShootAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
@@ -135,7 +142,7 @@ Engine::ComponentHandle<Engine::Component> TurretShootAttributeHandler::CurrentT
 Engine::Transform& TurretShootAttributeHandler::Muzzle() const {
   const Fundamentals::IAttributable* unit = GetAttributable();
   const auto spawnPoint = unit ? unit->GetAttribute<ParametersTag, Combat::SpawnPointAttribute>() : nullptr;
-  Engine::Transform* muzzle = spawnPoint ? spawnPoint->Value().Get() : nullptr;
+  Engine::Transform* muzzle = spawnPoint ? spawnPoint->Value().Get() : _spawnPoint.Get();
   if (muzzle == nullptr) throw std::runtime_error("the turret has no spawn point (ParametersTag SpawnPointAttribute)");
   return *muzzle;
 }

@@ -41,7 +41,7 @@ namespace Implementations::Turrets {
 /// The projectile contract is the `StaticsTag` `ProjectileContractAttribute` of the
 /// unit's definition (its `ParametersTag` `UnitAttribute` names it in `UnitsManager`),
 /// else one the unit carries itself. Projectiles start at the unit's `ParametersTag`
-/// `SpawnPointAttribute` (the muzzle), dressed from the unit.
+/// `SpawnPointAttribute` (else the handler's "_spawnPoint"), dressed from the unit.
 class TurretShootAttributeHandler : public Fundamentals::AttributeHandler,
                                     public Engine::Injectable<TurretShootAttributeHandler> {
  public:
@@ -58,7 +58,12 @@ class TurretShootAttributeHandler : public Fundamentals::AttributeHandler,
     _projectilesFactory = std::move(factory);
   }
 
+  /// The muzzle used while the unit carries no `SpawnPointAttribute`.
+  void SetSpawnPoint(Engine::Transform* muzzle) { _spawnPoint = Engine::ComponentHandle<Engine::Transform>(muzzle); }
+
   void OnDisable() override;
+  /// Reads or writes "_isActive", "_attributable" and "_spawnPoint".
+  void Serialize(Engine::JsonArchive& archive) override;
 
  protected:
   void HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
@@ -98,6 +103,7 @@ class TurretShootAttributeHandler : public Fundamentals::AttributeHandler,
   std::shared_ptr<Combat::IProjectilesFactory> _projectilesFactory;
   std::shared_ptr<Combat::IProjectilesFactory::Contract> _contract;
   Units::UnitsManager* _unitsManager = nullptr;
+  Engine::ComponentHandle<Engine::Transform> _spawnPoint;
   unsigned _generation = 0;  // bumped by every disable: older volleys leave the marker alone
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
