@@ -9,7 +9,8 @@
 namespace Implementations::Skills {
 
 void SkillsManagerInstaller::Install(Engine::ContainerBuilder& builder) {
-  if (!_skillsConfig) throw std::invalid_argument("SkillsManagerInstaller: \"_skillsConfig\" names no SkillsConfig asset");
+  if (!_skillsConfig)
+    throw std::invalid_argument("SkillsManagerInstaller: \"_skillsConfig\" names no SkillsConfig asset");
   builder.RegisterEntryPoint<SkillsManager>().AsSelf().WithParameter("config", _skillsConfig.Shared());
 }
 

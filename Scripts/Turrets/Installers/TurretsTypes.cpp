@@ -23,8 +23,7 @@ void RegisterTurretsTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<Turret, PlayerUnitsController, TurretCombatController, SkillCombatController,
                         TurretShootAttributeHandler, RocketShootAttributeHandler, ShotgunShootAttributeHandler,
                         MegaphoneShootAttributeHandler, FireGunShootAttributeHandler, LaserShootAttributeHandler,
-                        TurretRotator, FireGunRotator, LaserRotator>(
-      registry);
+                        TurretRotator, FireGunRotator, LaserRotator>(registry);
 }
 
 }  // namespace Implementations::Turrets

@@ -8,6 +8,8 @@
 #include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "CompanionWorld.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Combat/Specifics/Controllers/SkillTargetController.h"
+#include "Turrets/Specifics/SkillCombatController.h"
 #include "Turrets/Specifics/TurretCombatController.h"
 
 using namespace Implementations;
@@ -110,4 +112,50 @@ TEST(TurretFire, MarkersPaceTheFireAndAReloadIsRequested) {
   w.gameplay.EndGameplay();
   w.world.Step();
   EXPECT_FALSE(w.Shooting()) << "nothing is added while no run is active";
+}
+
+namespace {
+
+/// Hands out `next` (null for none) and counts the requests.
+class FixedPicker : public Combat::SkillTargetController {
+ public:
+  Combat::ICombatTarget* GetRandomTarget() override {
+    ++requests;
+    return next;
+  }
+  Combat::ICombatTarget* next = nullptr;
+  int requests = 0;
+};
+
+}  // namespace
+
+TEST(SkillFire, EachVolleyTakesAFreshRandomTargetWithoutRangeOrFacing) {
+  TestSupport::SceneWorld world;
+  Gameplay::GameplayManager gameplay;
+  Engine::GameObject& targetObject = world.Make("Far Target");
+  targetObject.GetTransform().SetPosition({0.0f, 0.0f, -500.0f});  // behind and far away
+  Dummy& target = targetObject.AddComponent<Dummy>();
+  Engine::GameObject& unitObject = world.Make("Skill", nullptr, false);
+  auto& unit = unitObject.AddComponent<Turrets::Turret>();
+  auto& picker = unitObject.AddComponent<FixedPicker>();
+  auto& controller = unitObject.AddComponent<Turrets::SkillCombatController>();
+  auto aim = std::make_shared<Combat::CombatTargetAttribute>();
+  unit.AddAttribute<Gameplay::VariablesTag, Combat::CombatTargetAttribute>(nullptr, aim);
+  controller.Construct(gameplay);
+  controller.Set(&unit, &picker);
+  unitObject.SetActive(true);
+  world.Step();
+
+  world.Step();
+  EXPECT_EQ(picker.requests, 0) << "nothing while no run is active";
+  gameplay.StartGameplay();
+  world.Step();
+  EXPECT_FALSE((unit.ContainAttribute<EffectsTag, Combat::ShootEffectAttribute>())) << "no target, no marker";
+  picker.next = &target;
+  world.Step();
+  EXPECT_EQ(aim->Value().Get(), &target);
+  EXPECT_TRUE((unit.ContainAttribute<EffectsTag, Combat::ShootEffectAttribute>()));
+  const int requests = picker.requests;
+  world.Step(3);
+  EXPECT_EQ(picker.requests, requests) << "no new pick while the volley's marker is present";
 }

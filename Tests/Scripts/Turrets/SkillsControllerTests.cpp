@@ -31,7 +31,8 @@ struct FixedScale : Skills::ISkillsScale {
 std::shared_ptr<Skills::UpgradeGameplayData> Level(const std::string& key, int level, const std::string& skillId,
                                                    std::vector<std::string> statuses) {
   auto data = std::make_shared<Skills::UpgradeGameplayData>();
-  data->AddAttribute<StaticsTag>(nullptr, std::make_shared<Fundamentals::IdAttribute>(key + " " + std::to_string(level)));
+  data->AddAttribute<StaticsTag>(nullptr,
+                                 std::make_shared<Fundamentals::IdAttribute>(key + " " + std::to_string(level)));
   data->AddAttribute<StaticsTag>(nullptr, std::make_shared<Fundamentals::LevelAttribute>(level));
   auto id = std::make_shared<Skills::SkillIdAttribute>();
   id->SetValue(skillId);

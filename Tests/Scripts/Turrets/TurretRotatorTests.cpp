@@ -64,8 +64,9 @@ TEST(TurretRotator, TurnsByAtMostItsSpeedAndSnapsWhenClose) {
     w.firstObject.GetTransform().SetPosition({std::sin(r) * 10.0f, 0.0f, std::cos(r) * 10.0f});
     w.Aim(&w.first);
     w.world.Step();
-    EXPECT_NEAR(AngleDegrees(w.head.GetTransform().Rotation(), w.Toward({std::sin(r) * 10.0f, 0.0f, std::cos(r) * 10.0f})),
-                c.expectedLeft, 0.01f);
+    EXPECT_NEAR(
+        AngleDegrees(w.head.GetTransform().Rotation(), w.Toward({std::sin(r) * 10.0f, 0.0f, std::cos(r) * 10.0f})),
+        c.expectedLeft, 0.01f);
   }
   RotatorWorld<Turrets::TurretRotator> w;
   const glm::quat before = w.head.GetTransform().Rotation();
@@ -99,7 +100,8 @@ TEST(TurretRotator, TheLaserHoldsAfterEachChangeButTheFirst) {
   w.secondObject.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
   w.Aim(&w.first);
   w.world.Step();
-  EXPECT_GT(AngleDegrees(w.head.GetTransform().Rotation(), glm::quat(1, 0, 0, 0)), 1.0f) << "the first target turns at once";
+  EXPECT_GT(AngleDegrees(w.head.GetTransform().Rotation(), glm::quat(1, 0, 0, 0)), 1.0f)
+      << "the first target turns at once";
   w.world.Step(200);
   w.Aim(&w.second);
   const glm::quat held = w.head.GetTransform().Rotation();

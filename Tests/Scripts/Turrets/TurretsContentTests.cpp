@@ -48,7 +48,8 @@ std::string IdOf(const Fundamentals::IAttributable& data) {
 
 TEST(TurretsContent, EveryDrawnTurretAndWeaponSkillHasADefinitionTheFactoriesCanSpawn) {
   Engine::TypeRegistry& registry = Registry();
-  const auto upgrades = TestSupport::LoadContent<Skills::GameplayUpgradeConfig>("Configs/GameplayUpgradeConfig.json", registry);
+  const auto upgrades =
+      TestSupport::LoadContent<Skills::GameplayUpgradeConfig>("Configs/GameplayUpgradeConfig.json", registry);
   const auto gacha = TestSupport::LoadContent<Skills::GachaConfig>("Configs/GachaConfig.json", registry);
   const auto skills = TestSupport::LoadContent<Skills::SkillsConfig>("Configs/SkillsConfig.json", registry);
   const auto units = TestSupport::LoadContent<Units::UnitsConfig>("Configs/UnitsConfig.json", registry);
@@ -80,7 +81,8 @@ TEST(TurretsContent, EveryDrawnTurretAndWeaponSkillHasADefinitionTheFactoriesCan
       bool known = false;
       for (const auto& data : units->PlayerUnitsData()) known = known || IdOf(*data) == unitId;
       EXPECT_TRUE(known) << unitId << " is no unit definition";
-      EXPECT_NE(factoriesText.find("\"" + unitId + "\""), std::string::npos) << unitId << " has no units factory contract";
+      EXPECT_NE(factoriesText.find("\"" + unitId + "\""), std::string::npos)
+          << unitId << " has no units factory contract";
     }
     ++turrets;
   }

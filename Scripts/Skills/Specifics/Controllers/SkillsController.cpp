@@ -90,7 +90,8 @@ void SkillsController::OnEnable() {
   _spawnedSkills.clear();
   _appliedSpecs.clear();
   if (_upgradeGameplayManager == nullptr || _subscribed) return;
-  _mergedToken = _upgradeGameplayManager->OnMerged.Subscribe([this](const std::string& key) { OnSkillMergedHandler(key); });
+  _mergedToken =
+      _upgradeGameplayManager->OnMerged.Subscribe([this](const std::string& key) { OnSkillMergedHandler(key); });
   _subscribed = true;
 }
 

@@ -30,9 +30,7 @@ Engine::Task<> TurretRotator::Cache(Engine::CancellationToken token) {
 
 void TurretRotator::Update() { Rotate(); }
 
-glm::vec3 TurretRotator::AimPoint(const Combat::ICombatTarget& target) const {
-  return target.Transform()->Position();
-}
+glm::vec3 TurretRotator::AimPoint(const Combat::ICombatTarget& target) const { return target.Transform()->Position(); }
 
 void TurretRotator::Rotate() {
   if (!_combatTargetAttribute || !_canRotate) return;
