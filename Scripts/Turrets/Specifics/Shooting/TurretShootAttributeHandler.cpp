@@ -52,6 +52,7 @@ void TurretShootAttributeHandler::OnDisable() {
 void TurretShootAttributeHandler::Serialize(Engine::JsonArchive& archive) {
   AttributeHandler::Serialize(archive);
   archive.Field("_spawnPoint", _spawnPoint);
+  if (!archive.IsReading() || archive.Has("_projectileContract")) archive.Field("_projectileContract", *_ownContract);
 }
 
 void TurretShootAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
@@ -113,6 +114,7 @@ std::shared_ptr<Combat::IProjectilesFactory::Contract> TurretShootAttributeHandl
   if (!_contract)
     if (const auto own = unit->GetAttribute<Fundamentals::StaticsTag, Combat::ProjectileContractAttribute>())
       _contract = own->Value();
+  if (!_contract && !_ownContract->AssetReference().Key().empty()) _contract = _ownContract;
   return _contract;
 }
 

@@ -40,8 +40,8 @@ namespace Implementations::Turrets {
 ///
 /// The projectile contract is the `StaticsTag` `ProjectileContractAttribute` of the
 /// unit's definition (its `ParametersTag` `UnitAttribute` names it in `UnitsManager`),
-/// else one the unit carries itself. Projectiles start at the unit's `ParametersTag`
-/// `SpawnPointAttribute` (else the handler's "_spawnPoint"), dressed from the unit.
+/// else one the unit carries itself, else the handler's "_projectileContract". Projectiles start at the unit's
+/// `ParametersTag` `SpawnPointAttribute` (else the handler's "_spawnPoint"), dressed from the unit.
 class TurretShootAttributeHandler : public Fundamentals::AttributeHandler,
                                     public Engine::Injectable<TurretShootAttributeHandler> {
  public:
@@ -62,7 +62,9 @@ class TurretShootAttributeHandler : public Fundamentals::AttributeHandler,
   void SetSpawnPoint(Engine::Transform* muzzle) { _spawnPoint = Engine::ComponentHandle<Engine::Transform>(muzzle); }
 
   void OnDisable() override;
-  /// Reads or writes "_isActive", "_attributable" and "_spawnPoint".
+  /// The contract fired when neither the definition nor the unit names one.
+  void SetProjectileContract(const Combat::IProjectilesFactory::Contract& contract) { *_ownContract = contract; }
+  /// Reads or writes "_isActive", "_attributable", "_spawnPoint" and "_projectileContract".
   void Serialize(Engine::JsonArchive& archive) override;
 
  protected:
@@ -104,6 +106,8 @@ class TurretShootAttributeHandler : public Fundamentals::AttributeHandler,
   std::shared_ptr<Combat::IProjectilesFactory::Contract> _contract;
   Units::UnitsManager* _unitsManager = nullptr;
   Engine::ComponentHandle<Engine::Transform> _spawnPoint;
+  std::shared_ptr<Combat::IProjectilesFactory::Contract> _ownContract =
+      std::make_shared<Combat::IProjectilesFactory::Contract>();
   unsigned _generation = 0;  // bumped by every disable: older volleys leave the marker alone
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
