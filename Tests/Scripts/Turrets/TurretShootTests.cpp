@@ -263,3 +263,12 @@ TEST(TurretShoot, TheLaserChainsThroughTheZoneAndSpawnsNothing) {
     EXPECT_TRUE(w.factory->spawns.empty());
   }
 }
+
+TEST(TurretShoot, TheTemplatesContractServesWhenNeitherDefinitionNorUnitNamesOne) {
+  TurretShootWorld<Turrets::ShotgunShootAttributeHandler> w;
+  w.unit.RemoveAttribute<Fundamentals::StaticsTag, Combat::ProjectileContractAttribute>();
+  w.handler.SetProjectileContract(Services::Assets::ReferenceInstantiateContract<Combat::Projectile>("TurretPellet"));
+  w.Fire();
+  w.StepUntilReady();
+  EXPECT_EQ(w.factory->spawns.size(), 1u);
+}
