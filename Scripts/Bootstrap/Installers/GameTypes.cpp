@@ -30,6 +30,7 @@
 #include "Loading/Installers/LoadingTypes.h"
 #include "Playtime/Installers/PlaytimeTypes.h"
 #include "Skills/Installers/SkillShotsTypes.h"
+#include "Skills/Installers/SkillsControllerTypes.h"
 #include "Skills/Installers/SkillsTypes.h"
 #include "Levels/Installers/LevelPlayTypes.h"
 #include "Levels/Installers/LevelsTypes.h"
@@ -38,6 +39,7 @@
 #include "Spawners/Installers/SpawnersTypes.h"
 #include "Status/Installers/StatusTypes.h"
 #include "Supports/Installers/SupportsTypes.h"
+#include "Turrets/Installers/TurretsTypes.h"
 #include "Units/Installers/MovementTypes.h"
 #include "Units/Installers/UnitStatesTypes.h"
 #include "Units/Installers/UnitsTypes.h"
@@ -77,6 +79,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Skills::RegisterSkillsTypes(registry);
   Supports::RegisterSupportsTypes(registry);
   Skills::RegisterSkillShotsTypes(registry);
+  Turrets::RegisterTurretsTypes(registry);
+  Skills::RegisterSkillsControllerTypes(registry);
   Gameplay::RegisterLevelRunTypes(registry);
   Input::RegisterInputTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);

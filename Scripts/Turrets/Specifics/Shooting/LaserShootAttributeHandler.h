@@ -1,0 +1,66 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <string_view>
+#include <vector>
+
+#include "Combat/Specifics/Controllers/CombatTargetController.h"
+#include "Combat/Specifics/Targets/CombatTarget.h"
+#include "Data/Basics/DataManager.h"
+#include "Engine/Particles/ParticleSystem.h"
+#include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
+
+namespace Implementations::Turrets {
+
+/// Laser: `AmountAttribute` beams a volley, all in one frame, each followed by a new
+/// target search. A beam spawns nothing: its damage provider hits the target once
+/// (multiplier 1) and then up to `RicochetAmountAttribute` further targets, each the
+/// nearest target of the "Global Zone Scanner" within `RicochetDistanceAttribute` of the
+/// previous one (not that one itself, so a chain may swing back), with a centre at world
+/// z at most `_maxZValue`, at `RicochetDamageMultiplierAttribute`. The unit's
+/// `DynamicsTag` `DamageSourceAttribute` names the unit id, so the hits are booked to it.
+///
+/// Content: "_startVFX", "_endVFX" (played at the ends of the last beam), "_damageProvider"
+/// (a component implementing `IDamageProvider`), "_combatTargetController", "_maxZValue".
+class LaserShootAttributeHandler : public Engine::Injectable<LaserShootAttributeHandler, TurretShootAttributeHandler> {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Turrets.LaserShootAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<LaserShootAttributeHandler, TurretShootAttributeHandler>;
+
+  /// Looks up the "Global Zone Scanner" (a component implementing `ITargetsScanner`).
+  void Construct(Data::DataManager& dataManager);
+  void SetZoneScanner(Engine::Component* scanner) {
+    _zoneScanner = Engine::ComponentHandle<Engine::Component>(scanner);
+  }
+  void SetDamageProvider(Engine::Component* provider) {
+    _damageProvider = Engine::ComponentHandle<Engine::Component>(provider);
+  }
+  void SetMaxZValue(float maxZ) { _maxZValue = maxZ; }
+
+  /// Fires one beam at the current target; nothing without a live `CombatTarget`.
+  void ShotSingleLaser();
+  /// The nearest scanner target other than `current` within the ricochet distance, or null.
+  Combat::CombatTarget* FindNextTarget(const Combat::CombatTarget& current) const;
+  /// The points of the last beam: the muzzle, then every target centre hit.
+  const std::vector<glm::vec3>& LastBeam() const { return _lastBeam; }
+
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ protected:
+  Engine::Task<> Shoot() override;
+
+ private:
+  Engine::Task<> PlayVFX(std::vector<glm::vec3> points);
+  /// Names the unit id as the source of its hits (the id arrives after the unit wakes).
+  void BookHitsToUnit();
+
+  Engine::ComponentHandle<Engine::ParticleSystem> _startVFX;
+  Engine::ComponentHandle<Engine::ParticleSystem> _endVFX;
+  Engine::ComponentHandle<Engine::Component> _damageProvider;
+  Engine::ComponentHandle<Combat::CombatTargetController> _combatTargetController;
+  float _maxZValue = 1000.0f;
+  Engine::ComponentHandle<Engine::Component> _zoneScanner;
+  std::vector<glm::vec3> _lastBeam;
+};
+
+}  // namespace Implementations::Turrets

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Bootstrap/Installers/GameTypes.h"
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Content/SceneLoader.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/EngineTypes.h"
+#include "Engine/Scene/GameObject.h"
+#include "Fundamentals/Specifics/Attributes/IdAttribute.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Skills/Basics/GachaConfig.h"
+#include "Skills/Basics/GameplayUpgradeConfig.h"
+#include "Skills/Basics/SkillsConfig.h"
+#include "Skills/Basics/SpecializationData.h"
+#include "Support/ContentFolder.h"
+#include "Support/SceneBuilders.h"
+#include "Support/TestContent.h"
+#include "Turrets/Specifics/Rotators/TurretRotator.h"
+#include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
+#include "Turrets/Specifics/Turret.h"
+#include "Turrets/Specifics/TurretCombatController.h"
+#include "Units/Basics/UnitData.h"
+#include "Units/Basics/UnitsConfig.h"
+#include "Units/Specifics/Attributes/TurretTypeAttribute.h"
+#include "Units/Specifics/Attributes/WeaponAbilityTypeAttribute.h"
+
+using namespace Implementations;
+
+namespace {
+
+Engine::TypeRegistry& Registry() {
+  Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
+  Engine::RegisterEngineTypes(registry);
+  Bootstrap::RegisterGameTypes(registry);
+  return registry;
+}
+
+std::string IdOf(const Fundamentals::IAttributable& data) {
+  const auto id = data.GetAttribute<Fundamentals::StaticsTag, Fundamentals::IdAttribute>();
+  return id ? id->Value() : "";
+}
+
+}  // namespace
+
+TEST(TurretsContent, EveryDrawnTurretAndWeaponSkillHasADefinitionTheFactoriesCanSpawn) {
+  Engine::TypeRegistry& registry = Registry();
+  const auto upgrades =
+      TestSupport::LoadContent<Skills::GameplayUpgradeConfig>("Configs/GameplayUpgradeConfig.json", registry);
+  const auto gacha = TestSupport::LoadContent<Skills::GachaConfig>("Configs/GachaConfig.json", registry);
+  const auto skills = TestSupport::LoadContent<Skills::SkillsConfig>("Configs/SkillsConfig.json", registry);
+  const auto units = TestSupport::LoadContent<Units::UnitsConfig>("Configs/UnitsConfig.json", registry);
+  ASSERT_TRUE(upgrades && gacha && skills && units);
+  const Engine::Json factories = TestSupport::ReadContentJson("Configs/FactoriesConfig.json");
+  const std::string factoriesText = factories.dump();
+
+  int turrets = 0;
+  for (const std::string& key : gacha->GetBasicSkillsIds()) {
+    const auto* chain = upgrades->GetMergeDatas(key);
+    ASSERT_NE(chain, nullptr) << key;
+    const auto type = chain->front()->UnitType();
+    const bool turret = type && Fundamentals::IsInstance<Units::TurretTypeAttribute>(*type);
+    const bool weapon = type && Fundamentals::IsInstance<Units::WeaponAbilityTypeAttribute>(*type);
+    if (!turret && !weapon) continue;
+    for (const auto& level : *chain) {
+      SCOPED_TRACE(level->Id());
+      std::shared_ptr<Fundamentals::AttributableAsset> definition;
+      for (const auto& [id, data] : skills->GetSkills())
+        if (id == level->SkillId()) definition = data;
+      ASSERT_NE(definition, nullptr) << "skill id \"" << level->SkillId() << "\"";
+      if (weapon) {
+        EXPECT_NE(std::dynamic_pointer_cast<Skills::SpecializationData>(definition), nullptr);
+        continue;
+      }
+      const auto unitData = std::dynamic_pointer_cast<Units::UnitData>(definition);
+      ASSERT_NE(unitData, nullptr);
+      const std::string unitId = IdOf(*unitData);
+      bool known = false;
+      for (const auto& data : units->PlayerUnitsData()) known = known || IdOf(*data) == unitId;
+      EXPECT_TRUE(known) << unitId << " is no unit definition";
+      EXPECT_NE(factoriesText.find("\"" + unitId + "\""), std::string::npos)
+          << unitId << " has no units factory contract";
+    }
+    ++turrets;
+  }
+  EXPECT_GE(turrets, 3);
+}
+
+TEST(TurretsContent, EveryTurretTemplateSpawnsWithItsControllersAndShootHandler) {
+  Registry();
+  TestSupport::SceneWorld world;
+  world.content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  for (const char* name : {"RocketTurret", "ShotgunTurret", "MegaphoneTurret", "FireGunTurret", "LaserTurret"}) {
+    SCOPED_TRACE(name);
+    Engine::LogCapture log;
+    auto spawned = world.content.InstantiateAsync(name);
+    world.Step(2);
+    ASSERT_TRUE(spawned.Succeeded()) << spawned.Error();
+    const Engine::GameObject& root = *spawned.Result().Get();
+    EXPECT_NE(root.GetComponent<Turrets::Turret>(), nullptr);
+    EXPECT_NE(root.GetComponent<Turrets::TurretCombatController>(), nullptr);
+    EXPECT_NE(root.GetComponent<Turrets::TurretRotator>(), nullptr);
+    EXPECT_NE(root.GetComponent<Turrets::TurretShootAttributeHandler>(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), 0u);
+  }
+}
