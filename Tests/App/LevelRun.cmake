@@ -1,17 +1,18 @@
 # Plays level 1 headless to its end. Two runs with one seed and an event log: both win
 # and quit by themselves, log the end line, write identical non-empty event logs, raise
 # the levels record to [2, 2, 1] and leave a progress record with the run's counts. A run
-# with another seed logs different events. A copy of the content with a weak player and
+# with another seed, and one steered by a scripted drag, log different events. A copy of the content with a weak player and
 # tough enemies loses the level and leaves the levels record at its start.
 # Variables: GAME (the executable), CONTENT_DIR (the content folder), WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 # Runs level 1 with SEED on CONTENT into data-NAME and events-NAME.txt; OUT gets the log.
+# Extra arguments go to the game.
 function(play_level name seed content out)
   execute_process(
     COMMAND "${GAME}" --headless --level 1 --seed ${seed} --frames 20000 --content-dir "${content}"
-            --data-dir "${WORK}/data-${name}" --event-log "${WORK}/events-${name}.txt"
+            --data-dir "${WORK}/data-${name}" --event-log "${WORK}/events-${name}.txt" ${ARGN}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the ${name} run of level 1 exited ${result}:\n${output}")
@@ -74,6 +75,16 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/events-firs
 if(different EQUAL 0)
   file(READ "${WORK}/events-first.txt" first)
   message(FATAL_ERROR "another seed logged the same events:\n${first}")
+endif()
+
+# Steering: holding the stick to the right for a second takes the player off its post, and
+# the same seed plays a different run.
+file(WRITE "${WORK}/drag.txt" "200 down 0 540 500\n201 move 0 570 500\n202 move 0 640 500\n260 up 0 640 500\n")
+play_level(dragged 7 "${CONTENT_DIR}" output --input "${WORK}/drag.txt")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/events-first.txt" "${WORK}/events-dragged.txt"
+                RESULT_VARIABLE different)
+if(different EQUAL 0)
+  message(FATAL_ERROR "a scripted drag changed nothing in the run:\n${output}")
 endif()
 
 # The weak variant: the player's health 100 -> 10, the walker's 40 -> 400.
