@@ -1,29 +1,65 @@
-# Starts level 1 directly twice with one seed and an event log, and checks that the
-# level's scenes load, its start list runs, nothing is logged as an error and the two
-# event logs are the same line for line.
+# Plays level 1 headless to its end. Two runs with one seed and an event log: both win
+# and quit by themselves, log the end line, write identical non-empty event logs, raise
+# the levels record to [2, 2, 1] and leave a progress record with the run's counts. A run
+# with another seed, and one steered by a scripted drag, log different events. A copy of the content with a weak player and
+# tough enemies loses the level and leaves the levels record at its start.
 # Variables: GAME (the executable), CONTENT_DIR (the content folder), WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-foreach(run IN ITEMS first second)
+
+# Runs level 1 with SEED on CONTENT into data-NAME and events-NAME.txt; OUT gets the log.
+# Extra arguments go to the game.
+function(play_level name seed content out)
   execute_process(
-    COMMAND "${GAME}" --headless --level 1 --seed 7 --frames 900 --content-dir "${CONTENT_DIR}"
-            --data-dir "${WORK}/data-${run}" --event-log "${WORK}/events-${run}.txt"
+    COMMAND "${GAME}" --headless --level 1 --seed ${seed} --frames 20000 --content-dir "${content}"
+            --data-dir "${WORK}/data-${name}" --event-log "${WORK}/events-${name}.txt" ${ARGN}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the ${run} run of level 1 exited ${result}:\n${output}")
+    message(FATAL_ERROR "the ${name} run of level 1 exited ${result}:\n${output}")
   endif()
-  foreach(expected IN ITEMS "Starting level 1" "Scene 'Level1' loaded" "Analytics: level 1 started")
-    string(FIND "${output}" "${expected}" found)
-    if(found EQUAL -1)
-      message(FATAL_ERROR "the ${run} run did not log \"${expected}\":\n${output}")
+  if(output MATCHES "\\[error\\]|AddressSanitizer|runtime error:")
+    message(FATAL_ERROR "the ${name} run logged an error:\n${output}")
+  endif()
+  if(output MATCHES "Game quit after 20000 frames")
+    message(FATAL_ERROR "the ${name} run did not end the level by itself:\n${output}")
+  endif()
+  set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
+function(expect_text name text expected)
+  string(FIND "${text}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "${name}: expected \"${expected}\" in:\n${text}")
+  endif()
+endfunction()
+
+foreach(run IN ITEMS first second)
+  play_level(${run} 7 "${CONTENT_DIR}" output)
+  foreach(expected IN ITEMS "Starting level 1" "Scene 'Level1' loaded" "Analytics: level 1 started"
+                            "Level 1 won: waves reached 3, kills 12,")
+    expect_text("the ${run} run" "${output}" "${expected}")
+  endforeach()
+  file(READ "${WORK}/data-${run}/Levels.database" levels)
+  expect_text("the levels record after a win" "${levels}" [=["$values":[2,2,1]]=])
+  file(READ "${WORK}/data-${run}/LevelProgress.database" progress)
+  expect_text("the progress record after a win" "${progress}"
+              [=["1":{"$type":"Implementations.Levels.ProgressData, Game","Level":1,"Waves":3,"Kills":12,"TotalUnits":12,"WinsAmount":1,"DefeatsCount":0]=])
+  foreach(record IN ITEMS Levels LevelProgress)
+    file(READ "${WORK}/data-${run}/${record}.database" text)
+    string(JSON type ERROR_VARIABLE parse_error TYPE "${text}")
+    if(parse_error)
+      message(FATAL_ERROR "the ${record} record does not parse: ${parse_error}\n${text}")
     endif()
   endforeach()
-  if(output MATCHES "\\[error\\]|AddressSanitizer|runtime error:")
-    message(FATAL_ERROR "the ${run} run logged an error:\n${output}")
+  if(EXISTS "${WORK}/data-${run}/GameplayDrop.database")
+    file(READ "${WORK}/data-${run}/GameplayDrop.database" text)
+    string(JSON type ERROR_VARIABLE parse_error TYPE "${text}")
+    if(parse_error)
+      message(FATAL_ERROR "the drops record does not parse: ${parse_error}\n${text}")
+    endif()
   endif()
-  if(NOT EXISTS "${WORK}/events-${run}.txt")
-    message(FATAL_ERROR "the ${run} run wrote no event log")
-  endif()
+  file(READ "${WORK}/events-${run}.txt" events)
+  expect_text("the ${run} event log" "${events}" "GameWonEvent")
 endforeach()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/events-first.txt" "${WORK}/events-second.txt"
                 RESULT_VARIABLE different)
@@ -32,5 +68,48 @@ if(NOT different EQUAL 0)
   file(READ "${WORK}/events-second.txt" second)
   message(FATAL_ERROR "two runs of one seed logged different events:\n${first}\n---\n${second}")
 endif()
+
+play_level(other-seed 8 "${CONTENT_DIR}" output)
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/events-first.txt" "${WORK}/events-other-seed.txt"
+                RESULT_VARIABLE different)
+if(different EQUAL 0)
+  file(READ "${WORK}/events-first.txt" first)
+  message(FATAL_ERROR "another seed logged the same events:\n${first}")
+endif()
+
+# Steering: holding the stick to the right for a second takes the player off its post, and
+# the same seed plays a different run.
+file(WRITE "${WORK}/drag.txt" "200 down 0 540 500\n201 move 0 570 500\n202 move 0 640 500\n260 up 0 640 500\n")
+play_level(dragged 7 "${CONTENT_DIR}" output --input "${WORK}/drag.txt")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/events-first.txt" "${WORK}/events-dragged.txt"
+                RESULT_VARIABLE different)
+if(different EQUAL 0)
+  message(FATAL_ERROR "a scripted drag changed nothing in the run:\n${output}")
+endif()
+
+# The weak variant: the player's health 100 -> 10, the walker's 40 -> 400.
+file(COPY "${CONTENT_DIR}/" DESTINATION "${WORK}/weak")
+function(replace_once file authored replacement)
+  file(READ "${file}" text)
+  string(FIND "${text}" "${authored}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${file} no longer holds ${authored}: update this test")
+  endif()
+  string(SUBSTRING "${text}" 0 ${at} head)
+  string(LENGTH "${authored}" length)
+  math(EXPR rest "${at} + ${length}")
+  string(SUBSTRING "${text}" ${rest} -1 tail)
+  file(WRITE "${file}" "${head}${replacement}${tail}")
+endfunction()
+replace_once("${WORK}/weak/Prefabs/Player.prefab.json" [=["_value": 100, "_minValue": 0, "_maxValue": 100]=]
+             [=["_value": 10, "_minValue": 0, "_maxValue": 10]=])
+replace_once("${WORK}/weak/Configs/UnitsConfig.json" [=["_value": 40, "_minValue": 0, "_maxValue": 40]=]
+             [=["_value": 400, "_minValue": 0, "_maxValue": 400]=])
+play_level(weak 7 "${WORK}/weak" output)
+expect_text("the weak run" "${output}" "Level 1 lost: waves reached")
+file(READ "${WORK}/data-weak/Levels.database" levels)
+expect_text("the levels record after a loss" "${levels}" [=["$values":[1,1,0]]=])
+file(READ "${WORK}/data-weak/LevelProgress.database" progress)
+expect_text("the progress record after a loss" "${progress}" [=["WinsAmount":0,"DefeatsCount":1]=])
 
 file(REMOVE_RECURSE "${WORK}")

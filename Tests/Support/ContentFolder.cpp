@@ -11,6 +11,7 @@
 #include "Engine/Content/ContentTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Navigation/NavigationTypes.h"
+#include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Rendering/RenderingTypes.h"
 #include "Engine/Injection/InjectionTypes.h"
 #include "Engine/Scene/SceneTypes.h"
@@ -64,6 +65,8 @@ void RegisterEngineTypes() {
     Engine::RegisterInjectionTypes(Engine::TypeRegistry::Instance());
     // The game's unit templates walk with navigation agents.
     Engine::RegisterNavigationTypes(Engine::TypeRegistry::Instance());
+    // ... and carry body colliders.
+    Engine::RegisterPhysicsTypes(Engine::TypeRegistry::Instance());
     return true;
   }();
   (void)once;

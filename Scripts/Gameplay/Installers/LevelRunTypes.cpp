@@ -8,6 +8,7 @@
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunDirectorInstaller.h"
 #include "Gameplay/Specifics/Behaviours/ActivateSceneObjectsBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/BeginSpawnEnemiesBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/DelayBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/EndGameplayBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/IncreaseLevelBehaviour.h"
@@ -19,6 +20,7 @@
 #include "Gameplay/Specifics/Behaviours/StartLevelAnalyticsBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/WaitGameplayStartBehaviour.h"
 #include "Gameplay/Specifics/Configs/SpawnConfig.h"
+#include "Gameplay/Specifics/Player/BarricadeOwnerBinder.h"
 #include "Gameplay/Specifics/Player/DeviceRotator.h"
 #include "Gameplay/Specifics/Player/PlayerCombatController.h"
 #include "Gameplay/Specifics/Player/PlayerWeaponSpawner.h"
@@ -32,8 +34,8 @@ void RegisterLevelRunTypes(Engine::TypeRegistry& registry) {
                         IGameplayBehaviour, ActivateSceneObjectsBehaviour, DelayBehaviour, StartGameplayBehaviour,
                         EndGameplayBehaviour, WaitGameplayStartBehaviour, ResetDpsBehaviour,
                         StartLevelAnalyticsBehaviour, IncreaseLevelBehaviour, ReloadLevelBehaviour,
-                        LoadUIElementBehaviour, PlayAudioBehaviour, GameplayBehavioursController,
-                        PlayerCombatController, PlayerWeaponSpawner, DeviceRotator, AssetsPreloader>(registry);
+                        LoadUIElementBehaviour, PlayAudioBehaviour, BeginSpawnEnemiesBehaviour, GameplayBehavioursController,
+                        PlayerCombatController, PlayerWeaponSpawner, DeviceRotator, BarricadeOwnerBinder, AssetsPreloader>(registry);
 }
 
 }  // namespace Implementations::Gameplay

@@ -5,11 +5,14 @@
 #include "Levels/Basics/LevelsManager.h"
 #include "Levels/Specifics/GameplayDropManager.h"
 #include "Spawners/Specifics/EnemiesSpawnController.h"
+#include "Spawners/Specifics/EnemyWeaponBinder.h"
 #include "Units/Basics/UnitsManager.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
 
 namespace Implementations::Spawners {
 
-void RegisterSpawnersTypes(Engine::TypeRegistry& registry) { Engine::RegisterTypes<EnemiesSpawnController>(registry); }
+void RegisterSpawnersTypes(Engine::TypeRegistry& registry) { 
+  Engine::RegisterTypes<EnemiesSpawnController, EnemyWeaponBinder>(registry);
+ }
 
 }  // namespace Implementations::Spawners

@@ -183,7 +183,7 @@ Engine::Task<Engine::ComponentHandle<Units::Unit>> EnemiesSpawnController::Spawn
     spawned->AddAttribute<Gameplay::EffectsTag, Levels::WillDropItemAttribute>();
   // Tracked first, so the spawner has counted a death before any listener of the unit hears it.
   Track(*spawned);
-  OnUnitSpawned.Raise(*spawned);
+  Announce(*spawned);
   co_return unit;
 }
 
@@ -238,7 +238,14 @@ Engine::Task<> EnemiesSpawnController::SpawnEndlessUnit() {
   }
   if (_endlessSpawn && Engine::Random::Range(0, 4) == 1)
     spawned->AddAttribute<Gameplay::EffectsTag, Levels::WillDropItemAttribute>();
-  OnUnitSpawned.Raise(*spawned);
+  Announce(*spawned);
+}
+
+void EnemiesSpawnController::Announce(Units::Unit& unit) {
+  if (Units::MoveTargetPositionController* moveTargets = _moveTargetPositionController.Get())
+    moveTargets->HandleUnitSpawned(unit);
+  if (Units::DashZoneController* dashZones = _dashZoneController.Get()) dashZones->HandleUnitSpawned(unit);
+  OnUnitSpawned.Raise(unit);
 }
 
 glm::vec3 EnemiesSpawnController::GetRandomSpawnPosition(const Gameplay::UnitsSpawnData& entry) const {
@@ -334,6 +341,8 @@ void EnemiesSpawnController::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_endlessSpawn", _endlessSpawn);
   archive.PairsField("_spawnChance", _spawnChance);
   archive.Field("_spawnInterval", _spawnInterval);
+  archive.Field("_moveTargetPositionController", _moveTargetPositionController);
+  archive.Field("_dashZoneController", _dashZoneController);
 }
 
 }  // namespace Implementations::Spawners

@@ -18,6 +18,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Gameplay/Specifics/Configs/SpawnConfig.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Units/Specifics/Paths/SpawnablePathPositionAttributeController.h"
 
 namespace Implementations::Events {
 class EventsManager;
@@ -123,6 +124,8 @@ class EnemiesSpawnController : public Engine::Component, public Engine::Injectab
                                                                Engine::CancellationToken token);
   std::size_t Track(Units::Unit& unit);
   void Untrack();
+  /// Hands a new unit to the level's path controllers, then raises `OnUnitSpawned`.
+  void Announce(Units::Unit& unit);
   bool IsDead(std::size_t index) const;
   glm::vec3 GetRandomSpawnPosition(const Gameplay::UnitsSpawnData& entry) const;
   void ApplyHealthModifier(Units::Unit& unit, const std::string& id, float modifier);
@@ -140,6 +143,9 @@ class EnemiesSpawnController : public Engine::Component, public Engine::Injectab
   glm::vec3 _spawnAreaMax{0.0f};
   glm::vec3 _rotation{0.0f};  // degrees
   bool _endlessSpawn = false;
+  // The level's path controllers each spawned unit is handed to: where it walks, where it may dash.
+  Engine::ComponentHandle<Units::MoveTargetPositionController> _moveTargetPositionController;
+  Engine::ComponentHandle<Units::DashZoneController> _dashZoneController;
   std::vector<std::pair<std::string, int>> _spawnChance;  // endless mode: unit id -> weight, in authored order
   float _spawnInterval = 0.0f;                            // endless mode: seconds between two enemies
   std::vector<Spawned> _spawnedUnits;

@@ -43,10 +43,8 @@ TEST(MeleeEnemyTargetTest, TheGamesMeleeEnemyIsACombatTargetOfItsUnit) {
   EXPECT_EQ(target->Transform(), &enemy.GetTransform());
   EXPECT_EQ(target->CenterPosition(), glm::vec3(3, 1, 0));
 
-  // With a body collider on its object, the queries find it.
-  enemy.SetLayer(4);
-  enemy.AddComponent<Engine::SphereCollider>().SetRadius(0.4f);
-  physics.SyncTransforms();
+  // Its template's body collider, on the "Enemy" layer, makes the queries find it once.
+  EXPECT_EQ(enemy.Layer(), 4);
   Engine::GameObject& probe = scenes.CreateObject(Engine::ObjectDef{.name = "Probe"});
   EXPECT_EQ(TargetProvider::GetTargets(probe.GetTransform(), 5.0f, kEnemyMask),
             (TargetList{enemy.GetComponent<CombatTarget>()}));

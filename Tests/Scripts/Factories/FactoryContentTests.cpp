@@ -14,6 +14,7 @@
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/GameObject.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
@@ -41,6 +42,7 @@ using namespace Implementations;
 TEST(FactoryContent, TheShippedTemplatesSpawnAndTheEnemyUsesItsDevice) {
   FactoryTests::FactoryWorld w;
   Engine::NavigationSystem navigation(w.assets.world.loop);  // the enemy walks with a navigation agent
+  Engine::PhysicsSystem physics(w.assets.world.loop);        // and has a body collider
   Engine::AssetCatalogue& catalogue = w.assets.world.content.Assets();
   catalogue.LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
   const auto config = catalogue.Load<Factories::FactoriesConfig>("FactoriesConfig");
@@ -95,14 +97,15 @@ TEST(FactoryContent, TheShippedTemplatesSpawnAndTheEnemyUsesItsDevice) {
       std::make_shared<Services::Assets::ReferenceInstantiateContract<Combat::Projectile>>("Bullet")));
   EXPECT_TRUE(bullet.IsValid());
 
-  // The enemy's pistol fires the shipped bullet; it flies along its aim and names the enemy.
+  // The enemy's pistol fires the shipped bullet from in front of the enemy's body; it flies
+  // along its aim and names the enemy.
   const auto projectiles = config->GetFactory<Factories::ProjectilesFactory>();
   projectiles->Construct(w.assetsManager);
   const auto shot = w.assets.Await(
-      projectiles->SpawnProjectile("Bullet", pistol.Get(), {0, 1, 30}, {0, 1, 20}, glm::quat(1, 0, 0, 0), false));
+      projectiles->SpawnProjectile("Bullet", pistol.Get(), {0, 1, 28.5f}, {0, 1, 20}, glm::quat(1, 0, 0, 0), false));
   ASSERT_TRUE(shot.IsValid());
   EXPECT_EQ((shot->GetAttribute<Fundamentals::DynamicsTag, DpsManager::DamageSourceAttribute>()->Value()), "Walker");
   w.assets.world.Step(6);
-  EXPECT_LT(shot->GetGameObject().GetTransform().Position().z, 29.0f);
+  EXPECT_LT(shot->GetGameObject().GetTransform().Position().z, 27.5f);
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }

@@ -11,6 +11,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/FrameLoop.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
@@ -31,6 +32,7 @@ TEST(EnemyContent, EveryEnemyTemplateBuildsItsGraphOnceArmed) {
   Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
   Engine::FrameLoop loop;
   Engine::NavigationSystem navigation(loop);  // the melee enemy walks with a navigation agent
+  Engine::PhysicsSystem physics(loop);        // and has a body collider
   Engine::SceneManager scenes(loop);
   Engine::SceneLoader content(scenes);
   content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
@@ -38,7 +40,14 @@ TEST(EnemyContent, EveryEnemyTemplateBuildsItsGraphOnceArmed) {
   auto& device = deviceObject.AddComponent<TestSupport::RecordingDevice>();
   device.AddAttribute<Equipments::CharacteristicsTag, Combat::AttackDistanceAttribute>();
 
-  for (const char* key : {"MeleeEnemy", "BalloonEnemy", "BomberEnemy", "BossEnemy", "FootballEnemy", "RangedEnemy"}) {
+  // The melee enemy's template carries its own weapon, so it stands in Idle from its spawn.
+  struct Case {
+    const char* key;
+    const char* stateAtSpawn;
+  };
+  for (const Case& c : {Case{"MeleeEnemy", "Idle"}, Case{"BalloonEnemy", ""}, Case{"BomberEnemy", ""},
+                        Case{"BossEnemy", ""}, Case{"FootballEnemy", ""}, Case{"RangedEnemy", ""}}) {
+    const char* key = c.key;
     SCOPED_TRACE(key);
     Engine::LogCapture log;
     auto spawned = content.InstantiateAsync(key);
@@ -47,7 +56,7 @@ TEST(EnemyContent, EveryEnemyTemplateBuildsItsGraphOnceArmed) {
     Engine::GameObject& enemy = *spawned.Result().Get();
     auto* controller = enemy.GetComponent<AI::AbstractEnemyController>();
     ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(controller->ActiveStateName(), "");
+    EXPECT_EQ(controller->ActiveStateName(), c.stateAtSpawn);
     auto* unit = enemy.GetComponent<Units::Unit>();
     ASSERT_NE(unit, nullptr);
     unit->GetAttribute<Gameplay::VariablesTag, Combat::DeviceAttribute>()->SetValue(

@@ -10,6 +10,7 @@
 #include "Events/Specifics/GameEvents.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Basics/GameplayTimeTracker.h"
+#include "Gameplay/Basics/LevelRunRecord.h"
 #include "Gameplay/Specifics/Controllers/ISkillPoolLoader.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Levels/Basics/LevelsManager.h"
@@ -22,7 +23,8 @@ namespace Implementations::Gameplay {
 void GameplayController::Construct(Levels::LevelsManager& levelsManager, Events::EventsManager& eventsManager,
                                    Units::UnitsManager& unitsManager,
                                    Levels::ProgressLevelManager& progressLevelManager,
-                                   GameplayManager& gameplayManager) {
+                                   GameplayManager& gameplayManager, LevelRunRecord& runRecord) {
+  _runRecord = &runRecord;
   _levelsManager = &levelsManager;
   _eventsManager = &eventsManager;
   _unitsManager = &unitsManager;
@@ -35,6 +37,7 @@ void GameplayController::OnEnable() {
   _unisKilled = _wavesPassed = _experience = 0;
   _currentPlayerLevel = 1;
   _winPending = _runEnded = false;
+  if (_runRecord != nullptr) _runRecord->Reset();
   if (_eventsManager == nullptr || _levelsManager == nullptr) {
     Engine::Log::Error("{}: the gameplay controller has no services; it must be injected before it is enabled",
                        GetGameObject().Name());
@@ -94,6 +97,7 @@ void GameplayController::OnUnitDeadHandler(Units::Unit& unit) {
   AddExperience(unit);
   ++_unisKilled;
   _progressLevelManager->UpdateKills(_levelsManager->CurrentLevel(), _unisKilled);
+  _runRecord->SetKills(_unisKilled);
   OnUnitKilled.Raise(unit);
   TestWin();
 }
@@ -101,6 +105,7 @@ void GameplayController::OnUnitDeadHandler(Units::Unit& unit) {
 void GameplayController::OnWavePassedHandler() {
   ++_wavesPassed;
   _progressLevelManager->UpdateWaves(_levelsManager->CurrentLevel(), _wavesPassed);
+  _runRecord->SetWavesReached(_wavesPassed);
   OnWavePasssed.Raise(_wavesPassed);
 }
 

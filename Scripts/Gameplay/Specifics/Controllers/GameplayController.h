@@ -13,6 +13,7 @@
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Gameplay/Basics/LevelRunRecord.h"
 #include "Spawners/Specifics/EnemiesSpawnController.h"
 #include "Units/Specifics/Components/Unit.h"
 
@@ -34,7 +35,7 @@ class ISkillPoolLoader;
 
 /// The level scene's scorekeeper: counts kills and passed waves, turns kills into
 /// in-run experience and levels (`GameplayLevelUp`), feeds the level-progress
-/// record and decides the end of the run. The level is won when, with the run
+/// record and the run's end line (`LevelRunRecord`) and decides the end of the run. The level is won when, with the run
 /// active and the spawner not endless, every enemy of the level has been killed
 /// or the last wave is done with every spawned enemy dead; `GameWonEvent` follows
 /// two frames later unless the run ended meanwhile. A level with no enemy is won
@@ -49,7 +50,7 @@ class GameplayController : public Engine::Component, public Engine::Injectable<G
 
   void Construct(Levels::LevelsManager& levelsManager, Events::EventsManager& eventsManager,
                  Units::UnitsManager& unitsManager, Levels::ProgressLevelManager& progressLevelManager,
-                 GameplayManager& gameplayManager);
+                 GameplayManager& gameplayManager, LevelRunRecord& runRecord);
   /// The level-up draw whose pool is built when the controller is enabled; none builds nothing.
   void SetSkillPoolLoader(ISkillPoolLoader* loader) { _skillPoolLoader = loader; }
   void SetEnemiesSpawnController(Spawners::EnemiesSpawnController* spawner) {
@@ -103,6 +104,7 @@ class GameplayController : public Engine::Component, public Engine::Injectable<G
   Units::UnitsManager* _unitsManager = nullptr;
   Levels::ProgressLevelManager* _progressLevelManager = nullptr;
   GameplayManager* _gameplayManager = nullptr;
+  LevelRunRecord* _runRecord = nullptr;  // the counts the end line reports
   ISkillPoolLoader* _skillPoolLoader = nullptr;
   std::map<int, int> _requiredXP;  // the level's ladder: in-run level -> experience to leave it
   int _currentPlayerLevel = 1;

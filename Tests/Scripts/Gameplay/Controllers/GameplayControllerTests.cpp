@@ -11,6 +11,7 @@
 #include "Events/Specifics/GameEvents.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Gameplay/Basics/GameplayTimeTracker.h"
+#include "Gameplay/Basics/LevelRunRecord.h"
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
 #include "Support/LevelPlayWorld.h"
 #include "Units/Basics/UnitsConfig.h"
@@ -41,7 +42,7 @@ struct ControllerWorld : LevelPlayWorld {
     levelUp->MutableRequiredXp() = std::move(ladder);
     config->BasicsLevelsDatas()[1]->SetLevelUpConfig(levelUp);
 
-    controller.Construct(levels, events, units, progress, gameplay);
+    controller.Construct(levels, events, units, progress, gameplay, runRecord);
     controller.SetEnemiesSpawnController(&spawner);
     events.SubscribeWithoutArgument<Events::GameWonEvent>([this] { ++won; });
     events.SubscribeWithoutArgument<Events::GameLostEvent>([this] { ++lost; });
@@ -57,6 +58,7 @@ struct ControllerWorld : LevelPlayWorld {
   std::shared_ptr<Combat::ExperienceAttribute> experience = std::make_shared<Combat::ExperienceAttribute>();
   Engine::GameObject& object;
   Gameplay::GameplayController& controller;
+  Gameplay::LevelRunRecord runRecord;
   int won = 0, lost = 0;
   std::vector<int> levelUps;
   std::pair<int, int> gained{-1, -1};
@@ -80,6 +82,8 @@ TEST(GameplayController, ExactlyOneWinTwoFramesAfterTheLastKill) {
   EXPECT_EQ(run.lost, 0);
   EXPECT_EQ(run.controller.UnitsKilled(), 3);
   EXPECT_EQ(run.controller.WavesPassed(), 2);
+  EXPECT_EQ(run.runRecord.Kills(), 3) << "the end line reports the kills";
+  EXPECT_EQ(run.runRecord.WavesReached(), 2) << "the end line reports the waves";
   EXPECT_EQ(run.progress.GetProgressData(1).Kills, 3);
   EXPECT_EQ(run.progress.GetProgressData(1).Waves, 2);
   EXPECT_EQ(run.progress.GetProgressData(1).WinsAmount, 1);
