@@ -37,6 +37,7 @@
 #include "Engine/Injection/Resolver.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/GameObject.h"
@@ -68,7 +69,8 @@ using Gameplay::VariablesTag;
 namespace {
 
 constexpr int kSecond = 60;     // frames
-constexpr int kEnemyLayer = 4;  // "Enemy"
+constexpr int kPlayerLayer = 3;  // "Player"
+constexpr int kEnemyLayer = 4;   // "Enemy"
 
 /// The test level with the game's units factory behind its spawn points and a projectiles
 /// factory behind the weapons' shot handlers.
@@ -135,10 +137,14 @@ void Arm(Units::Unit& enemy, Engine::GameObject& weaponObject, Combat::CombatTar
     capsule.SetRadius(0.4f);
     capsule.SetHeight(2.0f);
   }
-  auto* weapon = weaponObject.GetComponent<Combat::MeleeWeaponDevice>();
   enemy.GetAttribute<VariablesTag, Combat::CombatTargetAttribute>()->SetValue(
       Engine::ComponentHandle<Engine::Component>(&barricade));
-  enemy.GetAttribute<VariablesTag, Combat::DeviceAttribute>()->SetValue(Combat::DeviceAttribute::DeviceHandle(weapon));
+  // A template that brings its own weapon keeps it.
+  const auto device = enemy.GetAttribute<VariablesTag, Combat::DeviceAttribute>();
+  if (!device->Value()) {
+    auto* weapon = weaponObject.GetComponent<Combat::MeleeWeaponDevice>();
+    device->SetValue(Combat::DeviceAttribute::DeviceHandle(weapon));
+  }
 }
 
 Engine::GameObject& MakeWeapon(TestSupport::SceneWorld& world) {
@@ -157,8 +163,10 @@ Engine::GameObject& MakeWeapon(TestSupport::SceneWorld& world) {
 }
 
 // The attack clip's "Attack" event, at the frame the clip would reach it.
+// An animator with its own controller plays the clip's events by itself.
 void PlayAttackEvents(Units::Unit& enemy, int& events) {
   if (!enemy.ContainAttribute<EffectsTag, Combat::AttackEffectAttribute>()) return;
+  if (enemy.GetGameObject().GetComponent<Engine::Animator>()->Controller() != nullptr) return;
   Engine::AnimationEventInfo info;
   info.name = "Attack";
   enemy.GetGameObject().GetComponent<Engine::Animator>()->OnAnimationEvent.Raise(info);
@@ -183,6 +191,10 @@ TEST(MeleeEnemyLife, SpawnsWalksToTheBarricadeAttacksItDiesAndRespawnsWithFullHe
   // The level scene replaced the scene of the test: the barricade and the weapon go in it.
   Engine::GameObject& barricadeObject = w.world.Make("Barricade Body");
   barricadeObject.GetTransform().SetPosition({0, 0, -3});
+  // On the player's layer with a body, as the level's barricade: the enemy's own target
+  // controller finds it there.
+  barricadeObject.SetLayer(kPlayerLayer);
+  barricadeObject.AddComponent<Engine::BoxCollider>().SetSize({12.0f, 2.0f, 1.0f});
   auto& barricadeUnit = barricadeObject.AddComponent<UnitContainer>();
   auto& barricadeReceiver = barricadeObject.AddComponent<RecordingReceiver>();
   auto& barricade = barricadeObject.AddComponent<Combat::CombatTarget>();
