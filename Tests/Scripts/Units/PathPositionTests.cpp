@@ -134,8 +134,8 @@ TEST(BarricadeController, PublishesTheBarricadeOnTheRegisteredPlayer) {
   PathWorld w;
   auto& barricade = w.MakePath({{-5, 0, 0}, {5, 0, 0}});
   Units::Unit& player = w.MakeUnit({0, 0, -2});
-  Data::DataManager registry;
-  registry.SetData<Units::Unit>("Player", &player);
+  auto registry = std::make_shared<Data::DataManager>();
+  registry->SetData<Units::Unit>("Player", &player);
 
   Engine::GameObject& object = w.world.Make("Barricade", nullptr, false);
   auto& controller = object.AddComponent<Units::BarricadeController>();
