@@ -20,6 +20,9 @@ function(play_level name seed content out)
   if(output MATCHES "\\[error\\]|AddressSanitizer|runtime error:")
     message(FATAL_ERROR "the ${name} run logged an error:\n${output}")
   endif()
+  if(output MATCHES "\\[warning\\]")
+    message(FATAL_ERROR "the ${name} run logged a warning:\n${output}")
+  endif()
   if(output MATCHES "Game quit after 20000 frames")
     message(FATAL_ERROR "the ${name} run did not end the level by itself:\n${output}")
   endif()
@@ -86,6 +89,15 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/events-firs
 if(different EQUAL 0)
   message(FATAL_ERROR "a scripted drag changed nothing in the run:\n${output}")
 endif()
+
+# Tapping: at frame 300 of seed 7 the second walker stands at about (1.4, 0, 14.0); the level
+# camera (0, 14, -12), pitched 45 degrees, field of view 40, puts its body's middle at pixel
+# (675, 1847) of the 1080 x 1920 screen, above the stick's lower half. The tap selects it.
+file(WRITE "${WORK}/tap.txt" "300 down 0 675 1847\n302 up 0 675 1847\n")
+play_level(tapped 7 "${CONTENT_DIR}" output --input "${WORK}/tap.txt")
+expect_text("the tapped run" "${output}"
+            "Enemy Selection Controller: selected Melee Enemy, priority 2147483647, the player's target")
+expect_text("the tapped run" "${output}" "Level 1 won")
 
 # The weak variant: the player's health 100 -> 10, the walker's 40 -> 400.
 file(COPY "${CONTENT_DIR}/" DESTINATION "${WORK}/weak")

@@ -6,21 +6,28 @@
 #include "Combat/Specifics/Controllers/SimpleTargetController.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Basics/IAttributable.h"
+#include "Game/Basics/Constants.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Input/Specifics/CustomMarkerController.h"
 #include "Input/Specifics/SelectInteraction.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Units/Specifics/Attributes/UnitMarkers.h"
+#include "Units/Specifics/Components/Unit.h"
 
 namespace Implementations::Input {
 
 namespace {
 
+// The enemy's own attribute names its target; without one, the target on its own object.
 Combat::CombatTarget* OwnCombatTarget(Fundamentals::IAttributable& enemy) {
-  const auto own = enemy.GetAttribute<Gameplay::ParametersTag, Combat::OwnCombatTargetAttribute>();
-  return own ? dynamic_cast<Combat::CombatTarget*>(own->Value().Get()) : nullptr;
+  if (const auto own = enemy.GetAttribute<Gameplay::ParametersTag, Combat::OwnCombatTargetAttribute>())
+    return dynamic_cast<Combat::CombatTarget*>(own->Value().Get());
+  auto* component = dynamic_cast<Engine::Component*>(&enemy);
+  return component ? component->GetGameObject().GetComponent<Combat::CombatTarget>() : nullptr;
 }
 
 }  // namespace
@@ -32,6 +39,15 @@ void EnemySelectionController::Construct(std::shared_ptr<Data::DataManager> data
   HandleMarkersReceiving(dataManager->GetData<CustomMarkerController>(
       CustomMarkerController::kDataId,
       Data::DataUpdateHandler<CustomMarkerController>(*this, &EnemySelectionController::HandleMarkersReceiving)));
+  _playerAuthored = _playerTargetController.IsValid();
+  HandlePlayerReceiving(dataManager->GetData<Units::Unit>(
+      Game::Constants::Player,
+      Data::DataUpdateHandler<Units::Unit>(*this, &EnemySelectionController::HandlePlayerReceiving)));
+}
+
+void EnemySelectionController::HandlePlayerReceiving(Units::Unit* player) {
+  if (_playerAuthored || player == nullptr) return;
+  SetPlayerTargetController(player->GetGameObject().GetComponent<Combat::SimpleTargetController>());
 }
 
 void EnemySelectionController::HandleMarkersReceiving(CustomMarkerController* markers) {
@@ -73,18 +89,24 @@ void EnemySelectionController::Select(Engine::Component* enemy) {
     const auto id = selected->GetAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>();
     markers->ActivateMarker(id ? id->Value() : std::string());
   }
-  if (Combat::SimpleTargetController* controller = _playerTargetController.Get(); controller && target)
-    controller->SetTarget(target);
+  Combat::SimpleTargetController* controller = _playerTargetController.Get();
+  if (controller && target) controller->SetTarget(target);
+  Engine::Log::Info("{}: selected {}, priority {}{}", kDataId, enemy->GetGameObject().Name(),
+                    target ? target->Priority() : 0, controller && target ? ", the player's target" : "");
 }
 
 void EnemySelectionController::OnDestroy() {
   for (const Registration& r : _registrations)
     if (SelectInteraction* interaction = r.interaction.Get()) interaction->OnClicked.Unsubscribe(r.token);
   _registrations.clear();
-  if (auto dataManager = _dataManager.lock())
+  if (auto dataManager = _dataManager.lock()) {
     dataManager->UnsubscribeToDataUpdates<CustomMarkerController>(
         CustomMarkerController::kDataId,
         Data::DataUpdateHandler<CustomMarkerController>(*this, &EnemySelectionController::HandleMarkersReceiving));
+    dataManager->UnsubscribeToDataUpdates<Units::Unit>(
+        Game::Constants::Player,
+        Data::DataUpdateHandler<Units::Unit>(*this, &EnemySelectionController::HandlePlayerReceiving));
+  }
 }
 
 void EnemySelectionController::Serialize(Engine::JsonArchive& archive) {

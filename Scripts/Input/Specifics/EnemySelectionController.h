@@ -14,6 +14,9 @@
 namespace Implementations::Combat {
 class SimpleTargetController;
 }
+namespace Implementations::Units {
+class Unit;
+}
 
 namespace Implementations::Input {
 
@@ -27,8 +30,13 @@ class SelectInteraction;
 /// target's priority to the largest 32-bit integer, points the screen marker at
 /// it (by its `UniqueIdAttribute`) and hands its combat target to the player's
 /// target controller. Clearing the selection leaves the marker and the player's
-/// target alone. It publishes itself as "Enemy Selection Controller".
-/// Content: "_playerTargetController".
+/// target alone. An enemy without an `OwnCombatTargetAttribute` is aimed at through
+/// the `CombatTarget` on its own object. Each selection logs one info line naming
+/// the enemy's object, its target's priority and whether the player took it. It
+/// publishes itself as "Enemy Selection Controller" and, without an authored
+/// "_playerTargetController", takes the target controller of the unit registered
+/// as "Player", now or when it is registered later.
+/// Content: "_playerTargetController" (optional).
 class EnemySelectionController : public Engine::Component, public Engine::Injectable<EnemySelectionController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Input.EnemySelectionController, Game";
@@ -39,6 +47,8 @@ class EnemySelectionController : public Engine::Component, public Engine::Inject
   void Construct(std::shared_ptr<Data::DataManager> dataManager);
   void HandleMarkersReceiving(CustomMarkerController* markers);
   void SetPlayerTargetController(Combat::SimpleTargetController* controller);
+  /// Takes the player's target controller from its unit's object, unless one is authored.
+  void HandlePlayerReceiving(Units::Unit* player);
 
   /// Hears the target's clicks.
   void Register(SelectInteraction& interaction);
@@ -63,6 +73,7 @@ class EnemySelectionController : public Engine::Component, public Engine::Inject
   std::weak_ptr<Data::DataManager> _dataManager;
   Engine::ComponentHandle<CustomMarkerController> _markersController;
   std::vector<Registration> _registrations;
+  bool _playerAuthored = false;  // an authored player controller is never replaced
 };
 
 }  // namespace Implementations::Input

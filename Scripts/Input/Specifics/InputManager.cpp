@@ -3,9 +3,13 @@
 #include "Data/Basics/DataManager.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Input/PointerSource.h"
+#include <algorithm>
+#include <cmath>
+
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Interactable.h"
 #include "Engine/UI/PointerHitTest.h"
+#include "Engine/UI/ScreenMetrics.h"
 
 namespace Implementations::Input {
 
@@ -59,6 +63,14 @@ void InputManager::SetLayers(std::uint32_t raycastLayers, std::uint32_t highPrio
 }
 
 void InputManager::ReadSource() {
+  // Pointer positions are screen pixels. The renderer sizes the camera to its viewport of
+  // the screen when it draws; a headless run draws nothing, so the rays would be cast on
+  // the camera's default size. Size it here the way the renderer does.
+  if (Engine::Camera* camera = _camera.Get()) {
+    const glm::vec4 rect = camera->ViewportRect();
+    camera->SetPixelSize(std::max(static_cast<int>(std::lround(rect.z * Engine::ScreenMetrics::Width())), 1),
+                         std::max(static_cast<int>(std::lround(rect.w * Engine::ScreenMetrics::Height())), 1));
+  }
   for (const Engine::PointerReport& report : _pointers->Reports()) {
     if (report.pointerId < 0 || report.pointerId >= kTouchCount) continue;
     TouchState& state = _touches[static_cast<std::size_t>(report.pointerId)];

@@ -8,6 +8,7 @@
 #include "Combat/Specifics/Attributes/OwnCombatTargetAttribute.h"
 #include "Combat/Specifics/Controllers/CombatTargetController.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
+#include "Data/Basics/DataManager.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
@@ -20,6 +21,7 @@
 #include "PointerWorld.h"
 #include "Units/Installers/UnitsTypes.h"
 #include "Units/Specifics/Attributes/UnitMarkers.h"
+#include "Units/Specifics/Components/Unit.h"
 
 using namespace Engine;
 using namespace Implementations::Input;
@@ -182,4 +184,45 @@ TEST(TapSelection, TheMarkerHidesBehindTheCameraAndForAnUnknownId) {
   w.markers->ActivateMarker("nobody");
   w.world.Step();
   EXPECT_FALSE(w.marker->GetGameObject().ActiveSelf());
+}
+
+// The level's form: the controller is injected before the player is spawned, and a walker
+// names no own-target attribute, only the combat target on its object.
+TEST(TapSelection, TheLevelsControllerTakesAPlayerPublishedLaterAndAimsAtTheTargetOnTheEnemysObject) {
+  InputTests::PointerWorld world;
+  Implementations::Units::RegisterUnitsTypes(TypeRegistry::Instance());
+  auto registry = std::make_shared<Implementations::Data::DataManager>();
+  auto& selection = world.Make("Selection").AddComponent<EnemySelectionController>();
+  selection.Construct(registry);
+
+  GameObject& enemy = world.Make("Walker", {0, 0, 0}, 0, nullptr, false);
+  enemy.AddComponent<SphereCollider>().SetRadius(1.0f);
+  auto& container = enemy.AddComponent<Container>();
+  auto& target = enemy.AddComponent<CombatTarget>();
+  target.SetAttributable(&container);
+  target.SetTransform(&enemy.GetTransform());
+  auto& tap = enemy.AddComponent<SelectInteraction>();
+  tap.SetAttributable(&container);
+  tap.Construct(registry);
+  enemy.SetActive(true);
+
+  GameObject& playerObject = world.Make("Player", {0, 0, -5}, 0, nullptr, false);
+  auto& player = playerObject.AddComponent<Implementations::Units::Unit>();
+  player.AddAttribute<ParametersTag, Implementations::Items::UniqueIdAttribute>();
+  auto held = std::make_shared<CombatTargetAttribute>();
+  player.AddAttribute<VariablesTag, CombatTargetAttribute>(nullptr, held);
+  auto& controller = playerObject.AddComponent<CombatTargetController>();
+  controller.SetAttributable(&player);
+  controller.SetKeepTargetOutRange(true);
+  controller.SetScan(false);
+  playerObject.SetActive(true);
+  registry->SetData<Implementations::Units::Unit>("Player", &player);
+  world.Step();
+
+  const glm::vec2 onScreen(world.camera->WorldToScreenPoint(enemy.GetTransform().Position()));
+  world.Report(0, PointerPhase::Down, onScreen);
+  world.Report(0, PointerPhase::Up, onScreen);
+  EXPECT_EQ(selection.SelectedTarget(), &container);
+  EXPECT_EQ(target.Priority(), 2147483647);
+  EXPECT_EQ(held->Value().Get(), &target);
 }

@@ -134,14 +134,32 @@ TEST(BarricadeController, PublishesTheBarricadeOnTheRegisteredPlayer) {
   PathWorld w;
   auto& barricade = w.MakePath({{-5, 0, 0}, {5, 0, 0}});
   Units::Unit& player = w.MakeUnit({0, 0, -2});
-  Data::DataManager registry;
-  registry.SetData<Units::Unit>("Player", &player);
+  auto registry = std::make_shared<Data::DataManager>();
+  registry->SetData<Units::Unit>("Player", &player);
 
   Engine::GameObject& object = w.world.Make("Barricade", nullptr, false);
   auto& controller = object.AddComponent<Units::BarricadeController>();
   controller.SetBarricade(&barricade);
   controller.Construct(registry);
   object.SetActive(true);
+  const auto path = player.GetAttribute<Gameplay::ParametersTag, Combat::BarricadePathAttribute>();
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->Value().Get(), &barricade);
+}
+
+TEST(BarricadeController, TakesAPlayerRegisteredAfterTheLevelsInjection) {
+  PathWorld w;
+  auto& barricade = w.MakePath({{-5, 0, 0}, {5, 0, 0}});
+  auto registry = std::make_shared<Data::DataManager>();
+
+  Engine::GameObject& object = w.world.Make("Barricade", nullptr, false);
+  auto& controller = object.AddComponent<Units::BarricadeController>();
+  controller.SetBarricade(&barricade);
+  controller.Construct(registry);
+  object.SetActive(true);
+
+  Units::Unit& player = w.MakeUnit({0, 0, -2});  // spawned by the level after its injection
+  registry->SetData<Units::Unit>("Player", &player);
   const auto path = player.GetAttribute<Gameplay::ParametersTag, Combat::BarricadePathAttribute>();
   ASSERT_TRUE(path);
   EXPECT_EQ(path->Value().Get(), &barricade);

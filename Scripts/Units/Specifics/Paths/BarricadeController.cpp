@@ -14,12 +14,28 @@
 
 namespace Implementations::Units {
 
-void BarricadeController::Construct(Data::DataManager& dataManager) {
-  SetPlayer(dataManager.GetData<Unit>(Game::Constants::Player));
-  if (!_player.IsValid())
-    Engine::Log::Warning("{}: no player is registered under \"{}\" when the barricade is constructed; register the "
-                         "player before the level's injection",
-                         GetGameObject().Name(), Game::Constants::Player);
+void BarricadeController::Construct(std::shared_ptr<Data::DataManager> dataManager) {
+  _dataManager = dataManager;
+  _constructed = true;
+  if (!dataManager) return;
+  HandlePlayerReceiving(dataManager->GetData<Unit>(
+      Game::Constants::Player, Data::DataUpdateHandler<Unit>(*this, &BarricadeController::HandlePlayerReceiving)));
+}
+
+void BarricadeController::HandlePlayerReceiving(Unit* player) {
+  if (player == nullptr) return;  // a withdrawn player keeps its barricade
+  _playerSeen = true;
+  SetPlayer(player);
+  if (IsActiveAndEnabled()) OnEnable();
+}
+
+void BarricadeController::OnDestroy() {
+  if (auto dataManager = _dataManager.lock())
+    dataManager->UnsubscribeToDataUpdates<Unit>(
+        Game::Constants::Player, Data::DataUpdateHandler<Unit>(*this, &BarricadeController::HandlePlayerReceiving));
+  if (_constructed && !_playerSeen)
+    Engine::Log::Warning("{}: no player was ever registered under \"{}\" for the barricade", GetGameObject().Name(),
+                         Game::Constants::Player);
 }
 
 void BarricadeController::SetBarricade(Engine::SplinePathComponent* barricade) {

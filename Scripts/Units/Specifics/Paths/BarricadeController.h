@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
@@ -21,8 +22,9 @@ class Unit;
 
 /// Publishes the barricade the player defends: when enabled it sets the player's
 /// `BarricadePathAttribute` (under `ParametersTag`) to "_barricade", for the barricade
-/// damage of explosions. The player comes from the registry (id "Player"), which must hold
-/// it before the level's injection constructs this component.
+/// damage of explosions. The player comes from the registry (id "Player"), at the level's
+/// injection or, as it is spawned later, whenever it is registered; a barricade destroyed
+/// without ever seeing a player logs a warning.
 ///
 /// Content: "_barricade" (a `SplinePathComponent`).
 class BarricadeController : public Engine::Component, public Engine::Injectable<BarricadeController> {
@@ -30,19 +32,25 @@ class BarricadeController : public Engine::Component, public Engine::Injectable<
   static constexpr std::string_view kTypeName = "Implementations.Units.BarricadeController, Game";
   using RegisteredBases = Engine::BasesOf<BarricadeController, Engine::Component>;
 
-  /// Takes the player's unit from the registry.
-  void Construct(Data::DataManager& dataManager);
+  /// Takes the player's unit from the registry, now and whenever it is registered again.
+  void Construct(std::shared_ptr<Data::DataManager> dataManager);
 
   void OnEnable() override;
+  void OnDestroy() override;
 
   void SetBarricade(Engine::SplinePathComponent* barricade);
   void SetPlayer(Unit* player);
+  /// Takes a newly registered player and, while enabled, publishes the barricade on it.
+  void HandlePlayerReceiving(Unit* player);
 
   void Serialize(Engine::JsonArchive& archive) override;
 
  private:
   Engine::ComponentHandle<Engine::SplinePathComponent> _barricade;
   Engine::ComponentHandle<Unit> _player;
+  std::weak_ptr<Data::DataManager> _dataManager;
+  bool _constructed = false;
+  bool _playerSeen = false;
 };
 
 }  // namespace Implementations::Units
