@@ -61,9 +61,10 @@ void DeviceUseBuffEffectAttributeHandler::HandleAttributeAdding(
 }
 
 Engine::Task<> DeviceUseBuffEffectAttributeHandler::Buff() {
-  const std::shared_ptr<bool> alive = _alive;
+  // The step cannot be cancelled; a destroyed handler reads as none through its handle.
+  const Engine::ComponentHandle<DeviceUseBuffEffectAttributeHandler> self(this);
   co_await Engine::NextFrame(Engine::FramePhase::Update, {});
-  if (!*alive) co_return;
+  if (!self.IsValid()) co_return;
   Fundamentals::IAttributable* tool = GetAttributable();
   if (tool == nullptr) co_return;
   const auto imposed = tool->GetAttribute<Gameplay::StatusesTag, Status::ImposedStatusesAttribute>();
@@ -86,15 +87,15 @@ Engine::Task<> DeviceUseBuffEffectAttributeHandler::Buff() {
   const auto duration = tool->GetAttribute<Gameplay::StatusesTag, Status::CheerBuffDurationAttribute>();
   const double buffDuration = duration ? duration->Value() : 0.0;
   co_await Engine::WaitUntil(
-      [this, alive, start, buffDuration] {
-        if (!*alive) return true;
+      [this, self, start, buffDuration] {
+        if (!self.IsValid()) return true;
         const Fundamentals::IAttributable* container = GetAttributable();
         const auto rate =
             container ? container->GetAttribute<Equipments::CharacteristicsTag, Equipments::AttackRateAttribute>() : nullptr;
         return Engine::Time::TimeSinceStart() >= start + (rate ? rate->Value() : 0.0) + buffDuration;
       },
       {});
-  if (!*alive) co_return;
+  if (!self.IsValid()) co_return;
   _onCooldown = false;
   if (Fundamentals::IAttributable* container = GetAttributable())
     container->RemoveAttribute<Gameplay::EffectsTag, Combat::UseBuffEffect>();

@@ -30,8 +30,6 @@ class DeviceUseBuffEffectAttributeHandler : public Fundamentals::AttributeHandle
   static constexpr std::string_view kTypeName = "Implementations.Turrets.DeviceUseBuffEffectAttributeHandler, Game";
   using RegisteredBases = Engine::BasesOf<DeviceUseBuffEffectAttributeHandler, Fundamentals::AttributeHandler>;
 
-  ~DeviceUseBuffEffectAttributeHandler() override { *_alive = false; }
-
   void Construct(Data::DataManager& dataManager);
   void SetUnitsControllerId(std::string id) { _unitsControllerId = std::move(id); }
   bool OnCooldown() const { return _onCooldown; }
@@ -51,7 +49,6 @@ class DeviceUseBuffEffectAttributeHandler : public Fundamentals::AttributeHandle
   std::string _unitsControllerId;
   Engine::ComponentHandle<PlayerUnitsController> _playerUnitsController;
   bool _onCooldown = false;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // lets a running cooldown outlive the handler
 };
 
 }  // namespace Implementations::Turrets
