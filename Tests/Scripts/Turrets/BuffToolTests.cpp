@@ -65,3 +65,16 @@ TEST(BuffTool, TheCooldownReReadsTheAttackRate) {
   t.world.Step(32);  // past the 0.5 s duration alone
   EXPECT_FALSE(t.Marked());
 }
+
+TEST(BuffTool, ARequestWhileCoolingDownStartsNoSecondCooldown) {
+  BuffTool t;
+  t.tool.AddAttribute<EffectsTag, Combat::UseBuffEffect>();
+  t.world.Step(30);
+  t.tool.RemoveAttribute<EffectsTag, Combat::UseBuffEffect>();
+  t.tool.AddAttribute<EffectsTag, Combat::UseBuffEffect>();  // a request mid-cooldown
+  t.world.Step(32);  // just past 1 s from the first buff
+  EXPECT_FALSE(t.Marked()) << "the first cooldown releases the marker; the second request started nothing";
+  EXPECT_FALSE(t.handler.OnCooldown());
+  t.world.Step(60);
+  EXPECT_FALSE(t.handler.OnCooldown());
+}
