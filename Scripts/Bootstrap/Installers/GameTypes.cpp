@@ -39,6 +39,7 @@
 #include "Spawners/Installers/SpawnersTypes.h"
 #include "Status/Installers/StatusTypes.h"
 #include "Supports/Installers/SupportsTypes.h"
+#include "Turrets/Installers/BuffTypes.h"
 #include "Turrets/Installers/TurretsTypes.h"
 #include "Units/Installers/MovementTypes.h"
 #include "Units/Installers/UnitStatesTypes.h"
@@ -80,6 +81,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Supports::RegisterSupportsTypes(registry);
   Skills::RegisterSkillShotsTypes(registry);
   Turrets::RegisterTurretsTypes(registry);
+  Turrets::RegisterBuffTypes(registry);
   Skills::RegisterSkillsControllerTypes(registry);
   Gameplay::RegisterLevelRunTypes(registry);
   Input::RegisterInputTypes(registry);

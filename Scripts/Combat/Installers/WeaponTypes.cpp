@@ -11,10 +11,12 @@
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
 #include "Combat/Specifics/Weapons/DeviceAttackAttributeHandler.h"
 #include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
+#include "Combat/Specifics/Weapons/ExtraDamageAttributeHandler.h"
 #include "Combat/Specifics/Weapons/ExtraUseAttributeHandler.h"
 #include "Combat/Specifics/Weapons/PlayerDeviceShootAttributeHandler.h"
 #include "Combat/Specifics/Weapons/ReloadAttributeHandler.h"
 #include "Combat/Specifics/Weapons/TargetSelectedAttributeHandler.h"
+#include "Combat/Specifics/Weapons/UnitUseBuffEffectAttributeHandler.h"
 #include "Combat/Specifics/Weapons/UziDeviceShootAttributeHandler.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
@@ -27,6 +29,7 @@ void RegisterWeaponTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<UnitShootAttributeHandler, UnitHitboxAttackAttributeHandler, StopAttackAttributeHandler,
                         FlashlightShineAttributeHandler, ExtraUseAttributeHandler, TargetSelectedAttributeHandler>(
       registry);
+  Engine::RegisterTypes<UnitUseBuffEffectAttributeHandler, ExtraDamageAttributeHandler>(registry);
 }
 
 }  // namespace Implementations::Combat

@@ -9,7 +9,9 @@
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
+#include "Combat/Specifics/Weapons/ExtraDamageAttributeHandler.h"
 #include "Combat/Specifics/Weapons/TargetSelectedAttributeHandler.h"
+#include "Combat/Specifics/Weapons/UnitUseBuffEffectAttributeHandler.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
@@ -55,6 +57,43 @@ TEST(UnitAttacks, TheUnitsShotMarkerLivesOnlyWithinItsAdd) {
   AttackingUnit<UnitShootAttributeHandler> u;
   u.unit.AddAttribute<EffectsTag, ShootEffectAttribute>();
   EXPECT_EQ(Markers(u.unit), "");
+}
+
+TEST(UnitAttacks, TheHoldersBuffMarkerLivesOnlyWithinItsAdd) {
+  AttackingUnit<UnitUseBuffEffectAttributeHandler> u;
+  u.unit.AddAttribute<EffectsTag, UseBuffEffect>();
+  EXPECT_FALSE((u.unit.ContainAttribute<EffectsTag, UseBuffEffect>()));
+}
+
+TEST(UnitAttacks, AMarkedProjectileShowsTheExtraDamageParticle) {
+  TestSupport::SceneWorld world;
+  Engine::GameObject& object = world.Make("Projectile", nullptr, false);
+  auto& projectile = object.AddComponent<UnitContainer>();
+  auto& handler = object.AddComponent<ExtraDamageAttributeHandler>();
+  Engine::GameObject& plain = world.Make("Default", &object, false);
+  Engine::GameObject& extra = world.Make("Extra", &object, true);
+  handler.SetAttributable(&projectile);
+  handler.SetParticles(&plain.GetTransform(), &extra.GetTransform());
+  object.SetActive(true);
+  EXPECT_TRUE(plain.ActiveSelf()) << "an unmarked projectile shows its default look when enabled";
+  EXPECT_FALSE(extra.ActiveSelf());
+
+  projectile.AddAttribute<EffectsTag, ExtraDamageAttribute>();
+  EXPECT_FALSE(plain.ActiveSelf());
+  EXPECT_TRUE(extra.ActiveSelf());
+  projectile.RemoveAttribute<EffectsTag, ExtraDamageAttribute>();
+  EXPECT_TRUE(extra.ActiveSelf()) << "removing the marker keeps the look";
+
+  // A pooled projectile enabled again with the marker shows the extra look at once, and without it the default.
+  object.SetActive(false);
+  object.SetActive(true);
+  EXPECT_TRUE(plain.ActiveSelf());
+  EXPECT_FALSE(extra.ActiveSelf());
+  object.SetActive(false);
+  projectile.AddAttribute<EffectsTag, ExtraDamageAttribute>();
+  object.SetActive(true);
+  EXPECT_FALSE(plain.ActiveSelf());
+  EXPECT_TRUE(extra.ActiveSelf());
 }
 
 TEST(UnitAttacks, TheAttackEventPulsesTheHitboxForOneFrameAndEndsTheAttack) {

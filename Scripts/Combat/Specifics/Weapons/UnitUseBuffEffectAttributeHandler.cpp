@@ -1,0 +1,24 @@
+#include "Combat/Specifics/Weapons/UnitUseBuffEffectAttributeHandler.h"
+
+#include "Combat/Specifics/Attributes/GameplayMarkers.h"
+#include "Engine/Content/ObjectReferences.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+
+namespace Implementations::Combat {
+
+void UnitUseBuffEffectAttributeHandler::Serialize(Engine::JsonArchive& archive) {
+  AttributeHandler::Serialize(archive);
+  archive.Field("_animator", _animator);
+}
+
+void UnitUseBuffEffectAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
+                                                              const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
+  AttributeHandler::HandleAttributeAdding(tag, attribute);
+  if (!tag || tag->Id() != Fundamentals::TagOf<Gameplay::EffectsTag>()) return;
+  if (!attribute || !Fundamentals::IsInstance<UseBuffEffect>(*attribute)) return;
+  if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger("Buff");
+  if (Fundamentals::IAttributable* unit = GetAttributable()) unit->RemoveAttribute<Gameplay::EffectsTag, UseBuffEffect>();
+}
+
+}  // namespace Implementations::Combat
