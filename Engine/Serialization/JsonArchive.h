@@ -356,14 +356,23 @@ struct JsonCodec<std::vector<T>> {
       a.Fail("expected a sequence, found " + a.KindName());
     }
     const std::size_t count = a.ElementCount();
-    std::vector<T> result;
-    result.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      T element{};
-      a.DescendElement(i, [&] { Detail::ReadValue(a, element); });
-      result.push_back(std::move(element));
+    if constexpr (std::is_same_v<T, bool>) {
+      std::vector<bool> result;
+      result.reserve(count);
+      for (std::size_t i = 0; i < count; ++i) {
+        bool element{};
+        a.DescendElement(i, [&] { Detail::ReadValue(a, element); });
+        result.push_back(element);
+      }
+      v = std::move(result);
+    } else {
+      // Elements are read in their final slots: a reference fixed up after the read (an
+      // object reference in content) keeps pointing at the element, and moving the whole
+      // vector keeps its storage.
+      std::vector<T> result(count);
+      for (std::size_t i = 0; i < count; ++i) a.DescendElement(i, [&] { Detail::ReadValue(a, result[i]); });
+      v = std::move(result);
     }
-    v = std::move(result);
   }
 };
 

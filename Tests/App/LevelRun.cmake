@@ -1,5 +1,6 @@
 # Plays level 1 headless to its end. Two runs with one seed and an event log: both win
-# and quit by themselves, log the end line, write identical non-empty event logs, raise
+# and quit by themselves, log the end line and a level-up draw that picks a turret, write
+# identical non-empty event logs holding the pick's merge and the closed screen, raise
 # the levels record to [2, 2, 1] and leave a progress record with the run's counts. A run
 # with another seed, and one steered by a scripted drag, log different events. A copy of the content with a weak player and
 # tough enemies loses the level and leaves the levels record at its start.
@@ -39,7 +40,7 @@ endfunction()
 foreach(run IN ITEMS first second)
   play_level(${run} 7 "${CONTENT_DIR}" output)
   foreach(expected IN ITEMS "Starting level 1" "Scene 'Level1' loaded" "Analytics: level 1 started"
-                            "Level 1 won: waves reached 3, kills 12,")
+                            "Level-up draw 1: picked Turret" "Level 1 won: waves reached 3, kills 12,")
     expect_text("the ${run} run" "${output}" "${expected}")
   endforeach()
   file(READ "${WORK}/data-${run}/Levels.database" levels)
@@ -62,7 +63,10 @@ foreach(run IN ITEMS first second)
     endif()
   endif()
   file(READ "${WORK}/events-${run}.txt" events)
-  expect_text("the ${run} event log" "${events}" "GameWonEvent")
+  foreach(expected IN ITEMS "GameplayLevelUp Level=2" "MergeCardEvent MergeLevel=1" "OnLevelUpScreenClosed"
+                            "GameWonEvent")
+    expect_text("the ${run} event log" "${events}" "${expected}")
+  endforeach()
 endforeach()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/events-first.txt" "${WORK}/events-second.txt"
                 RESULT_VARIABLE different)

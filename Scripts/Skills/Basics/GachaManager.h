@@ -7,6 +7,7 @@
 
 #include "Engine/Injection/IInitializable.h"
 #include "Engine/Injection/Named.h"
+#include "Gameplay/Specifics/Controllers/ISkillPoolLoader.h"
 #include "Skills/Basics/Gacha.h"
 #include "Skills/Basics/GachaConfig.h"
 #include "Skills/Basics/IPlayerLoadout.h"
@@ -27,7 +28,7 @@ class UpgradeGameplayManager;
 /// ultimate chance is the skill's `UltimateDropK` percent of that. A pool whose total
 /// weight is not positive (empty, or every weight 0) has every chance at 0, which the
 /// draw treats as nothing to offer.
-class GachaManager : public Engine::IInitializable {
+class GachaManager : public Engine::IInitializable, public Gameplay::ISkillPoolLoader {
  public:
   /// The loadout is optional (none: no support is owned and the main weapon is the default line).
   void Construct(Engine::Named<"gachaConfig", std::shared_ptr<GachaConfig>> gachaConfig,
@@ -36,7 +37,7 @@ class GachaManager : public Engine::IInitializable {
   void Initialize() override {}
 
   /// `Rebuild()`, then `RefreshLevelsAndDropChances()`; called when a level's run begins.
-  void LoadGacha();
+  void LoadGacha() override;
   /// A new pool for the current level: the base table minus the level's permanent
   /// exclusions and repeated ids, supports only when owned, weapon lines only the main
   /// weapon's. Ids without a chain or without a category are left out with a warning.

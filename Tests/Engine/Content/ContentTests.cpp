@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/AssetPtr.h"
 #include "Engine/Content/AssetReference.h"
@@ -37,12 +39,14 @@ struct Probe : Component {
 /// Holds every kind of content reference.
 struct Linker : Component {
   ObjectHandle _target;
+  std::vector<ObjectHandle> _targets;
   ComponentHandle<TextLabel> _label;
   AssetPtr<Material> _material;
   AssetReference _later;
   int _count = 0;
   void Serialize(JsonArchive& a) override {
     a.Field("_target", _target);
+    a.Field("_targets", _targets);
     a.Field("_label", _label);
     a.Field("_material", _material);
     a.Field("_later", _later);
@@ -72,7 +76,8 @@ const char* kLinkedPrefab = R"({"$type": "Engine.Prefab, Engine", "root": {
   "components": [{"$type": "Tests.Probe, Tests"},
                  {"$type": "Tests.Linker, Tests", "_target": {"$ref": "Unit/Body/Head"},
                   "_label": {"$ref": "Unit/Body/Head", "$index": 1}, "_material": {"$asset": "Glow"},
-                  "_later": {"$asset": "Glow"}, "_count": 3}],
+                  "_later": {"$asset": "Glow"}, "_count": 3,
+                  "_targets": [{"$ref": "Unit/Body"}, {"$ref": "Unit/Body/Head"}]}],
   "children": [{"name": "Body", "position": [0, 1, 0], "components": [{"$type": "Tests.Probe, Tests"}],
                 "children": [{"name": "Head", "components": [{"$type": "Engine.TextLabel, Engine", "_text": "first"},
                                                               {"$type": "Engine.TextLabel, Engine", "_text": "second"}]}]}]}})";
@@ -175,6 +180,10 @@ TEST(Content, ReferencesPointIntoEachCopyAndAssetsAreShared) {
     auto* linker = unit->GetComponent<Linker>();
     GameObject* head = &unit->GetTransform().Find("Body/Head")->GetGameObject();
     EXPECT_EQ(linker->_target.Get(), head);
+    // References in a list are fixed up after the read, each into its own element.
+    ASSERT_EQ(linker->_targets.size(), 2u);
+    EXPECT_EQ(linker->_targets[0].Get(), head->Parent());
+    EXPECT_EQ(linker->_targets[1].Get(), head);
     EXPECT_EQ(linker->_label->Text(), "second");
     EXPECT_EQ(linker->_count, 3);
     EXPECT_EQ(linker->_later.Key(), "Glow");

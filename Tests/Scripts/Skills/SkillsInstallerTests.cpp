@@ -9,8 +9,12 @@
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/Resolver.h"
 #include "Events/Installers/EventsManagerInstaller.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Gameplay/Installers/GameplayManagerInstaller.h"
+#include "Gameplay/Specifics/Controllers/ISkillPoolLoader.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Skills/Basics/GachaManager.h"
+#include "Skills/Basics/IGameplayRun.h"
 #include "Skills/Basics/UpgradeGameplayManager.h"
 #include "Skills/Installers/GachaManagerInstaller.h"
 #include "Skills/Installers/UpgradeGameplayManagerInstaller.h"
@@ -43,6 +47,7 @@ TEST(SkillsInstallerTest, TheInstallersServeTheStoreAndThePoolFromTheShippedCont
       .WithParameter("databaseConfig", std::make_shared<Database::DatabaseConfig>())
       .WithParameter("version", std::string("test"));
   builder.RegisterEntryPoint<Levels::LevelsManager>().AsSelf().WithParameter("levelsConfig", levelsConfig);
+  Gameplay::GameplayManagerInstaller().Install(builder);
   upgrades.Install(builder);
   gacha.Install(builder);
   auto root = builder.Build();
@@ -54,6 +59,15 @@ TEST(SkillsInstallerTest, TheInstallersServeTheStoreAndThePoolFromTheShippedCont
   EXPECT_EQ(store.GetSavedMergesKeys(), std::vector<std::string>{"Weapon Pistol"});
   EXPECT_FALSE(pool.GetActiveSkills().empty());
   EXPECT_EQ(root->Resolve<Skills::GachaConfig>().get(), &pool.Config());
+
+  // The draw's run flags are the gameplay manager's, and the pool is the level's pool loader.
+  auto& gameplay = *root->Resolve<Gameplay::GameplayManager>();
+  auto& run = *root->Resolve<Skills::IGameplayRun>();
+  run.PauseGameplay();
+  EXPECT_TRUE(gameplay.IsGameplayPaused());
+  run.UnpauseGameplay();
+  EXPECT_FALSE(gameplay.IsGameplayPaused());
+  EXPECT_EQ(root->Resolve<Gameplay::ISkillPoolLoader>().get(), static_cast<Gameplay::ISkillPoolLoader*>(&pool));
   root->Dispose();
 }
 

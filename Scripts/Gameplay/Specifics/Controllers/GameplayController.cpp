@@ -23,7 +23,13 @@ namespace Implementations::Gameplay {
 void GameplayController::Construct(Levels::LevelsManager& levelsManager, Events::EventsManager& eventsManager,
                                    Units::UnitsManager& unitsManager,
                                    Levels::ProgressLevelManager& progressLevelManager,
-                                   GameplayManager& gameplayManager, LevelRunRecord& runRecord) {
+                                   GameplayManager& gameplayManager, LevelRunRecord& runRecord,
+                                   std::vector<std::shared_ptr<ISkillPoolLoader>> skillPoolLoaders) {
+  // The draw pool is optional: a container without one builds no pool at the run's start.
+  if (!skillPoolLoaders.empty() && skillPoolLoaders.back()) {
+    _injectedSkillPoolLoader = skillPoolLoaders.back();
+    _skillPoolLoader = _injectedSkillPoolLoader.get();
+  }
   _runRecord = &runRecord;
   _levelsManager = &levelsManager;
   _eventsManager = &eventsManager;
@@ -63,6 +69,7 @@ void GameplayController::OnEnable() {
   _requiredXP.clear();
   if (level && level->LevelLevelUpConfig()) _requiredXP = level->LevelLevelUpConfig()->RequiredXp();
   _totalUnitsAmount = level && level->EnemiesSpawnConfig() ? level->EnemiesSpawnConfig()->EnemiesAmount() : 0;
+  _wavesCount = level && level->EnemiesSpawnConfig() ? level->EnemiesSpawnConfig()->WavesCount() : 0;
   if (_skillPoolLoader != nullptr) _skillPoolLoader->LoadGacha();
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
@@ -14,6 +15,7 @@
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "Gameplay/Basics/LevelRunRecord.h"
+#include "Gameplay/Specifics/Controllers/ISkillPoolLoader.h"
 #include "Spawners/Specifics/EnemiesSpawnController.h"
 #include "Units/Specifics/Components/Unit.h"
 
@@ -31,7 +33,6 @@ class UnitsManager;
 namespace Implementations::Gameplay {
 
 class GameplayManager;
-class ISkillPoolLoader;
 
 /// The level scene's scorekeeper: counts kills and passed waves, turns kills into
 /// in-run experience and levels (`GameplayLevelUp`), feeds the level-progress
@@ -50,7 +51,8 @@ class GameplayController : public Engine::Component, public Engine::Injectable<G
 
   void Construct(Levels::LevelsManager& levelsManager, Events::EventsManager& eventsManager,
                  Units::UnitsManager& unitsManager, Levels::ProgressLevelManager& progressLevelManager,
-                 GameplayManager& gameplayManager, LevelRunRecord& runRecord);
+                 GameplayManager& gameplayManager, LevelRunRecord& runRecord,
+                 std::vector<std::shared_ptr<ISkillPoolLoader>> skillPoolLoaders = {});
   /// The level-up draw whose pool is built when the controller is enabled; none builds nothing.
   void SetSkillPoolLoader(ISkillPoolLoader* loader) { _skillPoolLoader = loader; }
   void SetEnemiesSpawnController(Spawners::EnemiesSpawnController* spawner) {
@@ -65,6 +67,8 @@ class GameplayController : public Engine::Component, public Engine::Injectable<G
 
   int UnitsKilled() const { return _unisKilled; }
   int WavesPassed() const { return _wavesPassed; }
+  /// The waves of the current level, read at enabling.
+  int WavesCount() const { return _wavesCount; }
   int CurrentPlayerLevel() const { return _currentPlayerLevel; }
   int Experience() const { return _experience; }
   /// True once this run's end is decided: a win pending or raised, or a loss.
@@ -106,12 +110,14 @@ class GameplayController : public Engine::Component, public Engine::Injectable<G
   GameplayManager* _gameplayManager = nullptr;
   LevelRunRecord* _runRecord = nullptr;  // the counts the end line reports
   ISkillPoolLoader* _skillPoolLoader = nullptr;
+  std::shared_ptr<ISkillPoolLoader> _injectedSkillPoolLoader;  // keeps the container's draw pool
   std::map<int, int> _requiredXP;  // the level's ladder: in-run level -> experience to leave it
   int _currentPlayerLevel = 1;
   int _experience = 0;
   int _unisKilled = 0;
   int _totalUnitsAmount = 0;
   int _wavesPassed = 0;
+  int _wavesCount = 0;
   bool _winPending = false;  // the win test held; `GameWonEvent` waits its two frames
   bool _runEnded = false;    // this run's end event has been raised
   std::map<const Units::Unit*, Engine::SubscriptionToken> _deathTokens;  // units heard, by object

@@ -1,8 +1,10 @@
 #include "Skills/Specifics/Controllers/GachaController.h"
 
+#include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
+#include "Gameplay/Specifics/Controllers/GameplayController.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Skills/Basics/GachaManager.h"
 #include "Skills/Basics/HeadlessLevelupScreen.h"
@@ -12,6 +14,7 @@
 #include "Skills/Basics/LoadGachaState.h"
 #include "Skills/Basics/UpgradeGameplayData.h"
 #include "Skills/Basics/UpgradeGameplayManager.h"
+#include "Skills/Specifics/Bindings/GameplayWavesProgress.h"
 
 namespace Implementations::Skills {
 
@@ -48,12 +51,18 @@ void GachaController::SetWavesProgress(std::shared_ptr<const IWavesProgress> wav
 
 void GachaController::OnEnable() {
   _cancellation.Begin();
+  if (!_wavesProgress && _gameplayController.Get() != nullptr)
+    SetWavesProgress(std::make_shared<GameplayWavesProgress>(_gameplayController));
   Subscribe();
 }
 
 void GachaController::OnDisable() {
   Unsubscribe();
   _cancellation.End();
+}
+
+void GachaController::Serialize(Engine::JsonArchive& archive) {
+  archive.Field("_gameplayController", _gameplayController);
 }
 
 void GachaController::Subscribe() {

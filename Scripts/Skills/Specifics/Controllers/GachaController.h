@@ -8,6 +8,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "Skills/Basics/GachaServices.h"
@@ -19,6 +20,9 @@ namespace Implementations::Events {
 class EventsManager;
 struct GameplayLevelUp;
 }  // namespace Implementations::Events
+namespace Implementations::Gameplay {
+class GameplayController;
+}
 
 namespace Implementations::Skills {
 
@@ -46,8 +50,13 @@ class GachaController : public Engine::Component, public Engine::Injectable<Gach
   /// The level's waves, read by the wave exclusions and the restricted ultimates.
   void SetWavesProgress(std::shared_ptr<const IWavesProgress> wavesProgress);
 
+  /// Takes the waves from "_gameplayController" (the level scene's scorekeeper) when no
+  /// other waves progress was set.
   void OnEnable() override;
   void OnDisable() override;
+
+  /// Reads or writes "_gameplayController" (optional).
+  void Serialize(Engine::JsonArchive& archive) override;
 
   void OnLevelUpHandler(Events::GameplayLevelUp& levelUp);
   /// Enters `LoadGachaState` with this controller as the pick's receiver.
@@ -72,6 +81,7 @@ class GachaController : public Engine::Component, public Engine::Injectable<Gach
   void Unsubscribe();
 
   GachaServices _services;
+  Engine::ComponentHandle<Gameplay::GameplayController> _gameplayController;
   Events::EventsManager* _eventsManager = nullptr;  // the run's bus, set by Construct
   std::shared_ptr<const IWavesProgress> _wavesProgress;
   std::shared_ptr<ILevelupScreen> _levelupScreen;
