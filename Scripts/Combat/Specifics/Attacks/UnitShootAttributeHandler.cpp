@@ -1,9 +1,9 @@
 #include "Combat/Specifics/Attacks/UnitShootAttributeHandler.h"
 
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
+#include "Combat/Specifics/Handlers/Detail/MarkerTrigger.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 
@@ -15,11 +15,7 @@ void UnitShootAttributeHandler::Serialize(Engine::JsonArchive& archive) {
 void UnitShootAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
                                                       const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   AttributeHandler::HandleAttributeAdding(tag, attribute);
-  if (!tag || tag->Id() != Fundamentals::TagOf<Gameplay::EffectsTag>()) return;
-  if (!attribute || !Fundamentals::IsInstance<ShootEffectAttribute>(*attribute)) return;
-  if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger("Shoot");
-  if (Fundamentals::IAttributable* unit = GetAttributable())
-    unit->RemoveAttribute<Gameplay::EffectsTag, ShootEffectAttribute>();
+  Detail::TriggerAndTakeMarker<ShootEffectAttribute>(tag, attribute, _animator.Get(), "Shoot", GetAttributable());
 }
 
 }  // namespace Implementations::Combat

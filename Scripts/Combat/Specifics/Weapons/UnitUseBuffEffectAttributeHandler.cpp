@@ -1,9 +1,9 @@
 #include "Combat/Specifics/Weapons/UnitUseBuffEffectAttributeHandler.h"
 
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
+#include "Combat/Specifics/Handlers/Detail/MarkerTrigger.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 
@@ -15,10 +15,7 @@ void UnitUseBuffEffectAttributeHandler::Serialize(Engine::JsonArchive& archive) 
 void UnitUseBuffEffectAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
                                                               const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   AttributeHandler::HandleAttributeAdding(tag, attribute);
-  if (!tag || tag->Id() != Fundamentals::TagOf<Gameplay::EffectsTag>()) return;
-  if (!attribute || !Fundamentals::IsInstance<UseBuffEffect>(*attribute)) return;
-  if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger("Buff");
-  if (Fundamentals::IAttributable* unit = GetAttributable()) unit->RemoveAttribute<Gameplay::EffectsTag, UseBuffEffect>();
+  Detail::TriggerAndTakeMarker<UseBuffEffect>(tag, attribute, _animator.Get(), "Buff", GetAttributable());
 }
 
 }  // namespace Implementations::Combat
