@@ -1,8 +1,9 @@
 # Plays level 1 headless to its end. Two runs with one seed and an event log: both win
 # and quit by themselves, log the end line and a level-up draw that picks a turret, write
-# identical non-empty event logs holding the pick's merge and the closed screen, raise
-# the levels record to [2, 2, 1] and leave a progress record with the run's counts. A run
-# with another seed, and one steered by a scripted drag, log different events. A copy of the content with a weak player and
+# identical non-empty event logs holding the pick's merge, the closed screen and the shots
+# of the player and the picked turret, raise the levels record to [2, 2, 1] and leave a
+# progress record with the run's counts. A run with another seed, and one steered by a
+# scripted drag, log different events. A copy of the content with a weak player and
 # tough enemies loses the level and leaves the levels record at its start.
 # Variables: GAME (the executable), CONTENT_DIR (the content folder), WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
@@ -64,7 +65,8 @@ foreach(run IN ITEMS first second)
   endif()
   file(READ "${WORK}/events-${run}.txt" events)
   foreach(expected IN ITEMS "GameplayLevelUp Level=2" "MergeCardEvent MergeLevel=1" "OnLevelUpScreenClosed"
-                            "GameWonEvent")
+                            "ShotFiredEvent Shooter=\"Player\" Weapon=\"Pistol\""
+                            "ShotFiredEvent Shooter=\"Rocket Turret\" Weapon=\"Rocket\"" "GameWonEvent")
     expect_text("the ${run} event log" "${events}" "${expected}")
   endforeach()
 endforeach()

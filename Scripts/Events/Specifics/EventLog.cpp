@@ -42,6 +42,9 @@ EventLog::EventLog(std::ostream& out) : _out(&out) {
   Describe<MergeCardEvent>("MergeCardEvent",
                            [](std::ostream& out, const MergeCardEvent& e) { out << " MergeLevel=" << e.MergeLevel; });
   Describe<OnLevelUpScreenClosed>("OnLevelUpScreenClosed", none);
+  Describe<ShotFiredEvent>("ShotFiredEvent", [](std::ostream& out, const ShotFiredEvent& e) {
+    out << " Shooter=\"" << e.Shooter << "\" Weapon=\"" << e.Weapon << "\" Target=\"" << e.Target << '"';
+  });
   Describe<SupportCardUpgradeClosedEvent>("SupportCardUpgradeClosedEvent", none);
   Describe<TakeCaseEvent>("TakeCaseEvent", none);
   Describe<TutorialObjectHighlightReset>("TutorialObjectHighlightReset",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Events/Basics/ReferenceEvent.h"
 #include "Events/Specifics/IEvent.h"
 
@@ -39,6 +41,15 @@ struct GameplayLevelUp {
 struct MergeCardEvent : IEvent {
   explicit MergeCardEvent(int mergeLevel = 0) : MergeLevel(mergeLevel) {}
   int MergeLevel = 0;
+};
+
+/// Fired at each shot of a weapon and at each volley of a turret or skill unit: the
+/// object names of the shooter and its target and the weapon (a weapon's object name, a
+/// turret's unit id). The log of a run shows who fought; nothing in the game reacts to it.
+struct ShotFiredEvent {
+  std::string Shooter;
+  std::string Weapon;
+  std::string Target;
 };
 
 /// Fired by the level-up screen once a skill has been applied.

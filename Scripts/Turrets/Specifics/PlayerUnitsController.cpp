@@ -40,6 +40,25 @@ void PlayerUnitsController::Construct(Units::IUnitsFactory& unitsFactory, Units:
       Game::Constants::Player, Data::DataUpdateHandler<Units::Unit>(*this, &PlayerUnitsController::OnPlayerHandler)));
 }
 
+void PlayerUnitsController::OnPlayerHandler(Units::Unit* player) {
+  _player = UnitHandle(player);
+  // The player may arrive after the units were rebuilt: it heads the friendly units, and
+  // companions spawned from now on measure their reach from it.
+  if (_units.empty())
+    _units.push_back(_player);
+  else
+    _units.front() = _player;
+  _playerTransform = PlayerTransform();
+}
+
+Engine::ComponentHandle<Engine::Transform> PlayerUnitsController::PlayerTransform() const {
+  Units::Unit* player = _player.Get();
+  if (player == nullptr) return {};
+  if (const auto link = player->GetAttribute<ParametersTag, Combat::PlayerTransformAttribute>())
+    if (link->Value().IsValid()) return link->Value();
+  return Engine::ComponentHandle<Engine::Transform>(&player->GetTransform());
+}
+
 void PlayerUnitsController::SetContainers(Engine::Transform* footballGirl, std::vector<Engine::Transform*> supports,
                                           std::vector<Engine::Transform*> turrets, Engine::Transform* skills) {
   _footballGirlContainer = Engine::ComponentHandle<Engine::Transform>(footballGirl);
@@ -68,10 +87,7 @@ Engine::Task<> PlayerUnitsController::RebuildUnits(Engine::CancellationToken tok
   co_await Engine::NextFrame(Engine::FramePhase::Update, token);
   _units.clear();
   _units.push_back(_player);
-  _playerTransform = {};
-  if (Units::Unit* player = _player.Get())
-    if (const auto link = player->GetAttribute<ParametersTag, Combat::PlayerTransformAttribute>())
-      _playerTransform = link->Value();
+  _playerTransform = PlayerTransform();
   if (_eventsManager != nullptr && !_subscribed) {
     _eventsManager->Subscribe(this, &PlayerUnitsController::GameLostHandler);
     _subscribed = true;

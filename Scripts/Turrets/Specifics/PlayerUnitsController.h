@@ -84,7 +84,10 @@ class PlayerUnitsController : public Engine::Component, public Engine::Injectabl
 
  private:
   Engine::Task<> RebuildUnits(Engine::CancellationToken token);
-  void OnPlayerHandler(Units::Unit* player) { _player = UnitHandle(player); }
+  void OnPlayerHandler(Units::Unit* player);
+  /// The player's `ParametersTag` `PlayerTransformAttribute` value, else the player's own
+  /// transform: a player template need not link itself for its companions to measure reach.
+  Engine::ComponentHandle<Engine::Transform> PlayerTransform() const;
 
   Engine::ComponentHandle<Engine::Transform> _footballGirlContainer;
   std::vector<Engine::ComponentHandle<Engine::Transform>> _supportContainers;

@@ -44,6 +44,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Events/Basics/EventsManager.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Factories/Basics/FactoriesManager.h"
 #include "Factories/Specifics/ProjectilesFactory.h"
@@ -68,7 +69,7 @@ using Gameplay::VariablesTag;
 
 namespace {
 
-constexpr int kSecond = 60;     // frames
+constexpr int kSecond = 60;      // frames
 constexpr int kPlayerLayer = 3;  // "Player"
 constexpr int kEnemyLayer = 4;   // "Enemy"
 
@@ -87,6 +88,7 @@ struct LevelWorld {
   Factories::UnitsFactory factory;
   std::shared_ptr<Factories::ProjectilesFactory> projectiles = std::make_shared<Factories::ProjectilesFactory>();
   Factories::FactoriesManager factories;
+  Events::EventsManager bus;
   std::unique_ptr<Engine::Resolver> resolver;
   Units::MoveTargetPositionController* moveTargets = nullptr;
   std::vector<Units::UnitSpawnPoint*> spawnPoints;
@@ -121,7 +123,7 @@ struct LevelWorld {
       }
       if (auto* controller = object.GetComponent<Units::MoveTargetPositionController>()) moveTargets = controller;
       if (auto* receiver = object.GetComponent<Combat::SimpleDamageReceiver>()) receiver->Construct(dps);
-      if (auto* shots = object.GetComponent<Combat::DeviceShootAttributeHandler>()) shots->Construct(factories);
+      if (auto* shots = object.GetComponent<Combat::DeviceShootAttributeHandler>()) shots->Construct(factories, bus);
     });
   }
 };

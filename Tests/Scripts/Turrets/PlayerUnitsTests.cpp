@@ -122,3 +122,19 @@ TEST(PlayerUnits, LosingKillsEveryCompanionAndDisablingReleasesThem) {
   ASSERT_EQ(w.controller.Units().size(), 1u);
   EXPECT_EQ(w.controller.Units()[0].Get(), &w.player);
 }
+
+TEST(PlayerUnits, APlayerArrivingLaterWithoutALinkHeadsTheUnitsAndIsTheReachOrigin) {
+  CompanionWorld w;
+  Engine::GameObject& lateObject = w.world.Make("Late Player");
+  lateObject.GetTransform().SetPosition({0.0f, 0.0f, -3.0f});
+  Units::Unit& late = lateObject.AddComponent<Units::Unit>();
+  w.data.SetData<Units::Unit>("Player", &late);
+
+  Engine::Task<Handle> task = w.Create(Definition<Units::TurretTypeAttribute>("turret"));
+  w.world.Step(2);
+  ASSERT_TRUE(task.IsSucceeded());
+  const auto link = task.Result().Get()->GetAttribute<Gameplay::ParametersTag, Combat::PlayerTransformAttribute>();
+  EXPECT_EQ(link->Value().Get(), &lateObject.GetTransform()) << "the player's own transform stands in for its link";
+  ASSERT_FALSE(w.controller.Units().empty());
+  EXPECT_EQ(w.controller.Units()[0].Get(), &late);
+}

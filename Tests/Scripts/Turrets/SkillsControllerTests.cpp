@@ -13,6 +13,7 @@
 #include "Skills/Basics/SkillsManager.h"
 #include "Skills/Basics/UpgradeGameplayManager.h"
 #include "Skills/Specifics/Attributes/SkillIdAttribute.h"
+#include "Skills/Specifics/Behaviours/ResetGachaBehaviour.h"
 #include "Skills/Specifics/Controllers/SkillsController.h"
 #include "Status/Basics/ImposedStatusesAttribute.h"
 #include "Units/Specifics/Attributes/TurretTypeAttribute.h"
@@ -130,4 +131,28 @@ TEST(SkillsController, AFailedSpawnIsTriedAgainAtTheNextPick) {
   run.companions.world.Step(2);
   EXPECT_NE(run.controller.SpawnedSkill("Rocket Turret"), nullptr);
   EXPECT_EQ(run.companions.factory.requests.size(), 2u);
+}
+
+TEST(SkillsController, TheLevelsOpeningForgetsThePreviousRunAndAppliesTheStartingSkills) {
+  for (const bool withController : {true, false}) {
+    SCOPED_TRACE(withController ? "with the skills controller" : "without it");
+    SkillsRun run;
+    run.upgrades->SetChain("Weapon Pistol", {Level("Weapon Pistol", 1, "Pistol", {})});
+    run.upgrades->AddStartingUpgrade("Turret Rocket", "Turret Rocket 1");
+    ASSERT_TRUE(run.store.TryMerge("Turret Ghost"));  // held from the previous run
+    run.companions.world.Step(2);
+    Engine::LogCapture log;
+
+    Skills::ResetGachaBehaviour opening;
+    opening.Construct(run.store);
+    if (withController) opening.SetSkillsController(&run.controller);
+    Engine::Task<bool> step = opening.Execute({});
+    ASSERT_TRUE(step.IsSucceeded()) << "the step completes at once";
+    EXPECT_TRUE(step.Result());
+    run.companions.world.Step(2);
+
+    EXPECT_EQ(run.store.GetSavedMergesKeys(), (std::vector<std::string>{"Weapon Pistol", "Turret Rocket"}));
+    EXPECT_EQ(run.controller.SpawnedSkill("Rocket Turret") != nullptr, withController);
+    EXPECT_EQ(log.Contains(Engine::LogLevel::Error, "_skillsController"), !withController);
+  }
 }

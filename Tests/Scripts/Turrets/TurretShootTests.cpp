@@ -7,6 +7,9 @@
 #include "Combat/Specifics/Attributes/CombatNumbers.h"
 #include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Engine/Core/Log.h"
+#include "Events/Basics/EventsManager.h"
+#include "Events/Specifics/GameEvents.h"
+#include "Factories/Basics/FactoriesManager.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
@@ -17,6 +20,8 @@
 #include "Turrets/Specifics/Shooting/MegaphoneShootAttributeHandler.h"
 #include "Turrets/Specifics/Shooting/RocketShootAttributeHandler.h"
 #include "Turrets/Specifics/Shooting/ShotgunShootAttributeHandler.h"
+#include "Units/Basics/UnitsManager.h"
+#include "Units/Specifics/Attributes/UnitAttribute.h"
 
 using namespace Implementations;
 using namespace TurretTests;
@@ -271,4 +276,32 @@ TEST(TurretShoot, TheTemplatesContractServesWhenNeitherDefinitionNorUnitNamesOne
   w.Fire();
   w.StepUntilReady();
   EXPECT_EQ(w.factory->spawns.size(), 1u);
+}
+
+TEST(TurretShoot, EachVolleyIsAnnouncedOnceOnTheBusWithItsShooterAndTarget) {
+  TurretShootWorld<Turrets::RocketShootAttributeHandler> w;
+  Factories::FactoriesManager factories;
+  Units::UnitsManager units;
+  Events::EventsManager bus;
+  w.handler.Construct(factories, units, bus);
+  w.handler.SetProjectilesFactory(w.factory);
+  auto id = std::make_shared<Units::UnitAttribute>();
+  id->SetValue("Rocket");
+  w.unit.AddAttribute<Gameplay::ParametersTag, Units::UnitAttribute>(nullptr, id);
+  w.Characteristic<Items::AmountAttribute>(3);
+  std::vector<Events::ShotFiredEvent> shots;
+  [[maybe_unused]] const auto token = bus.Subscribe<Events::ShotFiredEvent>([&](auto& shot) { shots.push_back(shot); });
+
+  w.Fire();
+  w.StepUntilReady();
+  ASSERT_EQ(w.factory->spawns.size(), 3u);
+  ASSERT_EQ(shots.size(), 1u) << "one record a volley, not a rocket";
+  EXPECT_EQ(shots[0].Shooter, "Turret");
+  EXPECT_EQ(shots[0].Weapon, "Rocket");
+  EXPECT_EQ(shots[0].Target, "Target");
+
+  w.unit.GetAttribute<Gameplay::VariablesTag, Combat::CombatTargetAttribute>()->SetValue({});
+  w.Fire();
+  w.world.Step(2);
+  EXPECT_EQ(shots.size(), 1u) << "no target, no volley";
 }

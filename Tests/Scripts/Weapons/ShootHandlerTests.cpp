@@ -9,6 +9,9 @@
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
 #include "Engine/Core/Log.h"
+#include "Events/Basics/EventsManager.h"
+#include "Events/Specifics/GameEvents.h"
+#include "Factories/Basics/FactoriesManager.h"
 #include "ShootWorld.h"
 
 using namespace Implementations;
@@ -207,4 +210,22 @@ TEST(DeviceShoot, DisablingTheWeaponEndsItsVolleyAndTakesTheMarker) {
   w.weaponObject.SetActive(true);
   w.weapon.Use();
   EXPECT_EQ(w.factory->spawns.size(), 2u);
+}
+
+TEST(DeviceShoot, EachVolleyIsAnnouncedOnceOnTheBusWithItsOwnerWeaponAndTarget) {
+  World w;
+  Factories::FactoriesManager factories;
+  Events::EventsManager bus;
+  w.handler.Construct(factories, bus);
+  w.Characteristic<Items::AmountAttribute>(2);
+  std::vector<Events::ShotFiredEvent> shots;
+  [[maybe_unused]] const auto token = bus.Subscribe<Events::ShotFiredEvent>([&](auto& shot) { shots.push_back(shot); });
+  w.weaponObject.SetActive(true);
+  w.weapon.Use();
+  w.world.Step();
+  ASSERT_EQ(w.factory->projectiles.size(), 2u);
+  ASSERT_EQ(shots.size(), 1u) << "one record a volley, not a projectile";
+  EXPECT_EQ(shots[0].Shooter, "Owner");
+  EXPECT_EQ(shots[0].Weapon, "Weapon");
+  EXPECT_EQ(shots[0].Target, "Target");
 }

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "Combat/Basics/ICombatTarget.h"
-#include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/GameplayPositions.h"
@@ -24,10 +23,12 @@
 #include "Engine/Time/Time.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Events/Specifics/GameEvents.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Items/Specifics/Attributes/AmountAttribute.h"
 
 namespace Implementations::Combat {
 
@@ -54,7 +55,9 @@ glm::quat LookAlong(glm::vec3 direction) {
 
 }  // namespace
 
-void DeviceShootAttributeHandler::Construct(Factories::FactoriesManager& factories) {
+void DeviceShootAttributeHandler::Construct(Factories::FactoriesManager& factories,
+                                            Events::EventsManager& eventsManager) {
+  _eventsManager = &eventsManager;
   if (!factories.Config()) return;
   for (const auto& factory : factories.Config()->Factories())
     if (auto projectiles = std::dynamic_pointer_cast<IProjectilesFactory>(factory)) {
@@ -189,6 +192,7 @@ Engine::Task<> DeviceShootAttributeHandler::ConstructTasks(std::shared_ptr<Volle
   const auto delay = weapon->GetAttribute<CharacteristicsTag, Equipments::DelayBetweenAttackAttribute>();
   const Engine::ComponentHandle<Engine::Transform> spawnHandle(spawnPoint);
   const Engine::CancellationToken token = Lifetime();
+  AnnounceShot(*weapon);
   for (int i = 0; i < amount; ++i) {
     const float offset =
         amount < 2 ? 0.0f : (static_cast<float>(i) - static_cast<float>(amount - 1) * 0.5f) * kVolleySpacing;
@@ -202,6 +206,17 @@ Engine::Task<> DeviceShootAttributeHandler::ConstructTasks(std::shared_ptr<Volle
       if (weapon == nullptr) co_return;
     }
   }
+}
+
+void DeviceShootAttributeHandler::AnnounceShot(const Device& weapon) const {
+  if (_eventsManager == nullptr) return;
+  Events::ShotFiredEvent shot;
+  if (const auto* owner = dynamic_cast<const Engine::Component*>(weapon.Owner()))
+    shot.Shooter = owner->GetGameObject().Name();
+  shot.Weapon = weapon.GetGameObject().Name();
+  if (const Engine::Component* target = CurrentTarget(weapon.Owner()).Get())
+    shot.Target = target->GetGameObject().Name();
+  _eventsManager->Fire(shot);
 }
 
 Engine::Task<> DeviceShootAttributeHandler::ProcessDelay(std::shared_ptr<Volley> volley) {

@@ -14,6 +14,7 @@
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Events/Basics/EventsManager.h"
 #include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
@@ -50,8 +51,9 @@ class DeviceShootAttributeHandler : public Fundamentals::AttributeHandler,
   /// Lateral gap in world units between neighbouring shots of one volley.
   static constexpr float kVolleySpacing = 0.35f;
 
-  /// Takes the first factory of the run's table that spawns projectiles; with none, shots log an error.
-  void Construct(Factories::FactoriesManager& factories);
+  /// Takes the first factory of the run's table that spawns projectiles (with none, shots log
+  /// an error) and the bus that hears of each shot (`ShotFiredEvent`).
+  void Construct(Factories::FactoriesManager& factories, Events::EventsManager& eventsManager);
   /// The factory that spawns the projectiles.
   void SetProjectilesFactory(std::shared_ptr<IProjectilesFactory> factory) { _projectilesFactory = std::move(factory); }
 
@@ -101,6 +103,8 @@ class DeviceShootAttributeHandler : public Fundamentals::AttributeHandler,
   virtual Engine::Task<> ConstructTasks(std::shared_ptr<Volley> volley);
   /// Waits for the volley's shots and then for the attack rate from the volley's start.
   virtual Engine::Task<> ProcessDelay(std::shared_ptr<Volley> volley);
+  /// Fires `ShotFiredEvent` for a shot of `weapon` about to leave.
+  void AnnounceShot(const Device& weapon) const;
   /// Spawns one projectile and gives it the shot's target; true when one came back.
   virtual Engine::Task<bool> TryShootProjectile(std::shared_ptr<IProjectilesFactory::Contract> contract,
                                                 glm::vec3 position, glm::vec3 targetPoint, glm::quat rotation,
@@ -128,6 +132,7 @@ class DeviceShootAttributeHandler : public Fundamentals::AttributeHandler,
   Engine::Task<> Shoot();
 
   std::shared_ptr<IProjectilesFactory> _projectilesFactory;
+  Events::EventsManager* _eventsManager = nullptr;
   Engine::ScopedCancellation _lifetime;
   Engine::ComponentHandle<Engine::Transform> _spawnPoint;
   std::shared_ptr<IProjectilesFactory::Contract> _projectileContract =

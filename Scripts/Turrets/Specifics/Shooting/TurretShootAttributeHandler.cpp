@@ -16,6 +16,7 @@
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Events/Specifics/GameEvents.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
@@ -32,8 +33,10 @@ TurretShootAttributeHandler::TurretShootAttributeHandler() = default;
 
 TurretShootAttributeHandler::~TurretShootAttributeHandler() { *_alive = false; }
 
-void TurretShootAttributeHandler::Construct(Factories::FactoriesManager& factories, Units::UnitsManager& unitsManager) {
+void TurretShootAttributeHandler::Construct(Factories::FactoriesManager& factories, Units::UnitsManager& unitsManager,
+                                            Events::EventsManager& eventsManager) {
   _unitsManager = &unitsManager;
+  _eventsManager = &eventsManager;
   if (!factories.Config()) return;
   for (const auto& factory : factories.Config()->Factories())
     if (auto projectiles = std::dynamic_pointer_cast<Combat::IProjectilesFactory>(factory)) {
@@ -69,6 +72,7 @@ void TurretShootAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fu
 
 Engine::Task<> TurretShootAttributeHandler::RunVolley(unsigned generation) {
   const std::shared_ptr<bool> alive = _alive;
+  AnnounceVolley();
   try {
     co_await Shoot();
   } catch (const Engine::OperationCanceled&) {
@@ -81,6 +85,20 @@ Engine::Task<> TurretShootAttributeHandler::RunVolley(unsigned generation) {
   if (!*alive || generation != _generation) co_return;
   if (Fundamentals::IAttributable* unit = GetAttributable())
     unit->RemoveAttribute<EffectsTag, Combat::ShootEffectAttribute>();
+}
+
+void TurretShootAttributeHandler::AnnounceVolley() const {
+  if (_eventsManager == nullptr) return;
+  Events::ShotFiredEvent shot;
+  shot.Shooter = GetGameObject().Name();
+  if (const Fundamentals::IAttributable* unit = GetAttributable()) {
+    if (const auto* component = dynamic_cast<const Engine::Component*>(unit))
+      shot.Shooter = component->GetGameObject().Name();
+    if (const auto id = unit->GetAttribute<ParametersTag, Units::UnitAttribute>()) shot.Weapon = id->Value();
+  }
+  const Engine::Component* target = CurrentTargetHandle().Get();
+  shot.Target = target != nullptr ? target->GetGameObject().Name() : std::string();
+  _eventsManager->Fire(shot);
 }
 
 double TurretShootAttributeHandler::Now() { return Engine::Time::TimeSinceStart(); }

@@ -12,6 +12,7 @@
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Events/Basics/EventsManager.h"
 #include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 #include "Units/Basics/UnitsManager.h"
@@ -52,8 +53,10 @@ class TurretShootAttributeHandler : public Fundamentals::AttributeHandler,
   TurretShootAttributeHandler();
   ~TurretShootAttributeHandler() override;
 
-  /// Takes the first projectiles factory of the run's table and the unit definitions.
-  void Construct(Factories::FactoriesManager& factories, Units::UnitsManager& unitsManager);
+  /// Takes the first projectiles factory of the run's table, the unit definitions and the
+  /// bus that hears of each volley (`ShotFiredEvent`).
+  void Construct(Factories::FactoriesManager& factories, Units::UnitsManager& unitsManager,
+                 Events::EventsManager& eventsManager);
   void SetProjectilesFactory(std::shared_ptr<Combat::IProjectilesFactory> factory) {
     _projectilesFactory = std::move(factory);
   }
@@ -100,11 +103,14 @@ class TurretShootAttributeHandler : public Fundamentals::AttributeHandler,
 
  private:
   Engine::Task<> RunVolley(unsigned generation);
+  /// Fires `ShotFiredEvent` for the volley about to start.
+  void AnnounceVolley() const;
   std::shared_ptr<Combat::IProjectilesFactory::Contract> Contract();
 
   std::shared_ptr<Combat::IProjectilesFactory> _projectilesFactory;
   std::shared_ptr<Combat::IProjectilesFactory::Contract> _contract;
   Units::UnitsManager* _unitsManager = nullptr;
+  Events::EventsManager* _eventsManager = nullptr;
   Engine::ComponentHandle<Engine::Transform> _spawnPoint;
   std::shared_ptr<Combat::IProjectilesFactory::Contract> _ownContract =
       std::make_shared<Combat::IProjectilesFactory::Contract>();
