@@ -17,6 +17,7 @@
 #include "Engine/Platform/WindowSession.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/GlRenderer.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/TextLabel.h"
@@ -329,6 +330,44 @@ TEST_F(WindowedRendering, SpritesStretchOverTheirImageAreCutByMasksAndAMissingOn
   EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "one warning for the missing sprite, not one per frame";
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchSprite.png"));
   EXPECT_EQ(renderer->LastFrameStats().drawCalls, 2) << "the two images of one sprite share a draw";
+}
+
+TEST_F(WindowedRendering, LinesAreRibbonsOfTheirWidthWhoseTextureScrollsByItsInstancesOffset) {
+  const fs::path folder = fs::temp_directory_path() / ("windowed-line-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  // Blue along the first half of the line, yellow along the second.
+  PixelImage texture(8, 1);
+  for (int x = 0; x < 8; ++x) {
+    const std::uint8_t texel[] = {x < 4 ? std::uint8_t{0} : std::uint8_t{255}, x < 4 ? std::uint8_t{0} : std::uint8_t{255},
+                                  x < 4 ? std::uint8_t{255} : std::uint8_t{0}, 255};
+    std::copy_n(texel, 4, texture.Pixels().begin() + 4 * x);
+  }
+  texture.WritePng(folder / "TwoTone.png");
+  Camera& camera = MakeCamera({0, 0, -5});
+  camera.SetBackgroundColor({0, 0, 0, 1});
+  auto material = UnlitMaterial({1, 1, 1, 1});
+  material->SetTexture("_MainTex", (folder / "TwoTone.png").string());
+  LineRenderer& line = world.Make("Line").AddComponent<LineRenderer>();
+  line.SetPositions(std::vector<glm::vec3>{{-1.6f, 0, 0}, {1.6f, 0, 0}});
+  line.SetStartWidth(0.5f);
+  line.SetEndWidth(0.5f);
+  line.SetSharedMaterial(material);
+
+  const glm::u8vec4 blue(0, 0, 255, 255), yellow(255, 255, 0, 255), black(0, 0, 0, 255);
+  const PixelImage still = Draw();
+  const glm::vec3 left = camera.WorldToScreenPoint({-0.8f, 0, 0});
+  const glm::vec3 right = camera.WorldToScreenPoint({0.8f, 0, 0});
+  EXPECT_EQ(PixelAt(still, left), blue);
+  EXPECT_EQ(PixelAt(still, right), yellow);
+  EXPECT_EQ(PixelAt(still, camera.WorldToScreenPoint({-0.8f, 0.2f, 0})), blue) << "inside the half width";
+  EXPECT_EQ(PixelAt(still, camera.WorldToScreenPoint({-0.8f, 0.35f, 0})), black) << "beyond the half width";
+  EXPECT_EQ(renderer->LastFrameStats().lines, 1);
+
+  line.MaterialInstance()->SetTextureOffset("_MainTex", {0.5f, 0.0f});
+  const PixelImage scrolled = Draw();
+  fs::remove_all(folder);
+  EXPECT_EQ(PixelAt(scrolled, left), yellow) << "half a repeat along the line swaps the halves";
+  EXPECT_EQ(PixelAt(scrolled, right), blue);
 }
 
 TEST(WindowedLoadingScreen, TheScreenShownDuringTheFirstSwitchCoversTheWindowWithItsBarAndPercentage) {
