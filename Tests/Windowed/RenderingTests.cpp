@@ -10,7 +10,14 @@
 #include <memory>
 #include <string>
 
+#include "Bootstrap/Installers/GameTypes.h"
+#include "Combat/Basics/IDamageReceiver.h"
+#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
+#include "Combat/Specifics/Attributes/GameplayMarkers.h"
+#include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Application/Application.h"
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/EngineTypes.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/PointerSource.h"
 #include "Engine/Platform/Window.h"
@@ -26,10 +33,12 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
 #include "Support/StartUpWorld.h"
 #include "Support/UiBuilders.h"
+#include "Turrets/Specifics/Turret.h"
 #include "UI/Basics/UiManager.h"
 #include "UI/Specifics/LoadingScreen.h"
 #include "UI/Specifics/UiContainer.h"
@@ -368,6 +377,55 @@ TEST_F(WindowedRendering, LinesAreRibbonsOfTheirWidthWhoseTextureScrollsByItsIns
   fs::remove_all(folder);
   EXPECT_EQ(PixelAt(scrolled, left), yellow) << "half a repeat along the line swaps the halves";
   EXPECT_EQ(PixelAt(scrolled, right), blue);
+}
+
+// Takes every hit and keeps nothing.
+class IgnoringReceiver : public Component, public Implementations::Combat::IDamageReceiver {
+ public:
+  DamageEvent& OnDamageReceived() override { return _received; }
+  void ReceiveDamage(const std::shared_ptr<Implementations::Fundamentals::IData>&) override {}
+
+ private:
+  DamageEvent _received;
+};
+
+TEST_F(WindowedRendering, TheLaserTurretsBeamGlowsFromItsMuzzleToItsTargetForItsAnimationTime) {
+  namespace Game = Implementations;
+  Engine::RegisterEngineTypes(TypeRegistry::Instance());
+  Game::Bootstrap::RegisterGameTypes(TypeRegistry::Instance());
+  world.content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  auto spawned = world.content.InstantiateAsync("LaserTurret");
+  world.Step(2);
+  ASSERT_TRUE(spawned.Succeeded()) << spawned.Error();
+  GameObject& enemy = world.Make("Enemy");
+  enemy.GetTransform().SetPosition({0.0f, 1.0f, 8.0f});
+  auto& target = enemy.AddComponent<Game::Combat::CombatTarget>();
+  target.SetTransform(&enemy.GetTransform());
+  target.SetCenter(&enemy.GetTransform());
+  target.SetDamageReceiver(&enemy.AddComponent<IgnoringReceiver>());
+  Camera& camera = MakeCamera({0.0f, 7.0f, -4.0f});
+  camera.GetTransform().SetEulerAngles({40.0f, 0.0f, 0.0f});
+  camera.SetBackgroundColor({0, 0, 0, 1});
+  auto& unit = *spawned.Result().Get()->GetComponent<Game::Turrets::Turret>();
+  unit.GetAttribute<Game::Gameplay::VariablesTag, Game::Combat::CombatTargetAttribute>()->SetValue(
+      ComponentHandle<Component>(&target));
+  unit.AddAttribute<Game::Gameplay::EffectsTag, Game::Combat::ShootEffectAttribute>();
+
+  const PixelImage beam = Draw();
+  if (const char* shot = std::getenv("GAME_WINDOWED_SHOTS")) beam.WritePng(fs::path(shot) / "laser-beam.png");
+  const auto bright = [](glm::u8vec4 p) { return p.r > 200 && p.g > 60; };
+  // Along the beam between the muzzle (0, 1.2, 0.6) and the target's centre.
+  for (float t : {0.2f, 0.5f, 0.8f}) {
+    SCOPED_TRACE(t);
+    EXPECT_TRUE(bright(PixelAt(beam, camera.WorldToScreenPoint(glm::mix(glm::vec3(0, 1.2f, 0.6f), glm::vec3(0, 1, 8), t)))));
+  }
+  EXPECT_EQ(PixelAt(beam, camera.WorldToScreenPoint({1.0f, 1.1f, 4.0f})), glm::u8vec4(0, 0, 0, 255)) << "beside it";
+  EXPECT_EQ(renderer->LastFrameStats().lines, 1);
+
+  world.Step(40);  // past the template's 0.5 s
+  const PixelImage after = Draw();
+  EXPECT_EQ(PixelAt(after, camera.WorldToScreenPoint({0.0f, 1.1f, 4.3f})), glm::u8vec4(0, 0, 0, 255));
+  EXPECT_EQ(renderer->LastFrameStats().lines, 0);
 }
 
 TEST(WindowedLoadingScreen, TheScreenShownDuringTheFirstSwitchCoversTheWindowWithItsBarAndPercentage) {
