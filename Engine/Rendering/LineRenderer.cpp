@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Serialization/JsonPlace.h"
 
 namespace Engine {
 namespace {
@@ -79,7 +80,10 @@ void LineRenderer::Serialize(JsonArchive& archive) {
   archive.Field("_startWidth", _startWidth);
   archive.Field("_endWidth", _endWidth);
   archive.Field("_material", _material);
-  if (archive.IsReading()) _instance.reset();
+  if (!archive.IsReading()) return;
+  _instance.reset();
+  for (const auto& [name, width] : {std::pair{"_startWidth", _startWidth}, std::pair{"_endWidth", _endWidth}})
+    if (!(width >= 0.0f)) FailAtMember(archive, name, "expected a width of 0 metres or more");
 }
 
 }  // namespace Engine

@@ -73,6 +73,7 @@ class LineRenderer : public Component {
   std::size_t BuildRibbon(const LineView& view, std::vector<LineVertex>& out) const;
 
   /// Reads or writes the points, widths and shared material; the instance is never written.
+  /// A negative width fails the read naming the member.
   void Serialize(JsonArchive& archive) override;
 
  private:

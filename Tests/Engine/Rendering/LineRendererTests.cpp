@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <glm/geometric.hpp>
 #include <string>
 #include <tuple>
@@ -9,6 +10,7 @@
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/Prefab.h"
 #include "Engine/Rendering/LineRenderer.h"
+#include "Engine/Serialization/JsonArchive.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
 
@@ -131,4 +133,16 @@ TEST(LineRenderer, ContentGivesPointsWidthsAndASharedMaterialEveryCopyKeepsAndSc
   EXPECT_FLOAT_EQ(copy.EndWidth(), 0.05f);
   EXPECT_NE(copy.MaterialInstance(), instance);
   EXPECT_EQ(copy.MaterialInstance()->GetColor("_Color"), shared->GetColor("_Color"));
+
+  for (const char* member : {"_startWidth", "_endWidth"}) {
+    SCOPED_TRACE(member);
+    LineRenderer bad;
+    try {
+      FromJson(ParseJson(std::string(R"({")") + member + R"(": -0.1})", "bad.line.json"), bad, "bad.line.json");
+      ADD_FAILURE() << "expected the read to fail";
+    } catch (const JsonError& error) {
+      EXPECT_NE(std::string(error.what()).find("bad.line.json"), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(member), std::string::npos) << error.what();
+    }
+  }
 }
