@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -54,11 +54,19 @@ TEST(LineRenderer, RibbonHasAQuadPerSegmentWidthsByLengthAndFacesTheView) {
        0.0f,
        above,
        {{2.0f, 1.2f, 0.0f, 0.4f}, {1.2f, 0.0f, 0.4f, 1.0f}}},
-      {"repeated points are skipped", {{0, 0, 0}, {0, 0, 0}, {5, 0, 0}, {5, 0, 0}}, 0.5f, 0.5f, above,
+      {"repeated points are skipped",
+       {{0, 0, 0}, {0, 0, 0}, {5, 0, 0}, {5, 0, 0}},
+       0.5f,
+       0.5f,
+       above,
        {{0.5f, 0.5f, 0.0f, 1.0f}}},
       {"every point the same", {{1, 1, 1}, {1, 1, 1}}, 0.5f, 0.5f, above, {}},
       {"a single point", {{1, 1, 1}}, 0.5f, 0.5f, above, {}},
-      {"orthographic, the end-on segment is skipped", {{0, 0, 0}, {0, 0, 5}, {3, 0, 5}}, 1.0f, 1.0f, alongZ,
+      {"orthographic, the end-on segment is skipped",
+       {{0, 0, 0}, {0, 0, 5}, {3, 0, 5}},
+       1.0f,
+       1.0f,
+       alongZ,
        {{1.0f, 1.0f, 5.0f / 8.0f, 1.0f}}},
       {"the camera on the line's point", {{2, 10, 3}, {2, 10, 8}}, 1.0f, 1.0f, above, {}},
   };

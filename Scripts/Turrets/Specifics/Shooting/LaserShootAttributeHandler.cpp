@@ -109,9 +109,10 @@ Engine::LineRenderer* LaserShootAttributeHandler::MakeBeamLine(const std::vector
   const Engine::LineRenderer* line = _lineVFXTemplate.Get();
   if (line == nullptr) {
     if (!_warnedNoLine)
-      Engine::Log::Warning("LaserShootAttributeHandler on '{}' has no \"_lineVFXTemplate\" line renderer; its beams "
-                           "hit but are not drawn",
-                           GetGameObject().Name());
+      Engine::Log::Warning(
+          "LaserShootAttributeHandler on '{}' has no \"_lineVFXTemplate\" line renderer; its beams "
+          "hit but are not drawn",
+          GetGameObject().Name());
     _warnedNoLine = true;
     return nullptr;
   }
@@ -130,7 +131,9 @@ Engine::Task<> LaserShootAttributeHandler::PlayVFX(std::vector<glm::vec3> points
       // The tween dies with the beam, and the material instance with both.
       const glm::vec2 offset = material->GetTextureOffset(kBeamTexture);
       Engine::Tweens::Float([material] { return material->GetTextureOffset(kBeamTexture).x; },
-                            [material, v = offset.y](float x) { material->SetTextureOffset(kBeamTexture, {x, v}); },
+                            [material, v = offset.y](float x) {
+                              material->SetTextureOffset(kBeamTexture, {x, v});
+                            },
                             offset.x + kBeamScrollRepeats, duration, beam.Get())
           ->SetEase(Engine::Ease::Linear);
     }
