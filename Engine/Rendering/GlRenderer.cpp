@@ -20,6 +20,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Detail/GlyphAtlas.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/PixelImage.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshGeometry.h"
@@ -72,8 +73,9 @@ uniform int uLit;
 uniform float uWhiteness;
 uniform float uGlow;
 uniform vec3 uLightDirection;
+uniform vec2 uTexOffset;
 void main() {
-  vec4 c = uColor * texture(uMainTex, vUv);
+  vec4 c = uColor * texture(uMainTex, vUv + uTexOffset);
   if (uLit != 0) {
     float light = max(dot(normalize(vNormal), -uLightDirection), 0.0);
     c.rgb *= 0.45 + 0.55 * light;
@@ -81,6 +83,35 @@ void main() {
   c.rgb = mix(c.rgb, vec3(1.0), clamp(uWhiteness, 0.0, 1.0));
   c.rgb += c.rgb * uGlow * 0.6;
   fragColor = c;
+}
+)";
+
+// Line ribbons: world-space corners built on the CPU, drawn unlit in their material.
+const char* kLineVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+void main() {
+  vUv = aUv;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kLineFragmentShader = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec2 uTexOffset;
+uniform float uWhiteness;
+uniform float uGlow;
+void main() {
+  vec4 c = uColor * texture(uMainTex, vUv + uTexOffset);
+  c.rgb = mix(c.rgb, vec3(1.0), clamp(uWhiteness, 0.0, 1.0));
+  c.rgb += c.rgb * uGlow * 0.6;
+  fragColor = c;
+  if (fragColor.a <= 0.003) discard;
 }
 )";
 
@@ -346,6 +377,11 @@ struct GlRenderer::Impl {
   std::filesystem::path contentDir;
   GLuint meshProgram = 0, spriteProgram = 0;
   GLint uMeshViewProjection = -1, uColor = -1, uMainTex = -1, uLit = -1, uWhiteness = -1, uGlow = -1, uLight = -1;
+  GLint uTexOffset = -1;
+  GLuint lineProgram = 0;
+  GLint uLineViewProjection = -1, uLineColor = -1, uLineMainTex = -1, uLineTexOffset = -1, uLineWhiteness = -1,
+        uLineGlow = -1;
+  GLuint lineVao = 0, lineBuffer = 0;
   GLint uSpriteViewProjection = -1, uAtlas = -1, uMode = -1;
   GLuint uiProgram = 0;
   GLint uUiScreen = -1, uUiImage = -1, uUiAtlas = -1;
@@ -363,6 +399,8 @@ struct GlRenderer::Impl {
   std::vector<Renderer*> renderers;
   std::vector<TextLabel*> labels;
   std::vector<ParticleSystem*> particleSystems;
+  std::vector<LineRenderer*> lines;
+  std::vector<LineVertex> lineVertices;
   std::map<std::pair<const Mesh*, const Material*>, Batch> batches;
   std::vector<SpriteVertex> sprites;
   std::vector<UiVertex> uiVertices;
@@ -378,6 +416,14 @@ struct GlRenderer::Impl {
     uWhiteness = glGetUniformLocation(meshProgram, "uWhiteness");
     uGlow = glGetUniformLocation(meshProgram, "uGlow");
     uLight = glGetUniformLocation(meshProgram, "uLightDirection");
+    uTexOffset = glGetUniformLocation(meshProgram, "uTexOffset");
+    lineProgram = Link(kLineVertexShader, kLineFragmentShader);
+    uLineViewProjection = glGetUniformLocation(lineProgram, "uViewProjection");
+    uLineColor = glGetUniformLocation(lineProgram, "uColor");
+    uLineMainTex = glGetUniformLocation(lineProgram, "uMainTex");
+    uLineTexOffset = glGetUniformLocation(lineProgram, "uTexOffset");
+    uLineWhiteness = glGetUniformLocation(lineProgram, "uWhiteness");
+    uLineGlow = glGetUniformLocation(lineProgram, "uGlow");
     spriteProgram = Link(kSpriteVertexShader, kSpriteFragmentShader);
     uSpriteViewProjection = glGetUniformLocation(spriteProgram, "uViewProjection");
     uAtlas = glGetUniformLocation(spriteProgram, "uAtlas");
@@ -402,6 +448,15 @@ struct GlRenderer::Impl {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+
+    glGenVertexArrays(1, &lineVao);
+    glGenBuffers(1, &lineBuffer);
+    glBindVertexArray(lineVao);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<void*>(offsetof(LineVertex, uv)));
 
     glGenVertexArrays(1, &uiVao);
     glGenBuffers(1, &uiBuffer);
@@ -429,10 +484,13 @@ struct GlRenderer::Impl {
     glDeleteTextures(1, &atlasTexture);
     glDeleteVertexArrays(1, &spriteVao);
     glDeleteBuffers(1, &spriteBuffer);
+    glDeleteVertexArrays(1, &lineVao);
+    glDeleteBuffers(1, &lineBuffer);
     glDeleteVertexArrays(1, &uiVao);
     glDeleteBuffers(1, &uiBuffer);
     glDeleteProgram(meshProgram);
     glDeleteProgram(spriteProgram);
+    glDeleteProgram(lineProgram);
     glDeleteProgram(uiProgram);
   }
 
@@ -507,6 +565,8 @@ struct GlRenderer::Impl {
         labels.push_back(label);
       } else if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) {
         particleSystems.push_back(particles);
+      } else if (auto* line = dynamic_cast<LineRenderer*>(&component)) {
+        lines.push_back(line);
       }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i));
@@ -517,6 +577,7 @@ struct GlRenderer::Impl {
     renderers.clear();
     labels.clear();
     particleSystems.clear();
+    lines.clear();
     for (Scene* scene : scenes.LoadedScenes())
       for (std::size_t i = 0; i < scene->RootCount(); ++i) Gather(scene->Root(i));
     Scene& kept = scenes.KeptScene();
@@ -549,6 +610,7 @@ struct GlRenderer::Impl {
     glUniform1i(uLit, material.Shader() == "Unlit" ? 0 : 1);
     glUniform1f(uWhiteness, material.GetFloat("_Whiteness"));
     glUniform1f(uGlow, material.IsKeywordEnabled("USE_GLOW") ? 1.0f : 0.0f);
+    glUniform2fv(uTexOffset, 1, glm::value_ptr(material.GetTextureOffset("_MainTex")));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureOf(material.GetTexture("_MainTex")));
     glBindVertexArray(gpu.vao);
@@ -585,6 +647,49 @@ struct GlRenderer::Impl {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const Batch* batch : transparent) DrawBatch(*batch);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+
+  // Each line is one draw in its own material (a beam's instance scrolls on its own):
+  // opaque ones write depth, transparent ones blend over what is drawn.
+  void DrawLines(const glm::mat4& viewProjection, const LineView& view) {
+    if (lines.empty()) return;
+    glUseProgram(lineProgram);
+    glUniformMatrix4fv(uLineViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(uLineMainTex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(lineVao);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const LineRenderer* line : lines) {
+      const std::shared_ptr<Material> material = line->DrawnMaterial();
+      if (!material) {
+        WarnOnce("line:" + line->GetGameObject().Name(),
+                 "Line renderer on '" + line->GetGameObject().Name() + "' has no \"_material\"; it is not drawn");
+        continue;
+      }
+      lineVertices.clear();
+      if (line->BuildRibbon(view, lineVertices) == 0) continue;
+      const bool transparent = IsTransparent(*material);
+      if (transparent) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+      } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+      }
+      glUniform4fv(uLineColor, 1, glm::value_ptr(material->GetColor("_Color")));
+      glUniform2fv(uLineTexOffset, 1, glm::value_ptr(material->GetTextureOffset("_MainTex")));
+      glUniform1f(uLineWhiteness, material->GetFloat("_Whiteness"));
+      glUniform1f(uLineGlow, material->IsKeywordEnabled("USE_GLOW") ? 1.0f : 0.0f);
+      glBindTexture(GL_TEXTURE_2D, TextureOf(material->GetTexture("_MainTex")));
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineVertices.size() * sizeof(LineVertex)),
+                   lineVertices.data(), GL_STREAM_DRAW);
+      glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lineVertices.size()));
+      ++stats.drawCalls;
+      ++stats.lines;
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
@@ -869,6 +974,7 @@ struct GlRenderer::Impl {
     const glm::vec3 right = rotation * glm::vec3(1, 0, 0);
     const glm::vec3 up = rotation * glm::vec3(0, 1, 0);
     DrawMeshes(viewProjection, camera.GetTransform().Position());
+    DrawLines(viewProjection, {camera.GetTransform().Position(), rotation * glm::vec3(0, 0, 1), camera.Orthographic()});
     DrawParticles(viewProjection, right, up);
     DrawLabels(viewProjection, right, up);
     ++stats.cameras;

@@ -14,6 +14,7 @@ struct RenderStats {
   int instances = 0;   ///< mesh instances drawn
   int glyphs = 0;      ///< characters of text labels drawn
   int particles = 0;   ///< particle billboards drawn
+  int lines = 0;       ///< line renderers drawn as ribbons
   int canvases = 0;    ///< screen-space UI canvases drawn
   int uiQuads = 0;     ///< UI image quads and characters drawn
 };
@@ -21,7 +22,8 @@ struct RenderStats {
 /// Draws the scene state into the current OpenGL 3.3 framebuffer: every enabled
 /// camera in depth order with its projection, viewport and clear; the mesh and
 /// skinned renderers of active objects, batched by mesh and material and drawn
-/// instanced; particle systems as billboards; text labels facing the camera.
+/// instanced; line renderers as camera-facing ribbons; particle systems as
+/// billboards; text labels facing the camera.
 /// Opaque materials come first, transparent ones after them, far to near.
 /// Then the enabled screen-space UI canvases over the whole framebuffer in
 /// sorting order, their images and texts in tree order, one draw per canvas

@@ -36,6 +36,11 @@ std::string Material::GetTexture(const std::string& name) const {
   return found == _textures.end() ? std::string() : found->second;
 }
 
+glm::vec2 Material::GetTextureOffset(const std::string& name) const {
+  auto found = _textureOffsets.find(name);
+  return found == _textureOffsets.end() ? glm::vec2(0.0f) : found->second;
+}
+
 bool Material::HasProperty(const std::string& name) const {
   return _floats.contains(name) || _colors.contains(name) || _vectors.contains(name) || _textures.contains(name);
 }
@@ -47,6 +52,7 @@ void Material::Serialize(JsonArchive& archive) {
   archive.Field("_colors", _colors);
   archive.Field("_vectors", _vectors);
   archive.Field("_textures", _textures);
+  archive.Field("_textureOffsets", _textureOffsets);
   if (archive.IsReading()) {
     // Keywords are a set: a repeated one counts once.
     std::vector<std::string> unique;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <map>
 #include <string>
@@ -14,12 +15,13 @@ namespace Engine {
 /// A material's state: shader name, enabled shader keywords and named float,
 /// colour, vector and texture properties. Held for the window to draw and for tests to read.
 /// Content form: {"$type": "Engine.Material, Engine", "_shader", "_keywords",
-/// "_floats", "_colors", "_vectors", "_textures"}; colours and vectors are [r, g, b, a],
-/// textures are image files relative to the content folder.
+/// "_floats", "_colors", "_vectors", "_textures", "_textureOffsets"}; colours and vectors
+/// are [r, g, b, a], textures are image files relative to the content folder, texture
+/// offsets are [u, v] added to a texture's coordinates.
 ///
 /// The window draws "Standard" (and any other shader name) lit and "Unlit" unlit, with
 /// "_Color" times the "_MainTex" texture, "_Whiteness" (0 to 1) blending towards white
-/// and the "USE_GLOW" keyword brightening it. A colour alpha below 1 or the "_TRANSPARENT"
+/// and the "USE_GLOW" keyword brightening it; "_MainTex" moves by its texture offset. A colour alpha below 1 or the "_TRANSPARENT"
 /// keyword draws it blended, after the opaque ones.
 class Material : public ISerializable {
  public:
@@ -53,6 +55,10 @@ class Material : public ISerializable {
   void SetTexture(const std::string& name, std::string file) { _textures[name] = std::move(file); }
   /// The texture property's file, or empty when unset.
   std::string GetTexture(const std::string& name) const;
+  /// Shifts the texture coordinates of texture `name` (1 is one repeat of the texture).
+  void SetTextureOffset(const std::string& name, glm::vec2 offset) { _textureOffsets[name] = offset; }
+  /// The texture's offset, or zero when unset.
+  glm::vec2 GetTextureOffset(const std::string& name) const;
   /// True when any property of the name is set.
   bool HasProperty(const std::string& name) const;
 
@@ -65,6 +71,7 @@ class Material : public ISerializable {
   std::map<std::string, glm::vec4> _colors;
   std::map<std::string, glm::vec4> _vectors;
   std::map<std::string, std::string> _textures;
+  std::map<std::string, glm::vec2> _textureOffsets;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/MeshFilter.h"
@@ -15,7 +16,7 @@ namespace Engine {
 
 void RegisterRenderingTypes(TypeRegistry& registry) {
   RegisterSceneTypes(registry);
-  RegisterTypes<Material, Mesh, Renderer, SkinnedMeshRenderer, MeshFilter, TextLabel, Camera>(registry);
+  RegisterTypes<Material, Mesh, Renderer, SkinnedMeshRenderer, MeshFilter, TextLabel, Camera, LineRenderer>(registry);
 }
 
 }  // namespace Engine

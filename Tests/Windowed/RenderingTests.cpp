@@ -10,13 +10,21 @@
 #include <memory>
 #include <string>
 
+#include "Bootstrap/Installers/GameTypes.h"
+#include "Combat/Basics/IDamageReceiver.h"
+#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
+#include "Combat/Specifics/Attributes/GameplayMarkers.h"
+#include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Application/Application.h"
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/EngineTypes.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/PointerSource.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowSession.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/GlRenderer.h"
+#include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/TextLabel.h"
@@ -25,10 +33,12 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/Text.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
 #include "Support/StartUpWorld.h"
 #include "Support/UiBuilders.h"
+#include "Turrets/Specifics/Turret.h"
 #include "UI/Basics/UiManager.h"
 #include "UI/Specifics/LoadingScreen.h"
 #include "UI/Specifics/UiContainer.h"
@@ -329,6 +339,93 @@ TEST_F(WindowedRendering, SpritesStretchOverTheirImageAreCutByMasksAndAMissingOn
   EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "one warning for the missing sprite, not one per frame";
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchSprite.png"));
   EXPECT_EQ(renderer->LastFrameStats().drawCalls, 2) << "the two images of one sprite share a draw";
+}
+
+TEST_F(WindowedRendering, LinesAreRibbonsOfTheirWidthWhoseTextureScrollsByItsInstancesOffset) {
+  const fs::path folder = fs::temp_directory_path() / ("windowed-line-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  // Blue along the first half of the line, yellow along the second.
+  PixelImage texture(8, 1);
+  for (int x = 0; x < 8; ++x) {
+    const std::uint8_t texel[] = {x < 4 ? std::uint8_t{0} : std::uint8_t{255}, x < 4 ? std::uint8_t{0} : std::uint8_t{255},
+                                  x < 4 ? std::uint8_t{255} : std::uint8_t{0}, 255};
+    std::copy_n(texel, 4, texture.Pixels().begin() + 4 * x);
+  }
+  texture.WritePng(folder / "TwoTone.png");
+  Camera& camera = MakeCamera({0, 0, -5});
+  camera.SetBackgroundColor({0, 0, 0, 1});
+  auto material = UnlitMaterial({1, 1, 1, 1});
+  material->SetTexture("_MainTex", (folder / "TwoTone.png").string());
+  LineRenderer& line = world.Make("Line").AddComponent<LineRenderer>();
+  line.SetPositions(std::vector<glm::vec3>{{-1.6f, 0, 0}, {1.6f, 0, 0}});
+  line.SetStartWidth(0.5f);
+  line.SetEndWidth(0.5f);
+  line.SetSharedMaterial(material);
+
+  const glm::u8vec4 blue(0, 0, 255, 255), yellow(255, 255, 0, 255), black(0, 0, 0, 255);
+  const PixelImage still = Draw();
+  const glm::vec3 left = camera.WorldToScreenPoint({-0.8f, 0, 0});
+  const glm::vec3 right = camera.WorldToScreenPoint({0.8f, 0, 0});
+  EXPECT_EQ(PixelAt(still, left), blue);
+  EXPECT_EQ(PixelAt(still, right), yellow);
+  EXPECT_EQ(PixelAt(still, camera.WorldToScreenPoint({-0.8f, 0.2f, 0})), blue) << "inside the half width";
+  EXPECT_EQ(PixelAt(still, camera.WorldToScreenPoint({-0.8f, 0.35f, 0})), black) << "beyond the half width";
+  EXPECT_EQ(renderer->LastFrameStats().lines, 1);
+
+  line.MaterialInstance()->SetTextureOffset("_MainTex", {0.5f, 0.0f});
+  const PixelImage scrolled = Draw();
+  fs::remove_all(folder);
+  EXPECT_EQ(PixelAt(scrolled, left), yellow) << "half a repeat along the line swaps the halves";
+  EXPECT_EQ(PixelAt(scrolled, right), blue);
+}
+
+// Takes every hit and keeps nothing.
+class IgnoringReceiver : public Component, public Implementations::Combat::IDamageReceiver {
+ public:
+  DamageEvent& OnDamageReceived() override { return _received; }
+  void ReceiveDamage(const std::shared_ptr<Implementations::Fundamentals::IData>&) override {}
+
+ private:
+  DamageEvent _received;
+};
+
+TEST_F(WindowedRendering, TheLaserTurretsBeamGlowsFromItsMuzzleToItsTargetForItsAnimationTime) {
+  namespace Game = Implementations;
+  Engine::RegisterEngineTypes(TypeRegistry::Instance());
+  Game::Bootstrap::RegisterGameTypes(TypeRegistry::Instance());
+  world.content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  auto spawned = world.content.InstantiateAsync("LaserTurret");
+  world.Step(2);
+  ASSERT_TRUE(spawned.Succeeded()) << spawned.Error();
+  GameObject& enemy = world.Make("Enemy");
+  enemy.GetTransform().SetPosition({0.0f, 1.0f, 8.0f});
+  auto& target = enemy.AddComponent<Game::Combat::CombatTarget>();
+  target.SetTransform(&enemy.GetTransform());
+  target.SetCenter(&enemy.GetTransform());
+  target.SetDamageReceiver(&enemy.AddComponent<IgnoringReceiver>());
+  Camera& camera = MakeCamera({0.0f, 7.0f, -4.0f});
+  camera.GetTransform().SetEulerAngles({40.0f, 0.0f, 0.0f});
+  camera.SetBackgroundColor({0, 0, 0, 1});
+  auto& unit = *spawned.Result().Get()->GetComponent<Game::Turrets::Turret>();
+  unit.GetAttribute<Game::Gameplay::VariablesTag, Game::Combat::CombatTargetAttribute>()->SetValue(
+      ComponentHandle<Component>(&target));
+  unit.AddAttribute<Game::Gameplay::EffectsTag, Game::Combat::ShootEffectAttribute>();
+
+  const PixelImage beam = Draw();
+  if (const char* shot = std::getenv("GAME_WINDOWED_SHOTS")) beam.WritePng(fs::path(shot) / "laser-beam.png");
+  const auto bright = [](glm::u8vec4 p) { return p.r > 200 && p.g > 60; };
+  // Along the beam between the muzzle (0, 1.2, 0.6) and the target's centre.
+  for (float t : {0.2f, 0.5f, 0.8f}) {
+    SCOPED_TRACE(t);
+    EXPECT_TRUE(bright(PixelAt(beam, camera.WorldToScreenPoint(glm::mix(glm::vec3(0, 1.2f, 0.6f), glm::vec3(0, 1, 8), t)))));
+  }
+  EXPECT_EQ(PixelAt(beam, camera.WorldToScreenPoint({1.0f, 1.1f, 4.0f})), glm::u8vec4(0, 0, 0, 255)) << "beside it";
+  EXPECT_EQ(renderer->LastFrameStats().lines, 1);
+
+  world.Step(40);  // past the template's 0.5 s
+  const PixelImage after = Draw();
+  EXPECT_EQ(PixelAt(after, camera.WorldToScreenPoint({0.0f, 1.1f, 4.3f})), glm::u8vec4(0, 0, 0, 255));
+  EXPECT_EQ(renderer->LastFrameStats().lines, 0);
 }
 
 TEST(WindowedLoadingScreen, TheScreenShownDuringTheFirstSwitchCoversTheWindowWithItsBarAndPercentage) {

@@ -7,13 +7,16 @@
 #include "Combat/Specifics/Attributes/CombatNumbers.h"
 #include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Engine/Core/Log.h"
-#include "Events/Basics/EventsManager.h"
-#include "Events/Specifics/GameEvents.h"
-#include "Factories/Basics/FactoriesManager.h"
+#include "Engine/Rendering/LineRenderer.h"
+#include "Engine/Time/Time.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
+#include "Events/Basics/EventsManager.h"
+#include "Events/Specifics/GameEvents.h"
+#include "Factories/Basics/FactoriesManager.h"
 #include "Items/Specifics/Attributes/AmountAttribute.h"
+#include "Support/ContentFolder.h"
 #include "TurretShootWorld.h"
 #include "Turrets/Specifics/Shooting/FireGunShootAttributeHandler.h"
 #include "Turrets/Specifics/Shooting/LaserShootAttributeHandler.h"
@@ -267,6 +270,93 @@ TEST(TurretShoot, TheLaserChainsThroughTheZoneAndSpawnsNothing) {
     w.StepUntilReady();
     EXPECT_TRUE(w.factory->spawns.empty());
   }
+}
+
+namespace {
+
+// The line renderers of the active children of `object`: the beams a laser is drawing.
+std::vector<Engine::LineRenderer*> ShownBeams(Engine::GameObject& object) {
+  std::vector<Engine::LineRenderer*> beams;
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    Engine::GameObject& child = object.Child(i);
+    if (auto* line = child.GetComponent<Engine::LineRenderer>();
+        line != nullptr && child.ActiveSelf() && !child.IsDestroyed())
+      beams.push_back(line);
+  }
+  return beams;
+}
+
+}  // namespace
+
+TEST(TurretShoot, EveryLaserBeamOfAVolleyIsDrawnByItsOwnLineCopyForTheAnimationDuration) {
+  struct Case {
+    const char* name;
+    float timeScale;
+    bool goneAfterwards;
+  };
+  const glm::vec3 b(3.0f, 1.0f, 10.0f);
+  const std::vector<Case> cases = {{"game time runs", 1.0f, true}, {"game time stands still", 0.0f, false}};
+  TestSupport::RegisterEngineTypes();  // beams are copied through content
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TurretShootWorld<Turrets::LaserShootAttributeHandler> w;
+    TargetObject second(w.world, "Second", b);
+    auto& scanner = w.world.Make("Scanner").AddComponent<ListScanner>();
+    scanner.targets = {Engine::ComponentHandle<Engine::Component>(&w.target.target),
+                       Engine::ComponentHandle<Engine::Component>(&second.target)};
+    auto& provider = w.unitObject.AddComponent<RecordingProvider>();
+    w.handler.SetZoneScanner(&scanner);
+    w.handler.SetDamageProvider(&provider);
+    auto& line = w.world.Make("Beam", &w.unitObject, false).AddComponent<Engine::LineRenderer>();
+    auto material = std::make_shared<Engine::Material>();
+    line.SetSharedMaterial(material);
+    line.SetStartWidth(0.2f);
+    w.handler.SetLineVFXTemplate(&line);
+    w.Characteristic<Items::AmountAttribute>(2);
+    w.Characteristic<Combat::RicochetAmountAttribute>(1);
+    w.Characteristic<Combat::RicochetDistanceAttribute>(10.0f);
+    w.Characteristic<Combat::AnimationDurationAttribute>(0.5f);
+    w.Characteristic<AttackRateAttribute>(5.0f);
+    Engine::Time::SetTimeScale(c.timeScale);
+
+    w.Fire();
+    w.world.Step();
+    std::vector<Engine::LineRenderer*> beams = ShownBeams(w.unitObject);
+    ASSERT_EQ(beams.size(), 2u) << "one line per beam";
+    EXPECT_EQ(provider.hits.size(), 4u);
+    EXPECT_NE(beams[0]->DrawnMaterial(), beams[1]->DrawnMaterial()) << "each beam scrolls its own material";
+    for (Engine::LineRenderer* beam : beams) {
+      ASSERT_EQ(beam->PositionCount(), 3u);
+      ExpectNear(beam->GetPosition(0), kMuzzle, "muzzle");
+      ExpectNear(beam->GetPosition(1), kCentre, "target");
+      ExpectNear(beam->GetPosition(2), b, "chained");
+      EXPECT_FLOAT_EQ(beam->StartWidth(), 0.2f);
+    }
+    w.world.Step(14);  // half the duration since the volley: half the scroll
+    const float expectedOffset = c.timeScale > 0.0f ? 0.1f : 0.0f;
+    EXPECT_NEAR(beams[0]->DrawnMaterial()->GetTextureOffset("_MainTex").x, expectedOffset, 0.01f);
+    EXPECT_EQ(material->GetTextureOffset("_MainTex"), glm::vec2(0.0f)) << "the shared material stays";
+
+    w.world.Step(30);  // past the duration
+    EXPECT_EQ(ShownBeams(w.unitObject).size(), c.goneAfterwards ? 0u : 2u);
+    EXPECT_FALSE(line.GetGameObject().IsDestroyed()) << "the template stays";
+  }
+}
+
+TEST(TurretShoot, ALaserWithoutALineTemplateWarnsOnceAndStillHits) {
+  TurretShootWorld<Turrets::LaserShootAttributeHandler> w;
+  auto& provider = w.unitObject.AddComponent<RecordingProvider>();
+  w.handler.SetDamageProvider(&provider);
+  w.Characteristic<AttackRateAttribute>(0.1f);
+  Engine::LogCapture log;
+  for (int volley = 0; volley < 2; ++volley) {
+    w.Fire();
+    w.StepUntilReady();
+  }
+  EXPECT_EQ(provider.hits.size(), 2u);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "_lineVFXTemplate"));
+  EXPECT_TRUE(ShownBeams(w.unitObject).empty());
 }
 
 TEST(TurretShoot, TheTemplatesContractServesWhenNeitherDefinitionNorUnitNamesOne) {

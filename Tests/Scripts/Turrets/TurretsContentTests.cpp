@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Bootstrap/Installers/GameTypes.h"
+#include "Combat/Basics/IDamageReceiver.h"
+#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
+#include "Combat/Specifics/Attributes/GameplayMarkers.h"
+#include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/Rendering/LineRenderer.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Scene/GameObject.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Skills/Basics/GachaConfig.h"
 #include "Skills/Basics/GameplayUpgradeConfig.h"
 #include "Skills/Basics/SkillsConfig.h"
@@ -106,4 +114,56 @@ TEST(TurretsContent, EveryTurretTemplateSpawnsWithItsControllersAndShootHandler)
     EXPECT_NE(root.GetComponent<Turrets::TurretShootAttributeHandler>(), nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), 0u);
   }
+}
+
+namespace {
+
+/// Counts the hits it takes.
+class CountingReceiver : public Engine::Component, public Combat::IDamageReceiver {
+ public:
+  DamageEvent& OnDamageReceived() override { return _received; }
+  void ReceiveDamage(const std::shared_ptr<Fundamentals::IData>&) override { ++hits; }
+  int hits = 0;
+
+ private:
+  DamageEvent _received;
+};
+
+}  // namespace
+
+TEST(TurretsContent, TheLaserTemplateHitsThroughItsProviderAndDrawsItsBeamInTheBeamMaterial) {
+  Registry();
+  TestSupport::SceneWorld world;
+  world.content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  auto spawned = world.content.InstantiateAsync("LaserTurret");
+  world.Step(2);
+  ASSERT_TRUE(spawned.Succeeded()) << spawned.Error();
+  Engine::GameObject& root = *spawned.Result().Get();
+  const auto* beamTemplate = root.GetTransform().Find("Beam");
+  ASSERT_NE(beamTemplate, nullptr);
+  EXPECT_FALSE(beamTemplate->GetGameObject().ActiveSelf()) << "the line template is never drawn itself";
+
+  Engine::GameObject& enemy = world.Make("Enemy");
+  enemy.GetTransform().SetPosition({0.0f, 1.0f, 8.0f});
+  auto& receiver = enemy.AddComponent<CountingReceiver>();
+  auto& target = enemy.AddComponent<Combat::CombatTarget>();
+  target.SetTransform(&enemy.GetTransform());
+  target.SetCenter(&enemy.GetTransform());
+  target.SetDamageReceiver(&receiver);
+  auto& unit = *root.GetComponent<Turrets::Turret>();
+  unit.GetAttribute<Gameplay::VariablesTag, Combat::CombatTargetAttribute>()->SetValue(
+      Engine::ComponentHandle<Engine::Component>(&target));
+  Engine::LogCapture log;
+  unit.AddAttribute<Gameplay::EffectsTag, Combat::ShootEffectAttribute>();
+
+  EXPECT_EQ(receiver.hits, 1);
+  const Engine::LineRenderer* beam = nullptr;
+  for (std::size_t i = 0; i < root.ChildCount(); ++i)
+    if (root.Child(i).ActiveSelf()) beam = beam ? beam : root.Child(i).GetComponent<Engine::LineRenderer>();
+  ASSERT_NE(beam, nullptr) << "the beam's line copy";
+  EXPECT_EQ(beam->PositionCount(), 2u);
+  ASSERT_NE(beam->DrawnMaterial(), nullptr);
+  const std::string texture = beam->DrawnMaterial()->GetTexture("_MainTex");
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TestSupport::SampleContentDir()) / texture)) << texture;
+  EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), 0u);
 }

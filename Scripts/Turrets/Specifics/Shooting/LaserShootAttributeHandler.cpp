@@ -11,15 +11,25 @@
 #include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Tweens/Tweens.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "Units/Specifics/Attributes/UnitAttribute.h"
 
 namespace Implementations::Turrets {
+namespace {
+
+// How far a beam's texture scrolls along the line while it shows, in texture repeats.
+constexpr float kBeamScrollRepeats = 0.2f;
+constexpr const char* kBeamTexture = "_MainTex";
+
+}  // namespace
 
 void LaserShootAttributeHandler::Construct(Data::DataManager& dataManager) {
   SetZoneScanner(dataManager.GetData<Engine::Component>("Global Zone Scanner"));
@@ -95,7 +105,39 @@ Combat::CombatTarget* LaserShootAttributeHandler::FindNextTarget(const Combat::C
   return best;
 }
 
+Engine::LineRenderer* LaserShootAttributeHandler::MakeBeamLine(const std::vector<glm::vec3>& points) {
+  const Engine::LineRenderer* line = _lineVFXTemplate.Get();
+  if (line == nullptr) {
+    if (!_warnedNoLine)
+      Engine::Log::Warning(
+          "LaserShootAttributeHandler on '{}' has no \"_lineVFXTemplate\" line renderer; its beams "
+          "hit but are not drawn",
+          GetGameObject().Name());
+    _warnedNoLine = true;
+    return nullptr;
+  }
+  Engine::GameObject& copy = GetGameObject().Manager().Instantiate(line->GetGameObject(), &GetTransform());
+  copy.SetActive(true);
+  auto* beam = copy.GetComponent<Engine::LineRenderer>();
+  beam->SetPositions(points);
+  return beam;
+}
+
 Engine::Task<> LaserShootAttributeHandler::PlayVFX(std::vector<glm::vec3> points) {
+  const Engine::ComponentHandle<Engine::LineRenderer> beam(MakeBeamLine(points));
+  const auto duration = static_cast<float>(Characteristic<Combat::AnimationDurationAttribute>(0.0));
+  if (beam) {
+    if (const std::shared_ptr<Engine::Material> material = beam->MaterialInstance()) {
+      // The tween dies with the beam, and the material instance with both.
+      const glm::vec2 offset = material->GetTextureOffset(kBeamTexture);
+      Engine::Tweens::Float([material] { return material->GetTextureOffset(kBeamTexture).x; },
+                            [material, v = offset.y](float x) {
+                              material->SetTextureOffset(kBeamTexture, {x, v});
+                            },
+                            offset.x + kBeamScrollRepeats, duration, beam.Get())
+          ->SetEase(Engine::Ease::Linear);
+    }
+  }
   Engine::ParticleSystem* start = _startVFX.Get();
   Engine::ParticleSystem* end = _endVFX.Get();
   if (start != nullptr) {
@@ -106,16 +148,18 @@ Engine::Task<> LaserShootAttributeHandler::PlayVFX(std::vector<glm::vec3> points
     end->GetTransform().SetPosition(points.back());
     end->Play();
   }
-  if (start == nullptr && end == nullptr) co_return;
-  co_await WaitSeconds(Characteristic<Combat::AnimationDurationAttribute>(0.0));
+  if (start == nullptr && end == nullptr && !beam) co_return;
+  co_await WaitSeconds(duration);
   if (Engine::ParticleSystem* live = _startVFX.Get()) live->StopEmitting();
   if (Engine::ParticleSystem* live = _endVFX.Get()) live->StopEmitting();
+  if (Engine::LineRenderer* live = beam.Get()) live->GetGameObject().Destroy();
 }
 
 void LaserShootAttributeHandler::Serialize(Engine::JsonArchive& archive) {
   TurretShootAttributeHandler::Serialize(archive);
   archive.Field("_startVFX", _startVFX);
   archive.Field("_endVFX", _endVFX);
+  archive.Field("_lineVFXTemplate", _lineVFXTemplate);
   archive.Field("_damageProvider", _damageProvider);
   archive.Field("_combatTargetController", _combatTargetController);
   archive.Field("_maxZValue", _maxZValue);
