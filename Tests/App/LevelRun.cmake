@@ -1,6 +1,6 @@
 # Plays level 1 headless to its end. Two runs with one seed and an event log: both win
-# and quit by themselves, log the end line and a level-up draw that picks a turret, write
-# identical non-empty event logs holding the pick's merge and the closed screen, raise
+# and quit by themselves, log the end line and level-up draws that pick a turret first and a
+# support third, write identical non-empty event logs holding the pick's merge and the closed screen, raise
 # the levels record to [2, 2, 1] and leave a progress record with the run's counts. A run
 # with another seed, and one steered by a scripted drag, log different events. A copy of the content with a weak player and
 # tough enemies loses the level and leaves the levels record at its start.
@@ -40,7 +40,8 @@ endfunction()
 foreach(run IN ITEMS first second)
   play_level(${run} 7 "${CONTENT_DIR}" output)
   foreach(expected IN ITEMS "Starting level 1" "Scene 'Level1' loaded" "Analytics: level 1 started"
-                            "Level-up draw 1: picked Turret" "Level 1 won: waves reached 3, kills 12,")
+                            "Level-up draw 1: picked Turret" "Level-up draw 3: picked Support"
+                            "Level 1 won: waves reached 3, kills 12,")
     expect_text("the ${run} run" "${output}" "${expected}")
   endforeach()
   file(READ "${WORK}/data-${run}/Levels.database" levels)

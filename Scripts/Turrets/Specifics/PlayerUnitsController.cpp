@@ -40,6 +40,22 @@ void PlayerUnitsController::Construct(Units::IUnitsFactory& unitsFactory, Units:
       Game::Constants::Player, Data::DataUpdateHandler<Units::Unit>(*this, &PlayerUnitsController::OnPlayerHandler)));
 }
 
+void PlayerUnitsController::OnPlayerHandler(Units::Unit* player) {
+  _player = UnitHandle(player);
+  // A player published after the list was rebuilt takes its place at its head.
+  if (!_units.empty() && !_units.front().IsValid()) {
+    _units.front() = _player;
+    _playerTransform = PlayerTransformOf(player);
+  }
+}
+
+Engine::ComponentHandle<Engine::Transform> PlayerUnitsController::PlayerTransformOf(Units::Unit* player) {
+  if (player == nullptr) return {};
+  if (const auto link = player->GetAttribute<ParametersTag, Combat::PlayerTransformAttribute>())
+    if (link->Value().IsValid()) return link->Value();
+  return Engine::ComponentHandle<Engine::Transform>(&player->GetTransform());
+}
+
 void PlayerUnitsController::SetContainers(Engine::Transform* footballGirl, std::vector<Engine::Transform*> supports,
                                           std::vector<Engine::Transform*> turrets, Engine::Transform* skills) {
   _footballGirlContainer = Engine::ComponentHandle<Engine::Transform>(footballGirl);
@@ -68,10 +84,7 @@ Engine::Task<> PlayerUnitsController::RebuildUnits(Engine::CancellationToken tok
   co_await Engine::NextFrame(Engine::FramePhase::Update, token);
   _units.clear();
   _units.push_back(_player);
-  _playerTransform = {};
-  if (Units::Unit* player = _player.Get())
-    if (const auto link = player->GetAttribute<ParametersTag, Combat::PlayerTransformAttribute>())
-      _playerTransform = link->Value();
+  _playerTransform = PlayerTransformOf(_player.Get());
   if (_eventsManager != nullptr && !_subscribed) {
     _eventsManager->Subscribe(this, &PlayerUnitsController::GameLostHandler);
     _subscribed = true;
@@ -155,6 +168,7 @@ Engine::Task<PlayerUnitsController::UnitHandle> PlayerUnitsController::CreateUni
     link = std::make_shared<Combat::PlayerTransformAttribute>();
     live->AddAttribute<ParametersTag, Combat::PlayerTransformAttribute>(nullptr, link);
   }
+  if (!_playerTransform.IsValid()) _playerTransform = PlayerTransformOf(_player.Get());
   link->SetValue(_playerTransform);
   list->push_back(unit);
   _units.push_back(unit);
