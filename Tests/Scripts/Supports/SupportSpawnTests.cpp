@@ -30,6 +30,8 @@
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/GameObject.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Basics/EventsManager.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Factories/Basics/FactoriesManager.h"
@@ -141,7 +143,8 @@ struct SupportWorld {
     controller->SetContainers(
         &girl,
         {&world.Make("Support Slot 1", &level).GetTransform(), &world.Make("Support Slot 2", &level).GetTransform()},
-        {}, &world.Make("Skill Slot", &level).GetTransform());
+        {&world.Make("Turret Slot 1", &level).GetTransform(), &world.Make("Turret Slot 2", &level).GetTransform()},
+        &world.Make("Skill Slot", &level).GetTransform());
     data.SetData<Turrets::PlayerUnitsController>("Player Units", controller);
     level.SetActive(true);
     gameplay.StartGameplay();
@@ -178,7 +181,7 @@ struct SupportWorld {
     return target;
   }
 
-  /// The support of that id, spawned through the controller.
+  /// The companion of that id, spawned through the controller.
   Units::Unit* Spawn(const std::string& id) {
     auto task = controller->CreateUnit(id);
     for (int frame = 0; frame < 30 && !task.IsCompleted(); ++frame) world.Step();
@@ -251,4 +254,26 @@ TEST(SupportSpawn, EachSupportTemplateSpawnedThroughTheControllerActs) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
   }
+}
+
+TEST(SupportSpawn, TheCheerSpeedsUpAndStrengthensASpawnedTurretForItsDuration) {
+  Engine::LogCapture log;
+  SupportWorld w;
+  Units::Unit* turret = w.Spawn("Rocket");
+  ASSERT_NE(turret, nullptr);
+  const auto rate = turret->GetAttribute<Equipments::CharacteristicsTag, Equipments::AttackRateAttribute>();
+  const auto damage = turret->GetAttribute<Equipments::CharacteristicsTag, Equipments::DamageAttribute>();
+  ASSERT_TRUE(rate && damage);
+  const float baseRate = rate->Value();
+  const float baseDamage = damage->Value();
+  ASSERT_NE(w.Spawn("Cheerleader Support"), nullptr);
+  for (int frame = 0; frame < 60 && !turret->ContainAttribute<EffectsTag, Status::CheerBuffAttribute>(); ++frame)
+    w.world.Step();
+  ASSERT_TRUE((turret->ContainAttribute<EffectsTag, Status::CheerBuffAttribute>()));
+  EXPECT_FLOAT_EQ(rate->Value(), baseRate * 0.8f) << "the tool's attack rate factor";
+  EXPECT_FLOAT_EQ(damage->Value(), baseDamage * 1.25f) << "the tool's damage factor";
+  w.world.Step(4 * 60 + 10);  // past the cheer's 4 s, before the tool's next cast at 7 s
+  EXPECT_FLOAT_EQ(rate->Value(), baseRate) << "the cheer wears off";
+  EXPECT_FALSE((turret->ContainAttribute<EffectsTag, Status::CheerBuffAttribute>()));
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
