@@ -11,6 +11,7 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Status/Specifics/AttributesController.h"
 
 namespace Implementations::Supports {
 
@@ -26,6 +27,16 @@ std::shared_ptr<T> Slot(Fundamentals::IAttributable& unit) {
   return slot;
 }
 
+// The device's own stacks, linked to it and started from its template values, so the statuses
+// put on the weapon (the cheer among them) change its numbers.
+void StartStacks(Combat::Device* device) {
+  if (device == nullptr) return;
+  if (auto* stacks = device->GetGameObject().GetComponent<Status::AttributesController>()) {
+    stacks->SetLink(device);
+    stacks->Initialize();
+  }
+}
+
 }  // namespace
 
 void SupportDeviceBinder::OnEnable() {
@@ -39,6 +50,8 @@ void SupportDeviceBinder::OnEnable() {
   if (_secondDevice.IsValid()) Slot<Combat::SecondDeviceAttribute>(*unit)->SetValue(_secondDevice);
   const auto current = Slot<Combat::DeviceAttribute>(*unit);
   if (!current->Value().IsValid()) current->SetValue(_mainDevice);
+  StartStacks(_mainDevice.Get());
+  StartStacks(_secondDevice.Get());
 }
 
 void SupportDeviceBinder::SetDevices(Combat::Device* mainDevice, Combat::Device* secondDevice) {

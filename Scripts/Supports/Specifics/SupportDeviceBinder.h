@@ -17,7 +17,9 @@ namespace Implementations::Supports {
 /// pool again) its `MainDeviceAttribute` (`VariablesTag`) is set to "_mainDevice", its
 /// `SecondDeviceAttribute` to "_secondDevice" when one is set, and its current
 /// `DeviceAttribute` to the main device when it holds none yet, so the unit's device
-/// handler hands the weapon its owner. A device slot the unit lacks is added.
+/// handler hands the weapon its owner. A device slot the unit lacks is added. A device's own
+/// attributes controller is linked to it and started from the template's values, so the
+/// statuses put on the weapon change its numbers.
 ///
 /// Content: "_unit" (the support's unit, any attribute container component), "_mainDevice"
 /// (a `Device` on the template, usually a child object), "_secondDevice" (optional).

@@ -256,24 +256,43 @@ TEST(SupportSpawn, EachSupportTemplateSpawnedThroughTheControllerActs) {
   }
 }
 
-TEST(SupportSpawn, TheCheerSpeedsUpAndStrengthensASpawnedTurretForItsDuration) {
+TEST(SupportSpawn, TheCheerSpeedsUpAndStrengthensTheTurretsAndTheGunnersGunForItsDuration) {
   Engine::LogCapture log;
   SupportWorld w;
   Units::Unit* turret = w.Spawn("Rocket");
-  ASSERT_NE(turret, nullptr);
-  const auto rate = turret->GetAttribute<Equipments::CharacteristicsTag, Equipments::AttackRateAttribute>();
-  const auto damage = turret->GetAttribute<Equipments::CharacteristicsTag, Equipments::DamageAttribute>();
-  ASSERT_TRUE(rate && damage);
-  const float baseRate = rate->Value();
-  const float baseDamage = damage->Value();
+  Units::Unit* gunner = w.Spawn("Support");
+  ASSERT_TRUE(turret && gunner);
+  struct Cheered {
+    const char* name;
+    Fundamentals::IAttributable* container;
+    float rate = 0.0f;
+    float damage = 0.0f;
+  };
+  std::vector<Cheered> cheered = {{"turret", turret}, {"gunner's gun", DeviceOf<Combat::MainDeviceAttribute>(*gunner)}};
+  const auto rateOf = [](const Cheered& c) {
+    return c.container->GetAttribute<Equipments::CharacteristicsTag, Equipments::AttackRateAttribute>()->Value();
+  };
+  const auto damageOf = [](const Cheered& c) {
+    return c.container->GetAttribute<Equipments::CharacteristicsTag, Equipments::DamageAttribute>()->Value();
+  };
+  for (Cheered& c : cheered) {
+    ASSERT_NE(c.container, nullptr) << c.name;
+    c.rate = rateOf(c);
+    c.damage = damageOf(c);
+  }
   ASSERT_NE(w.Spawn("Cheerleader Support"), nullptr);
   for (int frame = 0; frame < 60 && !turret->ContainAttribute<EffectsTag, Status::CheerBuffAttribute>(); ++frame)
     w.world.Step();
   ASSERT_TRUE((turret->ContainAttribute<EffectsTag, Status::CheerBuffAttribute>()));
-  EXPECT_FLOAT_EQ(rate->Value(), baseRate * 0.8f) << "the tool's attack rate factor";
-  EXPECT_FLOAT_EQ(damage->Value(), baseDamage * 1.25f) << "the tool's damage factor";
+  for (const Cheered& c : cheered) {
+    EXPECT_FLOAT_EQ(rateOf(c), c.rate * 0.8f) << c.name << ": the tool's attack rate factor";
+    EXPECT_FLOAT_EQ(damageOf(c), c.damage * 1.25f) << c.name << ": the tool's damage factor";
+  }
   w.world.Step(4 * 60 + 10);  // past the cheer's 4 s, before the tool's next cast at 7 s
-  EXPECT_FLOAT_EQ(rate->Value(), baseRate) << "the cheer wears off";
+  for (const Cheered& c : cheered) {
+    EXPECT_FLOAT_EQ(rateOf(c), c.rate) << c.name << ": the cheer wears off";
+    EXPECT_FLOAT_EQ(damageOf(c), c.damage) << c.name << ": the cheer wears off";
+  }
   EXPECT_FALSE((turret->ContainAttribute<EffectsTag, Status::CheerBuffAttribute>()));
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
