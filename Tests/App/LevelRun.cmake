@@ -1,10 +1,11 @@
 # Plays level 1 headless to its end. Two runs with one seed and an event log: both win
-# and quit by themselves, log the end line and a level-up draw that picks a turret, write
-# identical non-empty event logs holding the pick's merge, the closed screen and the shots
-# of the player and the picked turret, raise the levels record to [2, 2, 1] and leave a
-# progress record with the run's counts. A run with another seed, and one steered by a
-# scripted drag, log different events. A copy of the content with a weak player and
-# tough enemies loses the level and leaves the levels record at its start.
+# and quit by themselves, log the end line and level-up draws that pick a turret first and
+# a support third, write identical non-empty event logs holding the pick's merge, the
+# closed screen and the shots of the player, the laser turret and the gunner picked with
+# seed 7, raise the levels record to [2, 2, 1] and leave a progress record with the run's
+# counts. A run with another seed, and one steered by a scripted drag, log different
+# events. A copy of the content with a weak player and tough enemies loses the level and
+# leaves the levels record at its start.
 # Variables: GAME (the executable), CONTENT_DIR (the content folder), WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -41,7 +42,8 @@ endfunction()
 foreach(run IN ITEMS first second)
   play_level(${run} 7 "${CONTENT_DIR}" output)
   foreach(expected IN ITEMS "Starting level 1" "Scene 'Level1' loaded" "Analytics: level 1 started"
-                            "Level-up draw 1: picked Turret" "Level 1 won: waves reached 3, kills 12,")
+                            "Level-up draw 1: picked Turret" "Level-up draw 3: picked Support"
+                            "Level 1 won: waves reached 3, kills 12,")
     expect_text("the ${run} run" "${output}" "${expected}")
   endforeach()
   file(READ "${WORK}/data-${run}/Levels.database" levels)
@@ -66,7 +68,8 @@ foreach(run IN ITEMS first second)
   file(READ "${WORK}/events-${run}.txt" events)
   foreach(expected IN ITEMS "GameplayLevelUp Level=2" "MergeCardEvent MergeLevel=1" "OnLevelUpScreenClosed"
                             "ShotFiredEvent Shooter=\"Player\" Weapon=\"Pistol\""
-                            "ShotFiredEvent Shooter=\"Rocket Turret\" Weapon=\"Rocket\"" "GameWonEvent")
+                            "ShotFiredEvent Shooter=\"Laser Turret\" Weapon=\"Laser\""
+                            "ShotFiredEvent Shooter=\"Gunner\" Weapon=\"Gun\"" "GameWonEvent")
     expect_text("the ${run} event log" "${events}" "${expected}")
   endforeach()
 endforeach()

@@ -1,6 +1,7 @@
 #include "Bootstrap/Installers/GameTypes.h"
 
 #include "AIStateMachine/Installers/AIStateMachineTypes.h"
+#include "Bootstrap/Installers/AllSupportsLoadoutInstaller.h"
 #include "Bootstrap/Specifics/BootstrapController.h"
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Bootstrap/Specifics/Loader.h"
@@ -85,7 +86,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Skills::RegisterSkillsControllerTypes(registry);
   Gameplay::RegisterLevelRunTypes(registry);
   Input::RegisterInputTypes(registry);
-  Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
+  Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
 }
 
 }  // namespace Implementations::Bootstrap

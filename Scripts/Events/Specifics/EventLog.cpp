@@ -41,6 +41,9 @@ EventLog::EventLog(std::ostream& out) : _out(&out) {
                             [](std::ostream& out, const GameplayLevelUp& e) { out << " Level=" << e.Level; });
   Describe<MergeCardEvent>("MergeCardEvent",
                            [](std::ostream& out, const MergeCardEvent& e) { out << " MergeLevel=" << e.MergeLevel; });
+  Describe<MeleeStrikeEvent>("MeleeStrikeEvent", [](std::ostream& out, const MeleeStrikeEvent& e) {
+    out << " Attacker=\"" << e.Attacker << "\" Target=\"" << e.Target << '"';
+  });
   Describe<OnLevelUpScreenClosed>("OnLevelUpScreenClosed", none);
   Describe<ShotFiredEvent>("ShotFiredEvent", [](std::ostream& out, const ShotFiredEvent& e) {
     out << " Shooter=\"" << e.Shooter << "\" Weapon=\"" << e.Weapon << "\" Target=\"" << e.Target << '"';

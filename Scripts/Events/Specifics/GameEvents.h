@@ -52,6 +52,14 @@ struct ShotFiredEvent {
   std::string Target;
 };
 
+/// Fired at each close-combat hit a unit deals (a walker's claws, a support's kick): the
+/// object names of the attacker and its target. Like `ShotFiredEvent`, it is a record for
+/// the run's log.
+struct MeleeStrikeEvent {
+  std::string Attacker;
+  std::string Target;
+};
+
 /// Fired by the level-up screen once a skill has been applied.
 struct OnLevelUpScreenClosed : ReferenceEvent {};
 

@@ -6,12 +6,13 @@
 #include "Supports/Specifics/FootballAggroController.h"
 #include "Supports/Specifics/FootballGirlCombatController.h"
 #include "Supports/Specifics/SupportCombatController.h"
+#include "Supports/Specifics/SupportDeviceBinder.h"
 
 namespace Implementations::Supports {
 
 void RegisterSupportsTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<SupportCombatController, CheerleaderController, FootballGirlCombatController,
-                        BurgerAggroController, FootballAggroController>(registry);
+                        BurgerAggroController, FootballAggroController, SupportDeviceBinder>(registry);
 }
 
 }  // namespace Implementations::Supports

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Turrets/Specifics/PlayerUnitsController.h"
+#include "Turrets/Specifics/PlayerUnitsControllerProvider.h"
 #include "Turrets/Specifics/Rotators/FireGunRotator.h"
 #include "Turrets/Specifics/Rotators/LaserRotator.h"
 #include "Turrets/Specifics/Rotators/TurretRotator.h"
@@ -20,10 +21,10 @@ namespace Implementations::Turrets {
 
 void RegisterTurretsTypes(Engine::TypeRegistry& registry) {
   Units::RegisterUnitsTypes(registry);
-  Engine::RegisterTypes<Turret, PlayerUnitsController, TurretCombatController, SkillCombatController,
-                        TurretShootAttributeHandler, RocketShootAttributeHandler, ShotgunShootAttributeHandler,
-                        MegaphoneShootAttributeHandler, FireGunShootAttributeHandler, LaserShootAttributeHandler,
-                        TurretRotator, FireGunRotator, LaserRotator>(registry);
+  Engine::RegisterTypes<Turret, PlayerUnitsController, PlayerUnitsControllerProvider, TurretCombatController,
+                        SkillCombatController, TurretShootAttributeHandler, RocketShootAttributeHandler,
+                        ShotgunShootAttributeHandler, MegaphoneShootAttributeHandler, FireGunShootAttributeHandler,
+                        LaserShootAttributeHandler, TurretRotator, FireGunRotator, LaserRotator>(registry);
 }
 
 }  // namespace Implementations::Turrets

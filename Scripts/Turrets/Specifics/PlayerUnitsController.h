@@ -30,11 +30,12 @@ namespace Implementations::Turrets {
 /// turrets. A new companion stands under its kind's container (the n-th support or
 /// turret under the n-th entry, every skill under the one skill container, the
 /// "Football Girl Support" under its own), carries the player's transform in its
-/// `ParametersTag` `PlayerTransformAttribute` and is appended to `Units`, the player
-/// first. A slot is taken when a creation starts and given back if the spawn fails,
-/// so creations that overlap never share a container or exceed the maximum. A dead
-/// companion keeps its slot until the component is disabled, which releases every
-/// companion to its pool. On `GameLostEvent` every unit receives `DeathAttribute`.
+/// `ParametersTag` `PlayerTransformAttribute` (the one the player's own attribute names,
+/// else the player's transform) and is appended to `Units`, the player first; a player
+/// published after the list was rebuilt takes the empty head. A slot is taken when a creation starts and given back if
+/// the spawn fails, so creations that overlap never share a container or exceed the maximum. A dead companion keeps its
+/// slot until the component is disabled, which releases every companion to its pool. On `GameLostEvent` every unit
+/// receives `DeathAttribute`.
 ///
 /// Content: "_footballGirlContainer", "_supportContainers", "_turretContainers",
 /// "_skillContainer" (transforms) and "_maxSupports" (2), "_maxTurrets" (2), "_maxSkills" (4).

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Combat/Specifics/Attacks/UnitAutohitAttackAttributeHandler.h"
 #include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
@@ -16,6 +17,8 @@
 #include "Engine/Physics/SphereCollider.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Events/Basics/EventsManager.h"
+#include "Events/Specifics/GameEvents.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/PhysicsScene.h"
@@ -47,8 +50,13 @@ struct AutohitWorld {
   };
   Target first = MakeTarget("First");
   Target second = MakeTarget("Second");
+  Events::EventsManager bus;
+  std::vector<Events::MeleeStrikeEvent> strikes;
+  Engine::SubscriptionToken strikesToken =
+      bus.Subscribe<Events::MeleeStrikeEvent>([this](auto& strike) { strikes.push_back(strike); });
 
   AutohitWorld() {
+    handler.Construct(bus);
     unit.AddAttribute<CharacteristicsTag, Equipments::DamageAttribute>(nullptr, Number<Equipments::DamageAttribute>(8));
     handler.SetAttributable(&unit);
     handler.SetAnimator(&animator);
@@ -90,6 +98,9 @@ TEST(UnitAutohitAttack, TheAttackEventHitsTheTargetTakenWhenTheAttackStarted) {
   EXPECT_FLOAT_EQ((w.first.receiver->hits[0]->GetAttribute<DynamicsTag, Equipments::DamageAttribute>()->Value()), 8.0f);
   EXPECT_TRUE(w.second.receiver->hits.empty());
   EXPECT_TRUE((w.unit.ContainAttribute<EffectsTag, AttackEffectAttribute>())) << "the marker is left to the timers";
+  ASSERT_EQ(w.strikes.size(), 1u) << "each hit dealt is announced once";
+  EXPECT_EQ(w.strikes[0].Attacker, "Enemy");
+  EXPECT_EQ(w.strikes[0].Target, "First");
 }
 
 TEST(UnitAutohitAttack, ADeadOrVanishedTargetTakesNothing) {
@@ -112,6 +123,7 @@ TEST(UnitAutohitAttack, ADeadOrVanishedTargetTakesNothing) {
     }
     w.Event("Attack");
     EXPECT_TRUE(w.second.receiver->hits.empty());
+    EXPECT_TRUE(w.strikes.empty()) << "no hit, no announcement";
     w.handler.SetEnabled(false);
     EXPECT_FALSE((w.unit.ContainAttribute<EffectsTag, AttackEffectAttribute>())) << "disabling ends the attack";
   }

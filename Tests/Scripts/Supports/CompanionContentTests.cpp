@@ -10,6 +10,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/FrameLoop.h"
 #include "Skills/Specifics/Projectiles/BurgerController.h"
@@ -42,6 +43,7 @@ TEST(CompanionContent, EveryCompanionAndSkillProjectileTemplateLoadsWithItsContr
   Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
   Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
   Engine::FrameLoop loop;
+  Engine::NavigationSystem navigation(loop);  // the walking supports' agents need one
   Engine::SceneManager scenes(loop);
   Engine::SceneLoader content(scenes);
   content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");

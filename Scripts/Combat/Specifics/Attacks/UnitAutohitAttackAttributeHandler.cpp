@@ -7,7 +7,9 @@
 #include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "Events/Specifics/GameEvents.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
@@ -57,7 +59,14 @@ void UnitAutohitAttackAttributeHandler::HandleAnimationEvent(const Engine::Anima
   if (container != nullptr && container->ContainAttribute<EffectsTag, DeathAttribute>()) return;
   auto* receiver = dynamic_cast<IDamageReceiver*>(target->DamageReceiver());
   auto* provider = dynamic_cast<IDamageProvider*>(_damageProvider.Get());
-  if (receiver != nullptr && provider != nullptr) provider->TryProvideDamage(*receiver, 1.0f);
+  if (receiver == nullptr || provider == nullptr) return;
+  provider->TryProvideDamage(*receiver, 1.0f);
+  if (_eventsManager == nullptr) return;
+  Events::MeleeStrikeEvent strike;
+  if (const auto* attacker = dynamic_cast<const Engine::Component*>(GetAttributable()))
+    strike.Attacker = attacker->GetGameObject().Name();
+  strike.Target = target->GetGameObject().Name();
+  _eventsManager->Fire(strike);
 }
 
 void UnitAutohitAttackAttributeHandler::Serialize(Engine::JsonArchive& archive) {
