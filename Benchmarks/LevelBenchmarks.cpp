@@ -65,7 +65,7 @@ constexpr float kBarricadeZ = -26.0f;  // the move target line
 constexpr int kEnemies = 300;
 constexpr int kWarmUpFrames = 900;
 const char* const kTurrets[] = {"Rocket", "Shotgun", "Megaphone", "Fire Gun"};  // unit ids
-const char* const kSupports[] = {"SupportUnit", "FootballGirlUnit"};           // templates
+const char* const kSupports[] = {"SupportUnit", "FootballGirlUnit"};            // templates
 
 struct Battle {
   TestSupport::NavigationScene world;
@@ -190,7 +190,8 @@ struct Battle {
     data.SetData<Units::Unit>("Player", player);
 
     std::vector<Engine::Transform*> turretSlots;
-    for (int i = 0; i < 4; ++i) turretSlots.push_back(&world.Make("Turret Slot", {-6.0f + 4.0f * i, 0, -28.5f}).GetTransform());
+    for (int i = 0; i < 4; ++i)
+      turretSlots.push_back(&world.Make("Turret Slot", {-6.0f + 4.0f * i, 0, -28.5f}).GetTransform());
     Engine::GameObject& controllerObject = world.Make("Player Units");
     controllerObject.SetActive(false);
     auto& controller = controllerObject.AddComponent<Turrets::PlayerUnitsController>();
@@ -254,8 +255,8 @@ void RunBattle(benchmark::State& state, bool withAllies) {
     if (++frame % 30 == 0) battle.Recycle();
   }
   state.counters["allies"] = static_cast<double>(battle.allies.size());
-  state.counters["killed"] = benchmark::Counter(static_cast<double>(battle.respawned - respawnedBefore),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["killed"] =
+      benchmark::Counter(static_cast<double>(battle.respawned - respawnedBefore), benchmark::Counter::kAvgIterations);
   state.counters["recycled"] = static_cast<double>(battle.recycled);
 }
 

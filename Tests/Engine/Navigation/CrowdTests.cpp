@@ -247,8 +247,8 @@ TEST(Crowd, ACrowdWalksAroundObstaclesWithoutWalkingThroughItself) {
   for (int row = 0; row < 6; ++row)
     for (int column = 0; column < 8; ++column) {
       const float x = -3.5f + static_cast<float>(column);
-      agents.push_back(crowd.CreateAgent(
-          {.position = {x, 0, 12.0f + static_cast<float>(row)}, .radius = kRadius, .speed = 3.5f}));
+      agents.push_back(
+          crowd.CreateAgent({.position = {x, 0, 12.0f + static_cast<float>(row)}, .radius = kRadius, .speed = 3.5f}));
       places.push_back({x * 2.0f, 0, -14.0f + 1.5f * static_cast<float>(row)});
       ASSERT_TRUE(crowd.SetDestination(agents.back(), places.back()));
     }
