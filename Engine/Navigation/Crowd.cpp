@@ -19,10 +19,15 @@ constexpr float kMaxSeparationWeight = 2.0f;
 constexpr int kMaxPriority = 99;
 // How far from a requested destination the nearest mesh point may lie, metres per axis.
 constexpr float kDestinationSearch[3] = {5.0f, 5.0f, 5.0f};
-// Neighbours and walls within this many radii are considered for steering: about a second ahead at
-// walking speeds. Detour's samples use 12; the neighbour search is a tenth of a busy update.
-constexpr float kCollisionQueryRadii = 8.0f;
+// Neighbours and walls within this many radii are considered for steering (2 m for an enemy of
+// 0.4 m). Steering uses only the six nearest neighbours, which stand closer than that in a crowd,
+// while the neighbour search grows with the square of the range: at 8 radii it was a sixth of a
+// busy update.
+constexpr float kCollisionQueryRadii = 5.0f;
 constexpr float kPathOptimizationRadii = 30.0f;
+// Each agent looks for a straighter path (a ray cast along its corridor) every this many updates,
+// a share of the crowd each update: the shortcut comes at most a few frames later.
+constexpr unsigned kVisibilityOptimizationUpdates = 4;
 constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                                     DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
@@ -56,6 +61,7 @@ struct Crowd::Impl {
     int users = 0;
   };
   std::array<FilterSlot, DT_CROWD_MAX_QUERY_FILTER_TYPE> filters{};
+  unsigned updates = 0;  // crowd updates so far, to share out the path straightening
 
   explicit Impl(const NavMesh::Impl& navMesh) : mesh(navMesh) {}
 
@@ -108,6 +114,22 @@ struct Crowd::Impl {
   }
 
   const dtCrowdAgent* Detour(const AgentRecord& a) const { return a.index < 0 ? nullptr : crowd->getAgent(a.index); }
+
+  // True while the agent already walks, or waits for a path, to this very point: asking again
+  // would throw its path away and plan it anew. A request that failed is made again.
+  bool HeadsFor(const AgentRecord& a, dtPolyRef ref, const float* point) const {
+    const dtCrowdAgent* agent = Detour(a);
+    if (!agent || !a.hasPath || a.stopped || a.destinationRef != ref || !dtVequal(&a.destination.x, point)) return false;
+    switch (agent->targetState) {
+      case DT_CROWDAGENT_TARGET_VALID:
+      case DT_CROWDAGENT_TARGET_REQUESTING:
+      case DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE:
+      case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH:
+        return true;
+      default:
+        return false;
+    }
+  }
   bool OnMesh(const AgentRecord& a) const {
     const dtCrowdAgent* agent = Detour(a);
     return agent && agent->state != DT_CROWDAGENT_STATE_INVALID;
@@ -140,12 +162,14 @@ Crowd::Crowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius)
   assert(ready && "Detour could not create the crowd (out of memory?)");
   (void)ready;
   *_impl->crowd->getEditableFilter(0) = mesh._impl->Filter(kAllAreas);
-  // Avoidance samples 5 directions by 2 rings, refined twice: Detour's "medium" quality. Its
-  // default (7 by 2, refined 5 times) spends most of a busy crowd update on sampling.
+  // Avoidance samples 5 directions by 2 rings once, without refining: Detour's "low" quality. Its
+  // default (7 by 2, refined 5 times) spends most of a busy crowd update on sampling, and a
+  // refinement pass costs as much as the first; the collision resolution that keeps agents
+  // apart does not depend on it.
   dtObstacleAvoidanceParams avoidance = *_impl->crowd->getObstacleAvoidanceParams(0);
   avoidance.adaptiveDivs = 5;
   avoidance.adaptiveRings = 2;
-  avoidance.adaptiveDepth = 2;
+  avoidance.adaptiveDepth = 1;
   _impl->crowd->setObstacleAvoidanceParams(0, &avoidance);
 }
 
@@ -225,6 +249,7 @@ bool Crowd::SetDestination(NavAgentHandle agent, glm::vec3 target) {
   float nearest[3];
   _impl->mesh.query->findNearestPoly(&target.x, kDestinationSearch, _impl->crowd->getFilter(a.filter), &ref, nearest);
   if (ref == 0) return false;
+  if (_impl->HeadsFor(a, ref, nearest)) return true;
   if (!_impl->crowd->requestMoveTarget(a.index, ref, nearest)) return false;
   a.hasPath = true;
   a.stopped = false;
@@ -288,6 +313,13 @@ int Crowd::AvoidancePriority(NavAgentHandle agent) const { return _impl->Agent(a
 
 void Crowd::Update(float seconds) {
   assert(seconds > 0.0f && "a crowd update needs a duration above 0");
+  const unsigned turn = _impl->updates++ % kVisibilityOptimizationUpdates;
+  for (int i = 0; i < _impl->crowd->getAgentCount(); ++i) {
+    dtCrowdAgent* agent = _impl->crowd->getEditableAgent(i);
+    if (!agent->active) continue;
+    const bool straighten = static_cast<unsigned>(i) % kVisibilityOptimizationUpdates == turn;
+    agent->params.updateFlags = straighten ? kSteering : kSteering & ~DT_CROWD_OPTIMIZE_VIS;
+  }
   _impl->crowd->update(seconds, nullptr);
 }
 

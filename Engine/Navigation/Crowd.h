@@ -64,7 +64,8 @@ class Crowd {
   void SetVelocity(NavAgentHandle agent, glm::vec3 velocity);
 
   /// Heads for the mesh point nearest `target` (within 5 m); clears the stopped flag. False, and nothing
-  /// changed, when the agent is disabled or off the mesh or no mesh point is that close.
+  /// changed, when the agent is disabled or off the mesh or no mesh point is that close. The point it
+  /// already heads for keeps the path it has, so asking every frame plans nothing again.
   bool SetDestination(NavAgentHandle agent, glm::vec3 target);
   /// The destination on the mesh; meaningful while `HasPath`.
   glm::vec3 Destination(NavAgentHandle agent) const;

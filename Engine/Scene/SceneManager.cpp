@@ -193,6 +193,7 @@ void SceneManager::QueueDestroyed(Component& component) {
 }
 
 void SceneManager::FlushDestroyed() {
+  bool freed = false;
   while (!_destroyedObjects.empty() || !_destroyedComponents.empty()) {
     // Components destroyed on their own; those of destroyed objects go with them.
     const std::vector<Component*> components = std::move(_destroyedComponents);
@@ -218,9 +219,12 @@ void SceneManager::FlushDestroyed() {
       if (!ancestorDestroyed) topmost.push_back(object);
     }
     for (GameObject* object : topmost) FreeObject(*object);
+    freed = true;
   }
+  const std::size_t scenes = _scenes.size();
   RemoveEmptyUnloadedScenes();
-  MarkDirty();
+  // The phase lists are rebuilt only when this flush changed what they hold: a rebuild walks every object.
+  if (freed || _scenes.size() != scenes) MarkDirty();
 }
 
 void SceneManager::FreeObject(GameObject& object) {

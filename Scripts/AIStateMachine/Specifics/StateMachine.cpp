@@ -99,10 +99,17 @@ void StateMachine::RefreshInspection() {
   if (!_activeState) {
     _activeStateName = "None";
     _activeStateStage = "None";
+    _namedStateType = nullptr;
     return;
   }
-  _activeStateName = ClassNameOf(*_activeState);
-  _activeStateStage = std::string(StateStageName(_activeState->Stage()));
+  // Demangling the class name every frame cost a busy level more than its state machines' steps.
+  const std::type_info& type = typeid(*_activeState);
+  if (_namedStateType == nullptr || *_namedStateType != type) {
+    _activeStateName = ClassNameOf(*_activeState);
+    _namedStateType = &type;
+  }
+  const std::string_view stage = StateStageName(_activeState->Stage());
+  if (_activeStateStage != stage) _activeStateStage = stage;
 }
 
 }  // namespace Implementations::AI

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -49,6 +50,7 @@ class StateMachine : public IStateMachine {
   std::unordered_map<const IState*, std::vector<std::shared_ptr<ITransition>>> _transitions;
   std::string _activeStateName = "None";
   std::string _activeStateStage = "None";
+  const std::type_info* _namedStateType = nullptr;  // the class `_activeStateName` was made from
 };
 
 }  // namespace Implementations::AI

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "Engine/Navigation/Crowd.h"
 #include "Support/NavigationBuilders.h"
@@ -192,4 +194,82 @@ TEST(Crowd, TheLowerPriorityAgentMakesWay) {
   EXPECT_EQ(world.crowd.AvoidancePriority(yielding), 99);
   world.crowd.SetAvoidancePriority(yielding, 500);
   EXPECT_EQ(world.crowd.AvoidancePriority(yielding), 99) << "clamped";
+}
+
+TEST(Crowd, TheSameDestinationAgainKeepsThePathAndStillArrives) {
+  // Asking for the point an agent already heads for must not stall it, and must not swallow a
+  // request that matters: one after a stop, a cleared path or a warp.
+  struct Case {
+    const char* name;
+    void (*before)(Crowd&, NavAgentHandle);  // done once, half a second into the walk
+  };
+  const Case cases[] = {
+      {"asked again", [](Crowd&, NavAgentHandle) {}},
+      {"after a stop", [](Crowd& crowd, NavAgentHandle agent) { crowd.SetStopped(agent, true); }},
+      {"after a cleared path", [](Crowd& crowd, NavAgentHandle agent) { crowd.ClearPath(agent); }},
+      {"after a warp back", [](Crowd& crowd, NavAgentHandle agent) { crowd.Warp(agent, {0.5f, 0, -5}); }},
+  };
+  const glm::vec3 target{0, 0, 5};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WallWorld world;
+    const NavAgentHandle agent = world.crowd.CreateAgent({.position = {0.5f, 0, -5}, .speed = 4.0f});
+    ASSERT_TRUE(world.crowd.SetDestination(agent, target));
+    world.Run(0.5f);
+    c.before(world.crowd, agent);
+    float t = 0.0f;
+    bool touchedWall = false;
+    while (t < 10.0f && glm::distance(world.crowd.Position(agent), world.crowd.Destination(agent)) > 0.2f) {
+      ASSERT_TRUE(world.crowd.SetDestination(agent, target)) << "every frame, as a mover that writes its target does";
+      world.crowd.Update(kFrame);
+      t += kFrame;
+      touchedWall |= InsideWall(world.crowd.Position(agent));
+    }
+    EXPECT_LT(glm::distance(world.crowd.Position(agent), glm::vec3(0, 0, 5)), 0.3f);
+    EXPECT_FALSE(touchedWall);
+    EXPECT_LT(t, 4.5f) << "the walk around the wall takes 3 to 4.5 s";
+    EXPECT_FALSE(world.crowd.IsStopped(agent));
+  }
+}
+
+TEST(Crowd, ACrowdWalksAroundObstaclesWithoutWalkingThroughItself) {
+  // 48 agents in a block cross a field of pillars to a line, each to its own place on it.
+  constexpr float kRadius = 0.4f;
+  NavMeshSource source;
+  TestSupport::AddFloorSource(source, 20.0f);
+  const glm::vec3 pillars[] = {{-5, 1, 5}, {3, 1, 4}, {0, 1, -1}, {-6, 1, -3}, {6, 1, -3}};
+  for (const glm::vec3& p : pillars) TestSupport::AddObstacleSource(source, p, {1.5f, 1, 1.5f});
+  const std::unique_ptr<NavMesh> mesh = NavMesh::Build(source, {});
+  ASSERT_NE(mesh, nullptr);
+  Crowd crowd{*mesh};
+  std::vector<NavAgentHandle> agents;
+  std::vector<glm::vec3> places;
+  for (int row = 0; row < 6; ++row)
+    for (int column = 0; column < 8; ++column) {
+      const float x = -3.5f + static_cast<float>(column);
+      agents.push_back(
+          crowd.CreateAgent({.position = {x, 0, 12.0f + static_cast<float>(row)}, .radius = kRadius, .speed = 3.5f}));
+      places.push_back({x * 2.0f, 0, -14.0f + 1.5f * static_cast<float>(row)});
+      ASSERT_TRUE(crowd.SetDestination(agents.back(), places.back()));
+    }
+  float closest = 10.0f;  // metres between two agents' centres
+  int inPillars = 0;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    crowd.Update(kFrame);
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+      const glm::vec3 p = crowd.Position(agents[i]);
+      for (const glm::vec3& pillar : pillars)
+        inPillars += std::abs(p.x - pillar.x) < 1.5f && std::abs(p.z - pillar.z) < 1.5f ? 1 : 0;
+      for (std::size_t j = i + 1; j < agents.size(); ++j) {
+        const glm::vec3 q = crowd.Position(agents[j]);
+        closest = std::min(closest, std::hypot(p.x - q.x, p.z - q.z));
+      }
+    }
+  }
+  int arrived = 0;
+  for (std::size_t i = 0; i < agents.size(); ++i)
+    arrived += glm::distance(crowd.Position(agents[i]), places[i]) < 0.5f ? 1 : 0;
+  EXPECT_EQ(arrived, 48);
+  EXPECT_EQ(inPillars, 0);
+  EXPECT_GT(closest, 1.2f * kRadius) << "two agents of 0.4 m may press together, never pass through each other";
 }
