@@ -59,10 +59,7 @@ struct Horde {
     content.Assets().LoadIndex(GAME_CONTENT_SOURCE_DIR "/catalogue.json");
     Engine::RandomGenerator random(11);
     Engine::NavMeshSource source;
-    TestSupport::AddFloorSource(source, kHalf);
-    for (int i = 0; i < 12; ++i)
-      TestSupport::AddObstacleSource(source, {random.Range(-20.0f, 20.0f), 1, random.Range(-15.0f, 15.0f)},
-                                     {1.5f, 1, 1.5f});
+    TestSupport::AddObstacleField(source, random, kHalf);
     world.navigation.BuildMesh(source, {});
     const auto prefab = content.Assets().Load<Engine::Prefab>("MeleeEnemy");
     for (int i = 0; i < count; ++i) {

@@ -43,11 +43,9 @@
 #include "Levels/Basics/LevelsConfig.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Services/Assets/Specifics/AssetsService.h"
-#include "Services/Assets/Specifics/ObjectInstantiateProvider.h"
-#include "Services/Assets/Specifics/ReferenceInstantiateProvider.h"
-#include "Services/Assets/Specifics/ReferenceLoadProvider.h"
 #include "Status/Basics/StatusesConfig.h"
 #include "Status/Basics/StatusesManager.h"
+#include "Support/AssetsServiceBuilder.h"
 #include "Support/NavigationBuilders.h"
 #include "Support/NavigationScene.h"
 #include "Turrets/Specifics/PlayerUnitsController.h"
@@ -103,10 +101,7 @@ struct Battle {
     InstallServices();
     Engine::RandomGenerator random(11);
     Engine::NavMeshSource source;
-    TestSupport::AddFloorSource(source, kHalf);
-    for (int i = 0; i < 12; ++i)
-      TestSupport::AddObstacleSource(source, {random.Range(-20.0f, 20.0f), 1, random.Range(-15.0f, 15.0f)},
-                                     {1.5f, 1, 1.5f});
+    TestSupport::AddObstacleField(source, random, kHalf);
     world.navigation.BuildMesh(source, {});
 
     weaponObject = &world.scenes.CreateObject(Engine::ObjectDef{.name = "Melee Weapon"});
@@ -139,11 +134,7 @@ struct Battle {
     levels.Construct(levelsConfig, database);
     units.Construct(content.Assets().Load<Units::UnitsConfig>("UnitsConfig"), levels);
     statuses.Construct(content.Assets().Load<Status::StatusesConfig>("StatusesConfig"));
-    assets.Construct(std::make_shared<Services::Assets::AssetsService>(
-        std::vector<std::shared_ptr<Services::Assets::IAssetsProvider>>{
-            std::make_shared<Services::Assets::ReferenceInstantiateProvider>(),
-            std::make_shared<Services::Assets::ReferenceLoadProvider>(),
-            std::make_shared<Services::Assets::ObjectInstantiateProvider>()}));
+    assets.Construct(TestSupport::MakeAssetsService());
     Engine::ContainerBuilder builder;
     builder.RegisterInstance(assets).AsSelf();
     builder.RegisterInstance(units).AsSelf();

@@ -26,10 +26,7 @@ struct Wave {
   explicit Wave(int count) {
     Engine::RandomGenerator random(11);
     Engine::NavMeshSource source;
-    TestSupport::AddFloorSource(source, kHalf);
-    for (int i = 0; i < 12; ++i)
-      TestSupport::AddObstacleSource(source, {random.Range(-20.0f, 20.0f), 1, random.Range(-15.0f, 15.0f)},
-                                     {1.5f, 1, 1.5f});
+    TestSupport::AddObstacleField(source, random, kHalf);
     world.navigation.BuildMesh(source, {});
     for (int i = 0; i < count; ++i) {
       starts.push_back({random.Range(-25.0f, 25.0f), 0, random.Range(20.0f, 28.0f)});

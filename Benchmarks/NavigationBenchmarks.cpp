@@ -27,10 +27,7 @@ struct Level {
   Level() {
     RandomGenerator random(11);
     NavMeshSource source;
-    TestSupport::AddFloorSource(source, kHalf);
-    for (int i = 0; i < 12; ++i)
-      TestSupport::AddObstacleSource(source, {random.Range(-20.0f, 20.0f), 1, random.Range(-15.0f, 15.0f)},
-                                     {1.5f, 1, 1.5f});
+    TestSupport::AddObstacleField(source, random, kHalf);
     mesh = NavMesh::Build(source, {});
     crowd = std::make_unique<Crowd>(*mesh, kAgents);
     for (int i = 0; i < kAgents; ++i) {

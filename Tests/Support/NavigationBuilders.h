@@ -4,9 +4,9 @@
 // benchmarks can use it too.
 
 #include <glm/gtc/matrix_transform.hpp>
-
 #include <memory>
 
+#include "Engine/Core/Random.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Support/PhysicsBuilders.h"
 
@@ -21,6 +21,14 @@ inline void AddFloorSource(Engine::NavMeshSource& source, float floorHalf, int a
 /// A closed box standing on the floor: an obstacle agents walk around.
 inline void AddObstacleSource(Engine::NavMeshSource& source, glm::vec3 center, glm::vec3 halfExtents) {
   source.Add(*BoxMesh(center, halfExtents), glm::mat4(1.0f));
+}
+
+/// The benchmarks' level: a floor of ±`floorHalf` metres with 12 boxes of 3 x 3 m scattered
+/// by `random` over x -20..20, z -15..15.
+inline void AddObstacleField(Engine::NavMeshSource& source, Engine::RandomGenerator& random, float floorHalf) {
+  AddFloorSource(source, floorHalf);
+  for (int i = 0; i < 12; ++i)
+    AddObstacleSource(source, {random.Range(-20.0f, 20.0f), 1, random.Range(-15.0f, 15.0f)}, {1.5f, 1, 1.5f});
 }
 
 /// A 20 x 20 m floor with a wall across its middle: x from -3 to 3, z from -0.5 to 0.5, 2 m high.

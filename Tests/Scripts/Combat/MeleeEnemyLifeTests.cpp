@@ -53,6 +53,7 @@
 #include "Levels/Basics/LevelsConfig.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Support/AssetWorld.h"
+#include "Support/AssetsServiceBuilder.h"
 #include "Support/ContentFolder.h"
 #include "Units/Basics/UnitsConfig.h"
 #include "Units/Basics/UnitsManager.h"
@@ -98,11 +99,7 @@ struct LevelWorld {
     TestSupport::RegisterAssetTypes();
     Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
     world.content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
-    service = std::make_shared<Services::Assets::AssetsService>(
-        std::vector<std::shared_ptr<Services::Assets::IAssetsProvider>>{
-            std::make_shared<Services::Assets::ReferenceInstantiateProvider>(),
-            std::make_shared<Services::Assets::ReferenceLoadProvider>(),
-            std::make_shared<Services::Assets::ObjectInstantiateProvider>()});
+    service = TestSupport::MakeAssetsService();
     assets.Construct(service);
     auto levelsConfig = std::make_shared<Levels::LevelsConfig>();
     levelsConfig->BasicsLevelsDatas()[1] = std::make_shared<Levels::LevelData>();

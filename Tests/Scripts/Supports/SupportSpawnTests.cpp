@@ -50,6 +50,7 @@
 #include "Status/Specifics/AttributesController.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Support/AssetWorld.h"
+#include "Support/AssetsServiceBuilder.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
 #include "Supports/Basics/FootballGirlTransitions.h"
@@ -100,11 +101,7 @@ struct SupportWorld {
     TestSupport::RegisterAssetTypes();
     Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
     world.content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
-    service = std::make_shared<Services::Assets::AssetsService>(
-        std::vector<std::shared_ptr<Services::Assets::IAssetsProvider>>{
-            std::make_shared<Services::Assets::ReferenceInstantiateProvider>(),
-            std::make_shared<Services::Assets::ReferenceLoadProvider>(),
-            std::make_shared<Services::Assets::ObjectInstantiateProvider>()});
+    service = TestSupport::MakeAssetsService();
     assets.Construct(service);
     auto levelsConfig = std::make_shared<Levels::LevelsConfig>();
     levelsConfig->BasicsLevelsDatas()[1] = std::make_shared<Levels::LevelData>();
