@@ -40,14 +40,8 @@ TEST(EnemyContent, EveryEnemyTemplateBuildsItsGraphOnceArmed) {
   auto& device = deviceObject.AddComponent<TestSupport::RecordingDevice>();
   device.AddAttribute<Equipments::CharacteristicsTag, Combat::AttackDistanceAttribute>();
 
-  // The melee enemy's template carries its own weapon, so it stands in Idle from its spawn.
-  struct Case {
-    const char* key;
-    const char* stateAtSpawn;
-  };
-  for (const Case& c : {Case{"MeleeEnemy", "Idle"}, Case{"BalloonEnemy", ""}, Case{"BomberEnemy", ""},
-                        Case{"BossEnemy", ""}, Case{"FootballEnemy", ""}, Case{"RangedEnemy", ""}}) {
-    const char* key = c.key;
+  // Every template carries its own weapon, so it stands in Idle from its spawn.
+  for (const char* key : {"MeleeEnemy", "BalloonEnemy", "BomberEnemy", "BossEnemy", "FootballEnemy", "RangedEnemy"}) {
     SCOPED_TRACE(key);
     Engine::LogCapture log;
     auto spawned = content.InstantiateAsync(key);
@@ -56,7 +50,7 @@ TEST(EnemyContent, EveryEnemyTemplateBuildsItsGraphOnceArmed) {
     Engine::GameObject& enemy = *spawned.Result().Get();
     auto* controller = enemy.GetComponent<AI::AbstractEnemyController>();
     ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(controller->ActiveStateName(), c.stateAtSpawn);
+    EXPECT_EQ(controller->ActiveStateName(), "Idle");
     auto* unit = enemy.GetComponent<Units::Unit>();
     ASSERT_NE(unit, nullptr);
     unit->GetAttribute<Gameplay::VariablesTag, Combat::DeviceAttribute>()->SetValue(

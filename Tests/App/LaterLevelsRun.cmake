@@ -1,0 +1,65 @@
+# Plays levels 2, 3 and 4 headless with seed 7. Each loads the shared level scene, ends by
+# itself (won or lost) well before the frame cap, logs no warning or error, and records the
+# run: a won level has killed every unit its waves spawned, a lost one counts a defeat.
+# Variables: GAME (the executable), CONTENT_DIR (the content folder), WORK (a scratch folder).
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+# The longest of these levels takes about 7,000 frames.
+set(frame_cap 20000)
+
+function(expect_text name text expected)
+  string(FIND "${text}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "${name}: expected \"${expected}\" in:\n${text}")
+  endif()
+endfunction()
+
+foreach(level IN ITEMS 2 3 4)
+  execute_process(
+    COMMAND "${GAME}" --headless --level ${level} --seed 7 --frames ${frame_cap} --content-dir "${CONTENT_DIR}"
+            --data-dir "${WORK}/data-${level}" --event-log "${WORK}/events-${level}.txt"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(run "the run of level ${level}")
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${run} exited ${result}:\n${output}")
+  endif()
+  if(output MATCHES "\\[error\\]|AddressSanitizer|runtime error:")
+    message(FATAL_ERROR "${run} logged an error:\n${output}")
+  endif()
+  if(output MATCHES "\\[warning\\]")
+    message(FATAL_ERROR "${run} logged a warning:\n${output}")
+  endif()
+  if(output MATCHES "Game quit after ${frame_cap} frames")
+    message(FATAL_ERROR "${run} did not end the level by itself:\n${output}")
+  endif()
+  expect_text("${run}" "${output}" "Scene 'Level2' loaded")
+  if(NOT output MATCHES "Level ${level} (won|lost): waves reached ([0-9]+), kills ([0-9]+),")
+    message(FATAL_ERROR "${run} logged no end line:\n${output}")
+  endif()
+  set(outcome "${CMAKE_MATCH_1}")
+
+  file(READ "${WORK}/data-${level}/LevelProgress.database" progress)
+  string(JSON kills ERROR_VARIABLE parse_error GET "${progress}" "${level}" "Kills")
+  if(parse_error)
+    message(FATAL_ERROR "${run}: the progress record holds no counts for the level: ${parse_error}\n${progress}")
+  endif()
+  string(JSON total GET "${progress}" "${level}" "TotalUnits")
+  string(JSON wins GET "${progress}" "${level}" "WinsAmount")
+  string(JSON defeats GET "${progress}" "${level}" "DefeatsCount")
+  file(READ "${WORK}/events-${level}.txt" events)
+  if(outcome STREQUAL "won")
+    if(NOT kills EQUAL total OR NOT wins EQUAL 1)
+      message(FATAL_ERROR "${run} was won with ${kills} of ${total} units killed and ${wins} wins:\n${progress}")
+    endif()
+    expect_text("the event log of level ${level}" "${events}" "GameWonEvent")
+  else()
+    if(NOT defeats EQUAL 1 OR kills GREATER_EQUAL total)
+      message(FATAL_ERROR "${run} was lost with ${kills} of ${total} units killed and ${defeats} defeats:\n${progress}")
+    endif()
+    expect_text("the event log of level ${level}" "${events}" "GameLostEvent")
+  endif()
+  message(STATUS "level ${level}: ${outcome}, ${kills} of ${total} units killed")
+endforeach()
+
+file(REMOVE_RECURSE "${WORK}")
