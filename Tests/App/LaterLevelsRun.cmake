@@ -1,12 +1,13 @@
 # Plays levels 2, 3 and 4 headless with seed 7. Each loads the shared level scene, ends by
 # itself (won or lost) well before the frame cap, logs no warning or error, and records the
-# run: a won level has killed every unit its waves spawned, a lost one counts a defeat.
+# run: a won level has killed every unit its waves spawned, a lost one counts a defeat. The
+# abilities drawn with seed 7 fire.
 # Variables: GAME (the executable), CONTENT_DIR (the content folder), WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-# The longest of these levels takes about 7,000 frames.
-set(frame_cap 20000)
+# The longest of these levels (level 3, where the burger holds the walkers away) takes about 16,600 frames.
+set(frame_cap 30000)
 
 function(expect_text name text expected)
   string(FIND "${text}" "${expected}" found)
@@ -60,6 +61,16 @@ foreach(level IN ITEMS 2 3 4)
     expect_text("the event log of level ${level}" "${events}" "GameLostEvent")
   endif()
   message(STATUS "level ${level}: ${outcome}, ${kills} of ${total} units killed")
+endforeach()
+
+# The abilities seed 7 draws throw their projectiles: the piano in level 2, the molotov and
+# the burger in level 3.
+foreach(pair IN ITEMS "2:Piano" "3:Molotov" "3:Burger")
+  string(REPLACE ":" ";" pair "${pair}")
+  list(GET pair 0 level)
+  list(GET pair 1 skill)
+  file(READ "${WORK}/events-${level}.txt" events)
+  expect_text("the event log of level ${level}" "${events}" "ShotFiredEvent Shooter=\"${skill}\" Weapon=\"${skill}\"")
 endforeach()
 
 file(REMOVE_RECURSE "${WORK}")

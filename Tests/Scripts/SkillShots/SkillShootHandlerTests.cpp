@@ -3,10 +3,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Combat/Specifics/Attributes/CombatNumbers.h"
 #include "Engine/Core/Random.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
+#include "Events/Basics/EventsManager.h"
+#include "Events/Specifics/GameEvents.h"
+#include "Factories/Basics/FactoriesManager.h"
 #include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "Scripts/Weapons/ShootWorld.h"
 #include "Skills/Basics/SkillAimPoints.h"
@@ -209,6 +213,12 @@ TEST(SkillShootHandlerTest, BurgerAndMolotovThrowOneProjectileWhateverTheAmount)
 
 TEST(SkillShootHandlerTest, PianosDropStraightDownPacedByTheDelayAndTheAttackRate) {
   SkillWorld<Skills::PianoShootAttributeHandler> w;
+  Factories::FactoriesManager factories;
+  Events::EventsManager bus;
+  w.handler.Construct(factories, bus);
+  std::vector<Events::ShotFiredEvent> volleys;
+  [[maybe_unused]] const auto token =
+      bus.Subscribe<Events::ShotFiredEvent>([&](auto& shot) { volleys.push_back(shot); });
   w.handler.SetMinZ(0.0f);
   w.Offset({0, 8, -2});
   w.Set<Items::AmountAttribute>(2);
@@ -223,6 +233,9 @@ TEST(SkillShootHandlerTest, PianosDropStraightDownPacedByTheDelayAndTheAttackRat
   EXPECT_GE(w.factory->spawns[1].time - w.factory->spawns[0].time, 0.5 - 1e-6);
   EXPECT_GE(took, 2.0 - 1e-6);
   EXPECT_LT(took, 2.0 + 0.05);
+  ASSERT_EQ(volleys.size(), 1u) << "one record a volley, not a piano";
+  EXPECT_EQ(volleys[0].Shooter, "Skill");
+  EXPECT_EQ(volleys[0].Target, "Target");
 }
 
 TEST(SkillShootHandlerTest, WithoutATargetTheMarkerGoesAtOnceAndNothingSpawns) {

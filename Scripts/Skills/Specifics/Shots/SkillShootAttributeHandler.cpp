@@ -14,16 +14,20 @@
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Events/Specifics/GameEvents.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/AmountAttribute.h"
+#include "Units/Specifics/Attributes/UnitAttribute.h"
 
 namespace Implementations::Skills {
 
 using Gameplay::EffectsTag;
 using Gameplay::VariablesTag;
 
-void SkillShootAttributeHandler::Construct(Factories::FactoriesManager& factories) {
+void SkillShootAttributeHandler::Construct(Factories::FactoriesManager& factories,
+                                           Events::EventsManager& eventsManager) {
+  _eventsManager = &eventsManager;
   if (!factories.Config()) return;
   for (const auto& factory : factories.Config()->Factories())
     if (auto projectiles = std::dynamic_pointer_cast<Combat::IProjectilesFactory>(factory)) {
@@ -60,6 +64,7 @@ void SkillShootAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fun
 
 Engine::Task<> SkillShootAttributeHandler::RunVolley(Engine::CancellationToken token) {
   _shooting = true;
+  AnnounceVolley();
   try {
     co_await Shoot(token);
   } catch (const Engine::OperationCanceled&) {
@@ -70,6 +75,20 @@ Engine::Task<> SkillShootAttributeHandler::RunVolley(Engine::CancellationToken t
   _shooting = false;
   if (Fundamentals::IAttributable* unit = GetAttributable())
     unit->RemoveAttribute<EffectsTag, Combat::ShootEffectAttribute>();
+}
+
+void SkillShootAttributeHandler::AnnounceVolley() const {
+  if (_eventsManager == nullptr) return;
+  Events::ShotFiredEvent shot;
+  shot.Shooter = GetGameObject().Name();
+  if (const Fundamentals::IAttributable* unit = GetAttributable()) {
+    if (const auto* component = dynamic_cast<const Engine::Component*>(unit))
+      shot.Shooter = component->GetGameObject().Name();
+    if (const auto id = unit->GetAttribute<Gameplay::ParametersTag, Units::UnitAttribute>()) shot.Weapon = id->Value();
+  }
+  if (const auto* target = dynamic_cast<const Engine::Component*>(Target()))
+    shot.Target = target->GetGameObject().Name();
+  _eventsManager->Fire(shot);
 }
 
 Engine::Task<Combat::Projectile*> SkillShootAttributeHandler::Spawn(glm::vec3 from, glm::vec3 to,

@@ -11,6 +11,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Events/Basics/EventsManager.h"
 #include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
@@ -35,8 +36,9 @@ class SkillShootAttributeHandler : public Fundamentals::AttributeHandler,
   static constexpr std::string_view kTypeName = "Implementations.Skills.SkillShootAttributeHandler, Game";
   using RegisteredBases = Engine::BasesOf<SkillShootAttributeHandler, Fundamentals::AttributeHandler>;
 
-  /// Takes the first projectiles factory of the factories table.
-  void Construct(Factories::FactoriesManager& factories);
+  /// Takes the first projectiles factory of the factories table and the bus that hears of
+  /// each volley (`ShotFiredEvent`).
+  void Construct(Factories::FactoriesManager& factories, Events::EventsManager& eventsManager);
 
   void OnEnable() override;
   /// Ends the running volley and removes the marker.
@@ -84,8 +86,11 @@ class SkillShootAttributeHandler : public Fundamentals::AttributeHandler,
 
  private:
   Engine::Task<> RunVolley(Engine::CancellationToken token);
+  /// Fires `ShotFiredEvent` for the volley about to start.
+  void AnnounceVolley() const;
 
   std::shared_ptr<Combat::IProjectilesFactory> _projectilesFactory;
+  Events::EventsManager* _eventsManager = nullptr;
   std::shared_ptr<Combat::IProjectilesFactory::Contract> _projectileContract =
       std::make_shared<Combat::IProjectilesFactory::Contract>();
   Engine::ComponentHandle<Engine::Transform> _spawnPoint;
