@@ -9,31 +9,12 @@ file(MAKE_DIRECTORY "${WORK}")
 # The longest of these levels (level 3, where the burger holds the walkers away) takes about 16,600 frames.
 set(frame_cap 30000)
 
-function(expect_text name text expected)
-  string(FIND "${text}" "${expected}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "${name}: expected \"${expected}\" in:\n${text}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/GameRun.cmake")
 
 foreach(level IN ITEMS 2 3 4)
-  execute_process(
-    COMMAND "${GAME}" --headless --level ${level} --seed 7 --frames ${frame_cap} --content-dir "${CONTENT_DIR}"
-            --data-dir "${WORK}/data-${level}" --event-log "${WORK}/events-${level}.txt"
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   set(run "the run of level ${level}")
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${run} exited ${result}:\n${output}")
-  endif()
-  if(output MATCHES "\\[error\\]|AddressSanitizer|runtime error:")
-    message(FATAL_ERROR "${run} logged an error:\n${output}")
-  endif()
-  if(output MATCHES "\\[warning\\]")
-    message(FATAL_ERROR "${run} logged a warning:\n${output}")
-  endif()
-  if(output MATCHES "Game quit after ${frame_cap} frames")
-    message(FATAL_ERROR "${run} did not end the level by itself:\n${output}")
-  endif()
+  run_game("${run}" ${frame_cap} output --level ${level} --seed 7 --content-dir "${CONTENT_DIR}"
+           --data-dir "${WORK}/data-${level}" --event-log "${WORK}/events-${level}.txt")
   expect_text("${run}" "${output}" "Scene 'Level2' loaded")
   if(NOT output MATCHES "Level ${level} (won|lost): waves reached ([0-9]+), kills ([0-9]+),")
     message(FATAL_ERROR "${run} logged no end line:\n${output}")

@@ -10,33 +10,14 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
+include("${CMAKE_CURRENT_LIST_DIR}/GameRun.cmake")
+
 # Runs level 1 with SEED on CONTENT into data-NAME and events-NAME.txt; OUT gets the log.
 # Extra arguments go to the game.
 function(play_level name seed content out)
-  execute_process(
-    COMMAND "${GAME}" --headless --level 1 --seed ${seed} --frames 20000 --content-dir "${content}"
-            --data-dir "${WORK}/data-${name}" --event-log "${WORK}/events-${name}.txt" ${ARGN}
-    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the ${name} run of level 1 exited ${result}:\n${output}")
-  endif()
-  if(output MATCHES "\\[error\\]|AddressSanitizer|runtime error:")
-    message(FATAL_ERROR "the ${name} run logged an error:\n${output}")
-  endif()
-  if(output MATCHES "\\[warning\\]")
-    message(FATAL_ERROR "the ${name} run logged a warning:\n${output}")
-  endif()
-  if(output MATCHES "Game quit after 20000 frames")
-    message(FATAL_ERROR "the ${name} run did not end the level by itself:\n${output}")
-  endif()
+  run_game("the ${name} run of level 1" 20000 output --level 1 --seed ${seed} --content-dir "${content}"
+           --data-dir "${WORK}/data-${name}" --event-log "${WORK}/events-${name}.txt" ${ARGN})
   set(${out} "${output}" PARENT_SCOPE)
-endfunction()
-
-function(expect_text name text expected)
-  string(FIND "${text}" "${expected}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "${name}: expected \"${expected}\" in:\n${text}")
-  endif()
 endfunction()
 
 foreach(run IN ITEMS first second)

@@ -14,11 +14,10 @@
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Events/Specifics/GameEvents.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/AmountAttribute.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Turrets/Specifics/Shooting/VolleyRecord.h"
 
 namespace Implementations::Skills {
 
@@ -79,16 +78,8 @@ Engine::Task<> SkillShootAttributeHandler::RunVolley(Engine::CancellationToken t
 
 void SkillShootAttributeHandler::AnnounceVolley() const {
   if (_eventsManager == nullptr) return;
-  Events::ShotFiredEvent shot;
-  shot.Shooter = GetGameObject().Name();
-  if (const Fundamentals::IAttributable* unit = GetAttributable()) {
-    if (const auto* component = dynamic_cast<const Engine::Component*>(unit))
-      shot.Shooter = component->GetGameObject().Name();
-    if (const auto id = unit->GetAttribute<Gameplay::ParametersTag, Units::UnitAttribute>()) shot.Weapon = id->Value();
-  }
-  if (const auto* target = dynamic_cast<const Engine::Component*>(Target()))
-    shot.Target = target->GetGameObject().Name();
-  _eventsManager->Fire(shot);
+  _eventsManager->Fire(
+      Turrets::VolleyRecord(*this, GetAttributable(), dynamic_cast<const Engine::Component*>(Target())));
 }
 
 Engine::Task<Combat::Projectile*> SkillShootAttributeHandler::Spawn(glm::vec3 from, glm::vec3 to,

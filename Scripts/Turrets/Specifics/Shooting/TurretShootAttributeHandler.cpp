@@ -16,10 +16,10 @@
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Events/Specifics/GameEvents.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Turrets/Specifics/Shooting/VolleyRecord.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Specifics/Attributes/UnitAttribute.h"
 
@@ -88,17 +88,8 @@ Engine::Task<> TurretShootAttributeHandler::RunVolley(unsigned generation) {
 }
 
 void TurretShootAttributeHandler::AnnounceVolley() const {
-  if (_eventsManager == nullptr) return;
-  Events::ShotFiredEvent shot;
-  shot.Shooter = GetGameObject().Name();
-  if (const Fundamentals::IAttributable* unit = GetAttributable()) {
-    if (const auto* component = dynamic_cast<const Engine::Component*>(unit))
-      shot.Shooter = component->GetGameObject().Name();
-    if (const auto id = unit->GetAttribute<ParametersTag, Units::UnitAttribute>()) shot.Weapon = id->Value();
-  }
-  const Engine::Component* target = CurrentTargetHandle().Get();
-  shot.Target = target != nullptr ? target->GetGameObject().Name() : std::string();
-  _eventsManager->Fire(shot);
+  if (_eventsManager != nullptr)
+    _eventsManager->Fire(VolleyRecord(*this, GetAttributable(), CurrentTargetHandle().Get()));
 }
 
 double TurretShootAttributeHandler::Now() { return Engine::Time::TimeSinceStart(); }
