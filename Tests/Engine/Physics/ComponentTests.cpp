@@ -117,26 +117,36 @@ TEST(PhysicsComponents, CollidersFollowChangesMadeOnlyToTheirAncestors) {
   struct Case {
     const char* name;
     void (*change)(GameObject& base, GameObject& arm, GameObject& tip, GameObject& other);
-    glm::vec3 expected;  // the tip's world position after the change
+    glm::vec3 expected;     // the tip's world position after the change
     bool underBase = true;  // whether the tip still hangs below the base afterwards
   };
   const Case cases[] = {
-      {"the root moves", [](GameObject& base, GameObject&, GameObject&, GameObject&) {
+      {"the root moves",
+       [](GameObject& base, GameObject&, GameObject&, GameObject&) {
          base.GetTransform().SetPosition({3, 0, 5});
-       }, {5, 0, 5}},
-      {"the parent moves locally", [](GameObject&, GameObject& arm, GameObject&, GameObject&) {
+       },
+       {5, 0, 5}},
+      {"the parent moves locally",
+       [](GameObject&, GameObject& arm, GameObject&, GameObject&) {
          arm.GetTransform().SetLocalPosition({0, 1, 0});
-       }, {2, 1, 5}},
-      {"the parent turns", [](GameObject&, GameObject& arm, GameObject&, GameObject&) {
+       },
+       {2, 1, 5}},
+      {"the parent turns",
+       [](GameObject&, GameObject& arm, GameObject&, GameObject&) {
          arm.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
-       }, {0, 0, 3}},
-      {"the root grows", [](GameObject& base, GameObject&, GameObject&, GameObject&) {
+       },
+       {0, 0, 3}},
+      {"the root grows",
+       [](GameObject& base, GameObject&, GameObject&, GameObject&) {
          base.GetTransform().SetLocalScale({2, 2, 2});
-       }, {4, 0, 5}},
-      {"the tip keeps its local pose under a new parent", [](GameObject&, GameObject&, GameObject& tip,
-                                                            GameObject& other) {
+       },
+       {4, 0, 5}},
+      {"the tip keeps its local pose under a new parent",
+       [](GameObject&, GameObject&, GameObject& tip, GameObject& other) {
          tip.GetTransform().SetParent(&other.GetTransform(), false);
-       }, {-4, 0, 0}, false},
+       },
+       {-4, 0, 0},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
