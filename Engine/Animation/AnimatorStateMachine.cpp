@@ -137,13 +137,22 @@ float AnimatorStateMachine::ClipLength(int layer, int state) const {
 
 AnimatorStateInfo AnimatorStateMachine::InfoOf(int layer, const Playing& playing) const {
   if (playing.state < 0) return {};
-  const AnimatorStateDefinition& state = StateOf(layer, playing.state);
   const AnimationClip* clip = ClipOf(layer, playing.state);
-  const float length = ClipLength(layer, playing.state);
-  return {.name = state.name,
-          .normalizedTime = playing.clipSeconds / length,
-          .lengthSeconds = state.speed > 0.0f ? length / state.speed : length,
+  return {.name = StateOf(layer, playing.state).name,
+          .normalizedTime = NormalizedTime(layer, playing),
+          .lengthSeconds = LengthSeconds(layer, playing),
           .loop = clip && clip->IsLooping()};
+}
+
+float AnimatorStateMachine::NormalizedTime(int layer, const Playing& playing) const {
+  return playing.state < 0 ? 0.0f : playing.clipSeconds / ClipLength(layer, playing.state);
+}
+
+float AnimatorStateMachine::LengthSeconds(int layer, const Playing& playing) const {
+  if (playing.state < 0) return 0.0f;
+  const float length = ClipLength(layer, playing.state);
+  const float speed = StateOf(layer, playing.state).speed;
+  return speed > 0.0f ? length / speed : length;
 }
 
 // ---------------------------------------------------------------------------
@@ -251,7 +260,7 @@ void AnimatorStateMachine::CrossFade(std::string_view state, float normalizedDur
   assert(normalizedDuration >= 0.0f && normalizedTimeOffset >= 0.0f && "cross-fade times are 0 or more");
   // A fade under way is cut short and its target becomes the source, so its length counts.
   const Layer& running = _layers[static_cast<std::size_t>(layer)];
-  const float sourceSeconds = InfoOf(layer, running.next.state >= 0 ? running.next : running.current).lengthSeconds;
+  const float sourceSeconds = LengthSeconds(layer, running.next.state >= 0 ? running.next : running.current);
   Notices notices;
   StartTransition(layer, stateIndex, normalizedDuration * sourceSeconds, normalizedTimeOffset, notices);
   Raise(notices);
@@ -279,11 +288,11 @@ void AnimatorStateMachine::AdvanceLayer(int layer, float deltaSeconds, Notices& 
   Layer& running = _layers[static_cast<std::size_t>(layer)];
   // Conditions that already hold switch before the step, so the target gets the whole delta.
   if (running.next.state < 0) {
-    const float now = InfoOf(layer, running.current).normalizedTime;
+    const float now = NormalizedTime(layer, running.current);
     TryTransitions(layer, now, now, notices);
   }
 
-  const float before = InfoOf(layer, running.current).normalizedTime;
+  const float before = NormalizedTime(layer, running.current);
   AdvancePlaying(layer, running.current, deltaSeconds, notices);
   if (running.next.state >= 0) {
     AdvancePlaying(layer, running.next, deltaSeconds, notices);
@@ -296,7 +305,7 @@ void AnimatorStateMachine::AdvanceLayer(int layer, float deltaSeconds, Notices& 
     return;
   }
   // Exit times passed during this step.
-  TryTransitions(layer, before, InfoOf(layer, running.current).normalizedTime, notices);
+  TryTransitions(layer, before, NormalizedTime(layer, running.current), notices);
 }
 
 void AnimatorStateMachine::AdvancePlaying(int layer, Playing& playing, float deltaSeconds, Notices& notices) const {
@@ -387,7 +396,7 @@ bool AnimatorStateMachine::TryTransitions(int layer, float fromNormalized, float
       }
       const float fadeSeconds = transition.hasFixedDuration
                                     ? transition.duration
-                                    : transition.duration * InfoOf(layer, running.current).lengthSeconds;
+                                    : transition.duration * LengthSeconds(layer, running.current);
       StartTransition(layer, transition.toState, fadeSeconds, transition.offset, notices);
       return true;
     }

@@ -148,6 +148,9 @@ class AnimatorStateMachine {
   const AnimationClip* ClipOf(int layer, int state) const;
   float ClipLength(int layer, int state) const;
   AnimatorStateInfo InfoOf(int layer, const Playing& playing) const;
+  // The parts of `InfoOf` that the step needs, without copying the state's name.
+  float NormalizedTime(int layer, const Playing& playing) const;
+  float LengthSeconds(int layer, const Playing& playing) const;
 
   void AdvanceLayer(int layer, float deltaSeconds, Notices& notices);
   bool TryTransitions(int layer, float fromNormalized, float toNormalized, Notices& notices);

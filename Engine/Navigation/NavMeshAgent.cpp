@@ -111,8 +111,14 @@ void NavMeshAgent::MoveObject(Crowd& crowd, float seconds) {
   if (!crowd.IsValid(_agent) || !crowd.IsOnNavMesh(_agent)) return;
   Transform& transform = GetTransform();
   if (_updatePosition) {
-    transform.SetPosition(crowd.Position(_agent));
-    _writtenPosition = transform.Position();
+    const glm::vec3 position = crowd.Position(_agent);
+    // An agent standing still leaves its transform untouched, so its colliders need no new pose.
+    if (transform.Position() != position) {
+      transform.SetPosition(position);
+      _writtenPosition = transform.Position();
+    } else {
+      _writtenPosition = position;
+    }
   }
   const glm::vec3 velocity = crowd.Velocity(_agent);
   const glm::vec3 flat(velocity.x, 0.0f, velocity.z);

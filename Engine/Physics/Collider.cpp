@@ -128,6 +128,9 @@ void Collider::Push(PhysicsWorld& world) {
     _syncedLayer = layer;
   }
   Transform& transform = GetTransform();
+  // World poses cost a walk up the parents: recompute them only when something on that chain changed.
+  if (!transform.ChangedSince(_syncedStamp)) return;
+  _syncedStamp = Transform::LatestChangeStamp();
   const glm::vec3 scale = transform.LossyScale();
   if (scale != _syncedScale) {
     world.SetColliderScale(_collider, scale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <string_view>
@@ -86,6 +87,7 @@ class Collider : public Component {
   glm::quat _syncedRotation{1, 0, 0, 0};
   glm::vec3 _syncedScale{1.0f};
   int _syncedLayer = 0;
+  std::uint64_t _syncedStamp = 0;  // the transform stamp when the pose above was last compared
   bool _registered = false;
 };
 

@@ -153,6 +153,8 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
   std::unique_ptr<GameObject> self = std::move(*found);
   siblings.erase(found);
   _parent = nullptr;
+  // Every re-parenting passes here: world poses below this object may change.
+  GetTransform().MarkChanged();
   return self;
 }
 

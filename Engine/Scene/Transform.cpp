@@ -25,13 +25,33 @@ glm::mat4 Trs(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
 
 float SafeDivide(float a, float b) { return std::abs(b) < 1e-12f ? 0.0f : a / b; }
 
+std::uint64_t latestChangeStamp = 0;  // transforms live on the main thread only
+
 }  // namespace
 
-void Transform::SetLocalRotation(glm::quat rotation) { _localRotation = glm::normalize(rotation); }
+std::uint64_t Transform::NextChangeStamp() { return ++latestChangeStamp; }
+
+std::uint64_t Transform::LatestChangeStamp() { return latestChangeStamp; }
+
+void Transform::MarkChanged() { _changeStamp = NextChangeStamp(); }
+
+bool Transform::ChangedSince(std::uint64_t stamp) const {
+  for (const Transform* node = this; node != nullptr; node = node->Parent())
+    if (node->_changeStamp > stamp) return true;
+  return false;
+}
+
+void Transform::SetLocalRotation(glm::quat rotation) {
+  _localRotation = glm::normalize(rotation);
+  MarkChanged();
+}
 
 glm::vec3 Transform::LocalEulerAngles() const { return EulerAngles::FromRotation(_localRotation); }
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = EulerAngles::ToRotation(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+  _localRotation = EulerAngles::ToRotation(degrees);
+  MarkChanged();
+}
 
 Transform* Transform::Parent() const {
   GameObject* parent = GetGameObject().Parent();
@@ -54,6 +74,7 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(glm::vec3 position) {
   const Transform* parent = Parent();
   _localPosition = parent ? glm::vec3(parent->WorldToLocalMatrix() * glm::vec4(position, 1.0f)) : position;
+  MarkChanged();
 }
 
 glm::quat Transform::Rotation() const {
@@ -64,6 +85,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(glm::quat rotation) {
   const Transform* parent = Parent();
   _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+  MarkChanged();
 }
 
 glm::vec3 Transform::EulerAngles() const { return EulerAngles::FromRotation(Rotation()); }
@@ -139,6 +161,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
     _localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
                    SafeDivide(worldScale.z, parentScale.z)};
+    MarkChanged();
   }
   self._manager->MarkDirty();
   self.RefreshActiveInHierarchy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -22,12 +23,18 @@ class Transform final : public Component {
   using RegisteredBases = BasesOf<Transform, Component>;
 
   glm::vec3 LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(glm::vec3 position) { _localPosition = position; }
+  void SetLocalPosition(glm::vec3 position) {
+    _localPosition = position;
+    MarkChanged();
+  }
   glm::quat LocalRotation() const { return _localRotation; }
   /// Sets the local rotation; the quaternion is normalised.
   void SetLocalRotation(glm::quat rotation);
   glm::vec3 LocalScale() const { return _localScale; }
-  void SetLocalScale(glm::vec3 scale) { _localScale = scale; }
+  void SetLocalScale(glm::vec3 scale) {
+    _localScale = scale;
+    MarkChanged();
+  }
   /// Local rotation as Euler angles in degrees, each in [0, 360).
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(glm::vec3 degrees);
@@ -85,7 +92,19 @@ class Transform final : public Component {
   /// True when this is `other` or below it.
   bool IsChildOf(const Transform& other) const;
 
+  /// The stamp of the latest change of any transform's local pose or parent; stamps only grow.
+  static std::uint64_t LatestChangeStamp();
+  /// True when the local pose or parent of this transform or of an ancestor changed after
+  /// `stamp` (a value of `LatestChangeStamp`), so that a world pose read then may be stale.
+  bool ChangedSince(std::uint64_t stamp) const;
+
  private:
+  friend class GameObject;
+  /// Notes a change of the local pose or of the parent.
+  void MarkChanged();
+
+  std::uint64_t _changeStamp = NextChangeStamp();  // when the local pose or parent last changed
+  static std::uint64_t NextChangeStamp();
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};

@@ -32,6 +32,7 @@ void StateMachine::ChangeState(std::shared_ptr<IState> state) {
     OnStateExit(old);
   }
   _activeState = std::move(state);
+  FindActiveTransitions();
   if (!_activeState) return;
   std::shared_ptr<IState> entered = _activeState;
   entered->Enter(*this);
@@ -43,6 +44,13 @@ void StateMachine::AddTransition(std::shared_ptr<ITransition> transition) {
     throw std::invalid_argument("A transition needs a source state");
   const IState* source = transition->CurrentState().get();
   _transitions[source].push_back(std::move(transition));
+  if (source == _activeState.get()) FindActiveTransitions();
+}
+
+void StateMachine::FindActiveTransitions() {
+  // Map nodes stay put when the map grows, so the pointer holds until `Reset` clears it.
+  const auto found = _activeState ? _transitions.find(_activeState.get()) : _transitions.end();
+  _activeTransitions = found == _transitions.end() ? nullptr : &found->second;
 }
 
 void StateMachine::SetData(const std::string& key, std::shared_ptr<Fundamentals::IData> value) {
@@ -64,16 +72,13 @@ void StateMachine::LogicUpdate() {
   ticked->LogicUpdate();
 
   // The step may have changed the active state, or cleared it.
-  if (_activeState) {
-    const auto found = _transitions.find(_activeState.get());
-    if (found != _transitions.end()) {
-      const std::vector<std::shared_ptr<ITransition>>& list = found->second;
-      for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::shared_ptr<ITransition> transition = list[i];
-        if (transition->CheckCondition()) {
-          ChangeState(transition->NextState());
-          return;
-        }
+  if (_activeState && _activeTransitions != nullptr) {
+    const std::vector<std::shared_ptr<ITransition>>& list = *_activeTransitions;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      ITransition& transition = *list[i];
+      if (transition.CheckCondition()) {
+        ChangeState(transition.NextState());
+        return;
       }
     }
   }
@@ -92,6 +97,7 @@ void StateMachine::Reset() {
     old->Exit();
     _activeState.reset();
   }
+  _activeTransitions = nullptr;
   _transitions.clear();
 }
 

@@ -43,11 +43,13 @@ class StateMachine : public IStateMachine {
 
  private:
   void RefreshInspection();
+  void FindActiveTransitions();
 
   std::shared_ptr<IState> _activeState;
   std::unordered_map<std::string, std::shared_ptr<Fundamentals::IData>> _data;
   // Keyed by the source state; the transitions keep their states alive.
   std::unordered_map<const IState*, std::vector<std::shared_ptr<ITransition>>> _transitions;
+  const std::vector<std::shared_ptr<ITransition>>* _activeTransitions = nullptr;  // the active state's list, or null
   std::string _activeStateName = "None";
   std::string _activeStateStage = "None";
   const std::type_info* _namedStateType = nullptr;  // the class `_activeStateName` was made from

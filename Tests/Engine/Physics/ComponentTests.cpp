@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 #include <vector>
 
 #include "Engine/Content/AssetCatalogue.h"
@@ -106,6 +109,67 @@ TEST(PhysicsComponents, CollidersFollowTheirObjectsPoseScaleLayerAndActivity) {
   unit.Destroy();
   s.Step();
   EXPECT_EQ(world.ColliderCount(), 0);
+}
+
+// A collider's pose is recomputed only when its object or an ancestor changed: a change
+// made only above it, or a new parent, must still reach the world, also after still frames.
+TEST(PhysicsComponents, CollidersFollowChangesMadeOnlyToTheirAncestors) {
+  struct Case {
+    const char* name;
+    void (*change)(GameObject& base, GameObject& arm, GameObject& tip, GameObject& other);
+    glm::vec3 expected;     // the tip's world position after the change
+    bool underBase = true;  // whether the tip still hangs below the base afterwards
+  };
+  const Case cases[] = {
+      {"the root moves",
+       [](GameObject& base, GameObject&, GameObject&, GameObject&) {
+         base.GetTransform().SetPosition({3, 0, 5});
+       },
+       {5, 0, 5}},
+      {"the parent moves locally",
+       [](GameObject&, GameObject& arm, GameObject&, GameObject&) {
+         arm.GetTransform().SetLocalPosition({0, 1, 0});
+       },
+       {2, 1, 5}},
+      {"the parent turns",
+       [](GameObject&, GameObject& arm, GameObject&, GameObject&) {
+         arm.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+       },
+       {0, 0, 3}},
+      {"the root grows",
+       [](GameObject& base, GameObject&, GameObject&, GameObject&) {
+         base.GetTransform().SetLocalScale({2, 2, 2});
+       },
+       {4, 0, 5}},
+      {"the tip keeps its local pose under a new parent",
+       [](GameObject&, GameObject&, GameObject& tip, GameObject& other) {
+         tip.GetTransform().SetParent(&other.GetTransform(), false);
+       },
+       {-4, 0, 0},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsScene s;
+    GameObject& base = s.Make("Base", {0, 0, 5});
+    GameObject& arm = s.Make("Arm", {0, 0, 0}, 0, &base);
+    GameObject& tip = s.Make("Tip", {2, 0, 0}, 0, &arm);
+    GameObject& other = s.Make("Other", {-6, 0, 0});
+    auto& sphere = tip.AddComponent<SphereCollider>();
+    auto position = [&] { return s.physics.World().GetColliderPose(sphere.PhysicsHandle()).position; };
+    s.Step(3);  // still frames first
+    EXPECT_NEAR(glm::distance(position(), glm::vec3(2, 0, 5)), 0.0f, 1e-4f);
+    c.change(base, arm, tip, other);
+    s.Step();
+    EXPECT_NEAR(glm::distance(position(), c.expected), 0.0f, 1e-4f);
+    s.Step(2);
+    EXPECT_NEAR(glm::distance(position(), c.expected), 0.0f, 1e-4f);
+    // Once more after still frames: the base moves 1 m along z.
+    base.GetTransform().SetPosition(base.GetTransform().Position() + glm::vec3(0, 0, 1));
+    s.Step();
+    const glm::vec3 moved = c.expected + (c.underBase ? glm::vec3(0, 0, 1) : glm::vec3(0.0f));
+    EXPECT_NEAR(glm::distance(position(), moved), 0.0f, 1e-4f);
+  }
 }
 
 TEST(PhysicsComponents, AHitboxSwitchedOnInsideAnEnemyReportsInTheSameFrame) {

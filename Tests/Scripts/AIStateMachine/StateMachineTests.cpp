@@ -129,6 +129,30 @@ TEST_F(StateMachineTest, AtMostOneTransitionIsTakenPerFrame) {
   EXPECT_EQ(machine.ActiveState(), c);
 }
 
+TEST_F(StateMachineTest, TransitionsAddedWhileTheirSourceIsActiveAreTestedFromTheNextFrame) {
+  auto a = Make("A");
+  auto b = Make("B");
+  auto c = Make("C");
+  Switch always{true};
+  Switch never;
+  machine.ChangeState(a);
+  machine.LogicUpdate();
+  EXPECT_EQ(machine.ActiveState(), a) << "no transitions yet";
+
+  Link(a, c, When("A->C", never));
+  Link(a, b, When("A->B", always));
+  log.clear();
+  machine.LogicUpdate();
+  EXPECT_EQ(log, (Log{"A:Logic", "check:A->C", "check:A->B", "A:Exit", "B:Enter"}));
+
+  // After a reset, transitions added for the state entered again are tested too.
+  machine.Reset();
+  machine.ChangeState(b);
+  Link(b, c, When("B->C", always));
+  machine.LogicUpdate();
+  EXPECT_EQ(machine.ActiveState(), c);
+}
+
 TEST_F(StateMachineTest, ATransitionToItsOwnSourceExitsAndReentersTheState) {
   auto a = Make("A");
   Link(a, a, std::make_shared<StateComplatedCondition>(a));
