@@ -171,7 +171,6 @@ Engine::Task<PlayerUnitsController::UnitHandle> PlayerUnitsController::CreateUni
     link = std::make_shared<Combat::PlayerTransformAttribute>();
     live->AddAttribute<ParametersTag, Combat::PlayerTransformAttribute>(nullptr, link);
   }
-  if (!_playerTransform.IsValid()) _playerTransform = PlayerTransform();
   link->SetValue(_playerTransform);
   list->push_back(unit);
   _units.push_back(unit);
