@@ -7,6 +7,8 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "Engine/Application/Application.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/SdlAudioOutput.h"
+#include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -65,7 +68,7 @@ struct Front {
 int main(int argc, char** argv) {
   CLI::App cli{"Wave-defence action game"};
   int frames = -1;
-  std::uint32_t seed = 0;
+  std::optional<std::uint32_t> seedOption;
   std::string dataDir;
   std::string contentDir = "Content";
   bool headless = false;
@@ -77,7 +80,10 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", frames,
                  "Run this many frames, then quit (default: until stopped); on the virtual clock with --headless, "
                  "else on the real clock");
-  cli.add_option("--seed", seed, "Seed of the run's random source");
+  bool audioMessages = false;
+  cli.add_option("--seed", seedOption,
+                 "Seed of the run's random source (default: a new one from the system's entropy, printed in the "
+                 "first line of the log)");
   cli.add_option("--data-dir", dataDir, "The app's private storage folder (default: the per-user data folder)");
   cli.add_option("--content-dir", contentDir, "Folder of the game's content, holding catalogue.json");
   cli.add_flag("--headless", headless, "Run without a window on the virtual clock");
@@ -91,19 +97,36 @@ int main(int argc, char** argv) {
   cli.add_option("--input", inputFile,
                  "Play timed pointer and key events from this file (lines of FRAME VERB ...; see the README)");
   cli.add_option("--level", level,
-                 "Start level N directly after start-up; with --headless, quit once the level has ended")
-      ->check(CLI::PositiveNumber);
+                 "Start level N directly after start-up, unlocked or not: N from 1 to the number of levels in the "
+                 "levels config, loop levels included; with --headless, quit once the level has ended")
+      ->check([](const std::string& text) {
+        int value = 0;
+        try {
+          value = std::stoi(text);
+        } catch (const std::exception&) {
+        }
+        return value >= 1 ? std::string()
+                          : std::string("expected a level from 1 to the number of levels in the levels config "
+                                        "(loop levels included)");
+      });
   cli.add_option("--event-log", eventLog, "Write one line per event of the game's event bus to this file");
+  cli.add_flag("--audio-messages", audioMessages,
+               "Let the sound library print its own messages when the window opens the sound device (hidden by "
+               "default)");
   CLI11_PARSE(cli, argc, argv);
   const int windowWidth = std::stoi(windowSize.substr(0, windowSize.find('x')));
   const int windowHeight = std::stoi(windowSize.substr(windowSize.find('x') + 1));
 
+  // Without --seed every run is a new one; the first log line names its seed, so it can be played again.
+  const std::uint32_t seed = seedOption ? *seedOption : std::random_device{}();
   Engine::Random::InitState(seed);
   Implementations::Gameplay::LevelRunOptions::Current() = {
       .level = level, .quitAtLevelEnd = headless && level > 0, .eventLogFile = eventLog};
   int exitCode = 0;
   try {
     Engine::Application app({.version = kVersion, .dataDir = dataDir});
+    Engine::Log::Info("Game started (version {}, seed {}, frames {}, data {})", app.Version(), seed, frames,
+                      app.Storage().Folder().string());
     app.InstallSignalHandlers();
     Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
     Implementations::Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
@@ -128,18 +151,28 @@ int main(int argc, char** argv) {
       front.renderer = std::make_unique<Engine::GlRenderer>(contentDir);
       front.session = std::make_unique<Engine::WindowSession>(app, *front.window, *front.renderer, scenes, app.Pointers());
       // Sources made from now on play through the sound device; without one they keep time silently.
-      if (auto sound = Engine::SdlAudioOutput::Open(contentDir)) Engine::AudioDevice::SetOutput(sound);
+      if (auto sound = Engine::SdlAudioOutput::Open(contentDir, {.libraryMessages = audioMessages}))
+        Engine::AudioDevice::SetOutput(sound);
     }
     // A malformed script stops the run before it starts, naming the file and the line.
     std::unique_ptr<Engine::ScriptedInput> script;
     if (!inputFile.empty())
       script = std::make_unique<Engine::ScriptedInput>(Engine::ScriptedInput::ReadFile(inputFile), app.Loop(),
                                                        app.Keys(), app.Pointers());
+    // Content that cannot be loaded is not played as if it were there: the first failure (of a scene of the
+    // start-up or of a level, or of an asset a scene needs) ends the run, with a failure status.
+    bool contentFailed = false;
+    const Engine::SubscriptionToken contentFailure = content.Assets().OnLoadFailed.Subscribe(
+        [&app, &contentFailed](const std::string& key, const std::string& reason) {
+          if (contentFailed || app.HasQuit()) return;
+          contentFailed = true;
+          Engine::Log::Error("The game stops: the content '{}' could not be loaded: {}", key, reason);
+          app.RequestQuit(1);
+        });
     if (!content.LoadStartScene(contentDir + "/catalogue.json")) return 1;
-    Engine::Log::Info("Game started (version {}, seed {}, frames {}, data {})", app.Version(), seed, frames,
-                      app.Storage().Folder().string());
     // With the window the frames follow the wall clock at the target rate.
     app.Run({.frameLimit = frames, .realClock = !headless});
+    content.Assets().OnLoadFailed.Unsubscribe(contentFailure);
     Engine::Log::Info("Game quit after {} frames", Engine::Time::FrameCount());
     Engine::AudioDevice::SetOutput(nullptr);
     if (front.session && !screenshot.empty()) {
@@ -148,8 +181,12 @@ int main(int argc, char** argv) {
     }
     // A failure reported during the run (content that could not start the game) is the exit code.
     exitCode = app.ExitCode();
+    // A save that failed at any time of the run, not only at quit, leaves progress unsaved: a failure status.
     if (app.QuitWritesFailed()) {
       Engine::Log::Error("The game could not save everything at quit (see the errors above)");
+      if (exitCode == 0) exitCode = 1;
+    } else if (app.Storage().FailedWriteCount() > 0) {
+      Engine::Log::Error("The game could not save everything during the run (see the errors above)");
       if (exitCode == 0) exitCode = 1;
     }
   } catch (const std::exception& error) {

@@ -66,6 +66,8 @@ class Application {
   /// Asks the run to end after the current frame; `OnQuit` is raised then.
   void RequestQuit() { _quitRequested = true; }
   bool IsQuitRequested() const { return _quitRequested; }
+  /// True once the run has ended (`OnQuit` raised): what fails from now on was cut short by the end.
+  bool HasQuit() const { return _quitRaised; }
   /// Asks the run to end after the current frame and the process to exit with
   /// `exitCode` (non-zero: a failure the caller of `Run` must report). The first
   /// non-zero code is kept.

@@ -1,8 +1,12 @@
 #include "Engine/Audio/SdlAudioOutput.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -13,6 +17,33 @@ namespace Engine {
 namespace {
 
 constexpr int kSampleRate = 48000;
+
+// While it lives, what is written to the standard error stream goes nowhere. The sound libraries print
+// straight to that stream (no handler of theirs reaches SDL's), so this is the one way to quiet them.
+class QuietStandardError {
+ public:
+  explicit QuietStandardError(bool quiet) {
+    if (!quiet) return;
+    std::fflush(stderr);
+    _saved = dup(STDERR_FILENO);
+    const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (_saved < 0 || nothing < 0 || dup2(nothing, STDERR_FILENO) < 0) Restore();
+    if (nothing >= 0) close(nothing);
+  }
+  ~QuietStandardError() { Restore(); }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  void Restore() {
+    if (_saved < 0) return;
+    std::fflush(stderr);
+    dup2(_saved, STDERR_FILENO);
+    close(_saved);
+    _saved = -1;
+  }
+  int _saved = -1;
+};
 
 }  // namespace
 
@@ -59,8 +90,10 @@ struct SdlAudioOutput::Impl {
   }
 };
 
-std::shared_ptr<SdlAudioOutput> SdlAudioOutput::Open(const std::filesystem::path& contentDir) {
+std::shared_ptr<SdlAudioOutput> SdlAudioOutput::Open(const std::filesystem::path& contentDir, SdlAudioOptions options) {
+  std::optional<QuietStandardError> quiet(std::in_place, !options.libraryMessages);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    quiet.reset();
     Log::Warning("No sound device ({}): the game runs silent", SDL_GetError());
     return nullptr;
   }
@@ -74,6 +107,7 @@ std::shared_ptr<SdlAudioOutput> SdlAudioOutput::Open(const std::filesystem::path
   want.callback = &Impl::Callback;
   want.userdata = impl.get();
   impl->device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  quiet.reset();
   if (impl->device == 0) {
     Log::Warning("No sound device ({}): the game runs silent", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -83,6 +83,16 @@ std::shared_ptr<ISerializable> AssetCatalogue::LoadUntyped(std::string_view key)
     ++found->second.references;
     return found->second.asset;
   }
+  try {
+    return ReadAsset(name);
+  } catch (const std::exception& error) {
+    ReportLoadFailure(name, error.what());
+    throw;
+  }
+}
+
+std::shared_ptr<ISerializable> AssetCatalogue::ReadAsset(const std::string& name) {
+  const std::string_view key = name;
   const std::string& file = FileOf(key);
   if (std::find(_loading.begin(), _loading.end(), name) != _loading.end())
     throw JsonError(file, "$", "expected no cycle of asset references, found key \"" + name + "\" again");
@@ -108,8 +118,10 @@ std::shared_ptr<ISerializable> AssetCatalogue::LoadUntyped(std::string_view key)
 void AssetCatalogue::FailType(std::string_view key, const ISerializable& asset, const std::string& expected) {
   Release(key);
   const TypeInfo* info = _registry->Find(typeid(asset));
-  throw JsonError(FileOf(key), "$",
-                  "expected an asset of type " + expected + ", found " + (info ? info->name : typeid(asset).name()));
+  const JsonError error(FileOf(key), "$",
+                        "expected an asset of type " + expected + ", found " + (info ? info->name : typeid(asset).name()));
+  ReportLoadFailure(std::string(key), error.what());
+  throw error;
 }
 
 void AssetCatalogue::QueueLoad(const AsyncOperation& operation, std::function<void()> step) {

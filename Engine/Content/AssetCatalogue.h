@@ -9,6 +9,7 @@
 
 #include "Engine/Scene/AsyncOperation.h"
 #include "Engine/Content/ContentError.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Serialization/JsonArchive.h"
 
@@ -71,8 +72,17 @@ class AssetCatalogue {
   /// Drops every cached asset (the scene loader does this when it goes, or when its scene manager shuts down).
   void Clear();
 
+  /// Raised for every load of content that fails, at once or over frames, of an asset or (through the scene
+  /// loader) of a scene or a prefab's copy, with the key and the reason. A load cut short because the loader
+  /// went first is not a failure of the content and is not raised. A program that cannot play without its
+  /// content stops on it.
+  Event<const std::string&, const std::string&> OnLoadFailed;
+  /// Raises `OnLoadFailed`.
+  void ReportLoadFailure(const std::string& key, const std::string& reason) const { OnLoadFailed.Raise(key, reason); }
+
  private:
   std::shared_ptr<ISerializable> LoadUntyped(std::string_view key);
+  std::shared_ptr<ISerializable> ReadAsset(const std::string& key);
   [[noreturn]] void FailType(std::string_view key, const ISerializable& asset, const std::string& expected);
   /// Runs `step` at the next early update, or fails `operation` when the catalogue is gone by then.
   void QueueLoad(const AsyncOperation& operation, std::function<void()> step);

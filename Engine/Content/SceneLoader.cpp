@@ -115,6 +115,7 @@ Operation<ObjectHandle> SceneLoader::InstantiateAsync(std::string prefabKey, Tra
     } catch (const std::exception& error) {
       _assets->Release(prefabKey);
       Log::Error("Failed to instantiate '{}': {}", prefabKey, error.what());
+      _assets->ReportLoadFailure(prefabKey, error.what());
       operation.Fail(error.what());
     }
     return true;
@@ -129,18 +130,25 @@ Operation<SceneHandle> SceneLoader::LoadSceneAsync(std::string key, LoadSceneMod
   if (!_assets->Contains(key)) {
     const std::string message = "Failed to load scene: no scene with key '" + key + "' in the catalogue";
     Log::Error("{}", message);
+    _assets->ReportLoadFailure(key, message);
     operation.Fail(message);
     return operation;
   }
   auto json = std::make_shared<Json>();
-  auto fail = [operation, key](const std::exception& error) {
+  // Called only while the loader lives.
+  auto fail = [this, operation, key](const std::exception& error) {
     Log::Error("Failed to load scene '{}': {}", key, error.what());
+    _assets->ReportLoadFailure(key, error.what());
     operation.Fail(error.what());
     return true;
   };
   _scenes->QueueJob([this, alive = std::weak_ptr<bool>(_alive), operation, key, mode, json, fail,
                      stage = 0]() mutable {
-    if (alive.expired()) return fail(ContentError("the scene loader shut down first"));
+    if (alive.expired()) {
+      // Cut short by the program's end: nothing is wrong with the scene, so nothing is logged.
+      operation.Fail("the load of scene '" + key + "' was cut short: the scene loader shut down first");
+      return true;
+    }
     if (stage == 0) {
       // First frame: read the file.
       try {

@@ -1,6 +1,8 @@
 #include "Engine/Input/ScriptedInput.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +17,7 @@ struct LineReader {
   std::string_view rest;
   const std::string& fileName;
   int line;
+  std::string_view last = {};  // the word the last number was read from
 
   [[noreturn]] void Fail(const std::string& message) const {
     throw ScriptedInputError(fileName + ":" + std::to_string(line) + ": " + message);
@@ -31,9 +34,16 @@ struct LineReader {
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
     return word;
   }
+  // A position is a finite number: from_chars also reads "nan" and "inf".
+  float Position(const char* what) {
+    const float value = Number<float>(what);
+    if (!std::isfinite(value)) Fail("expected " + std::string(what) + ", found \"" + std::string(last) + "\"");
+    return value;
+  }
   template <class T>
   T Number(const char* what) {
     const std::string_view word = Word();
+    last = word;
     T value{};
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (word.empty() || error != std::errc() || end != word.data() + word.size())
@@ -82,8 +92,8 @@ std::vector<ScriptedEvent> ScriptedInput::Parse(std::string_view text, const std
                                              : PointerPhase::Hover;
       event.pointer.pointerId = reader.Number<int>("a pointer id");
       if (event.pointer.pointerId < 0) reader.Fail("a pointer id is 0 or more");
-      const float x = reader.Number<float>("an x position in pixels");
-      const float y = reader.Number<float>("a y position in pixels");
+      const float x = reader.Position("an x position in pixels");
+      const float y = reader.Position("a y position in pixels");
       event.pointer.positionPixels = {x, y};
       if (!reader.Trimmed().empty())
         reader.Fail("unexpected \"" + std::string(reader.Trimmed()) + "\" after the position");
@@ -96,6 +106,10 @@ std::vector<ScriptedEvent> ScriptedInput::Parse(std::string_view text, const std
 }
 
 std::vector<ScriptedEvent> ScriptedInput::ReadFile(const std::filesystem::path& file) {
+  // A folder opens as a stream on some systems and reads as nothing.
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
+    throw ScriptedInputError(file.string() + ": the input script is a folder, not a file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScriptedInputError(file.string() + ": the input script cannot be read");
   std::stringstream text;

@@ -18,6 +18,8 @@ void Loader::Start() {
   // The loader goes with the scene it replaces: the callback keeps only the key.
   load.OnCompleted([load, key = _bootstrapScene.Key()] {
     if (load.Succeeded()) return;
+    // A run that ends before the start-up does (a short --frames) cuts the load short: no failure to report.
+    if (const auto* app = Engine::Application::Current(); app && app->HasQuit()) return;
     Engine::Log::Error("The game cannot start: the bootstrap scene '{}' did not load", key);
     StopStartUp();
   });

@@ -66,12 +66,18 @@ Engine::Task<> LevelRunDirector::StartLevel(int level) {
     }
   }
   co_await Engine::WaitUntil([this] { return !_loadingManager->IsLoading(); }, _lifetime.Token());
-  if (!_levelsManager->GetLeveData(level)) {
-    Engine::Log::Error("There is no level {} to start: the levels config has {} basic levels", level,
-                       _levelsManager->GetBasicsLevelsCount());
+  // The levels a player can reach: the basic ones, then each loop level once (later numbers repeat them).
+  const int basics = _levelsManager->GetBasicsLevelsCount();
+  const int loops = _levelsManager->GetLoopsLevelsCount();
+  if (level < 1 || level > basics + loops || !_levelsManager->GetLeveData(level)) {
+    Engine::Log::Error("There is no level {} to start: the levels are 1 to {} ({} basic and {} loop levels)", level,
+                       basics + loops, basics, loops);
     if (_quitAtLevelEnd) _application->RequestQuit(kUnknownLevelExitCode);
     co_return;
   }
+  if (level > _levelsManager->AvailableLevel())
+    Engine::Log::Info("Level {} is not unlocked yet (the levels record unlocks up to level {}); it is played as asked",
+                      level, _levelsManager->AvailableLevel());
   Engine::Log::Info("Starting level {}", level);
   _levelsManager->SelectLevel(level);
   _loadingManager->LoadGameplay();

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Injection/Resolver.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/RectTransform.h"
@@ -11,7 +12,29 @@
 
 namespace Implementations::Input {
 
-glm::vec2 Joystick::Direction() const { return IsInteractable() ? _direction : glm::vec2(0.0f); }
+namespace {
+
+constexpr Engine::Key kStickKeys[] = {Engine::Key::W,  Engine::Key::A,    Engine::Key::S,    Engine::Key::D,
+                                      Engine::Key::Up, Engine::Key::Left, Engine::Key::Down, Engine::Key::Right};
+
+}  // namespace
+
+glm::vec2 Joystick::Direction() const {
+  if (!IsInteractable()) return glm::vec2(0.0f);
+  const bool keysSteer = _keysLast ? _keyAxis != glm::vec2(0.0f) || !_pressed : !_pressed;
+  return keysSteer ? _keyAxis : _direction;
+}
+
+void Joystick::Construct(Engine::Resolver& resolver) { SetKeys(resolver.TryResolve<Engine::IKeyState>()); }
+
+void Joystick::SetKeys(std::shared_ptr<const Engine::IKeyState> keys) {
+  _keys = std::move(keys);
+  if (_keys)
+    _keyboard.emplace(*_keys);
+  else
+    _keyboard.reset();
+  _keyAxis = {0.0f, 0.0f};
+}
 
 void Joystick::SetTransforms(Engine::RectTransform* baseTransform, Engine::RectTransform* stickTransform) {
   _baseTransform = Engine::ComponentHandle<Engine::RectTransform>(baseTransform);
@@ -31,6 +54,8 @@ void Joystick::ShowBase(bool shown) {
 void Joystick::PointerDown(const Engine::InputData& data) {
   if (Engine::RectTransform* base = _baseTransform.Get()) base->SetAnchoredPosition(data.InitPosition());
   ShowBase(true);
+  _pressed = true;
+  _keysLast = false;
   Interactable::PointerDown(data);
 }
 
@@ -42,6 +67,7 @@ void Joystick::PointerDrag(const Engine::InputData& data) {
   const float response = _smoothingCurve.Evaluate(std::min(length, 1.0f));
   _direction = v * response;
   if (Engine::RectTransform* stick = _stickTransform.Get()) stick->SetAnchoredPosition(_direction * _radius);
+  _keysLast = false;
   Interactable::PointerDrag(data);
 }
 
@@ -50,10 +76,16 @@ void Joystick::PointerUp(const Engine::InputData& data, bool isOverlapped) {
   if (Engine::RectTransform* stick = _stickTransform.Get()) stick->SetAnchoredPosition({0.0f, 0.0f});
   _cachedDirection = _direction;
   _direction = {0.0f, 0.0f};
+  _pressed = false;
   Interactable::PointerUp(data, isOverlapped);
 }
 
 void Joystick::Update() {
+  if (_keyboard) {
+    for (const Engine::Key key : kStickKeys)
+      if (_keys->WasPressedThisFrame(key) || _keys->WasReleasedThisFrame(key)) _keysLast = true;
+    _keyAxis = _keyboard->Axis();
+  }
   // In place of the base step: the joystick times no press and raises no hold.
   if (!IsInteractable() || _direction == _cachedDirection) return;
   OnHorizontalChanged.Raise(_direction.x);

@@ -27,6 +27,7 @@ class LevelsManager : public Engine::IInitializable {
   std::shared_ptr<LevelData> GetLeveData(int id) const { return _levelsConfig->GetLevelData(id); }
   std::shared_ptr<LevelData> GetCurrentLevelData() const { return GetLeveData(_currentLevel); }
   int GetBasicsLevelsCount() const { return _levelsConfig->BasicsLevelsCount(); }
+  int GetLoopsLevelsCount() const { return _levelsConfig->LoopsLevelsCount(); }
 
   /// Makes `id` the current level (the old one becomes the previous); nothing is saved.
   std::shared_ptr<LevelData> SelectLevel(int id);

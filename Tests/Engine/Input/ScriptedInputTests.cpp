@@ -22,6 +22,8 @@ TEST(ScriptedInput, AMalformedLineNamesTheFileAndTheLine) {
       {"5 press W\n4 release W", "steer.txt:2: frame 4 comes after frame 5; frames never decrease"},
       {"5 press Hyper", "steer.txt:1: unknown key \"Hyper\""},
       {"5 down 0 1.5x 2", "steer.txt:1: expected an x position in pixels, found \"1.5x\""},
+      {"5 down 0 nan 2", "steer.txt:1: expected an x position in pixels, found \"nan\""},
+      {"5 move 0 1 -inf", "steer.txt:1: expected a y position in pixels, found \"-inf\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -33,6 +35,7 @@ TEST(ScriptedInput, AMalformedLineNamesTheFileAndTheLine) {
     }
   }
   EXPECT_THROW(ScriptedInput::ReadFile("/nonexistent/steer.txt"), ScriptedInputError);
+  EXPECT_THROW(ScriptedInput::ReadFile(testing::TempDir()), ScriptedInputError);
 }
 
 TEST(ScriptedInput, EventsShowInTheirFrames) {
