@@ -2,6 +2,10 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Engine/Input/KeyStateSource.h"
@@ -161,4 +165,56 @@ TEST(Joystick, AScriptedDragSteersThePlayer) {
   w.world.Step(5);  // up to frame 9: released
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(w.axis->Value(), glm::vec3(0.0f));
+}
+
+TEST(Joystick, TheKeysSteerAndTheFingerOrTheKeysTouchedLastWin) {
+  // Each step is one frame: a key pressed (+) or released (-), the finger put down with a
+  // drag of 50 px right ("drag") or lifted ("lift"); then the stick's output.
+  struct Step {
+    const char* input;
+    glm::vec2 output;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const float diagonal = 1.0f / std::sqrt(2.0f);
+  const Case cases[] = {
+      {"W walks up, W and D go up-right at length 1, a release stops",
+       {{"+W", {0, 1}}, {"+D", {diagonal, diagonal}}, {"-W", {1, 0}}, {"-D", {0, 0}}}},
+      {"the arrows are the same stick; opposite keys cancel", {{"+Left", {-1, 0}}, {"+Right", {0, 0}}}},
+      {"a drag over held keys wins", {{"+Up", {0, 1}}, {"drag", {0.5f, 0}}}},
+      {"a key pressed during a drag wins", {{"drag", {0.5f, 0}}, {"+S", {0, -1}}}},
+      {"the winner idle, the other steers",
+       {{"drag", {0.5f, 0}}, {"+S", {0, -1}}, {"-S", {0.5f, 0}}, {"+A", {-1, 0}}, {"lift", {-1, 0}}}},
+      {"the finger lifted over held keys hands back to them", {{"+W", {0, 1}}, {"drag", {0.5f, 0}}, {"lift", {0, 1}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StickWorld w;
+    auto keys = std::make_shared<KeyStateSource>(w.world.loop);
+    w.joystick->SetKeys(keys);
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.input);
+      const std::string input = step.input;
+      if (input == "drag") {
+        w.Drag(InputTests::kCentre, {50, 0});
+      } else if (input == "lift") {
+        w.world.Report(0, PointerPhase::Up, InputTests::kCentre + glm::vec2{50, 0});
+      } else {
+        const Key key = *KeyFromName(input.substr(1));
+        if (input[0] == '+') keys->Press(key);
+        else keys->Release(key);
+        w.world.Step();
+      }
+      EXPECT_NEAR(w.joystick->Direction().x, step.output.x, 1e-5f);
+      EXPECT_NEAR(w.joystick->Direction().y, step.output.y, 1e-5f);
+    }
+  }
+  // Without a key state the keys do nothing.
+  StickWorld w;
+  KeyStateSource keys(w.world.loop);
+  keys.Press(Key::W);
+  w.world.Step();
+  EXPECT_EQ(w.joystick->Direction(), glm::vec2(0.0f));
 }

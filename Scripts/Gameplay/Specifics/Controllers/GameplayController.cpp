@@ -110,6 +110,8 @@ void GameplayController::OnUnitDeadHandler(Units::Unit& unit) {
 }
 
 void GameplayController::OnWavePassedHandler() {
+  // A win has counted every wave already; a wave whose end the spawner reports after it adds nothing.
+  if (_runEnded && _wavesPassed >= _wavesCount) return;
   ++_wavesPassed;
   _progressLevelManager->UpdateWaves(_levelsManager->CurrentLevel(), _wavesPassed);
   _runRecord->SetWavesReached(_wavesPassed);
@@ -139,6 +141,13 @@ Engine::Task<> GameplayController::WinAfterTwoFrames(Engine::CancellationToken t
     co_return;
   }
   _winPending = false;
+  // Every unit of every wave was killed, so every wave came, the boss wave too: the spawner reports a
+  // wave's end only after its delays, which a win (the level clock stopping with it) may never let run.
+  if (_wavesPassed < _wavesCount) {
+    _wavesPassed = _wavesCount;
+    _progressLevelManager->UpdateWaves(_levelsManager->CurrentLevel(), _wavesPassed);
+    _runRecord->SetWavesReached(_wavesPassed);
+  }
   _eventsManager->Fire(Events::GameWonEvent{});
 }
 

@@ -24,7 +24,8 @@ namespace {
 /// A level run with the gameplay controller enabled and the run started; "Walker"
 /// kills are worth `experience->Value()`.
 struct ControllerWorld : LevelPlayWorld {
-  explicit ControllerWorld(const std::vector<std::vector<int>>& waves, std::map<int, int> ladder = {{1, 1000}})
+  explicit ControllerWorld(const std::vector<std::vector<int>>& waves, std::map<int, int> ladder = {{1, 1000}},
+                           float lastEntryDelay = 0.0f)
       : LevelPlayWorld(TestSupport::LevelsWithWaves(waves)),
         object(world.Make("Gameplay Controller", nullptr, false)),
         controller(object.AddComponent<Gameplay::GameplayController>()) {
@@ -48,6 +49,7 @@ struct ControllerWorld : LevelPlayWorld {
     events.SubscribeWithoutArgument<Events::GameLostEvent>([this] { ++lost; });
     events.Subscribe<Events::GameplayLevelUp>([this](Events::GameplayLevelUp& up) { levelUps.push_back(up.Level); });
     controller.OnExperienceGained.Subscribe([this](int held, int needed) { gained = {held, needed}; });
+    if (lastEntryDelay > 0.0f) Waves().MutableWaves().back().MutableSpawnData().back().SetPostSpawnDelay(lastEntryDelay);
     gameplay.StartGameplay();
     object.SetActive(true);
     spawner.BeginSpawning();
@@ -87,6 +89,21 @@ TEST(GameplayController, ExactlyOneWinTwoFramesAfterTheLastKill) {
   EXPECT_EQ(run.progress.GetProgressData(1).Kills, 3);
   EXPECT_EQ(run.progress.GetProgressData(1).Waves, 2);
   EXPECT_EQ(run.progress.GetProgressData(1).WinsAmount, 1);
+}
+
+TEST(GameplayController, AWinCountsTheLastWaveWhoseEndTheSpawnerHasNotReportedYet) {
+  // The last wave holds its end for a minute after its last unit, as a boss wave's delays may.
+  ControllerWorld run({{1, 1}}, {{1, 1000}}, 60.0f);
+  run.world.Step(2);
+  LevelPlayWorld::Kill(run.Enemy(0));
+  run.world.Step(2);
+  LevelPlayWorld::Kill(run.Enemy(1));
+  run.world.Step(3);
+  ASSERT_EQ(run.won, 1);
+  EXPECT_EQ(run.runRecord.WavesReached(), 2) << "the end line counts the last wave";
+  EXPECT_EQ(run.progress.GetProgressData(1).Waves, 2);
+  run.world.Step(60 * 61);
+  EXPECT_EQ(run.controller.WavesPassed(), 2) << "the spawner's late report adds no wave";
 }
 
 TEST(GameplayController, OneEndEventWhenTheLastEnemyAndThePlayerDieInOneFrame) {
