@@ -1,7 +1,8 @@
 # Runs the game in its window for 30 frames with a screenshot, and expects a clean
 # quit: exit status 0, no error logged, the picture written and the playtime
-# record saved at quit. Without a display the game says how to run headless and
-# exits with status 1.
+# record saved at quit. The game's own first line opens the output: the sound library's
+# messages (a machine without a sound card gets several) are kept out. Without a display
+# the game says how to run headless and exits with status 1.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
@@ -18,6 +19,9 @@ execute_process(
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status STREQUAL "0" OR output MATCHES "\\[error\\]")
   message(FATAL_ERROR "expected a clean windowed run, got status '${status}':\n${output}")
+endif()
+if(NOT output MATCHES "^\\[info\\] Game started")
+  message(FATAL_ERROR "the output does not open with the game's first line:\n${output}")
 endif()
 foreach(file IN ITEMS "${WORK}/first.png" "${WORK}/data/Playtime.database")
   if(NOT EXISTS "${file}")

@@ -70,7 +70,7 @@ Engine::Task<> LevelRunDirector::StartLevel(int level) {
   const int basics = _levelsManager->GetBasicsLevelsCount();
   const int loops = _levelsManager->GetLoopsLevelsCount();
   if (level < 1 || level > basics + loops || !_levelsManager->GetLeveData(level)) {
-    Engine::Log::Error("There is no level {} to start: the levels are 1 to {} ({} basic and {} loop levels)", level,
+    Engine::Log::Error("There is no level {} to start: the levels are 1 to {} ({} basic, then {} loop)", level,
                        basics + loops, basics, loops);
     if (_quitAtLevelEnd) _application->RequestQuit(kUnknownLevelExitCode);
     co_return;
