@@ -1,7 +1,7 @@
 # Plays levels 2, 3 and 4 headless with seed 7. Each loads the shared level scene, ends by
 # itself (won or lost) well before the frame cap, logs no warning or error, and records the
 # run: a won level has killed every unit its waves spawned, a lost one counts a defeat. The
-# abilities drawn with seed 7 fire.
+# abilities drawn fire.
 # Variables: GAME (the executable), CONTENT_DIR (the content folder), WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -44,9 +44,11 @@ foreach(level IN ITEMS 2 3 4)
   message(STATUS "level ${level}: ${outcome}, ${kills} of ${total} units killed")
 endforeach()
 
-# The abilities seed 7 draws throw their projectiles: the piano in level 2, the molotov and
-# the burger in level 3.
-foreach(pair IN ITEMS "2:Piano" "3:Molotov" "3:Burger")
+# The abilities drawn throw their projectiles: with seed 7 the molotov and the burger in
+# level 3, with seed 3 the piano in level 2.
+run_game("the run of level 2 with seed 3" ${frame_cap} output --level 2 --seed 3 --content-dir "${CONTENT_DIR}"
+         --data-dir "${WORK}/data-2-seed-3" --event-log "${WORK}/events-2-seed-3.txt")
+foreach(pair IN ITEMS "2-seed-3:Piano" "3:Molotov" "3:Burger")
   string(REPLACE ":" ";" pair "${pair}")
   list(GET pair 0 level)
   list(GET pair 1 skill)

@@ -200,6 +200,6 @@ endif()
 # A record that cannot be written during the run (a folder stands at its path) fails the run
 # even when every write at quit succeeds.
 file(MAKE_DIRECTORY "${WORK}/data-save_failure_in_the_run/LevelProgress.database/inside")
-run_case(save_failure_in_the_run EXIT 1 PRINTS "could not save everything" ARGS --level 1 --frames 600)
+run_case(save_failure_in_the_run EXIT 1 PRINTS "could not save everything during the run" ARGS --level 1 --frames 600)
 
 file(REMOVE_RECURSE "${WORK}")

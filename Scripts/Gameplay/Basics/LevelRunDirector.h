@@ -24,8 +24,10 @@ namespace Implementations::Gameplay {
 
 /// Carries out the command line's level options (`LevelRunOptions`) and reports each
 /// level's end. After start-up it selects the asked level, as the menu's play button does,
-/// and loads its gameplay scenes; an unknown level is an error (and, when the run quits at
-/// the level's end, a failed exit). At every level's end it logs
+/// and loads its gameplay scenes. The levels are 1 to the basic levels plus the loop levels
+/// (each loop level once); another number is an error naming that range (and, when the run
+/// quits at the level's end, a failed exit). A level the levels record has not unlocked yet
+/// is played as asked, with one line saying so. At every level's end it logs
 /// "Level N won" (or lost) with the waves reached, the kills, the level's game time and how
 /// many times faster than real time the level ran, and quits when asked to. With an event
 /// log file it writes every bus event there. Real time is read only for that report.

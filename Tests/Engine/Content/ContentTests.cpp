@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Engine/Content/AssetCatalogue.h"
@@ -320,6 +322,10 @@ TEST(Content, FailedLoadsCompleteAsFailedAndNameTheKey) {
   c.Catalogue({{"Broken", "bad.json"}, {"Gone", "missing.json"}});
   LogCapture capture;
   Log::SetConsoleEnabled(false);
+  // Every failure is reported with its key, so a program can stop on content it cannot play.
+  std::vector<std::string> reported;
+  c.world.content.Assets().OnLoadFailed.Subscribe(
+      [&reported](const std::string& key, const std::string&) { reported.push_back(key); });
   const std::size_t scenesBefore = c.world.scenes.LoadedScenes().size();
   auto unknownScene = c.world.scenes.LoadSceneAsync("Nowhere");
   EXPECT_TRUE(unknownScene.IsDone());
@@ -338,6 +344,9 @@ TEST(Content, FailedLoadsCompleteAsFailedAndNameTheKey) {
   EXPECT_EQ(prefab.Status(), OperationStatus::Failed);
   EXPECT_EQ(c.world.scenes.LoadedScenes().size(), scenesBefore) << "a failed single load unloads nothing";
   EXPECT_GE(capture.Count(LogLevel::Error), 4u);
+  std::sort(reported.begin(), reported.end());
+  EXPECT_EQ(reported, (std::vector<std::string>{"Broken", "Gone", "Nowhere", "Nowhere", "Nowhere"}))
+      << "the unknown scene, the broken scene, the unknown and the missing asset, the unknown prefab";
 }
 
 TEST(Content, UnknownMembersOfContentFilesWarnWithFileAndPath) {
