@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   std::string windowSize = "540x960";
   std::string screenshot;
   std::string inputFile;
-  int level = 0;
+  std::optional<int> level;
   std::string eventLog;
   cli.add_option("--frames", frames,
                  "Run this many frames, then quit (default: until stopped); on the virtual clock with --headless, "
@@ -98,17 +98,8 @@ int main(int argc, char** argv) {
                  "Play timed pointer and key events from this file (lines of FRAME VERB ...; see the README)");
   cli.add_option("--level", level,
                  "Start level N directly after start-up, unlocked or not: N from 1 to the number of levels in the "
-                 "levels config, loop levels included; with --headless, quit once the level has ended")
-      ->check([](const std::string& text) {
-        int value = 0;
-        try {
-          value = std::stoi(text);
-        } catch (const std::exception&) {
-        }
-        return value >= 1 ? std::string()
-                          : std::string("expected a level from 1 to the number of levels in the levels config "
-                                        "(loop levels included)");
-      });
+                 "levels config, loop levels included (another number is refused, naming that range); with "
+                 "--headless, quit once the level has ended");
   cli.add_option("--event-log", eventLog, "Write one line per event of the game's event bus to this file");
   cli.add_flag("--audio-messages", audioMessages,
                "Let the sound library print its own messages when the window opens the sound device (hidden by "
@@ -121,7 +112,7 @@ int main(int argc, char** argv) {
   const std::uint32_t seed = seedOption ? *seedOption : std::random_device{}();
   Engine::Random::InitState(seed);
   Implementations::Gameplay::LevelRunOptions::Current() = {
-      .level = level, .quitAtLevelEnd = headless && level > 0, .eventLogFile = eventLog};
+      .level = level, .quitAtLevelEnd = headless && level.has_value(), .eventLogFile = eventLog};
   int exitCode = 0;
   try {
     Engine::Application app({.version = kVersion, .dataDir = dataDir});

@@ -162,8 +162,12 @@ run_case(input_inf EXIT 1 PRINTS "inf.txt:2: expected a y position in pixels, fo
          ARGS --input "@WORK@/inf.txt" --frames 60)
 
 # Levels by number: the range is named, a level not unlocked yet is played and said so.
-run_case(level_zero EXIT 105 PRINTS "--level: expected a level from 1 to the number of levels" ARGS --level 0)
-run_case(level_past_the_last EXIT 3 PRINTS "There is no level 6 to start: the levels are 1 to 5"
+foreach(level IN ITEMS 0 -2)
+  run_case(level_${level} EXIT 3 PRINTS "There is no level ${level} to start: the levels are 1 to 5 (4 basic, then 1 loop)"
+           NOT "not in range" ARGS --level ${level} --frames 100000)
+endforeach()
+run_case(help EXIT 0 PRINTS "N from 1 to the number of levels in the levels config, loop levels included" ARGS --help)
+run_case(level_past_the_last EXIT 3 PRINTS "There is no level 6 to start: the levels are 1 to 5 (4 basic, then 1 loop)"
          ARGS --level 6 --frames 100000)
 run_case(level_not_unlocked EXIT 0 PRINTS "Level 2 is not unlocked yet" ARGS --level 2 --frames 120)
 

@@ -39,7 +39,7 @@ void LevelRunDirector::PostInitialize() {
   _startToken = _gameplayManager->OnGameplayStart.Subscribe([this] { OnGameplayStarted(); });
   _finishedToken =
       _eventsManager->Subscribe<LevelFinishedEvent>([this](LevelFinishedEvent& event) { OnLevelFinished(event.Won); });
-  if (options.level > 0) StartLevel(options.level).Forget();
+  if (options.level) StartLevel(*options.level).Forget();
 }
 
 void LevelRunDirector::Dispose() {

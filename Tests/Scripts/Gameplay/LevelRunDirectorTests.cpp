@@ -56,7 +56,7 @@ struct LevelRun {
     scope = builder.Build();
 
     director.Construct(levels, loading, *events, *gameplay, record, app);
-    director.SetOptions({.level = 0, .quitAtLevelEnd = true, .eventLogFile = (folder / "events.txt").string()});
+    director.SetOptions({.level = std::nullopt, .quitAtLevelEnd = true, .eventLogFile = (folder / "events.txt").string()});
     director.PostInitialize();
 
     Engine::GameObject& object = scenes.CreateObject(Engine::ObjectDef{.name = "Level", .active = false});
