@@ -62,7 +62,8 @@ endfunction()
 
 # run_case(NAME EXIT code PRINTS text... [NOT text...] [CHANGE how file [old new]] [ARGS ...])
 # A case with CHANGE plays on its own content copy; every case has its own private folder.
-# A run of a level that must not be won is checked for no win line and no raised levels record.
+# A run of a level that must not be won is checked for no win line; no run of broken content
+# raises the levels record above level 1.
 function(run_case name)
   cmake_parse_arguments(PARSE_ARGV 1 case "" "EXIT" "PRINTS;NOT;CHANGE;ARGS")
   set(content "${CONTENT}")
@@ -95,7 +96,7 @@ function(run_case name)
   endif()
   if(EXISTS "${data}/Levels.database")
     file(READ "${data}/Levels.database" levels)
-    if(case_CHANGE AND levels MATCHES "\\[2,2,1\\]")
+    if(case_CHANGE AND NOT levels MATCHES "\"\\$values\":\\[1,")
       message(FATAL_ERROR "${name}: a level of broken content was saved as won:\n${levels}")
     endif()
   endif()
