@@ -5,6 +5,7 @@
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Injection/InjectionTypes.h"
+#include "Engine/Particles/ParticleTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneTypes.h"
 #include "Engine/UI/Interactable.h"
@@ -34,6 +35,19 @@
 #include "UI/Specifics/Behaviours/SetTextsValueBehaviour.h"
 #include "UI/Specifics/Behaviours/ShowRewardsBehaviour.h"
 #include "UI/Specifics/Behaviours/WaitButonClickBehaviour.h"
+#include "UI/Specifics/Effects/AnimationOscillationSynchronizer.h"
+#include "UI/Specifics/Effects/CurrencyAnimation.h"
+#include "UI/Specifics/Effects/CurrencyImage.h"
+#include "UI/Specifics/Effects/FadeInEffect.h"
+#include "UI/Specifics/Effects/FloatingButtonAnimationController.h"
+#include "UI/Specifics/Effects/IndicatorEffect.h"
+#include "UI/Specifics/Effects/PointingEffect.h"
+#include "UI/Specifics/Effects/PulsatingEffect.h"
+#include "UI/Specifics/Effects/ScaleEaseEffect.h"
+#include "UI/Specifics/Effects/ScaleInEffect.h"
+#include "UI/Specifics/Effects/SlideEffect.h"
+#include "UI/Specifics/Effects/TwinklEffect.h"
+#include "UI/Specifics/Effects/VFXBounceEffect.h"
 #include "UI/Specifics/LoadingScreen.h"
 #include "UI/Specifics/UiContainer.h"
 #include "UI/Specifics/UiElement.h"
@@ -54,6 +68,7 @@ void RegisterUiTypes(Engine::TypeRegistry& registry) {
   Data::RegisterDataTypes(registry);
   Engine::RegisterInjectionTypes(registry);
   Engine::RegisterAnimationTypes(registry);
+  Engine::RegisterParticleTypes(registry);
   Engine::RegisterTypes<UiElement, LoadingScreen, UiContainer>(registry);
   ::Services::Assets::RegisterInstantiateContracts<UiElement>(registry);
   Engine::RegisterTypes<UiElementParameters, UiConfig, UiManagerInstaller>(registry);
@@ -66,6 +81,10 @@ void RegisterUiTypes(Engine::TypeRegistry& registry) {
                         SetTextsValueBehaviour, OpacityBehaviour, FadeBehaviour, AppearanceFloatingUpBehaviour,
                         ScaleEaseBehaviour, WaitButonClickBehaviour, ButtonStateBehaviour, ShowRewardsBehaviour,
                         MoveToBottomBehaviour, BehavioursController>(registry);
+  Engine::RegisterTypes<FadeInEffect, ScaleInEffect, IndicatorEffect, SlideEffect, PointingEffect, PulsatingEffect,
+                        TwinklEffect, VFXBounceEffect, ScaleEaseEffect, FloatingButtonAnimationController,
+                        AnimationOscillationSynchronizer, CurrencyImage, CurrencyAnimation>(registry);
+  ::Services::Assets::RegisterInstantiateContracts<CurrencyAnimation>(registry);
 }
 
 }  // namespace Implementations::UI
