@@ -53,6 +53,20 @@
 #include "UI/Specifics/UiElement.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 #include "UI/Specifics/Views/AbstractScreen.h"
+#include "UI/Specifics/Views/Attributes/ActivityView.h"
+#include "UI/Specifics/Views/Attributes/AttributableAdditionalValueView.h"
+#include "UI/Specifics/Views/Attributes/AttributableAmountView.h"
+#include "UI/Specifics/Views/Attributes/AttributableBackgroundSpriteView.h"
+#include "UI/Specifics/Views/Attributes/AttributableClassView.h"
+#include "UI/Specifics/Views/Attributes/AttributableIconSpriteView.h"
+#include "UI/Specifics/Views/Attributes/AttributableLevelItemView.h"
+#include "UI/Specifics/Views/Attributes/AttributableLevelSkillView.h"
+#include "UI/Specifics/Views/Attributes/AttributableNameView.h"
+#include "UI/Specifics/Views/Attributes/AttributableSpriteView.h"
+#include "UI/Specifics/Views/Attributes/AttributableStarsView.h"
+#include "UI/Specifics/Views/Attributes/AttributableStatIconSpriteView.h"
+#include "UI/Specifics/Views/Attributes/AttributableView.h"
+#include "UI/Specifics/Views/Attributes/ConvertorView.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
 #include "UI/Specifics/Views/Button.h"
 #include "UI/Specifics/Views/DataContainerSlot.h"
@@ -85,6 +99,10 @@ void RegisterUiTypes(Engine::TypeRegistry& registry) {
                         TwinklEffect, VFXBounceEffect, ScaleEaseEffect, FloatingButtonAnimationController,
                         AnimationOscillationSynchronizer, CurrencyImage, CurrencyAnimation>(registry);
   ::Services::Assets::RegisterInstantiateContracts<CurrencyAnimation>(registry);
+  Engine::RegisterTypes<AttributableView, AttributableNameView, AttributableClassView, AttributableLevelItemView,
+                        AttributableLevelSkillView, AttributableAmountView, AttributableAdditionalValueView,
+                        AttributableSpriteView, AttributableBackgroundSpriteView, AttributableIconSpriteView,
+                        AttributableStatIconSpriteView, AttributableStarsView, ActivityView, ConvertorView>(registry);
 }
 
 }  // namespace Implementations::UI
