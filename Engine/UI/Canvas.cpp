@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Engine/Scene/SceneRevision.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenMetrics.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +20,11 @@ struct CanvasList {
   std::uint64_t sequence = 0;
   FrameLoop* loop = nullptr;
   PhaseHandlerId layout;
+  // The revisions the last layout pass left behind.
+  bool laidOut = false;
+  std::uint64_t laidOutUi = 0;
+  std::uint64_t laidOutScene = 0;
+  std::uint64_t passes = 0;
 };
 
 CanvasList& List() {
@@ -51,6 +58,8 @@ void Canvas::RebuildLayout() {
         LayoutRebuilder::Rebuild(*child);
 }
 
+std::uint64_t Canvas::LayoutPasses() { return List().passes; }
+
 std::vector<Canvas*> Canvas::EnabledCanvases() {
   std::vector<Canvas*> sorted = List().canvases;
   std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
@@ -67,8 +76,16 @@ void Canvas::OnEnable() {
   if (!list.layout && FrameLoop::Current() != nullptr) {
     list.loop = FrameLoop::Current();
     list.layout = list.loop->AddHandler(FramePhase::EndOfFrame, kLayoutOrder, [] {
+      // Nothing the layout reads changed since the last pass: an idle screen costs nothing.
+      CanvasList& canvases = List();
+      if (canvases.laidOut && canvases.laidOutUi == UiRevision::Value() && canvases.laidOutScene == SceneRevision::Value())
+        return;
       for (Canvas* canvas : EnabledCanvases())
         if (canvas->IsActiveAndEnabled()) canvas->RebuildLayout();
+      ++canvases.passes;
+      canvases.laidOut = true;
+      canvases.laidOutUi = UiRevision::Value();
+      canvases.laidOutScene = SceneRevision::Value();
     });
   }
 }
@@ -84,6 +101,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   archive.Field("_renderMode", _renderMode);
   archive.Field("_sortingOrder", _sortingOrder);
   archive.Field("_worldSize", _worldSize);

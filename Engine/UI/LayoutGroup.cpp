@@ -3,6 +3,7 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 
@@ -40,6 +41,7 @@ void LayoutGroup::PlaceChild(RectTransform& child, Axis axis, float offset, floa
 }
 
 void LayoutGroup::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   archive.Field("_padding", _padding);
   archive.Field("_childAlignment", _childAlignment);
 }

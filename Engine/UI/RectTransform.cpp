@@ -3,6 +3,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 
@@ -42,10 +43,12 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const UiRect parent = ParentCanvasRect();
   const int i = static_cast<int>(axis);
   const float parentSize = axis == Axis::Horizontal ? parent.width : parent.height;
-  _sizeDelta[i] = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
+  const float sizeDelta = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
+  UiRevision::Assign(_sizeDelta[i], sizeDelta);
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
+  UiRevision::Bump();
   _anchorMin = {0.0f, 0.0f};
   _anchorMax = {1.0f, 1.0f};
   _pivot = {0.5f, 0.5f};
@@ -66,6 +69,7 @@ UiRect RectTransform::ParentCanvasRect() const {
 }
 
 void RectTransform::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   archive.Field("_anchorMin", _anchorMin);
   archive.Field("_anchorMax", _anchorMax);
   archive.Field("_pivot", _pivot);

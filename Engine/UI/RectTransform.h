@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
 
@@ -24,17 +25,17 @@ class RectTransform : public Component {
   using RegisteredBases = BasesOf<RectTransform, Component>;
 
   glm::vec2 AnchorMin() const { return _anchorMin; }
-  void SetAnchorMin(glm::vec2 anchor) { _anchorMin = anchor; }
+  void SetAnchorMin(glm::vec2 anchor) { UiRevision::Assign(_anchorMin, anchor); }
   glm::vec2 AnchorMax() const { return _anchorMax; }
-  void SetAnchorMax(glm::vec2 anchor) { _anchorMax = anchor; }
+  void SetAnchorMax(glm::vec2 anchor) { UiRevision::Assign(_anchorMax, anchor); }
   glm::vec2 Pivot() const { return _pivot; }
-  void SetPivot(glm::vec2 pivot) { _pivot = pivot; }
+  void SetPivot(glm::vec2 pivot) { UiRevision::Assign(_pivot, pivot); }
   /// The pivot's offset from the anchor point, in canvas units.
   glm::vec2 AnchoredPosition() const { return _anchoredPosition; }
-  void SetAnchoredPosition(glm::vec2 position) { _anchoredPosition = position; }
+  void SetAnchoredPosition(glm::vec2 position) { UiRevision::Assign(_anchoredPosition, position); }
   /// The size beyond the span of the anchors, in canvas units.
   glm::vec2 SizeDelta() const { return _sizeDelta; }
-  void SetSizeDelta(glm::vec2 size) { _sizeDelta = size; }
+  void SetSizeDelta(glm::vec2 size) { UiRevision::Assign(_sizeDelta, size); }
 
   /// The element's rectangle around its pivot (x and y are the offsets of the
   /// bottom-left corner from the pivot), in canvas units.
