@@ -13,6 +13,8 @@
 namespace Engine {
 namespace {
 
+constexpr int kSettlingPasses = 3;
+
 // The canvases enabled now, and the end-of-frame layout handler that exists
 // while there is at least one.
 struct CanvasList {
@@ -80,8 +82,14 @@ void Canvas::OnEnable() {
       CanvasList& canvases = List();
       if (canvases.laidOut && canvases.laidOutUi == UiRevision::Value() && canvases.laidOutScene == SceneRevision::Value())
         return;
-      for (Canvas* canvas : EnabledCanvases())
-        if (canvas->IsActiveAndEnabled()) canvas->RebuildLayout();
+      // A pass that moved something (a fitter sizing what a group placed) runs again,
+      // a few times at most, so the frame ends on a settled layout.
+      for (int settle = 0; settle < kSettlingPasses; ++settle) {
+        const std::uint64_t before = UiRevision::Value();
+        for (Canvas* canvas : EnabledCanvases())
+          if (canvas->IsActiveAndEnabled()) canvas->RebuildLayout();
+        if (UiRevision::Value() == before) break;
+      }
       ++canvases.passes;
       canvases.laidOut = true;
       canvases.laidOutUi = UiRevision::Value();
