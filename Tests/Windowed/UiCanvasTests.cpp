@@ -15,11 +15,15 @@
 #include "Engine/Rendering/PixelImage.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Core/TypeRegistry.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenMetrics.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UiTypes.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
 #include "Support/StartUpWorld.h"
@@ -255,4 +259,47 @@ TEST(WindowedLayers, AScreenShownOnLayerSevenCoversWhatLayerFiveShows) {
   ui->HideUiElement(shown.Result());
   const PixelImage after = draw();
   EXPECT_TRUE(Near(At(after, kWidth / 2, kHeight / 2), panelColour)) << "hidden again, the panel shows";
+}
+
+// The widget set on one scaled canvas: each draws its sprites where it stands.
+TEST_F(WindowedCanvas, TheWidgetPrefabsDrawTheirSprites) {
+  TestSupport::RegisterEngineTypes();
+  static const bool ui = [] {
+    RegisterUiTypes(TypeRegistry::Instance());
+    return true;
+  }();
+  (void)ui;
+  world.content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  GameObject& root = world.Make("Canvas");
+  root.AddComponent<RectTransform>();
+  root.AddComponent<CanvasScaler>();
+  root.AddComponent<Canvas>();
+  MakeImage(root, {0, 0, 1080, 1920}, {0.3f, 0.35f, 0.4f, 1});
+  struct Placed {
+    const char* key;
+    glm::vec2 at;  // canvas units from the bottom-left
+  };
+  const Placed widgets[] = {{"UiPanel", {540, 1560}}, {"UiButton", {300, 1160}}, {"UiCard", {780, 1000}},
+                            {"UiRow", {540, 700}},    {"UiProgressBar", {540, 520}}, {"UiCurrencyCounter", {540, 300}}};
+  for (const Placed& widget : widgets) {
+    auto made = world.content.InstantiateAsync(widget.key, &root.GetTransform());
+    world.Step();
+    ASSERT_TRUE(made.Succeeded()) << widget.key << ": " << made.Error();
+    auto* place = made.Result().Get()->GetComponent<RectTransform>();
+    place->SetAnchorMin({0, 0});
+    place->SetAnchorMax({0, 0});
+    place->SetAnchoredPosition(widget.at);
+    if (std::string(widget.key) == "UiRow") place->SetSizeDelta({900, 110});
+  }
+  const PixelImage image = Draw();
+  const glm::u8vec4 background = At(image, 2, 2);
+  const float toPixels = static_cast<float>(kWidth) / 1080.0f;
+  for (const Placed& widget : widgets) {
+    int drawn = 0;
+    const int cx = static_cast<int>(widget.at.x * toPixels), cy = static_cast<int>(widget.at.y * toPixels);
+    for (int dy = -4; dy <= 4; ++dy)
+      for (int dx = -12; dx <= 12; ++dx) drawn += Near(At(image, cx + dx, cy + dy), background, 8) ? 0 : 1;
+    EXPECT_GT(drawn, 100) << widget.key << " draws over the background round its centre";
+  }
+  EXPECT_GE(renderer->LastFrameStats().drawCalls, 6) << "one draw per sprite texture and font in tree order";
 }
