@@ -892,6 +892,7 @@ struct GlRenderer::Impl {
   }
 
   void AddImage(const Image& image, const UiRect& rect, const UiRect& clip, float alpha, float pixelsPerUnit) {
+    if (alpha <= 0.0f) return;
     glm::vec4 color = image.Color();
     color.a = alpha;
     const GLuint texture = TextureOf(image.Sprite(), false);
@@ -923,6 +924,7 @@ struct GlRenderer::Impl {
 
   // Lines as the text breaks them, each aligned in the rectangle with its font's advances.
   void AddText(const Text& text, const UiRect& rect, const UiRect& clip, float pixelsPerUnit, float alpha) {
+    if (alpha <= 0.0f) return;
     const float fontSize = text.EffectiveFontSize();
     if (fontSize <= 0.0f) return;
     const auto [atlas, atlasId] = FontOf(text.Font());
@@ -961,31 +963,64 @@ struct GlRenderer::Impl {
   }
 
   // The canvas's elements in tree order; `toPixels` maps screen metrics to the framebuffer.
-  void AddUiElements(const GameObject& object, UiRect clip, glm::vec2 toPixels, float pixelsPerUnit, bool canvasRoot) {
+  // Walking down, each element's rectangle comes from its parent's (`parentCanvasRect`, when
+  // the parent has one) and its components from its element's cached parts.
+  void AddUiElements(const GameObject& object, UiRect clip, glm::vec2 toPixels, float pixelsPerUnit, bool canvasRoot,
+                     const RectTransform* known = nullptr, const UiRect* parentCanvasRect = nullptr) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+    const RectTransform* rectTransform = known != nullptr ? known : object.GetComponent<RectTransform>();
     // A nested canvas is drawn on its own, in its own sorting order.
-    if (const Canvas* nested = object.GetComponent<Canvas>();
+    if (const Canvas* nested = rectTransform != nullptr ? rectTransform->Parts().canvas : object.GetComponent<Canvas>();
         !canvasRoot && nested != nullptr && nested->IsActiveAndEnabled())
       return;
-    if (const RectTransform* rectTransform = object.GetComponent<RectTransform>()) {
-      const UiRect screen = rectTransform->ScreenRect();
-      const UiRect rect{screen.x * toPixels.x, screen.y * toPixels.y, screen.width * toPixels.x,
-                        screen.height * toPixels.y};
-      if (const RectMask* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->Enabled())
-        clip = clip.Intersect(rect);
-      for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->IsActiveAndEnabled()) continue;
-        const float alpha = graphic->EffectiveAlpha();
-        if (alpha <= 0.0f) continue;
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-          AddImage(*image, rect, clip, alpha, pixelsPerUnit);
-        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-          AddText(*text, rect, clip, pixelsPerUnit, alpha);
-        }
+    if (rectTransform == nullptr) {
+      for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        AddUiElements(object.Child(i), clip, toPixels, pixelsPerUnit, false);
+      return;
+    }
+    const RectTransform::LayoutParts& parts = rectTransform->Parts();
+    const UiRect canvasRect = parentCanvasRect != nullptr ? rectTransform->CanvasRectIn(*parentCanvasRect)
+                                                          : rectTransform->CanvasRect();
+    const Canvas* canvas = parts.nearestCanvas;
+    const float scale = canvas != nullptr ? CanvasScale(*canvas) : 1.0f;
+    const UiRect rect{canvasRect.x * scale * toPixels.x, canvasRect.y * scale * toPixels.y,
+                      canvasRect.width * scale * toPixels.x, canvasRect.height * scale * toPixels.y};
+    if (const RectMask* mask = parts.mask; mask != nullptr && mask->Enabled()) clip = clip.Intersect(rect);
+    // What lies wholly outside the clip (the rows of a long list out of its view) builds
+    // nothing; text is given room for glyphs that overflow its rectangle.
+    const auto meets = [&](float margin) {
+      const UiRect grown{rect.x - margin, rect.y - margin, rect.width + 2.0f * margin, rect.height + 2.0f * margin};
+      const UiRect cut = grown.Intersect(clip);
+      return cut.width > 0.0f && cut.height > 0.0f;
+    };
+    for (const Graphic* graphic : parts.graphics) {
+      if (!graphic->IsActiveAndEnabled()) continue;
+      if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+        if (meets(0.0f)) AddImage(*image, rect, clip, graphic->EffectiveAlpha(), pixelsPerUnit);
+      } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+        if (meets(std::max(rect.width, rect.height) + 4.0f * pixelsPerUnit * text->FontSize()))
+          AddText(*text, rect, clip, pixelsPerUnit, graphic->EffectiveAlpha());
       }
     }
+    // Every child has an element: walk the cached list, handing down this rectangle.
+    if (parts.children.size() == object.ChildCount()) {
+      for (const RectTransform* child : parts.children)
+        AddUiElements(child->GetGameObject(), clip, toPixels, pixelsPerUnit, false, child, &canvasRect);
+      return;
+    }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-      AddUiElements(object.Child(i), clip, toPixels, pixelsPerUnit, false);
+      AddUiElements(object.Child(i), clip, toPixels, pixelsPerUnit, false, nullptr, &canvasRect);
+  }
+
+  // The scale factor of the canvas last asked for, kept while one canvas is walked.
+  const Canvas* scaledCanvas = nullptr;
+  float scaledCanvasFactor = 1.0f;
+  float CanvasScale(const Canvas& canvas) {
+    if (&canvas != scaledCanvas) {
+      scaledCanvas = &canvas;
+      scaledCanvasFactor = canvas.ScaleFactor();
+    }
+    return scaledCanvasFactor;
   }
 
   // The canvas's vertices and runs: built again only when the UI or the scene tree changed
@@ -1001,6 +1036,7 @@ struct GlRenderer::Impl {
     }
     uiVertices.clear();
     uiDraws.assign(1, UiDraw{whiteTexture, atlasTexture, 0, 0});
+    scaledCanvas = nullptr;
     const int quadsBefore = stats.uiQuads;
     AddUiElements(canvas.GetGameObject(), clip, toPixels, pixelsPerUnit, true);
     list.quads = stats.uiQuads - quadsBefore;

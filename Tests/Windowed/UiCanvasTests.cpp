@@ -16,6 +16,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Content/AssetCatalogue.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
@@ -302,4 +303,46 @@ TEST_F(WindowedCanvas, TheWidgetPrefabsDrawTheirSprites) {
     EXPECT_GT(drawn, 100) << widget.key << " draws over the background round its centre";
   }
   EXPECT_GE(renderer->LastFrameStats().drawCalls, 6) << "one draw per sprite texture and font in tree order";
+}
+
+// Each text draws in its own font and size: bold covers more than the default at one
+// size, twice the size about four times as much, and a font that cannot be read is
+// named once and drawn in the default font.
+TEST_F(WindowedCanvas, TextsDrawInTheirOwnFontAndSize) {
+  GameObject& canvas = MakePixelCanvas("Canvas");
+  struct Row {
+    const char* font;
+    float size;
+    float y;
+  };
+  const Row rows[] = {{"", 20, 280}, {"Fonts/DejaVuSans-Bold.ttf", 20, 240}, {"Fonts/NoSuchFont.ttf", 20, 200}, {"", 40, 100}};
+  for (const Row& row : rows) {
+    GameObject& object = world.Make("Text", &canvas);
+    auto& place = object.AddComponent<RectTransform>();
+    place.SetAnchorMin({0, 0});
+    place.SetAnchorMax({0, 0});
+    place.SetPivot({0, 0});
+    place.SetAnchoredPosition({5, row.y});
+    place.SetSizeDelta({170, row.size * 1.5f});
+    Text& text = object.AddComponent<Text>();
+    text.SetText("HWHW");
+    text.SetFont(row.font);
+    text.SetFontSize(row.size);
+  }
+  LogCapture log;
+  const PixelImage image = Draw();
+  Draw();
+  const auto inked = [&](const Row& row) {
+    int count = 0;
+    for (int y = static_cast<int>(row.y); y < static_cast<int>(row.y + row.size * 1.5f); ++y)
+      for (int x = 0; x < kWidth; ++x) count += At(image, x, y).r > 128 ? 1 : 0;
+    return count;
+  };
+  const int regular = inked(rows[0]), bold = inked(rows[1]), missing = inked(rows[2]), large = inked(rows[3]);
+  EXPECT_GT(regular, 50);
+  EXPECT_GT(bold, regular * 1.15) << "the bold font's strokes are wider";
+  EXPECT_EQ(missing, regular) << "an unreadable font draws as the default";
+  EXPECT_NEAR(large, regular * 4.0, regular * 1.0) << "twice the size, four times the ink";
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "one warning for the missing font, not one per frame";
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchFont.ttf"));
 }
