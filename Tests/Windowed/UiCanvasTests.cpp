@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -212,6 +213,7 @@ TEST_F(WindowedCanvas, AWorldSpaceLabelFollowsItsMovingObject) {
       const glm::vec3 old = camera.WorldToScreenPoint(before + glm::vec3(0, 1, 0));
       EXPECT_TRUE(Near(At(image, static_cast<int>(old.x), static_cast<int>(old.y)), blue))
           << "the label left where the unit was";
+      EXPECT_EQ(renderer->LastFrameStats().uiBuilds, 0) << "a moved object moves its kept label as it is";
     }
     EXPECT_EQ(renderer->LastFrameStats().canvases, 1);
     before = step.unitAt;
@@ -345,4 +347,33 @@ TEST_F(WindowedCanvas, TextsDrawInTheirOwnFontAndSize) {
   EXPECT_NEAR(large, regular * 4.0, regular * 1.0) << "twice the size, four times the ink";
   EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "one warning for the missing font, not one per frame";
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchFont.ttf"));
+}
+
+// A canvas builds its vertices again only after something it shows changed: idle
+// frames draw what it kept, a new colour or a deactivated element shows at once.
+TEST_F(WindowedCanvas, ACanvasRebuildsOnlyWhatChangedAndShowsEveryChange) {
+  GameObject& canvas = MakePixelCanvas("Canvas");
+  Image& back = MakeImage(canvas, {0, 0, kWidth, kHeight}, {1, 0, 0, 1});
+  Image& square = MakeImage(canvas, {40, 40, 60, 60}, {0, 1, 0, 1});
+  const glm::u8vec4 red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int builds;
+    glm::u8vec4 inside;
+  };
+  const Step steps[] = {
+      {"the first frame", [] {}, 1, green},
+      {"an idle frame", [] {}, 0, green},
+      {"the same colour again", [&] { square.SetColor({0, 1, 0, 1}); }, 0, green},
+      {"a new colour", [&] { square.SetColor({0, 0, 1, 1}); }, 1, blue},
+      {"a moved square", [&] { square.GetComponent<RectTransform>()->SetAnchoredPosition({100, 200}); }, 1, red},
+      {"a deactivated backdrop", [&] { back.GetGameObject().SetActive(false); }, 1, glm::u8vec4(0, 0, 0, 255)},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    const PixelImage image = Draw();
+    EXPECT_EQ(renderer->LastFrameStats().uiBuilds, step.builds) << step.what;
+    EXPECT_TRUE(Near(At(image, 70, 70), step.inside)) << step.what;
+  }
 }
