@@ -6,14 +6,17 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -38,6 +41,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenMetrics.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UiRevision.h"
+#include "Engine/Scene/SceneRevision.h"
 
 namespace Engine {
 namespace {
@@ -143,14 +148,15 @@ void main() {
 }
 )";
 
-// Screen-space UI: positions in framebuffer pixels from the bottom-left. Images
-// sample their sprite (white for a plain colour), text the glyph atlas's coverage.
+// UI: positions in framebuffer pixels from the bottom-left (screen space) or in canvas
+// units (world space), placed by one transform. Images sample their sprite (white for
+// a plain colour), text the coverage of its font's glyph atlas.
 const char* kUiVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aText;
-uniform vec2 uScreen;
+uniform mat4 uTransform;
 out vec2 vUv;
 out vec4 vColor;
 out float vText;
@@ -158,7 +164,7 @@ void main() {
   vUv = aUv;
   vColor = aColor;
   vText = aText;
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = uTransform * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
@@ -262,9 +268,10 @@ struct UiVertex {
   float text = 0.0f;  // 1: the atlas gives the coverage
 };
 
-// A run of UI vertices drawn with one image texture.
+// A run of UI vertices drawn with one image texture and one font atlas.
 struct UiDraw {
   GLuint texture = 0;
+  GLuint atlas = 0;
   GLsizei first = 0;
   GLsizei count = 0;
 };
@@ -384,13 +391,31 @@ struct GlRenderer::Impl {
   GLuint lineVao = 0, lineBuffer = 0;
   GLint uSpriteViewProjection = -1, uAtlas = -1, uMode = -1;
   GLuint uiProgram = 0;
-  GLint uUiScreen = -1, uUiImage = -1, uUiAtlas = -1;
+  GLint uUiTransform = -1, uUiImage = -1, uUiAtlas = -1;
   GLuint whiteTexture = 0, atlasTexture = 0;
   GLuint spriteVao = 0, spriteBuffer = 0;
   GLuint uiVao = 0, uiBuffer = 0;
   Detail::GlyphAtlas font;
   std::map<MeshKey, GpuMesh> meshes;
   std::unordered_map<std::string, GLuint> textures;
+  std::unordered_map<GLuint, glm::vec2> textureSizes;  // sprite pixels, for nine-slicing
+  // Fonts of text elements other than the default, by content file; null when unreadable.
+  struct LoadedFont {
+    std::unique_ptr<Detail::GlyphAtlas> atlas;
+    GLuint texture = 0;
+  };
+  std::unordered_map<std::string, LoadedFont> fonts;
+  // What a canvas drew last, kept while nothing it reads changed, so an idle UI builds nothing.
+  struct CanvasDrawList {
+    std::uint64_t uiRevision = 0;
+    std::uint64_t sceneRevision = 0;
+    int width = 0, height = 0;
+    std::vector<UiVertex> vertices;
+    std::vector<UiDraw> draws;
+    int quads = 0;
+    bool used = false;
+  };
+  std::unordered_map<const Canvas*, CanvasDrawList> canvasLists;
   std::unordered_set<std::string> warned;
   RenderStats stats;
 
@@ -429,7 +454,7 @@ struct GlRenderer::Impl {
     uAtlas = glGetUniformLocation(spriteProgram, "uAtlas");
     uMode = glGetUniformLocation(spriteProgram, "uMode");
     uiProgram = Link(kUiVertexShader, kUiFragmentShader);
-    uUiScreen = glGetUniformLocation(uiProgram, "uScreen");
+    uUiTransform = glGetUniformLocation(uiProgram, "uTransform");
     uUiImage = glGetUniformLocation(uiProgram, "uImage");
     uUiAtlas = glGetUniformLocation(uiProgram, "uAtlas");
 
@@ -479,7 +504,10 @@ struct GlRenderer::Impl {
       const GLuint buffers[] = {m.vertices, m.indices, m.instances};
       glDeleteBuffers(3, buffers);
     }
-    for (auto& [_, t] : textures) glDeleteTextures(1, &t);
+    for (auto& [_, t] : textures)
+      if (t != whiteTexture) glDeleteTextures(1, &t);
+    for (auto& [_, f] : fonts)
+      if (f.texture != 0) glDeleteTextures(1, &f.texture);
     glDeleteTextures(1, &whiteTexture);
     glDeleteTextures(1, &atlasTexture);
     glDeleteVertexArrays(1, &spriteVao);
@@ -544,7 +572,9 @@ struct GlRenderer::Impl {
     if (found != textures.end()) return found->second;
     GLuint texture = whiteTexture;
     try {
-      texture = MakeTexture(PixelImage::ReadFile(contentDir / file), material);
+      const PixelImage image = PixelImage::ReadFile(contentDir / file);
+      texture = MakeTexture(image, material);
+      textureSizes[texture] = {static_cast<float>(image.Width()), static_cast<float>(image.Height())};
     } catch (const std::exception& error) {
       Log::Warning("{}; what uses it is drawn in its colour alone", error.what());
     }
@@ -794,22 +824,83 @@ struct GlRenderer::Impl {
     ++stats.uiQuads;
   }
 
-  // Starts a new run when the image texture changes; text quads fit any run.
-  void UseUiTexture(GLuint texture) {
+  // Starts a new run when the image texture or the font atlas changes.
+  void UseUiTextures(GLuint texture, GLuint atlas) {
     UiDraw& last = uiDraws.back();
-    if (last.texture == texture) return;
+    if (last.texture == texture && last.atlas == atlas) return;
     if (last.count == 0) {
       last.texture = texture;
+      last.atlas = atlas;
       return;
     }
-    uiDraws.push_back({texture, static_cast<GLsizei>(uiVertices.size()), 0});
+    uiDraws.push_back({texture, atlas, static_cast<GLsizei>(uiVertices.size()), 0});
+  }
+  void UseUiTexture(GLuint texture) { UseUiTextures(texture, uiDraws.back().atlas); }
+
+  // The atlas of a text's font: the default for no key, else the content file read once
+  // (a font that cannot be read is warned about once and the default drawn instead).
+  std::pair<const Detail::GlyphAtlas*, GLuint> FontOf(const std::string& key) {
+    if (key.empty() || key == kFontFile) return {&font, atlasTexture};
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+      LoadedFont loaded;
+      try {
+        loaded.atlas = std::make_unique<Detail::GlyphAtlas>(contentDir / key, kFontPixels);
+        loaded.texture = MakeTexture(loaded.atlas->Atlas(), false);
+      } catch (const std::exception& error) {
+        Log::Warning("{}; texts in font '{}' are drawn in the default font", error.what(), key);
+      }
+      found = fonts.emplace(key, std::move(loaded)).first;
+    }
+    if (!found->second.atlas) return {&font, atlasTexture};
+    return {found->second.atlas.get(), found->second.texture};
   }
 
-  void AddImage(const Image& image, const UiRect& rect, const UiRect& clip, float alpha) {
+  // Nine slices: the corners keep their size, the edges stretch along, the middle both
+  // ways. Borders are in sprite pixels, drawn at `pixelsPerUnit`; a rectangle smaller than
+  // its borders shrinks them evenly. Stretched parts sample half a texel inside their
+  // span, so that filtering never mixes a border's pixels into the middle.
+  void AddSlicedImage(const Image& image, const UiRect& rect, const UiRect& clip, glm::vec4 color,
+                      GLuint texture, float pixelsPerUnit) {
+    const glm::vec4 border = glm::max(image.Border(), glm::vec4(0.0f));  // left, bottom, right, top
+    auto size = textureSizes.find(texture);
+    const glm::vec2 texels = size != textureSizes.end() ? size->second : glm::vec2(1.0f);
+    glm::vec4 onScreen = border * pixelsPerUnit;
+    const float shrinkX = onScreen.x + onScreen.z > rect.width ? rect.width / (onScreen.x + onScreen.z) : 1.0f;
+    const float shrinkY = onScreen.y + onScreen.w > rect.height ? rect.height / (onScreen.y + onScreen.w) : 1.0f;
+    onScreen *= glm::vec4(shrinkX, shrinkY, shrinkX, shrinkY);
+    const float xs[4] = {rect.x, rect.x + onScreen.x, rect.XMax() - onScreen.z, rect.XMax()};
+    const float ys[4] = {rect.y, rect.y + onScreen.y, rect.YMax() - onScreen.w, rect.YMax()};
+    // Texture u runs left to right; v runs from the top row, so the bottom edge is v = 1.
+    const float half = 0.5f;
+    const float us[4] = {0.0f, border.x / texels.x, 1.0f - border.z / texels.x, 1.0f};
+    const float vs[4] = {1.0f, 1.0f - border.y / texels.y, border.w / texels.y, 0.0f};
+    const float uIn[2] = {(border.x + half) / texels.x, 1.0f - (border.z + half) / texels.x};
+    const float vIn[2] = {1.0f - (border.y + half) / texels.y, (border.w + half) / texels.y};
+    UseUiTexture(texture);
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 3; ++column) {
+        const UiRect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+        if (part.width <= 0.0f || part.height <= 0.0f) continue;
+        glm::vec2 low{us[column], vs[row]};
+        glm::vec2 high{us[column + 1], vs[row + 1]};
+        if (column == 1 && uIn[0] <= uIn[1]) low.x = uIn[0], high.x = uIn[1];
+        if (row == 1 && vIn[1] <= vIn[0]) low.y = vIn[0], high.y = vIn[1];
+        UiQuad quad{part, low, high};
+        if (ClipQuad(quad, clip)) AddUiQuad(quad, color, false);
+      }
+  }
+
+  void AddImage(const Image& image, const UiRect& rect, const UiRect& clip, float alpha, float pixelsPerUnit) {
+    if (alpha <= 0.0f) return;
     glm::vec4 color = image.Color();
     color.a = alpha;
     const GLuint texture = TextureOf(image.Sprite(), false);
     if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    if (image.Type() == ImageType::Sliced && image.Border() != glm::vec4(0.0f)) {
+      AddSlicedImage(image, rect, clip, color, texture, pixelsPerUnit);
+      return;
+    }
     if (image.Type() == ImageType::Filled && image.GetFillMethod() == FillMethod::Radial360) {
       UseUiTexture(texture);
       for (const auto& wedge : RadialWedges(rect, image.FillAmount())) {
@@ -831,13 +922,17 @@ struct GlRenderer::Impl {
     AddUiQuad(quad, color, false);
   }
 
-  // Lines as the text breaks them, each aligned in the rectangle with the atlas's advances.
+  // Lines as the text breaks them, each aligned in the rectangle with its font's advances.
   void AddText(const Text& text, const UiRect& rect, const UiRect& clip, float pixelsPerUnit, float alpha) {
+    if (alpha <= 0.0f) return;
     const float fontSize = text.EffectiveFontSize();
     if (fontSize <= 0.0f) return;
+    const auto [atlas, atlasId] = FontOf(text.Font());
+    const Detail::GlyphAtlas& face = *atlas;
+    UseUiTextures(uiDraws.back().texture, atlasId);
     const float scale = fontSize * pixelsPerUnit / static_cast<float>(kFontPixels);  // pixels per atlas pixel
-    const float lineHeight = font.LineHeight() * scale;
-    const float ascent = font.Ascent() * scale;
+    const float lineHeight = face.LineHeight() * scale;
+    const float ascent = face.Ascent() * scale;
     glm::vec4 color = text.Color();
     color.a = alpha;
     const std::vector<std::string> lines = text.Lines(fontSize);
@@ -847,13 +942,13 @@ struct GlRenderer::Impl {
     for (const std::string& line : lines) {
       const std::vector<char32_t> codes = Detail::GlyphAtlas::Decode(line);
       float width = 0.0f;
-      for (char32_t code : codes) width += font.Find(code).advance * scale;
+      for (char32_t code : codes) width += face.Find(code).advance * scale;
       float pen = rect.x + (rect.width - width) * AlignmentFraction(text.Alignment(), true);
       // Capitals sit in the middle of their line.
       const float baseline = lineTop - (lineHeight + ascent) * 0.5f;
       for (char32_t code : codes) {
         if (visible-- <= 0) return;
-        const Detail::Glyph& g = font.Find(code);
+        const Detail::Glyph& g = face.Find(code);
         if (g.width > 0.0f) {
           const float top = baseline + g.top * scale;
           UiQuad quad{{pen + g.left * scale, top - g.height * scale, g.width * scale, g.height * scale},
@@ -868,40 +963,102 @@ struct GlRenderer::Impl {
   }
 
   // The canvas's elements in tree order; `toPixels` maps screen metrics to the framebuffer.
-  void AddUiElements(const GameObject& object, UiRect clip, glm::vec2 toPixels, float pixelsPerUnit, bool canvasRoot) {
+  // Walking down, each element's rectangle comes from its parent's (`parentCanvasRect`, when
+  // the parent has one) and its components from its element's cached parts.
+  void AddUiElements(const GameObject& object, UiRect clip, glm::vec2 toPixels, float pixelsPerUnit, bool canvasRoot,
+                     const RectTransform* known = nullptr, const UiRect* parentCanvasRect = nullptr) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+    const RectTransform* rectTransform = known != nullptr ? known : object.GetComponent<RectTransform>();
     // A nested canvas is drawn on its own, in its own sorting order.
-    if (const Canvas* nested = object.GetComponent<Canvas>();
+    if (const Canvas* nested = rectTransform != nullptr ? rectTransform->Parts().canvas : object.GetComponent<Canvas>();
         !canvasRoot && nested != nullptr && nested->IsActiveAndEnabled())
       return;
-    if (const RectTransform* rectTransform = object.GetComponent<RectTransform>()) {
-      const UiRect screen = rectTransform->ScreenRect();
-      const UiRect rect{screen.x * toPixels.x, screen.y * toPixels.y, screen.width * toPixels.x,
-                        screen.height * toPixels.y};
-      if (const RectMask* mask = object.GetComponent<RectMask>(); mask != nullptr && mask->Enabled())
-        clip = clip.Intersect(rect);
-      for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->IsActiveAndEnabled()) continue;
-        const float alpha = graphic->EffectiveAlpha();
-        if (alpha <= 0.0f) continue;
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-          AddImage(*image, rect, clip, alpha);
-        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-          AddText(*text, rect, clip, pixelsPerUnit, alpha);
-        }
+    if (rectTransform == nullptr) {
+      for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        AddUiElements(object.Child(i), clip, toPixels, pixelsPerUnit, false);
+      return;
+    }
+    const RectTransform::LayoutParts& parts = rectTransform->Parts();
+    const UiRect canvasRect = parentCanvasRect != nullptr ? rectTransform->CanvasRectIn(*parentCanvasRect)
+                                                          : rectTransform->CanvasRect();
+    const Canvas* canvas = parts.nearestCanvas;
+    const float scale = canvas != nullptr ? CanvasScale(*canvas) : 1.0f;
+    const UiRect rect{canvasRect.x * scale * toPixels.x, canvasRect.y * scale * toPixels.y,
+                      canvasRect.width * scale * toPixels.x, canvasRect.height * scale * toPixels.y};
+    if (const RectMask* mask = parts.mask; mask != nullptr && mask->Enabled()) clip = clip.Intersect(rect);
+    // What lies wholly outside the clip (the rows of a long list out of its view) builds
+    // nothing; text is given room for glyphs that overflow its rectangle.
+    const auto meets = [&](float margin) {
+      const UiRect grown{rect.x - margin, rect.y - margin, rect.width + 2.0f * margin, rect.height + 2.0f * margin};
+      const UiRect cut = grown.Intersect(clip);
+      return cut.width > 0.0f && cut.height > 0.0f;
+    };
+    for (const Graphic* graphic : parts.graphics) {
+      if (!graphic->IsActiveAndEnabled()) continue;
+      if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+        if (meets(0.0f)) AddImage(*image, rect, clip, graphic->EffectiveAlpha(), pixelsPerUnit);
+      } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+        if (meets(std::max(rect.width, rect.height) + 4.0f * pixelsPerUnit * text->FontSize()))
+          AddText(*text, rect, clip, pixelsPerUnit, graphic->EffectiveAlpha());
       }
     }
+    // Every child has an element: walk the cached list, handing down this rectangle.
+    if (parts.children.size() == object.ChildCount()) {
+      for (const RectTransform* child : parts.children)
+        AddUiElements(child->GetGameObject(), clip, toPixels, pixelsPerUnit, false, child, &canvasRect);
+      return;
+    }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-      AddUiElements(object.Child(i), clip, toPixels, pixelsPerUnit, false);
+      AddUiElements(object.Child(i), clip, toPixels, pixelsPerUnit, false, nullptr, &canvasRect);
   }
 
-  void DrawUiRuns() {
-    if (uiVertices.empty()) return;
+  // The scale factor of the canvas last asked for, kept while one canvas is walked.
+  const Canvas* scaledCanvas = nullptr;
+  float scaledCanvasFactor = 1.0f;
+  float CanvasScale(const Canvas& canvas) {
+    if (&canvas != scaledCanvas) {
+      scaledCanvas = &canvas;
+      scaledCanvasFactor = canvas.ScaleFactor();
+    }
+    return scaledCanvasFactor;
+  }
+
+  // The canvas's vertices and runs: built again only when the UI or the scene tree changed
+  // (or the framebuffer size), else the ones kept from the last frame.
+  const CanvasDrawList& DrawListOf(const Canvas& canvas, const UiRect& clip, glm::vec2 toPixels, float pixelsPerUnit,
+                                   int width, int height) {
+    CanvasDrawList& list = canvasLists[&canvas];
+    list.used = true;
+    if (!list.draws.empty() && list.uiRevision == UiRevision::Value() &&
+        list.sceneRevision == SceneRevision::Value() && list.width == width && list.height == height) {
+      stats.uiQuads += list.quads;
+      return list;
+    }
+    uiVertices.clear();
+    uiDraws.assign(1, UiDraw{whiteTexture, atlasTexture, 0, 0});
+    scaledCanvas = nullptr;
+    const int quadsBefore = stats.uiQuads;
+    AddUiElements(canvas.GetGameObject(), clip, toPixels, pixelsPerUnit, true);
+    list.quads = stats.uiQuads - quadsBefore;
+    list.vertices.swap(uiVertices);
+    list.draws.swap(uiDraws);
+    list.uiRevision = UiRevision::Value();
+    list.sceneRevision = SceneRevision::Value();
+    list.width = width;
+    list.height = height;
+    ++stats.uiBuilds;
+    return list;
+  }
+
+  void DrawUiRuns(const CanvasDrawList& list) {
+    if (list.vertices.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertices.size() * sizeof(UiVertex)), uiVertices.data(),
-                 GL_STREAM_DRAW);
-    for (const UiDraw& draw : uiDraws) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    for (const UiDraw& draw : list.draws) {
       if (draw.count == 0) continue;
+      glActiveTexture(GL_TEXTURE1);
+      glBindTexture(GL_TEXTURE_2D, draw.atlas);
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, draw.texture);
       glDrawArrays(GL_TRIANGLES, draw.first, draw.count);
@@ -909,38 +1066,71 @@ struct GlRenderer::Impl {
     }
   }
 
-  // Screen-space canvases over everything the cameras drew, lowest sorting order first.
-  void DrawCanvases(int width, int height) {
-    const std::vector<Canvas*> canvases = Canvas::EnabledCanvases();
-    if (canvases.empty()) return;
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
+  void BeginUi(const glm::mat4& transform) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
     glUseProgram(uiProgram);
-    glUniform2f(uUiScreen, static_cast<float>(width), static_cast<float>(height));
+    glUniformMatrix4fv(uUiTransform, 1, GL_FALSE, glm::value_ptr(transform));
     glUniform1i(uUiImage, 0);
     glUniform1i(uUiAtlas, 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, atlasTexture);
     glBindVertexArray(uiVao);
-    // The layout works in screen-metric pixels; the framebuffer may differ (a headless-sized layout).
-    const glm::vec2 toPixels{static_cast<float>(width) / ScreenMetrics::Width(),
-                             static_cast<float>(height) / ScreenMetrics::Height()};
-    const UiRect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
-    for (const Canvas* canvas : canvases) {
-      if (!canvas->IsActiveAndEnabled() || canvas->RenderMode() == CanvasRenderMode::WorldSpace) continue;
-      uiVertices.clear();
-      uiDraws.assign(1, UiDraw{whiteTexture, 0, 0});
-      AddUiElements(canvas->GetGameObject(), screen, toPixels, canvas->ScaleFactor() * toPixels.y, true);
-      DrawUiRuns();
-      ++stats.canvases;
-    }
+  }
+
+  void EndUi() {
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
+  }
+
+  // World-space canvases in the camera's view: laid out in canvas units, centred on their
+  // object and placed by its transform (its scale gives metres per unit); they hide behind
+  // what is nearer and do not hide what is drawn after them.
+  void DrawWorldCanvases(const glm::mat4& viewProjection) {
+    bool begun = false;
+    for (const Canvas* canvas : Canvas::EnabledCanvases()) {
+      if (!canvas->IsActiveAndEnabled() || canvas->RenderMode() != CanvasRenderMode::WorldSpace) continue;
+      const glm::vec2 size = canvas->Size();
+      const glm::mat4 place = viewProjection * canvas->GetTransform().LocalToWorldMatrix() *
+                              glm::translate(glm::mat4(1.0f), glm::vec3(-size * 0.5f, 0.0f));
+      if (!begun) {
+        glEnable(GL_DEPTH_TEST);
+        begun = true;
+      }
+      BeginUi(place);
+      DrawUiRuns(DrawListOf(*canvas, UiRect{0.0f, 0.0f, size.x, size.y}, {1.0f, 1.0f}, 1.0f, 0, 0));
+      ++stats.canvases;
+    }
+    if (begun) EndUi();
+  }
+
+  // Screen-space canvases over everything the cameras drew, lowest sorting order first.
+  void DrawCanvases(int width, int height) {
+    const std::vector<Canvas*> canvases = Canvas::EnabledCanvases();
+    if (!canvases.empty()) {
+      glViewport(0, 0, width, height);
+      glDisable(GL_DEPTH_TEST);
+      BeginUi(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+      // The layout works in screen-metric pixels; the framebuffer may differ (a headless-sized layout).
+      const glm::vec2 toPixels{static_cast<float>(width) / ScreenMetrics::Width(),
+                               static_cast<float>(height) / ScreenMetrics::Height()};
+      const UiRect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+      for (const Canvas* canvas : canvases) {
+        if (!canvas->IsActiveAndEnabled() || canvas->RenderMode() == CanvasRenderMode::WorldSpace) continue;
+        DrawUiRuns(DrawListOf(*canvas, screen, toPixels, canvas->ScaleFactor() * toPixels.y, width, height));
+        ++stats.canvases;
+      }
+      EndUi();
+      glEnable(GL_DEPTH_TEST);
+    }
+    // Lists of canvases not drawn this frame (disabled or gone) are dropped.
+    for (auto entry = canvasLists.begin(); entry != canvasLists.end();) {
+      if (!std::exchange(entry->second.used, false)) {
+        entry = canvasLists.erase(entry);
+      } else {
+        ++entry;
+      }
+    }
   }
 
   void DrawCamera(Camera& camera, int width, int height) {
@@ -977,6 +1167,7 @@ struct GlRenderer::Impl {
     DrawLines(viewProjection, {camera.GetTransform().Position(), rotation * glm::vec3(0, 0, 1), camera.Orthographic()});
     DrawParticles(viewProjection, right, up);
     DrawLabels(viewProjection, right, up);
+    DrawWorldCanvases(viewProjection);
     ++stats.cameras;
   }
 };

@@ -15,8 +15,9 @@ struct RenderStats {
   int glyphs = 0;      ///< characters of text labels drawn
   int particles = 0;   ///< particle billboards drawn
   int lines = 0;       ///< line renderers drawn as ribbons
-  int canvases = 0;    ///< screen-space UI canvases drawn
+  int canvases = 0;    ///< UI canvases drawn, screen and world space (once per camera)
   int uiQuads = 0;     ///< UI image quads and characters drawn
+  int uiBuilds = 0;    ///< canvases whose vertices were built anew (the others drew what they kept)
 };
 
 /// Draws the scene state into the current OpenGL 3.3 framebuffer: every enabled
@@ -25,9 +26,13 @@ struct RenderStats {
 /// instanced; line renderers as camera-facing ribbons; particle systems as
 /// billboards; text labels facing the camera.
 /// Opaque materials come first, transparent ones after them, far to near.
-/// Then the enabled screen-space UI canvases over the whole framebuffer in
-/// sorting order, their images and texts in tree order, one draw per canvas
-/// and sprite texture. Needs the window's context current for its whole life.
+/// World-space UI canvases are drawn by each camera after its scene, at their
+/// transform. Then the enabled screen-space UI canvases over the whole
+/// framebuffer in sorting order, their images (whole, nine-sliced or filled)
+/// and texts (each in its own font) in tree order, one draw per canvas, sprite
+/// texture and font. A canvas keeps what it built while no UI element and no
+/// object changed, so an idle menu costs one draw and no building.
+/// Needs the window's context current for its whole life.
 class GlRenderer {
  public:
   /// Reads the font and, when first drawn, textures from `contentDir`; throws

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Detail/SceneSlots.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Scene/SceneRevision.h"
 
 namespace Engine {
 
@@ -12,6 +13,7 @@ Transform& Component::GetTransform() const { return _object->GetTransform(); }
 
 void Component::SetEnabled(bool enabled) {
   if (_state.enabled == enabled) return;
+  SceneRevision::Bump();
   _state.enabled = enabled;
   if (_object == nullptr || _state.destroyed || !_object->ActiveInHierarchy()) return;
   if (enabled)

@@ -7,6 +7,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Scene/SceneRevision.h"
 
 namespace Engine {
 
@@ -30,6 +31,7 @@ void GameObject::SetLayer(int layer) {
 
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
+  SceneRevision::Bump();
   _activeSelf = active;
   RefreshActiveInHierarchy();
 }
@@ -96,6 +98,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component, Compon
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component, ComponentCallbacks callbacks) {
+  SceneRevision::Bump();
   assert(component && component->_object == nullptr && "a component belongs to one object");
   Component& added = *component;
   added._object = this;
@@ -116,6 +119,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, ComponentCal
 }
 
 void GameObject::DestroyComponent(Component& component) {
+  SceneRevision::Bump();
   assert(component._object == this);
   if (&component == _transform) {
     Log::Error("Cannot destroy the transform of '{}': destroy the object instead", _name);
@@ -127,6 +131,7 @@ void GameObject::DestroyComponent(Component& component) {
 
 void GameObject::Destroy() {
   if (_destroyed) return;
+  SceneRevision::Bump();
   _manager->QueueDestroyed(*this);
 }
 

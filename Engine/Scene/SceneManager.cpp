@@ -8,6 +8,7 @@
 #include "Engine/Scene/Detail/SceneSlots.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Scene/SceneRevision.h"
 
 namespace Engine {
 namespace {
@@ -69,6 +70,7 @@ SceneManager::~SceneManager() {
 SceneManager* SceneManager::Current() { return g_current; }
 
 GameObject& SceneManager::CreateObject(const ObjectDef& def) {
+  SceneRevision::Bump();
   auto object = std::make_unique<GameObject>(GameObject::ConstructKey{}, *this, def.name);
   GameObject& created = *object;
   created._layer = std::clamp(def.layer, 0, 31);
@@ -228,6 +230,7 @@ void SceneManager::FlushDestroyed() {
 }
 
 void SceneManager::FreeObject(GameObject& object) {
+  SceneRevision::Bump();
   // Disable the whole subtree first, then destroy it, both parent first.
   std::vector<GameObject*> subtree{&object};
   for (std::size_t i = 0; i < subtree.size(); ++i)

@@ -10,6 +10,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneRevision.h"
 
 namespace Engine {
 namespace {
@@ -130,6 +131,7 @@ glm::vec3 Transform::InverseTransformDirection(glm::vec3 direction) const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   GameObject& self = GetGameObject();
   if (parent == Parent()) return;
+  SceneRevision::Bump();
   if (self.IsDestroyed()) {
     Log::Error("Cannot re-parent '{}': it was destroyed", self.Name());
     return;
@@ -186,6 +188,7 @@ std::size_t Transform::SiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
+  SceneRevision::Bump();
   GameObject& self = GetGameObject();
   auto& siblings = self.Parent() ? self.Parent()->_children : self.GetScene()._roots;
   const std::size_t from = SiblingIndex();

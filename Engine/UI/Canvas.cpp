@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "Engine/Scene/SceneRevision.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScreenMetrics.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 namespace {
+
+constexpr int kSettlingPasses = 3;
 
 // The canvases enabled now, and the end-of-frame layout handler that exists
 // while there is at least one.
@@ -18,6 +22,11 @@ struct CanvasList {
   std::uint64_t sequence = 0;
   FrameLoop* loop = nullptr;
   PhaseHandlerId layout;
+  // The revisions the last layout pass left behind.
+  bool laidOut = false;
+  std::uint64_t laidOutUi = 0;
+  std::uint64_t laidOutScene = 0;
+  std::uint64_t passes = 0;
 };
 
 CanvasList& List() {
@@ -51,6 +60,8 @@ void Canvas::RebuildLayout() {
         LayoutRebuilder::Rebuild(*child);
 }
 
+std::uint64_t Canvas::LayoutPasses() { return List().passes; }
+
 std::vector<Canvas*> Canvas::EnabledCanvases() {
   std::vector<Canvas*> sorted = List().canvases;
   std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
@@ -67,8 +78,22 @@ void Canvas::OnEnable() {
   if (!list.layout && FrameLoop::Current() != nullptr) {
     list.loop = FrameLoop::Current();
     list.layout = list.loop->AddHandler(FramePhase::EndOfFrame, kLayoutOrder, [] {
-      for (Canvas* canvas : EnabledCanvases())
-        if (canvas->IsActiveAndEnabled()) canvas->RebuildLayout();
+      // Nothing the layout reads changed since the last pass: an idle screen costs nothing.
+      CanvasList& canvases = List();
+      if (canvases.laidOut && canvases.laidOutUi == UiRevision::Value() && canvases.laidOutScene == SceneRevision::Value())
+        return;
+      // A pass that moved something (a fitter sizing what a group placed) runs again,
+      // a few times at most, so the frame ends on a settled layout.
+      for (int settle = 0; settle < kSettlingPasses; ++settle) {
+        const std::uint64_t before = UiRevision::Value();
+        for (Canvas* canvas : EnabledCanvases())
+          if (canvas->IsActiveAndEnabled()) canvas->RebuildLayout();
+        if (UiRevision::Value() == before) break;
+      }
+      ++canvases.passes;
+      canvases.laidOut = true;
+      canvases.laidOutUi = UiRevision::Value();
+      canvases.laidOutScene = SceneRevision::Value();
     });
   }
 }
@@ -84,6 +109,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   archive.Field("_renderMode", _renderMode);
   archive.Field("_sortingOrder", _sortingOrder);
   archive.Field("_worldSize", _worldSize);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <string_view>
 #include <vector>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Time/FrameLoop.h"
 
@@ -20,28 +22,33 @@ enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, Wor
 /// in sorting order (higher on top, equal orders in the order they were
 /// enabled), and their elements in depth-first tree order. While any canvas is
 /// enabled, the layout of every enabled canvas is rebuilt at the end of each
-/// frame. Content: "_renderMode", "_sortingOrder", "_worldSize" (world space only).
+/// frame in which a UI element's rectangle, layout setting, text or look, the
+/// screen, or the shape of the scene tree changed (`UiRevision`,
+/// `SceneRevision`); frames without a change lay nothing out.
+/// Content: "_renderMode", "_sortingOrder", "_worldSize" (world space only).
 class Canvas : public Component {
  public:
   static constexpr std::string_view kTypeName = "Engine.Canvas, Engine";
   using RegisteredBases = BasesOf<Canvas, Component>;
 
   CanvasRenderMode RenderMode() const { return _renderMode; }
-  void SetRenderMode(CanvasRenderMode mode) { _renderMode = mode; }
+  void SetRenderMode(CanvasRenderMode mode) { UiRevision::Assign(_renderMode, mode); }
   int SortingOrder() const { return _sortingOrder; }
-  void SetSortingOrder(int order) { _sortingOrder = order; }
+  void SetSortingOrder(int order) { UiRevision::Assign(_sortingOrder, order); }
   /// Screen pixels per canvas unit (1 without a scaler; 1 for world space).
   float ScaleFactor() const;
   /// The canvas area in canvas units: the screen divided by the scale factor,
   /// or the authored world size.
   glm::vec2 Size() const;
-  void SetWorldSize(glm::vec2 size) { _worldSize = size; }
+  void SetWorldSize(glm::vec2 size) { UiRevision::Assign(_worldSize, size); }
 
   /// Lays out every element of this canvas now (safe areas, layout groups and fitters).
   void RebuildLayout();
 
   /// The enabled canvases in draw order: lowest sorting order first.
   static std::vector<Canvas*> EnabledCanvases();
+  /// End-of-frame layout passes run so far; a frame in which nothing changed runs none.
+  static std::uint64_t LayoutPasses();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Serialization/JsonArchive.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 namespace {
@@ -19,7 +20,7 @@ void ForEachGroup(const GameObject& object, Visit&& visit) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) { UiRevision::Assign(_alpha, std::clamp(alpha, 0.0f, 1.0f)); }
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
   float alpha = 1.0f;
@@ -43,6 +44,7 @@ bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& object) {
 }
 
 void CanvasGroup::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   archive.Field("_alpha", _alpha);
   archive.Field("_interactable", _interactable);
   archive.Field("_blocksRaycasts", _blocksRaycasts);

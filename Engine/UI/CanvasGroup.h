@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -21,11 +22,11 @@ class CanvasGroup : public Component {
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha);
   bool Interactable() const { return _interactable; }
-  void SetInteractable(bool interactable) { _interactable = interactable; }
+  void SetInteractable(bool interactable) { UiRevision::Assign(_interactable, interactable); }
   bool BlocksRaycasts() const { return _blocksRaycasts; }
-  void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+  void SetBlocksRaycasts(bool blocks) { UiRevision::Assign(_blocksRaycasts, blocks); }
   bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-  void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+  void SetIgnoreParentGroups(bool ignore) { UiRevision::Assign(_ignoreParentGroups, ignore); }
 
   /// The product of the alphas of the enabled groups on `object` and its ancestors.
   static float EffectiveAlpha(const GameObject& object);

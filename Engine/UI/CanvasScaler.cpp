@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Serialization/JsonArchive.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 namespace {
@@ -12,7 +13,9 @@ constexpr float kSmallestScale = 1e-4f;
 
 }  // namespace
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = std::clamp(match, 0.0f, 1.0f); }
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+  UiRevision::Assign(_matchWidthOrHeight, std::clamp(match, 0.0f, 1.0f));
+}
 
 float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
   if (_scaleMode == CanvasScaleMode::ConstantPixelSize) return std::max(kSmallestScale, _scaleFactor);
@@ -26,6 +29,7 @@ float CanvasScaler::ScaleFactor(float screenWidth, float screenHeight) const {
 }
 
 void CanvasScaler::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   archive.Field("_scaleMode", _scaleMode);
   archive.Field("_referenceResolution", _referenceResolution);
   archive.Field("_matchWidthOrHeight", _matchWidthOrHeight);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -22,14 +23,14 @@ class CanvasScaler : public Component {
   using RegisteredBases = BasesOf<CanvasScaler, Component>;
 
   CanvasScaleMode ScaleMode() const { return _scaleMode; }
-  void SetScaleMode(CanvasScaleMode mode) { _scaleMode = mode; }
+  void SetScaleMode(CanvasScaleMode mode) { UiRevision::Assign(_scaleMode, mode); }
   /// The resolution the layout is authored for, in pixels.
   glm::vec2 ReferenceResolution() const { return _referenceResolution; }
-  void SetReferenceResolution(glm::vec2 pixels) { _referenceResolution = pixels; }
+  void SetReferenceResolution(glm::vec2 pixels) { UiRevision::Assign(_referenceResolution, pixels); }
   /// 0 keeps the reference width, 1 the reference height; clamped to 0 to 1.
   float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
   void SetMatchWidthOrHeight(float match);
-  void SetConstantScaleFactor(float factor) { _scaleFactor = factor; }
+  void SetConstantScaleFactor(float factor) { UiRevision::Assign(_scaleFactor, factor); }
   /// Screen pixels per canvas unit for a screen of the given size; always above 0.
   float ScaleFactor(float screenWidth, float screenHeight) const;
 

@@ -3,6 +3,7 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ void ContentSizeFitter::Fit(Axis axis) {
 }
 
 void ContentSizeFitter::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   archive.Field("_horizontalFit", _horizontalFit);
   archive.Field("_verticalFit", _verticalFit);
 }

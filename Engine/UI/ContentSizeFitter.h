@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
 
@@ -21,9 +22,9 @@ class ContentSizeFitter : public Component {
   using RegisteredBases = BasesOf<ContentSizeFitter, Component>;
 
   FitMode HorizontalFit() const { return _horizontalFit; }
-  void SetHorizontalFit(FitMode mode) { _horizontalFit = mode; }
+  void SetHorizontalFit(FitMode mode) { UiRevision::Assign(_horizontalFit, mode); }
   FitMode VerticalFit() const { return _verticalFit; }
-  void SetVerticalFit(FitMode mode) { _verticalFit = mode; }
+  void SetVerticalFit(FitMode mode) { UiRevision::Assign(_verticalFit, mode); }
 
   /// Sizes the width as configured.
   virtual void SetLayoutHorizontal() { Fit(Axis::Horizontal); }

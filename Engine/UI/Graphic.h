@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -16,11 +17,11 @@ class Graphic : public Component {
   using RegisteredBases = BasesOf<Graphic, Component>;
 
   glm::vec4 Color() const { return _color; }
-  void SetColor(glm::vec4 rgba) { _color = rgba; }
+  void SetColor(glm::vec4 rgba) { UiRevision::Assign(_color, rgba); }
   /// The colour's alpha times the alpha of the canvas groups above.
   float EffectiveAlpha() const;
   bool RaycastTarget() const { return _raycastTarget; }
-  void SetRaycastTarget(bool target) { _raycastTarget = target; }
+  void SetRaycastTarget(bool target) { UiRevision::Assign(_raycastTarget, target); }
 
   void Serialize(JsonArchive& archive) override;
 

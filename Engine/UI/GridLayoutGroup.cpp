@@ -6,6 +6,7 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 namespace {
@@ -14,7 +15,7 @@ int CeilDiv(int count, int by) { return (count + by - 1) / by; }
 
 }  // namespace
 
-void GridLayoutGroup::SetConstraintCount(int count) { _constraintCount = std::max(1, count); }
+void GridLayoutGroup::SetConstraintCount(int count) { UiRevision::Assign(_constraintCount, std::max(1, count)); }
 
 glm::ivec2 GridLayoutGroup::GridSize(int count) const {
   if (count <= 0) return {0, 0};
@@ -68,6 +69,7 @@ void GridLayoutGroup::SetLayout(Axis axis) {
 }
 
 void GridLayoutGroup::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   LayoutGroup::Serialize(archive);
   archive.Field("_cellSize", _cellSize);
   archive.Field("_spacing", _spacing);

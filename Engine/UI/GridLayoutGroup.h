@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/UI/LayoutGroup.h"
 
 namespace Engine {
@@ -21,11 +22,11 @@ class GridLayoutGroup : public LayoutGroup {
   using RegisteredBases = BasesOf<GridLayoutGroup, LayoutGroup>;
 
   glm::vec2 CellSize() const { return _cellSize; }
-  void SetCellSize(glm::vec2 size) { _cellSize = size; }
+  void SetCellSize(glm::vec2 size) { UiRevision::Assign(_cellSize, size); }
   glm::vec2 Spacing() const { return _spacing; }
-  void SetSpacing(glm::vec2 spacing) { _spacing = spacing; }
+  void SetSpacing(glm::vec2 spacing) { UiRevision::Assign(_spacing, spacing); }
   GridConstraint Constraint() const { return _constraint; }
-  void SetConstraint(GridConstraint constraint) { _constraint = constraint; }
+  void SetConstraint(GridConstraint constraint) { UiRevision::Assign(_constraint, constraint); }
   int ConstraintCount() const { return _constraintCount; }
   /// Sets the fixed count; values below 1 are raised to 1.
   void SetConstraintCount(int count);

@@ -5,15 +5,18 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 
 void HorizontalOrVerticalLayoutGroup::SetControlChildSize(bool width, bool height) {
+  UiRevision::Bump();
   _controlChildWidth = width;
   _controlChildHeight = height;
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildForceExpand(bool width, bool height) {
+  UiRevision::Bump();
   _childForceExpandWidth = width;
   _childForceExpandHeight = height;
 }
@@ -61,6 +64,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis) {
 }
 
 void HorizontalOrVerticalLayoutGroup::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   LayoutGroup::Serialize(archive);
   archive.Field("_spacing", _spacing);
   archive.Field("_controlChildWidth", _controlChildWidth);

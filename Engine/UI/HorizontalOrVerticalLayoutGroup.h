@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/UI/LayoutGroup.h"
 
 namespace Engine {
@@ -19,7 +20,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   using RegisteredBases = BasesOf<HorizontalOrVerticalLayoutGroup, LayoutGroup>;
 
   float Spacing() const { return _spacing; }
-  void SetSpacing(float spacing) { _spacing = spacing; }
+  void SetSpacing(float spacing) { UiRevision::Assign(_spacing, spacing); }
   /// Whether the group sets its children's size along `axis`.
   bool ControlsChildSize(Axis axis) const {
     return axis == Axis::Horizontal ? _controlChildWidth : _controlChildHeight;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/UI/Graphic.h"
 
 namespace Engine {
@@ -25,17 +26,17 @@ class Image : public Graphic {
   using RegisteredBases = BasesOf<Image, Graphic>;
 
   const std::string& Sprite() const { return _sprite; }
-  void SetSprite(std::string key) { _sprite = std::move(key); }
+  void SetSprite(std::string key) { UiRevision::Assign(_sprite, std::move(key)); }
   ImageType Type() const { return _type; }
-  void SetType(ImageType type) { _type = type; }
+  void SetType(ImageType type) { UiRevision::Assign(_type, type); }
   FillMethod GetFillMethod() const { return _fillMethod; }
-  void SetFillMethod(FillMethod method) { _fillMethod = method; }
+  void SetFillMethod(FillMethod method) { UiRevision::Assign(_fillMethod, method); }
   /// The filled fraction, 0 to 1; values outside (and NaN, read as 0) are clamped.
   float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount);
   /// The nine-slice border: left, bottom, right, top in canvas units.
   glm::vec4 Border() const { return _border; }
-  void SetBorder(glm::vec4 border) { _border = border; }
+  void SetBorder(glm::vec4 border) { UiRevision::Assign(_border, border); }
 
   void Serialize(JsonArchive& archive) override;
 

@@ -5,6 +5,7 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 
@@ -116,6 +117,7 @@ void Interactable::OnDisable() {
 }
 
 void Interactable::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   archive.Field("_isInteractable", _isInteractable);
   archive.Field("_clickThresholdOffset", _clickThresholdOffset);
   archive.Field("_clickThresholdTime", _clickThresholdTime);

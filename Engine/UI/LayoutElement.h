@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
 
@@ -21,14 +22,14 @@ class LayoutElement : public Component {
   float MinSize(Axis axis) const { return axis == Axis::Horizontal ? _minWidth : _minHeight; }
   float PreferredSize(Axis axis) const { return axis == Axis::Horizontal ? _preferredWidth : _preferredHeight; }
   float FlexibleSize(Axis axis) const { return axis == Axis::Horizontal ? _flexibleWidth : _flexibleHeight; }
-  void SetMinWidth(float width) { _minWidth = width; }
-  void SetMinHeight(float height) { _minHeight = height; }
-  void SetPreferredWidth(float width) { _preferredWidth = width; }
-  void SetPreferredHeight(float height) { _preferredHeight = height; }
-  void SetFlexibleWidth(float width) { _flexibleWidth = width; }
-  void SetFlexibleHeight(float height) { _flexibleHeight = height; }
+  void SetMinWidth(float width) { UiRevision::Assign(_minWidth, width); }
+  void SetMinHeight(float height) { UiRevision::Assign(_minHeight, height); }
+  void SetPreferredWidth(float width) { UiRevision::Assign(_preferredWidth, width); }
+  void SetPreferredHeight(float height) { UiRevision::Assign(_preferredHeight, height); }
+  void SetFlexibleWidth(float width) { UiRevision::Assign(_flexibleWidth, width); }
+  void SetFlexibleHeight(float height) { UiRevision::Assign(_flexibleHeight, height); }
   bool IgnoreLayout() const { return _ignoreLayout; }
-  void SetIgnoreLayout(bool ignore) { _ignoreLayout = ignore; }
+  void SetIgnoreLayout(bool ignore) { UiRevision::Assign(_ignoreLayout, ignore); }
 
   void Serialize(JsonArchive& archive) override;
 

@@ -3,20 +3,18 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> children;
-  const GameObject& object = GetGameObject();
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-    GameObject& child = object.Child(i);
+  const RectTransform* own = GetComponent<RectTransform>();
+  if (own == nullptr) return children;
+  for (RectTransform* rect : own->Parts().children) {
+    const GameObject& child = rect->GetGameObject();
     if (!child.ActiveSelf() || child.IsDestroyed()) continue;
-    RectTransform* rect = child.GetComponent<RectTransform>();
-    if (rect == nullptr) continue;
-    if (const LayoutElement* element = child.GetComponent<LayoutElement>();
-        element != nullptr && element->IgnoreLayout())
-      continue;
+    if (const LayoutElement* element = rect->Parts().element; element != nullptr && element->IgnoreLayout()) continue;
     children.push_back(rect);
   }
   return children;
@@ -40,6 +38,7 @@ void LayoutGroup::PlaceChild(RectTransform& child, Axis axis, float offset, floa
 }
 
 void LayoutGroup::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   archive.Field("_padding", _padding);
   archive.Field("_childAlignment", _childAlignment);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
 
@@ -24,9 +25,9 @@ class LayoutGroup : public Component {
 
   /// Left, right, top, bottom in canvas units.
   glm::vec4 Padding() const { return _padding; }
-  void SetPadding(glm::vec4 leftRightTopBottom) { _padding = leftRightTopBottom; }
+  void SetPadding(glm::vec4 leftRightTopBottom) { UiRevision::Assign(_padding, leftRightTopBottom); }
   UiAlignment ChildAlignment() const { return _childAlignment; }
-  void SetChildAlignment(UiAlignment alignment) { _childAlignment = alignment; }
+  void SetChildAlignment(UiAlignment alignment) { UiRevision::Assign(_childAlignment, alignment); }
 
   /// The size the group needs for its children along `axis`, padding included.
   virtual float PreferredSize(Axis axis) const = 0;

@@ -14,22 +14,23 @@ namespace Engine {
 namespace {
 
 void RebuildAxis(RectTransform& rect, Axis axis) {
-  GameObject& object = rect.GetGameObject();
+  const RectTransform::LayoutParts& parts = rect.Parts();
   if (axis == Axis::Horizontal)
-    if (SafeArea* safeArea = object.GetComponent<SafeArea>(); safeArea != nullptr && safeArea->Enabled())
-      safeArea->Apply();
-  if (ContentSizeFitter* fitter = object.GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->Enabled()) {
+    if (SafeArea* safeArea = parts.safeArea; safeArea != nullptr && safeArea->Enabled()) safeArea->Apply();
+  if (ContentSizeFitter* fitter = parts.fitter; fitter != nullptr && fitter->Enabled()) {
     if (axis == Axis::Horizontal)
       fitter->SetLayoutHorizontal();
     else
       fitter->SetLayoutVertical();
   }
-  if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled())
-    group->SetLayout(axis);
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-    GameObject& child = object.Child(i);
-    if (child.IsDestroyed() || !child.ActiveSelf()) continue;
-    if (RectTransform* childRect = child.GetComponent<RectTransform>()) RebuildAxis(*childRect, axis);
+  if (LayoutGroup* group = parts.group; group != nullptr && group->Enabled()) group->SetLayout(axis);
+  // By index, the list fetched anew each time: a child's layout never changes the tree,
+  // but the list must not be walked through a stale reference if it did.
+  for (std::size_t i = 0; i < rect.Parts().children.size(); ++i) {
+    RectTransform& child = *rect.Parts().children[i];
+    const GameObject& object = child.GetGameObject();
+    if (object.IsDestroyed() || !object.ActiveSelf()) continue;
+    RebuildAxis(child, axis);
   }
 }
 
@@ -41,20 +42,20 @@ void LayoutRebuilder::Rebuild(RectTransform& root) {
 }
 
 float LayoutRebuilder::PreferredSize(const RectTransform& rect, Axis axis) {
-  const GameObject& object = rect.GetGameObject();
-  if (const LayoutElement* element = object.GetComponent<LayoutElement>(); element != nullptr && element->Enabled())
+  const RectTransform::LayoutParts& parts = rect.Parts();
+  if (const LayoutElement* element = parts.element; element != nullptr && element->Enabled())
     if (element->PreferredSize(axis) >= 0.0f)
       return std::max(element->PreferredSize(axis), std::max(0.0f, element->MinSize(axis)));
   float size = MinSize(rect, axis);
-  if (const LayoutGroup* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled())
+  if (const LayoutGroup* group = parts.group; group != nullptr && group->Enabled())
     size = std::max(size, group->PreferredSize(axis));
-  if (const Text* text = object.GetComponent<Text>(); text != nullptr && text->Enabled())
+  if (const Text* text = parts.text; text != nullptr && text->Enabled())
     size = std::max(size, axis == Axis::Horizontal ? text->PreferredWidth() : text->PreferredHeight());
   return size;
 }
 
 float LayoutRebuilder::MinSize(const RectTransform& rect, Axis axis) {
-  const LayoutElement* element = rect.GetGameObject().GetComponent<LayoutElement>();
+  const LayoutElement* element = rect.Parts().element;
   return element != nullptr && element->Enabled() ? std::max(0.0f, element->MinSize(axis)) : 0.0f;
 }
 

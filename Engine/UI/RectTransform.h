@@ -1,15 +1,25 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
 
 namespace Engine {
 
 class Canvas;
+class ContentSizeFitter;
+class Graphic;
+class RectMask;
+class LayoutElement;
+class LayoutGroup;
+class SafeArea;
+class Text;
 
 /// The rectangle of a UI element, relative to the rectangle of its parent
 /// element (the canvas at the root). Anchors are fractions of the parent
@@ -24,17 +34,17 @@ class RectTransform : public Component {
   using RegisteredBases = BasesOf<RectTransform, Component>;
 
   glm::vec2 AnchorMin() const { return _anchorMin; }
-  void SetAnchorMin(glm::vec2 anchor) { _anchorMin = anchor; }
+  void SetAnchorMin(glm::vec2 anchor) { UiRevision::Assign(_anchorMin, anchor); }
   glm::vec2 AnchorMax() const { return _anchorMax; }
-  void SetAnchorMax(glm::vec2 anchor) { _anchorMax = anchor; }
+  void SetAnchorMax(glm::vec2 anchor) { UiRevision::Assign(_anchorMax, anchor); }
   glm::vec2 Pivot() const { return _pivot; }
-  void SetPivot(glm::vec2 pivot) { _pivot = pivot; }
+  void SetPivot(glm::vec2 pivot) { UiRevision::Assign(_pivot, pivot); }
   /// The pivot's offset from the anchor point, in canvas units.
   glm::vec2 AnchoredPosition() const { return _anchoredPosition; }
-  void SetAnchoredPosition(glm::vec2 position) { _anchoredPosition = position; }
+  void SetAnchoredPosition(glm::vec2 position) { UiRevision::Assign(_anchoredPosition, position); }
   /// The size beyond the span of the anchors, in canvas units.
   glm::vec2 SizeDelta() const { return _sizeDelta; }
-  void SetSizeDelta(glm::vec2 size) { _sizeDelta = size; }
+  void SetSizeDelta(glm::vec2 size) { UiRevision::Assign(_sizeDelta, size); }
 
   /// The element's rectangle around its pivot (x and y are the offsets of the
   /// bottom-left corner from the pivot), in canvas units.
@@ -43,6 +53,8 @@ class RectTransform : public Component {
   /// canvas's bottom-left corner), in canvas units. A canvas's own element
   /// covers the whole canvas.
   UiRect CanvasRect() const;
+  /// The same, given the parent's canvas rectangle (a walk down the tree has it already).
+  UiRect CanvasRectIn(const UiRect& parentCanvasRect) const;
   /// The element's rectangle on the screen, in pixels from the bottom-left.
   UiRect ScreenRect() const;
   /// Width or height in canvas units.
@@ -58,17 +70,41 @@ class RectTransform : public Component {
   /// The rectangle element of the parent object, or null at the root.
   RectTransform* ParentRect() const;
 
+  /// The components beside and around this element that the layout reads. They
+  /// are looked up again only after the scene tree changed (`SceneRevision`:
+  /// components added or destroyed, parents, sibling order), so a layout pass
+  /// over an unchanged tree finds them without searching; whether each is
+  /// enabled is for the caller to ask.
+  struct LayoutParts {
+    Canvas* canvas = nullptr;        ///< on this object
+    Canvas* nearestCanvas = nullptr; ///< on this object or the nearest ancestor
+    RectTransform* parent = nullptr;
+    SafeArea* safeArea = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutGroup* group = nullptr;
+    LayoutElement* element = nullptr;
+    Text* text = nullptr;
+    RectMask* mask = nullptr;
+    std::vector<Graphic*> graphics;        ///< on this object, in component order
+    std::vector<RectTransform*> children;  ///< of the child objects that have one, in order
+  };
+  const LayoutParts& Parts() const;
+
   void Serialize(JsonArchive& archive) override;
 
  private:
   /// The parent's rectangle in canvas space; the canvas's own area at a canvas root.
   UiRect ParentCanvasRect() const;
+  /// The rectangle around the pivot inside a parent rectangle (canvas space).
+  UiRect RectIn(const UiRect& parent) const;
 
   glm::vec2 _anchorMin{0.5f, 0.5f};
   glm::vec2 _anchorMax{0.5f, 0.5f};
   glm::vec2 _pivot{0.5f, 0.5f};
   glm::vec2 _anchoredPosition{0.0f, 0.0f};
   glm::vec2 _sizeDelta{100.0f, 100.0f};
+  mutable LayoutParts _parts;
+  mutable std::uint64_t _partsRevision = ~std::uint64_t{0};
 };
 
 }  // namespace Engine

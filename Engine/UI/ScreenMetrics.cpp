@@ -1,6 +1,7 @@
 #include "Engine/UI/ScreenMetrics.h"
 
 #include <algorithm>
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 namespace {
@@ -22,6 +23,7 @@ float ScreenMetrics::Width() { return Screen().width; }
 float ScreenMetrics::Height() { return Screen().height; }
 
 void ScreenMetrics::SetSize(float widthPixels, float heightPixels) {
+  UiRevision::Bump();
   Screen().width = std::max(1.0f, widthPixels);
   Screen().height = std::max(1.0f, heightPixels);
   Screen().safeArea = UiRect{0.0f, 0.0f, Screen().width, Screen().height};
@@ -30,6 +32,7 @@ void ScreenMetrics::SetSize(float widthPixels, float heightPixels) {
 UiRect ScreenMetrics::SafeArea() { return Screen().safeArea; }
 
 void ScreenMetrics::SetSafeArea(UiRect pixels) {
+  UiRevision::Bump();
   Screen().safeArea = pixels.Intersect(UiRect{0.0f, 0.0f, Screen().width, Screen().height});
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 namespace {
@@ -106,6 +107,7 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   archive.Field("_content", _content);
   archive.Field("_viewport", _viewport);
   archive.Field("_horizontal", _horizontal);

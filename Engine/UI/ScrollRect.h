@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -26,10 +27,10 @@ class ScrollRect : public Component {
   static constexpr std::string_view kTypeName = "Engine.ScrollRect, Engine";
   using RegisteredBases = BasesOf<ScrollRect, Component>;
 
-  void SetContent(ComponentHandle<RectTransform> content) { _content = content; }
-  void SetViewport(ComponentHandle<RectTransform> viewport) { _viewport = viewport; }
+  void SetContent(ComponentHandle<RectTransform> content) { UiRevision::Assign(_content, content); }
+  void SetViewport(ComponentHandle<RectTransform> viewport) { UiRevision::Assign(_viewport, viewport); }
   void SetAxes(bool horizontal, bool vertical);
-  void SetMovementType(ScrollMovement movement) { _movementType = movement; }
+  void SetMovementType(ScrollMovement movement) { UiRevision::Assign(_movementType, movement); }
   void SetInertia(bool inertia, float decelerationRate = 0.135f);
   /// The content's speed in canvas units per second.
   glm::vec2 Velocity() const { return _velocity; }

@@ -5,6 +5,7 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 
@@ -50,6 +51,7 @@ void Slider::DragTo(float screenX) {
 }
 
 void Slider::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   Selectable::Serialize(archive);
   archive.Field("_minValue", _minValue);
   archive.Field("_maxValue", _maxValue);

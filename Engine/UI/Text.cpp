@@ -7,6 +7,7 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/MonospaceFontMetrics.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 namespace {
@@ -45,6 +46,7 @@ void ForEachCodePoint(std::string_view text, Visit&& visit) {
 }  // namespace
 
 void Text::SetAutoSize(bool autoSize, float minSize, float maxSize) {
+  UiRevision::Bump();
   _autoSize = autoSize;
   _fontSizeMin = std::min(minSize, maxSize);
   _fontSizeMax = std::max(minSize, maxSize);
@@ -177,6 +179,7 @@ float Text::PreferredHeight() const {
 }
 
 void Text::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   Graphic::Serialize(archive);
   archive.Field("_text", _text);
   archive.Field("_font", _font);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/UI/UiRevision.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UiRect.h"
 
@@ -26,24 +27,24 @@ class Text : public Graphic {
   using RegisteredBases = BasesOf<Text, Graphic>;
 
   const std::string& GetText() const { return _text; }
-  void SetText(std::string text) { _text = std::move(text); }
+  void SetText(std::string text) { UiRevision::Assign(_text, std::move(text)); }
   const std::string& Font() const { return _font; }
-  void SetFont(std::string key) { _font = std::move(key); }
+  void SetFont(std::string key) { UiRevision::Assign(_font, std::move(key)); }
   float FontSize() const { return _fontSize; }
-  void SetFontSize(float size) { _fontSize = size; }
+  void SetFontSize(float size) { UiRevision::Assign(_fontSize, size); }
   UiAlignment Alignment() const { return _alignment; }
-  void SetAlignment(UiAlignment alignment) { _alignment = alignment; }
+  void SetAlignment(UiAlignment alignment) { UiRevision::Assign(_alignment, alignment); }
   bool Wrapping() const { return _wrapping; }
-  void SetWrapping(bool wrapping) { _wrapping = wrapping; }
+  void SetWrapping(bool wrapping) { UiRevision::Assign(_wrapping, wrapping); }
   /// With auto size the font size is the largest whole size from min to max at
   /// which the text fits its rectangle (the min when none fits).
   bool AutoSize() const { return _autoSize; }
   void SetAutoSize(bool autoSize, float minSize = 10.0f, float maxSize = 72.0f);
   /// How many displayed characters are shown, from the start; -1 shows all.
   int MaxVisibleCharacters() const { return _maxVisibleCharacters; }
-  void SetMaxVisibleCharacters(int count) { _maxVisibleCharacters = count < 0 ? -1 : count; }
+  void SetMaxVisibleCharacters(int count) { UiRevision::Assign(_maxVisibleCharacters, count < 0 ? -1 : count); }
   /// Uses `metrics` to measure; null goes back to the monospace default.
-  void SetFontMetrics(std::shared_ptr<const IFontMetrics> metrics) { _metrics = std::move(metrics); }
+  void SetFontMetrics(std::shared_ptr<const IFontMetrics> metrics) { UiRevision::Assign(_metrics, std::move(metrics)); }
 
   /// The text without its markup.
   std::string DisplayedText() const;

@@ -1,6 +1,7 @@
 #include "Engine/UI/Toggle.h"
 
 #include "Engine/Serialization/JsonArchive.h"
+#include "Engine/UI/UiRevision.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ void Toggle::SetIsOn(bool on) {
 }
 
 void Toggle::Serialize(JsonArchive& archive) {
+  UiRevision::Bump();
   Selectable::Serialize(archive);
   archive.Field("_isOn", _isOn);
 }

@@ -16,6 +16,7 @@
 #include "Engine/UI/SafeArea.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Slider.h"
+#include "Engine/UI/SpriteSwap.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/VerticalLayoutGroup.h"
@@ -28,7 +29,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
   registry.Register<Graphic>();
   RegisterTypes<Image, Text, Interactable>(registry);
   registry.Register<Selectable>();
-  RegisterTypes<Button, Toggle, Slider, ScrollRect, LayoutElement>(registry);
+  RegisterTypes<Button, Toggle, Slider, ScrollRect, LayoutElement, SpriteSwap>(registry);
   registry.Register<LayoutGroup>();
   registry.Register<HorizontalOrVerticalLayoutGroup>();
   RegisterTypes<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter>(registry);

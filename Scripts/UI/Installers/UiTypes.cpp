@@ -3,17 +3,73 @@
 #include "Assets/Installers/AssetsTypes.h"
 #include "Data/Installers/DataTypes.h"
 #include "Engine/Injection/IInstaller.h"
+#include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Injection/InjectionTypes.h"
+#include "Engine/Particles/ParticleTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneTypes.h"
 #include "Engine/UI/Interactable.h"
+#include "Rewards/Installers/RewardsTypes.h"
 #include "Services/Assets/Installers/AssetsServiceTypes.h"
+#include "UI/Basics/Behaviour.h"
+#include "UI/Basics/ComplexBehaviour.h"
+#include "UI/Basics/DelayBehaviour.h"
+#include "UI/Basics/IBehaviour.h"
+#include "UI/Basics/IRewardsStatus.h"
 #include "UI/Basics/UiConfig.h"
 #include "UI/Basics/UiElementParameters.h"
 #include "UI/Installers/UiManagerInstaller.h"
+#include "UI/Specifics/BehavioursController.h"
+#include "UI/Specifics/Behaviours/AppearanceFloatingUpBehaviour.h"
+#include "UI/Specifics/Behaviours/ButtonStateBehaviour.h"
+#include "UI/Specifics/Behaviours/EnableDisableElementBehaviour.h"
+#include "UI/Specifics/Behaviours/FadeBehaviour.h"
+#include "UI/Specifics/Behaviours/MoveToBottomBehaviour.h"
+#include "UI/Specifics/Behaviours/OpacityBehaviour.h"
+#include "UI/Specifics/Behaviours/ScaleEaseBehaviour.h"
+#include "UI/Specifics/Behaviours/SetActiveBehaviour.h"
+#include "UI/Specifics/Behaviours/SetButtonContentPositionBehaviour.h"
+#include "UI/Specifics/Behaviours/SetImagesColorBehaviour.h"
+#include "UI/Specifics/Behaviours/SetImagesSpriteBehaviour.h"
+#include "UI/Specifics/Behaviours/SetTextsColorBehaviour.h"
+#include "UI/Specifics/Behaviours/SetTextsValueBehaviour.h"
+#include "UI/Specifics/Behaviours/ShowRewardsBehaviour.h"
+#include "UI/Specifics/Behaviours/WaitButonClickBehaviour.h"
+#include "UI/Specifics/Effects/AnimationOscillationSynchronizer.h"
+#include "UI/Specifics/Effects/CurrencyAnimation.h"
+#include "UI/Specifics/Effects/CurrencyImage.h"
+#include "UI/Specifics/Effects/FadeInEffect.h"
+#include "UI/Specifics/Effects/FloatingButtonAnimationController.h"
+#include "UI/Specifics/Effects/IndicatorEffect.h"
+#include "UI/Specifics/Effects/PointingEffect.h"
+#include "UI/Specifics/Effects/PulsatingEffect.h"
+#include "UI/Specifics/Effects/ScaleEaseEffect.h"
+#include "UI/Specifics/Effects/ScaleInEffect.h"
+#include "UI/Specifics/Effects/SlideEffect.h"
+#include "UI/Specifics/Effects/TwinklEffect.h"
+#include "UI/Specifics/Effects/VFXBounceEffect.h"
 #include "UI/Specifics/LoadingScreen.h"
 #include "UI/Specifics/UiContainer.h"
 #include "UI/Specifics/UiElement.h"
+#include "UI/Specifics/Views/AbstractDataView.h"
+#include "UI/Specifics/Views/AbstractScreen.h"
+#include "UI/Specifics/Views/Attributes/ActivityView.h"
+#include "UI/Specifics/Views/Attributes/AttributableAdditionalValueView.h"
+#include "UI/Specifics/Views/Attributes/AttributableAmountView.h"
+#include "UI/Specifics/Views/Attributes/AttributableBackgroundSpriteView.h"
+#include "UI/Specifics/Views/Attributes/AttributableClassView.h"
+#include "UI/Specifics/Views/Attributes/AttributableIconSpriteView.h"
+#include "UI/Specifics/Views/Attributes/AttributableLevelItemView.h"
+#include "UI/Specifics/Views/Attributes/AttributableLevelSkillView.h"
+#include "UI/Specifics/Views/Attributes/AttributableNameView.h"
+#include "UI/Specifics/Views/Attributes/AttributableSpriteView.h"
+#include "UI/Specifics/Views/Attributes/AttributableStarsView.h"
+#include "UI/Specifics/Views/Attributes/AttributableStatIconSpriteView.h"
+#include "UI/Specifics/Views/Attributes/AttributableView.h"
+#include "UI/Specifics/Views/Attributes/ConvertorView.h"
+#include "UI/Specifics/Views/BaseDataContainer.h"
+#include "UI/Specifics/Views/Button.h"
+#include "UI/Specifics/Views/DataContainerSlot.h"
 #include "UIHelpers/Installers/UIHelpersTypes.h"
 
 namespace Implementations::UI {
@@ -25,9 +81,28 @@ void RegisterUiTypes(Engine::TypeRegistry& registry) {
   // The hide parent of the elements is published by a transform provider.
   Data::RegisterDataTypes(registry);
   Engine::RegisterInjectionTypes(registry);
+  Engine::RegisterAnimationTypes(registry);
+  Engine::RegisterParticleTypes(registry);
   Engine::RegisterTypes<UiElement, LoadingScreen, UiContainer>(registry);
   ::Services::Assets::RegisterInstantiateContracts<UiElement>(registry);
   Engine::RegisterTypes<UiElementParameters, UiConfig, UiManagerInstaller>(registry);
+  Rewards::RegisterRewardsTypes(registry);
+  Engine::RegisterTypes<AbstractDataView, BaseDataContainer, DataContainerSlot, Button, AbstractScreen>(registry);
+  ::Services::Assets::RegisterInstantiateContracts<BaseDataContainer>(registry);
+  Engine::RegisterTypes<IBehaviour, Behaviour, IRewardsStatus, ComplexBehaviour, DelayBehaviour,
+                        EnableDisableElementBehaviour, SetActiveBehaviour, SetButtonContentPositionBehaviour,
+                        SetImagesColorBehaviour, SetImagesSpriteBehaviour, SetTextsColorBehaviour,
+                        SetTextsValueBehaviour, OpacityBehaviour, FadeBehaviour, AppearanceFloatingUpBehaviour,
+                        ScaleEaseBehaviour, WaitButonClickBehaviour, ButtonStateBehaviour, ShowRewardsBehaviour,
+                        MoveToBottomBehaviour, BehavioursController>(registry);
+  Engine::RegisterTypes<FadeInEffect, ScaleInEffect, IndicatorEffect, SlideEffect, PointingEffect, PulsatingEffect,
+                        TwinklEffect, VFXBounceEffect, ScaleEaseEffect, FloatingButtonAnimationController,
+                        AnimationOscillationSynchronizer, CurrencyImage, CurrencyAnimation>(registry);
+  ::Services::Assets::RegisterInstantiateContracts<CurrencyAnimation>(registry);
+  Engine::RegisterTypes<AttributableView, AttributableNameView, AttributableClassView, AttributableLevelItemView,
+                        AttributableLevelSkillView, AttributableAmountView, AttributableAdditionalValueView,
+                        AttributableSpriteView, AttributableBackgroundSpriteView, AttributableIconSpriteView,
+                        AttributableStatIconSpriteView, AttributableStarsView, ActivityView, ConvertorView>(registry);
 }
 
 }  // namespace Implementations::UI

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/Transform.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/LayoutElement.h"
@@ -213,4 +219,52 @@ TEST(TextLabel, WrapsAtWordsAndAutoSizesToFit) {
   EXPECT_EQ(text.EffectiveFontSize(), 16.0f);
   text.SetText(std::string(200, 'x'));
   EXPECT_EQ(text.EffectiveFontSize(), 8.0f);  // nothing fits: the minimum
+}
+
+// The end-of-frame layout runs only in frames in which something it reads changed:
+// an element's rectangle or settings, a text, or the shape of the tree.
+TEST(CanvasLayout, IdleFramesLayNothingOutAndAChangeIsLaidOutAtTheFrameEnd) {
+  TestSupport::SceneWorld world;
+  Canvas& canvas = MakeCanvas(world, "Canvas");
+  RectTransform& list = MakeRect(world, "List", canvas.GetGameObject(),
+                                 RectDef{.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {400, 10}});
+  auto& group = list.GetGameObject().AddComponent<VerticalLayoutGroup>();
+  group.SetControlChildSize(true, true);
+  list.GetGameObject().AddComponent<ContentSizeFitter>().SetVerticalFit(FitMode::PreferredSize);
+  RectTransform& first = MakeRect(world, "First", list.GetGameObject());
+  auto& firstSize = first.GetGameObject().AddComponent<LayoutElement>();
+  firstSize.SetPreferredHeight(50);
+  RectTransform& second = MakeRect(world, "Second", list.GetGameObject());
+  second.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(30);
+  world.Step();
+  const std::uint64_t laidOut = Canvas::LayoutPasses();
+
+  world.Step(5);
+  EXPECT_EQ(Canvas::LayoutPasses(), laidOut) << "idle frames run no layout pass";
+
+  struct Row {
+    const char* change;
+    std::function<void()> apply;
+    float listHeight;
+    float secondTop;
+  };
+  const std::vector<Row> rows{
+      {"a preferred height", [&] { firstSize.SetPreferredHeight(70); }, 100, 1920 - 70},
+      {"the same height again", [&] { firstSize.SetPreferredHeight(70); }, 100, 1920 - 70},
+      {"a deactivated element", [&] { first.GetGameObject().SetActive(false); }, 30, 1920},
+      {"an element made", [&] {
+         MakeRect(world, "Third", list.GetGameObject()).GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(5);
+       }, 35, 1920},
+      {"a sibling order", [&] { second.GetTransform().SetSiblingIndex(2); }, 35, 1920 - 5},
+  };
+  std::uint64_t before = Canvas::LayoutPasses();
+  for (const Row& row : rows) {
+    row.apply();
+    world.Step();
+    const bool same = std::string(row.change) == "the same height again";
+    EXPECT_EQ(Canvas::LayoutPasses(), before + (same ? 0 : 1)) << row.change;
+    EXPECT_NEAR(list.Size(Axis::Vertical), row.listHeight, 0.01f) << row.change;
+    EXPECT_NEAR(second.CanvasRect().YMax(), row.secondTop, 0.01f) << row.change;
+    before = Canvas::LayoutPasses();
+  }
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+#include "UI/Basics/IBehaviour.h"
+
+namespace Implementations::UI {
+
+/// The executed flag every step kind keeps: cleared by `Initialize`, set when
+/// the step ends. Kinds override what they do beyond that.
+class Behaviour : public IBehaviour {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.UI.Behaviour, Game";
+  using RegisteredBases = Engine::BasesOf<Behaviour, IBehaviour>;
+
+  bool IsExecuted() const override { return _isExecuted; }
+  void Initialize(std::shared_ptr<Fundamentals::IData> = nullptr) override { _isExecuted = false; }
+
+ protected:
+  void MarkExecuted() { _isExecuted = true; }
+
+  bool _isExecuted = false;
+};
+
+}  // namespace Implementations::UI

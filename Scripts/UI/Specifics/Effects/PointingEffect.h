@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+#include "UI/Specifics/Effects/SlideEffect.h"
+
+namespace Implementations::UI {
+
+/// The pointing hint: waits `_interval` (2 s), slides 25 units to the left over
+/// `_duration` (2 s, in-out sine) and back, again; see `SlideEffect`.
+class PointingEffect : public SlideEffect {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.UI.PointingEffect, Game";
+  using RegisteredBases = Engine::BasesOf<PointingEffect, SlideEffect>;
+
+  PointingEffect() { MakePointing(); }
+};
+
+}  // namespace Implementations::UI

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentHandle.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace Implementations::UI {
+
+/// Grows its rectangle once, when it starts, to `_endScale` over `_duration`
+/// (in-out sine, scaled time). Content: "_rectTransform", "_endScale", "_duration".
+class ScaleEaseEffect : public Engine::Component {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.UI.ScaleEaseEffect, Game";
+  using RegisteredBases = Engine::BasesOf<ScaleEaseEffect, Engine::Component>;
+
+  void Start() override;
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ private:
+  Engine::ComponentHandle<Engine::RectTransform> _rectTransform;
+  float _endScale = 1.0f;
+  float _duration = 0.0f;
+};
+
+}  // namespace Implementations::UI

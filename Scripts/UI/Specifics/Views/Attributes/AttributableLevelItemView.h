@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+#include "Engine/Scene/ComponentHandle.h"
+#include "UI/Specifics/Views/Attributes/AttributableView.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Implementations::UI {
+
+/// Shows an owned item's level (under the dynamics tag) in decimal; empty without one. Content: the element's fields, "_levelText".
+class AttributableLevelItemView : public AttributableView {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.UI.AttributableLevelItemView, Game";
+  using RegisteredBases = Engine::BasesOf<AttributableLevelItemView, AttributableView>;
+
+  void SetText(Engine::ComponentHandle<Engine::Text> text) { _levelText = text; }
+
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ protected:
+  void Show(const Fundamentals::IAttributable& attributable) override;
+
+ private:
+  Engine::ComponentHandle<Engine::Text> _levelText;
+};
+
+}  // namespace Implementations::UI
