@@ -23,6 +23,7 @@
 #include "Extensions/Installers/ExtensionsTypes.h"
 #include "Factories/Installers/FactoriesTypes.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
+#include "Inventories/Installers/InventoriesTypes.h"
 #include "Items/Installers/ItemsTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
@@ -52,6 +53,7 @@ namespace Implementations::Bootstrap {
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Fundamentals::RegisterFundamentalsTypes(registry);
   Items::RegisterItemsTypes(registry);
+  Inventories::RegisterInventoriesTypes(registry);
   Gameplay::RegisterGameplayTypes(registry);
   Equipments::RegisterEquipmentsTypes(registry);
   Characteristics::RegisterCharacteristicsTypes(registry);

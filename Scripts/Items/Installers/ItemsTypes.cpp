@@ -1,5 +1,6 @@
 #include "Items/Installers/ItemsTypes.h"
 
+#include "Engine/Injection/InjectionTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/Attributable.h"
@@ -27,6 +28,7 @@ namespace Implementations::Items {
 
 void RegisterItemsTypes(Engine::TypeRegistry& registry) {
   Fundamentals::RegisterFundamentalsTypes(registry);
+  Engine::RegisterInjectionTypes(registry);
   Engine::RegisterTypes<AmountAttribute, UniqueIdAttribute, StorageTypeAttribute, RarityAttribute,
                         CommonRarityAttribute, RareRarityAttribute, EpicRarityAttribute, ShortNameAttribute,
                         DescriptionAttribute, RestrictedToDropAttribute, MaxLevelEffectAttribute, ItemAttribute,

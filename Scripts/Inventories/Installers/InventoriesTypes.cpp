@@ -1,0 +1,15 @@
+#include "Inventories/Installers/InventoriesTypes.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Inventories/Basics/InventoriesConfig.h"
+#include "Inventories/Installers/InventoriesManagerInstaller.h"
+#include "Items/Installers/ItemsTypes.h"
+
+namespace Implementations::Inventories {
+
+void RegisterInventoriesTypes(Engine::TypeRegistry& registry) {
+  Items::RegisterItemsTypes(registry);
+  Engine::RegisterTypes<InventoriesConfig, InventoriesManagerInstaller>(registry);
+}
+
+}  // namespace Implementations::Inventories
