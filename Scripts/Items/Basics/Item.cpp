@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Engine/Core/Guid.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
@@ -27,7 +28,7 @@ std::shared_ptr<AmountAttribute> MakeAmount(int amount) {
 
 Item::Item(std::string id, int amount) {
   AddAttribute<StaticsTag, IdAttribute>(nullptr, std::make_shared<IdAttribute>(std::move(id)));
-  AddAttribute<DynamicsTag, UniqueIdAttribute>(nullptr, std::make_shared<UniqueIdAttribute>());
+  AddAttribute<DynamicsTag, UniqueIdAttribute>(nullptr, std::make_shared<UniqueIdAttribute>(Engine::NewUniqueGuid()));
   AddAttribute<DynamicsTag, AmountAttribute>(nullptr, MakeAmount(amount));
   AddAttribute<DynamicsTag, Fundamentals::LevelAttribute>(nullptr, std::make_shared<Fundamentals::LevelAttribute>(1));
 }
@@ -36,7 +37,7 @@ Item::Item(const Fundamentals::IData* data, int amount) {
   if (const auto* container = dynamic_cast<const Fundamentals::IAttributable*>(data))
     if (auto id = container->GetAttribute<StaticsTag, IdAttribute>())
       AddAttribute<StaticsTag, IdAttribute>(nullptr, std::make_shared<IdAttribute>(id->Value()));
-  AddAttribute<DynamicsTag, UniqueIdAttribute>(nullptr, std::make_shared<UniqueIdAttribute>());
+  AddAttribute<DynamicsTag, UniqueIdAttribute>(nullptr, std::make_shared<UniqueIdAttribute>(Engine::NewUniqueGuid()));
   AddAttribute<DynamicsTag, AmountAttribute>(nullptr, MakeAmount(amount));
   AddAttribute<DynamicsTag, Fundamentals::LevelAttribute>(nullptr, std::make_shared<Fundamentals::LevelAttribute>(1));
 }
@@ -45,7 +46,7 @@ Item::Item(const Item& item, int amount) : Fundamentals::Attributable() {
   if (auto id = item.GetAttribute<StaticsTag, IdAttribute>())
     AddAttribute<StaticsTag, IdAttribute>(nullptr, std::make_shared<IdAttribute>(id->Value()));
   AddAttribute<DynamicsTag, AmountAttribute>(nullptr, MakeAmount(amount));
-  AddAttribute<DynamicsTag, UniqueIdAttribute>(nullptr, std::make_shared<UniqueIdAttribute>());
+  AddAttribute<DynamicsTag, UniqueIdAttribute>(nullptr, std::make_shared<UniqueIdAttribute>(Engine::NewUniqueGuid()));
   AddAttribute<DynamicsTag, Fundamentals::LevelAttribute>(nullptr, std::make_shared<Fundamentals::LevelAttribute>(1));
 }
 

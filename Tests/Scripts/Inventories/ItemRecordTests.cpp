@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "Engine/Core/Random.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Serialization/JsonError.h"
 #include "Items/Basics/Item.h"
@@ -42,6 +43,19 @@ TEST_F(ItemRecordTest, ABucksItemOfFiveWritesThePairListAndReadsBackWithItsUniqu
   Engine::FromJson(json, back, "record", Items::ItemRecordTypes());
   ASSERT_TRUE(back);
   EXPECT_EQ(back->ToString(), "Item: Bucks " + uid + " 5");
+}
+
+TEST_F(ItemRecordTest, AnOwnedItemsIdIsNewInEveryRunOfASeedAndLeavesPlayAsItWas) {
+  Engine::Random::InitState(7);
+  const std::string first = Items::Item("Bucks", 1).UniqueId();
+  const Items::Item firstPiece(Items::Item("Pistol", 1), 1);
+  const float expected = Engine::Random::Value();
+  Engine::Random::InitState(7);
+  const std::string second = Items::Item("Bucks", 1).UniqueId();
+  const Items::Item secondPiece(Items::Item("Pistol", 1), 1);
+  EXPECT_EQ(Engine::Random::Value(), expected) << "making items drew nothing from the seeded stream";
+  EXPECT_NE(first, second) << "a later run of the seed would overwrite saved items of the same id";
+  EXPECT_NE(firstPiece.UniqueId(), secondPiece.UniqueId());
 }
 
 TEST_F(ItemRecordTest, ConstructorsFollowTheirOwnAttributeOrder) {
