@@ -40,10 +40,26 @@ void InventoriesManager::Initialize() {
   if (!text) return;  // unreadable: left in place by the store, which will not overwrite it
   try {
     _items = Detail::ReadInventoriesRecord(*text, key);
+    LogHoldings();
   } catch (const Engine::JsonError& error) {
     // Kept aside, so no later save of this run can overwrite what the player had.
     _items.clear();
     _databaseManager->KeepAside(key, error.what());
+  }
+}
+
+void InventoriesManager::LogHoldings() const {
+  for (const auto& [inventoryId, items] : _items) {
+    // Amounts summed per kind, kinds in their first order: one short line per inventory.
+    std::vector<std::pair<std::string, long long>> kinds;
+    for (const auto& item : items) {
+      auto found = std::find_if(kinds.begin(), kinds.end(), [&](const auto& kind) { return kind.first == item->DataId(); });
+      if (found == kinds.end()) kinds.emplace_back(item->DataId(), item->Amount());
+      else found->second += item->Amount();
+    }
+    std::string text;
+    for (const auto& [dataId, amount] : kinds) text += (text.empty() ? "" : ", ") + dataId + " " + std::to_string(amount);
+    Engine::Log::Info("Inventory {} loaded: {}", inventoryId, text.empty() ? "empty" : text);
   }
 }
 

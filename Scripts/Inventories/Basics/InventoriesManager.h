@@ -117,6 +117,8 @@ class InventoriesManager : public Engine::IInitializable {
   InventoryItems& GetOrCreateInventory(const std::string& inventoryId);
   std::shared_ptr<Items::ItemData> DataOf(const Items::Item& item) const;
   void Seed();
+  /// Logs what each loaded inventory holds, summed per kind.
+  void LogHoldings() const;
 
   std::shared_ptr<InventoriesConfig> _inventoriesConfig;
   Items::ItemsManager* _itemsManager = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Cases/Installers/CasesTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Gameplay/Installers/LevelRunTypes.h"
 #include "Inventories/Installers/InventoriesTypes.h"
 #include "Rewards/Basics/LevelsRewardsConfig.h"
 #include "Rewards/Basics/RewardRecords.h"
@@ -18,6 +19,7 @@
 namespace Implementations::Rewards {
 
 void RegisterRewardsTypes(Engine::TypeRegistry& registry) {
+  Gameplay::RegisterLevelRunTypes(registry);  // the bases of the reward steps
   Inventories::RegisterInventoriesTypes(registry);
   Tokens::RegisterTokensTypes(registry);
   Cases::RegisterCasesTypes(registry);

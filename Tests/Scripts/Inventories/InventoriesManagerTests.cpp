@@ -6,6 +6,7 @@
 
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Inventories/Specifics/Components/Inventory.h"
 #include "Support/EconomyWorld.h"
 
 using namespace Implementations;
@@ -93,6 +94,32 @@ TEST_F(InventoriesManagerTest, TheRecordReadsBackWithLevelsAndUniqueIds) {
   EXPECT_EQ((back->GetAttribute<Fundamentals::DynamicsTag, Fundamentals::LevelAttribute>()->Value()), 4);
   EXPECT_EQ(second.GetItemAmountByDataId("Bucks"), 7);
   EXPECT_EQ(second.SerializeRecord(), world.inventories.SerializeRecord());
+}
+
+TEST_F(InventoriesManagerTest, AnInventoryWithACapacityRefusesWhatWouldReachIt) {
+  StartWith({});
+  Inventories::Inventory bag;
+  bag.SetId("Bag");
+  EXPECT_FALSE(bag.AddItem("Bucks", 1)) << "nothing without a manager";
+  EXPECT_TRUE(bag.GetItems().empty());
+  bag.Construct(world.inventories);
+  auto capacity = std::make_shared<Inventories::CapacityAttribute>();
+  capacity->SetMaxValue(100);
+  capacity->SetValue(10);
+  bag.SetCapacity(capacity);
+
+  EXPECT_TRUE(bag.AddItem("Bucks", 9));
+  EXPECT_FALSE(bag.AddItem("Bucks", 1)) << "a capacity of 10 admits totals up to 9";
+  EXPECT_EQ(world.inventories.GetItemAmountByDataId("Bag", "Bucks"), 9);
+  EXPECT_EQ(world.inventories.GetItemAmountByDataId("Bucks"), 0) << "the default inventory is another one";
+
+  const std::string uid = world.inventories.GetItemByDataId("Bag", "Bucks")->UniqueId();
+  EXPECT_FALSE(bag.RemoveItem(uid, 10));
+  EXPECT_TRUE(bag.RemoveItem(uid, 4));
+  EXPECT_TRUE(bag.AddItem(std::make_shared<Items::Item>("Bucks", 4)));
+  EXPECT_FALSE(bag.AddItem(std::make_shared<Items::Item>("Bucks", 0))) << "an empty item adds nothing";
+  EXPECT_TRUE(bag.ContainsItem(uid, 9));
+  EXPECT_FALSE(bag.ContainsItem(""));
 }
 
 TEST(InventoriesRecordTest, AnUnusableRecordIsKeptAsideAndTheNextAddDoesNotWipeIt) {
