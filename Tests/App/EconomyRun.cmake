@@ -1,7 +1,8 @@
 # Plays level 1 headless twice on one fresh data folder. The first run wins and its end
 # line names what it paid (the level's first-win rewards); the inventories record then
 # holds them. The second run logs the inventory it read back, wins the level again and
-# is paid the repeat rewards and the drops its enemies carried, now that the level was won.
+# is paid the repeat rewards and the drops its enemies carried, now that the level was won;
+# their pickups land in the level and are collected when it is won.
 # Variables: GAME (the executable), CONTENT_DIR (the content folder), WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -23,7 +24,7 @@ foreach(expected IN ITEMS [=["_value":"Bucks"]=] [=["_value":"Weapon Scroll"]=] 
   expect_text("the inventories record after the first run" "${record}" "${expected}")
 endforeach()
 
-run_game("the second run" 20000 output ${args})
+run_game("the second run" 20000 output ${args} --event-log "${WORK}/events-second.txt")
 expect_text("the second run" "${output}" "Inventory Main loaded: Bucks 120, Weapon Pistol 1, Weapon Scroll 1")
 if(NOT output MATCHES "Level 1 won: [^\n]*rewards: [^\n]*Bucks \\+120")
   message(FATAL_ERROR "the second run was not paid the repeat reward:\n${output}")
@@ -34,5 +35,9 @@ endif()
 if(NOT output MATCHES "rewards: [^\n]*(Weapon|Armor) Scroll \\+2")
   message(FATAL_ERROR "the second run's enemies dropped nothing:\n${output}")
 endif()
+file(READ "${WORK}/events-second.txt" events)
+foreach(expected IN ITEMS "DropDroppedEvent" "DropReceivedEvent")
+  expect_text("the second run's events" "${events}" "${expected}")
+endforeach()
 file(READ "${WORK}/data/GameplayDrop.database" drops)
 expect_text("the drops record" "${drops}" [=["_itemId":"Weapon Scroll","_amount":2]=])
