@@ -2,15 +2,19 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 
 #include "Engine/Core/Random.h"
 
 namespace Engine {
 
-std::string NewGuid(RandomGenerator& generator) {
+namespace {
+
+template <class NextBits>
+std::string GuidFrom(NextBits&& nextBits) {
   std::array<std::uint8_t, 16> bytes{};
   for (std::size_t i = 0; i < bytes.size(); i += 4) {
-    const std::uint32_t bits = generator.NextBits();
+    const std::uint32_t bits = nextBits();
     for (std::size_t b = 0; b < 4; ++b) bytes[i + b] = static_cast<std::uint8_t>(bits >> (8 * b));
   }
   bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4: random
@@ -26,6 +30,22 @@ std::string NewGuid(RandomGenerator& generator) {
   return text;
 }
 
+}  // namespace
+
+std::string NewGuid(RandomGenerator& generator) {
+  return GuidFrom([&generator] { return generator.NextBits(); });
+}
+
 std::string NewGuid() { return NewGuid(Random::Global()); }
+
+std::string NewUniqueGuid() {
+  // 256 bits of entropy for the seed, so two processes practically never share a stream.
+  thread_local std::mt19937_64 source = [] {
+    std::random_device entropy;
+    std::seed_seq seed{entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy()};
+    return std::mt19937_64(seed);
+  }();
+  return GuidFrom([] { return static_cast<std::uint32_t>(source() >> 32); });
+}
 
 }  // namespace Engine

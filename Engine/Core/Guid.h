@@ -12,5 +12,10 @@ class RandomGenerator;
 std::string NewGuid(RandomGenerator& generator);
 /// The same, drawn from the global random source, so a run repeats for its seed.
 std::string NewGuid();
+/// The same, drawn from a source of its own that is seeded from the system's entropy
+/// once per process: for ids that are saved, which must not repeat from one run to the
+/// next (a seeded run would make the same ids again), and whose making must leave the
+/// seeded stream of play untouched.
+std::string NewUniqueGuid();
 
 }  // namespace Engine

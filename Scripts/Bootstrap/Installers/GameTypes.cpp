@@ -23,6 +23,11 @@
 #include "Extensions/Installers/ExtensionsTypes.h"
 #include "Factories/Installers/FactoriesTypes.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
+#include "Cases/Installers/CasesTypes.h"
+#include "Inventories/Installers/InventoriesTypes.h"
+#include "Items/Installers/ItemsTypes.h"
+#include "Purchases/Installers/PurchasesTypes.h"
+#include "Rewards/Installers/RewardsTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
@@ -50,6 +55,8 @@ namespace Implementations::Bootstrap {
 
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Fundamentals::RegisterFundamentalsTypes(registry);
+  Items::RegisterItemsTypes(registry);
+  Inventories::RegisterInventoriesTypes(registry);
   Gameplay::RegisterGameplayTypes(registry);
   Equipments::RegisterEquipmentsTypes(registry);
   Characteristics::RegisterCharacteristicsTypes(registry);
@@ -85,6 +92,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Turrets::RegisterBuffTypes(registry);
   Skills::RegisterSkillsControllerTypes(registry);
   Gameplay::RegisterLevelRunTypes(registry);
+  Purchases::RegisterPurchasesTypes(registry);
+  Rewards::RegisterRewardsTypes(registry);
   Input::RegisterInputTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
 }

@@ -120,6 +120,7 @@ void DatabaseManager::ProvideByQueue(const std::string& key, std::string data) {
     ProvideImmediatly(key, std::move(data));
     return;
   }
+  _producers.erase(key);
   auto [entry, added] = _provideQueue.try_emplace(key, std::move(data));
   if (!added) {
     // The write already pending for the key takes the newer text.
@@ -129,8 +130,29 @@ void DatabaseManager::ProvideByQueue(const std::string& key, std::string data) {
   RunQueuedWrite(key).Forget();
 }
 
+void DatabaseManager::ProvideByQueue(const std::string& key, std::function<std::string()> produce) {
+  if (!produce) return;
+  if (key.empty() || !IsSafeKey(key) || _writesAtOnce) {
+    ProvideByQueue(key, produce());
+    return;
+  }
+  _producers[key] = std::move(produce);
+  auto [entry, added] = _provideQueue.try_emplace(key, std::string());
+  if (added) RunQueuedWrite(key).Forget();
+}
+
+void DatabaseManager::ResolveProducer(const std::string& key) {
+  auto producer = _producers.find(key);
+  if (producer == _producers.end()) return;
+  std::function<std::string()> produce = std::move(producer->second);
+  _producers.erase(producer);
+  auto entry = _provideQueue.find(key);
+  if (entry != _provideQueue.end()) entry->second = produce();
+}
+
 Engine::Task<> DatabaseManager::RunQueuedWrite(std::string key) {
   co_await Engine::Delay(_databaseConfig->ProvidingDelaySeconds(), _lifetime.Token());
+  ResolveProducer(key);
   auto entry = _provideQueue.find(key);
   if (entry == _provideQueue.end()) co_return;  // an immediate write took it over
   std::string text = entry->second;
@@ -138,6 +160,7 @@ Engine::Task<> DatabaseManager::RunQueuedWrite(std::string key) {
     _queuedInFlight[key] = text;
     co_await Write(key, text);
     _queuedInFlight.erase(key);
+    ResolveProducer(key);
     entry = _provideQueue.find(key);
     if (entry == _provideQueue.end()) co_return;
     if (entry->second == text) {
@@ -155,10 +178,14 @@ void DatabaseManager::ProvideImmediatly(const std::string& key, std::string data
     return;
   }
   _provideQueue.erase(key);
+  _producers.erase(key);
   Write(key, std::move(data)).Forget();
 }
 
 void DatabaseManager::ProvideQueuedNow() {
+  std::vector<std::string> waiting;
+  for (const auto& [key, produce] : _producers) waiting.push_back(key);
+  for (const std::string& key : waiting) ResolveProducer(key);
   std::vector<std::string> keys;
   for (const auto& [key, text] : _provideQueue) {
     auto inFlight = _queuedInFlight.find(key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,10 @@ class DatabaseManager : public Engine::IInitializable, public Engine::IDisposabl
   std::optional<std::string> TryReceive(const std::string& key);
   /// Writes `data` under `key` after the debounce delay; newer texts for the key replace older ones.
   void ProvideByQueue(const std::string& key, std::string data);
+  /// As above, but the text is made by `produce` only when the write happens (after
+  /// the delay, or at once when the app quits), so a burst of changes to a large
+  /// record costs one serialisation. A later text or producer for the key replaces it.
+  void ProvideByQueue(const std::string& key, std::function<std::string()> produce);
   /// Drops any queued text of `key` and writes `data` at once.
   void ProvideImmediatly(const std::string& key, std::string data);
   /// Writes every queued record at once, without waiting for its delay.
@@ -80,7 +85,11 @@ class DatabaseManager : public Engine::IInitializable, public Engine::IDisposabl
   Engine::Task<> RunQueuedWrite(std::string key);
   Engine::Task<> Write(std::string key, std::string data);
 
+  /// Turns the key's waiting producer, if any, into its queued text.
+  void ResolveProducer(const std::string& key);
+
   std::unordered_map<std::string, std::string> _provideQueue;
+  std::unordered_map<std::string, std::function<std::string()>> _producers;  // key -> text made at write time
   std::unordered_map<std::string, std::string> _queuedInFlight;  // key -> queued text being written now
   std::unordered_map<std::string, std::string> _leftInPlace;  // unreadable keys this run must not overwrite -> reason
   std::shared_ptr<DatabaseConfig> _databaseConfig;

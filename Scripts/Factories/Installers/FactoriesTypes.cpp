@@ -8,6 +8,7 @@
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Factories/Basics/IFactory.h"
 #include "Factories/Installers/FactoriesInstaller.h"
+#include "Factories/Specifics/CaseInstancesFactory.h"
 #include "Factories/Specifics/DevicesFactory.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "Factories/Specifics/ProjectilesFactory.h"
@@ -30,6 +31,7 @@ void RegisterFactoriesTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<IFactory, AbstractFactoryConfig, DevicesFactory, Combat::IProjectilesFactory,
                         ProjectilesFactory, UnitsFactory, ParticlesFactory,
                         FactoriesConfig, FactoriesInstaller>(registry);
+  Engine::RegisterTypes<CaseInstancesFactory>(registry);
 }
 
 }  // namespace Implementations::Factories

@@ -10,7 +10,10 @@
 #include "Engine/Tasks/Waits.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/DataAttributeCopy.h"
+#include "Fundamentals/Basics/AttributableExtensions.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Items/Specifics/Attributes/ItemAttribute.h"
 
 namespace Implementations::Factories {
 
@@ -27,9 +30,17 @@ std::string ItemId(const Fundamentals::IAttributable& itemData) {
 Engine::Task<DevicesFactory::DeviceHandle> DevicesFactory::SpawnDevice(
     std::shared_ptr<const Fundamentals::IAttributable> itemData, Engine::Transform* parent) {
   if (!itemData) co_return DeviceHandle();
-  const auto found = _deviceContracts.find(ItemId(*itemData));
+  const auto found = _deviceContracts.find(Items::ItemKey(ItemId(*itemData)));
   if (found == _deviceContracts.end()) co_return DeviceHandle();
   co_return co_await SpawnDevice(found->second, std::move(itemData), parent);
+}
+
+Engine::Task<DevicesFactory::DeviceHandle> DevicesFactory::SpawnDevice(const std::string& itemId,
+                                                                       Engine::Transform* parent) {
+  std::shared_ptr<const Fundamentals::IAttributable> itemData =
+      _itemsManager != nullptr ? _itemsManager->GetItemData(itemId) : nullptr;
+  if (!itemData) co_return DeviceHandle();
+  co_return co_await SpawnDevice(std::move(itemData), parent);
 }
 
 Engine::Task<DevicesFactory::DeviceHandle> DevicesFactory::SpawnDevice(
@@ -45,6 +56,8 @@ Engine::Task<DevicesFactory::DeviceHandle> DevicesFactory::SpawnDevice(
   transform.SetLocalPosition(glm::vec3(0.0f));
   transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (itemData) Fundamentals::CopyDataAttributes(*itemData, *device.Get());
+  Fundamentals::GetOrAddAttribute<Gameplay::ParametersTag, Items::ItemAttribute>(*device.Get())
+      ->SetValue(itemData ? ItemId(*itemData) : std::string());
   co_await Engine::NextFrame(Engine::FramePhase::Initialization, Engine::CancellationToken::None());
   co_return device;
 }
@@ -62,10 +75,16 @@ void DevicesFactory::ReleaseDevice(const DeviceHandle& device) {
 }
 
 void DevicesFactory::Serialize(Engine::JsonArchive& archive) {
-  archive.Field("_deviceContracts", _deviceContracts);
+  // Written as an object keyed by item id.
+  std::map<std::string, std::shared_ptr<Contract>> byId;
+  for (const auto& [key, contract] : _deviceContracts) byId[key.Value] = contract;
+  archive.Field("_deviceContracts", byId);
   if (!archive.IsReading()) return;
-  for (const auto& [id, contract] : _deviceContracts)
+  _deviceContracts.clear();
+  for (const auto& [id, contract] : byId) {
     if (!contract) archive.Fail("expected \"_deviceContracts\" entry \"" + id + "\" to hold a contract, found null");
+    _deviceContracts[Items::ItemKey(id)] = contract;
+  }
 }
 
 }  // namespace Implementations::Factories

@@ -94,9 +94,13 @@ void LevelRunDirector::OnLevelFinished(bool won) {
   const double simulated = Engine::Time::UnscaledTimeSinceStart() - _startGameSeconds;
   const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - _startWall).count();
   const double speed = real > 0.0 ? simulated / real : 0.0;
-  Engine::Log::Info("Level {} {}: waves reached {}, kills {}, game time {:.2f} s, {:.1f} times faster than real time",
-                    _playedLevel, won ? "won" : "lost", _record->WavesReached(), _record->Kills(),
-                    GameplayTimeTracker::Instance().GameplayTime(), speed);
+  std::string rewards;
+  for (const auto& [itemId, amount] : _record->Rewards())
+    rewards += (rewards.empty() ? "" : ", ") + itemId + " +" + std::to_string(amount);
+  Engine::Log::Info(
+      "Level {} {}: waves reached {}, kills {}, game time {:.2f} s, {:.1f} times faster than real time, rewards: {}",
+      _playedLevel, won ? "won" : "lost", _record->WavesReached(), _record->Kills(),
+      GameplayTimeTracker::Instance().GameplayTime(), speed, rewards.empty() ? "none" : rewards);
   if (_quitAtLevelEnd) _application->RequestQuit(0);
 }
 

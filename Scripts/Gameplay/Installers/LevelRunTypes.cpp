@@ -18,6 +18,8 @@
 #include "Gameplay/Specifics/Behaviours/ResetDpsBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/StartGameplayBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/StartLevelAnalyticsBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/WinLevelAnalyticsBehaviour.h"
+#include "Gameplay/Specifics/Behaviours/LoseLevelAnalyticsBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/WaitGameplayStartBehaviour.h"
 #include "Gameplay/Specifics/Configs/SpawnConfig.h"
 #include "Gameplay/Specifics/Player/BarricadeOwnerBinder.h"
@@ -36,6 +38,7 @@ void RegisterLevelRunTypes(Engine::TypeRegistry& registry) {
                         StartLevelAnalyticsBehaviour, IncreaseLevelBehaviour, ReloadLevelBehaviour,
                         LoadUIElementBehaviour, PlayAudioBehaviour, BeginSpawnEnemiesBehaviour, GameplayBehavioursController,
                         PlayerCombatController, PlayerWeaponSpawner, DeviceRotator, BarricadeOwnerBinder, AssetsPreloader>(registry);
+  Engine::RegisterTypes<WinLevelAnalyticsBehaviour, LoseLevelAnalyticsBehaviour>(registry);
 }
 
 }  // namespace Implementations::Gameplay

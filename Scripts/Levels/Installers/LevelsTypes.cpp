@@ -6,12 +6,12 @@
 #include "Levels/Basics/LevelUpConfig.h"
 #include "Levels/Basics/LevelsConfig.h"
 #include "Levels/Installers/LevelsManagerInstaller.h"
-#include "Rewards/Installers/RewardsTypes.h"
+#include "Rewards/Installers/RewardServicesTypes.h"
 
 namespace Implementations::Levels {
 
 void RegisterLevelsTypes(Engine::TypeRegistry& registry) {
-  Rewards::RegisterRewardsTypes(registry);
+  Services::Rewards::RegisterRewardServicesTypes(registry);
   Engine::RegisterTypes<LevelsManagerInstaller, LevelUpConfig, LevelData, LevelsConfig, LevelRewardData>(registry);
 }
 

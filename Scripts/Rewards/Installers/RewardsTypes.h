@@ -4,8 +4,8 @@
 
 namespace Implementations::Rewards {
 
-/// Registers the reward records. Registers the attribute model first; registering again
-/// does nothing.
+/// Registers the reward records, their handlers, the level reward configuration and steps,
+/// and the rewards installer, after the economy below them and the level run.
 void RegisterRewardsTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Implementations::Rewards

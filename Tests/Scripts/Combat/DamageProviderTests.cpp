@@ -27,6 +27,9 @@
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "DamageTestKit.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
+#include "Fundamentals/Specifics/Attributes/IdAttribute.h"
+#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Items/Specifics/Attributes/ItemAttribute.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Physics/SphereCollider.h"
@@ -206,6 +209,35 @@ TEST(DamageProvider, TheMeleeProviderLabelsItsSourceAndHitsFromTheSourcesPositio
   const auto& hit = *w.receiver.hits[0];
   EXPECT_EQ((hit.GetAttribute<DynamicsTag, DpsManager::DamageSourceAttribute>()->Value()), "Weapon");
   EXPECT_EQ((hit.GetAttribute<VariablesTag, HitPositionAttribute>()->Value()), glm::vec3(1, 2, 3));
+}
+
+TEST(DamageProvider, TheMeleeLabelTakesTheFirstOfTheIdTheItemIdAndTheUnitId) {
+  const struct {
+    const char* id;
+    const char* item;
+    const char* unit;
+    const char* label;
+  } cases[] = {
+      {"Bat", "Weapon Bat", "Slugger", "Bat"},
+      {nullptr, "Weapon Bat", "Slugger", "Weapon Bat"},
+      {nullptr, nullptr, "Slugger", "Slugger"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ProviderWorld w(10);
+    auto& melee = w.object.AddComponent<MeleeDamageProvider>();
+    if (c.id)
+      w.source.AddAttribute<Fundamentals::StaticsTag, Fundamentals::IdAttribute>(
+          nullptr, std::make_shared<Fundamentals::IdAttribute>(c.id));
+    if (c.item)
+      w.source.AddAttribute<ParametersTag, Items::ItemAttribute>(nullptr, std::make_shared<Items::ItemAttribute>(c.item));
+    auto unit = std::make_shared<Units::UnitAttribute>();
+    unit->SetValue(c.unit);
+    w.source.AddAttribute<ParametersTag, Units::UnitAttribute>(nullptr, unit);
+    melee.TryProvideDamage(w.receiver, 1.0f);
+    ASSERT_EQ(w.receiver.hits.size(), 1u);
+    EXPECT_EQ((w.receiver.hits[0]->GetAttribute<DynamicsTag, DpsManager::DamageSourceAttribute>()->Value()), c.label);
+  }
 }
 
 TEST(DamageProvider, ADisposableProviderDamagesAReceiverOncePerLife) {

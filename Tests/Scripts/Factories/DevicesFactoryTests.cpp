@@ -8,6 +8,11 @@
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Factories/Specifics/DevicesFactory.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Items/Basics/ItemData.h"
+#include "Items/Basics/ItemsConfig.h"
+#include "Items/Basics/ItemsManager.h"
+#include "Items/Specifics/Attributes/ItemAttribute.h"
 #include "FactoryTestWorld.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
@@ -42,12 +47,23 @@ float DamageOf(const Combat::Device& device) {
 }
 
 struct DevicesWorld : FactoryTests::FactoryWorld {
+  Items::ItemsManager items;
   DevicesFactory factory;
   Engine::GameObject& firstHand = assets.world.Make("First Hand");
   Engine::GameObject& secondHand = assets.world.Make("Second Hand");
 
   DevicesWorld() {
-    factory.Construct(assetsManager);
+    auto itemsConfig = std::make_shared<Items::ItemsConfig>();
+    auto pistol = std::make_shared<Items::ItemData>();
+    pistol->AddAttribute<Fundamentals::StaticsTag, Fundamentals::IdAttribute>(
+        nullptr, std::make_shared<Fundamentals::IdAttribute>("pistol"));
+    auto damage = std::make_shared<DamageAttribute>();
+    damage->SetMaxValue(7.0f);
+    damage->SetValue(7.0f);
+    pistol->AddAttribute<CharacteristicsTag, DamageAttribute>(nullptr, damage);
+    itemsConfig->SetItemsDatas({pistol});
+    items.Construct(itemsConfig);
+    factory.Construct(assetsManager, items);
     factory.SetDeviceContract("pistol", std::make_shared<DevicesFactory::Contract>("Gun"));
     firstHand.GetTransform().SetPositionAndRotation({1, 2, 3}, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
     secondHand.GetTransform().SetPosition({-4, 0, 7});
@@ -101,3 +117,16 @@ TEST(DevicesFactory, AnItemWithoutAContractSpawnsNothingAndQueuesNothing) {
   }
   EXPECT_TRUE(w.assetsManager.QueuedContracts().empty());
 }
+
+TEST(DevicesFactory, AnItemIdSpawnsItsKindsDeviceNamedByTheItem) {
+  DevicesWorld w;
+  const auto device = w.assets.Await(w.factory.SpawnDevice(std::string("pistol"), &w.firstHand.GetTransform()));
+  ASSERT_TRUE(device.IsValid());
+  EXPECT_FLOAT_EQ(DamageOf(*device.Get()), 7.0f) << "dressed with the registered kind's attributes";
+  const auto item = device->GetAttribute<Gameplay::ParametersTag, Items::ItemAttribute>();
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->Value(), "pistol");
+  const auto none = w.assets.Await(w.factory.SpawnDevice(std::string("rifle"), &w.firstHand.GetTransform()));
+  EXPECT_FALSE(none.IsValid()) << "a kind the items manager does not hold spawns nothing";
+}
+

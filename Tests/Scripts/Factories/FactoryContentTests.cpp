@@ -20,6 +20,8 @@
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Factories/Specifics/DevicesFactory.h"
+#include "Items/Basics/ItemsConfig.h"
+#include "Items/Basics/ItemsManager.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "Factories/Specifics/ProjectilesFactory.h"
 #include "Factories/Specifics/UnitsFactory.h"
@@ -55,7 +57,9 @@ TEST(FactoryContent, TheShippedTemplatesSpawnAndTheEnemyUsesItsDevice) {
   const auto devices = config->GetFactory<Factories::DevicesFactory>();
   const auto units = config->GetFactory<Factories::UnitsFactory>();
   const auto particles = config->GetFactory<Factories::ParticlesFactory>();
-  devices->Construct(w.assetsManager);
+  Items::ItemsManager items;
+  items.Construct(catalogue.Load<Items::ItemsConfig>("ItemsConfig"));
+  devices->Construct(w.assetsManager, items);
   units->Construct(unitsManager, w.assetsManager);
   particles->Construct(w.assetsManager);
 
@@ -65,12 +69,9 @@ TEST(FactoryContent, TheShippedTemplatesSpawnAndTheEnemyUsesItsDevice) {
   EXPECT_EQ((enemy->GetAttribute<Gameplay::ParametersTag, Units::UnitAttribute>()->Value()), "Walker");
   EXPECT_EQ((enemy->GetAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>()->Value()), 40.0f);
 
-  auto pistolItem = std::make_shared<Fundamentals::AttributableContainer>();
-  pistolItem->AddAttribute<Fundamentals::StaticsTag, Fundamentals::IdAttribute>(
-      nullptr, std::make_shared<Fundamentals::IdAttribute>("Weapon Pistol"));
   Engine::Transform* hand = enemy->GetGameObject().GetTransform().Find("Hand");
   ASSERT_NE(hand, nullptr);
-  const auto pistol = w.assets.Await(devices->SpawnDevice(pistolItem, hand));
+  const auto pistol = w.assets.Await(devices->SpawnDevice(std::string("Weapon Pistol"), hand));
   ASSERT_TRUE(pistol.IsValid());
   EXPECT_TRUE((pistol->ContainAttribute<Equipments::CharacteristicsTag, Equipments::DamageAttribute>()));
 

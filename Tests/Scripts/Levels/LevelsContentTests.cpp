@@ -11,7 +11,7 @@
 
 using namespace Implementations;
 
-// The shipped levels: level 1 is melee only and drops nothing; every level names
+// The shipped levels: level 1 is melee only; each drops items once it was won; every level names
 // enemy kinds the units factory is expected to hold; later levels end on a boss wave.
 TEST(LevelsContent, TheBasicLevelsBringInTheEnemyKindsAndABossWave) {
   TestSupport::RegisterEngineTypes();
@@ -38,5 +38,10 @@ TEST(LevelsContent, TheBasicLevelsBringInTheEnemyKindsAndABossWave) {
     EXPECT_TRUE(data->LevelLevelUpConfig()->RequiredXp().contains(1));
   }
   EXPECT_EQ(used, kinds) << "every enemy kind appears";
-  EXPECT_EQ(config->GetLevelData(1)->DropConfig()->DropsAmountPerLevel(), 0);
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    const auto drops = config->GetLevelData(level)->DropConfig();
+    EXPECT_GT(drops->DropsAmountPerLevel(), 0) << "a won level drops items when played again";
+    EXPECT_GE(drops->WinsToUnlock(), 1) << "its first play drops nothing";
+  }
 }

@@ -57,6 +57,8 @@
 #include "Supports/Specifics/FootballGirlCombatController.h"
 #include "Turrets/Specifics/Buff/DeviceUseBuffEffectAttributeHandler.h"
 #include "Turrets/Specifics/PlayerUnitsController.h"
+#include "Items/Basics/ItemsConfig.h"
+#include "Items/Basics/ItemsManager.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsConfig.h"
 #include "Units/Basics/UnitsManager.h"
@@ -90,6 +92,7 @@ struct SupportWorld {
   DpsManager::DpsManager dps;
   std::shared_ptr<Services::Assets::AssetsService> service;
   Assets::AssetsManager assets;
+  Items::ItemsManager items;
   Factories::FactoriesManager factories;
   std::unique_ptr<Engine::Resolver> resolver;
   Engine::GameObject* playerObject = nullptr;
@@ -117,6 +120,8 @@ struct SupportWorld {
     builder.RegisterInstance(statuses).AsSelf();
     builder.RegisterInstance(dps).AsSelf();
     builder.RegisterInstance(factories).AsSelf();
+    items.Construct(world.content.Assets().Load<Items::ItemsConfig>("ItemsConfig"));
+    builder.RegisterInstance(items).AsSelf();
     resolver = builder.Build();
     factories.Construct(world.content.Assets().Load<Factories::FactoriesConfig>("FactoriesConfig"), *resolver);
     Engine::Resolver* scope = resolver.get();

@@ -25,6 +25,7 @@
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Items/Specifics/Attributes/ItemAttribute.h"
 #include "Status/Basics/ImposedStatusesAttribute.h"
 #include "Status/Basics/ImposedStatusesSelectedAttribute.h"
 #include "Units/Specifics/Attributes/UnitAttribute.h"
@@ -131,6 +132,7 @@ void ProjectilesBuilder::SetDamageSourceAttribute(Projectile& projectile, const 
   if (const Device* device = ArmedDevice(origin)) name = StringOf<ParametersTag, Units::UnitAttribute>(*device->Owner());
   if (origin != nullptr) {
     if (name.empty()) name = StringOf<Fundamentals::StaticsTag, Fundamentals::IdAttribute>(*origin);
+    if (name.empty()) name = StringOf<ParametersTag, Items::ItemAttribute>(*origin);
     if (name.empty()) name = StringOf<ParametersTag, Units::UnitAttribute>(*origin);
   }
   if (name.empty()) {

@@ -11,6 +11,7 @@
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Attributes/TransformAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Items/Specifics/Attributes/ItemAttribute.h"
 #include "Units/Specifics/Attributes/UnitAttribute.h"
 
 namespace Implementations::Combat {
@@ -27,6 +28,7 @@ std::string DamageSourceId(Fundamentals::IAttributable& source) {
       if (const auto unit = owner->GetAttribute<ParametersTag, Units::UnitAttribute>()) return unit->Value();
   }
   if (const auto id = source.GetAttribute<Fundamentals::StaticsTag, Fundamentals::IdAttribute>()) return id->Value();
+  if (const auto item = source.GetAttribute<ParametersTag, Items::ItemAttribute>()) return item->Value();
   if (const auto unit = source.GetAttribute<ParametersTag, Units::UnitAttribute>()) return unit->Value();
   if (auto* component = dynamic_cast<Engine::Component*>(&source)) return component->GetGameObject().Name();
   return "Attributable";

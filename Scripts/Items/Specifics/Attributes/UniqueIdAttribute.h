@@ -20,6 +20,8 @@ class UniqueIdAttribute : public Fundamentals::Cloneable<UniqueIdAttribute, Fund
 
   /// Holds a new GUID from the global random source.
   UniqueIdAttribute();
+  /// Holds the given text (an owned item's id, made by `Engine::NewUniqueGuid`).
+  explicit UniqueIdAttribute(std::string value) { _value = std::move(value); }
 
   /// Stores a new GUID from the global random source, without events.
   void RegenerateValue();

@@ -6,15 +6,16 @@
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
-#include "Fundamentals/Basics/IData.h"
+#include "Rewards/Basics/IReward.h"
 
 namespace Implementations::Rewards {
 
-/// A reward of an amount of one item kind.
-class ItemReward : public Engine::ISerializable, public Fundamentals::IData {
+/// A reward of an amount of one item kind, granted into the default inventory. It sits
+/// with the reward service because level and drop tables below the game's rewards side hold it.
+class ItemReward : public Engine::ISerializable, public Services::Rewards::IReward {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Rewards.ItemReward, Game";
-  using RegisteredBases = Engine::BasesOf<ItemReward, Engine::ISerializable, Fundamentals::IData>;
+  using RegisteredBases = Engine::BasesOf<ItemReward, Engine::ISerializable, Services::Rewards::IReward>;
 
   ItemReward() = default;
   ItemReward(std::string itemId, int amount) : _itemId(std::move(itemId)), _amount(amount) {}
