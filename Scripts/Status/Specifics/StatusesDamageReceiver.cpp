@@ -5,10 +5,15 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
+#include "Events/Specifics/GameEvents.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Status/Basics/ImposedStatusesAttribute.h"
 
 namespace Implementations::Status {
+
+void StatusesDamageReceiver::Construct(std::vector<std::shared_ptr<Events::EventsManager>> eventsManager) {
+  if (!eventsManager.empty()) _eventsManager = eventsManager.back();
+}
 
 void StatusesDamageReceiver::SetLink(Combat::IDamageReceiver* damageReceiver) {
   _damageReceiver = damageReceiver;
@@ -52,7 +57,9 @@ void StatusesDamageReceiver::OnDamageReceivedHandler(const std::shared_ptr<Comba
   for (const std::string& id : ids) {
     StatusesController* statuses = _statusesController.Get();
     if (statuses == nullptr) return;
+    const bool immune = statuses->IsImmuneToStatus(id);
     statuses->ApplyStatus(id, attackData.get());
+    if (_eventsManager && !immune) _eventsManager->Fire(Events::StatusAppliedEvent{id, GetGameObject().Name()});
   }
 }
 
