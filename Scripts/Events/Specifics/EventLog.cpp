@@ -58,7 +58,7 @@ EventLog::EventLog(std::ostream& out) : _out(&out) {
     out << " Skill=\"" << e.Skill << "\" Level=" << e.Level << " Unit=\"" << e.Unit << "\" Damage=" << e.Damage;
   });
   Describe<StatusAppliedEvent>("StatusAppliedEvent", [](std::ostream& out, const StatusAppliedEvent& e) {
-    out << " Status=\"" << e.Status << "\" Target=\"" << e.Target << '"';
+    out << " Status=\"" << e.Status << "\" Target=\"" << e.Target << "\" Source=\"" << e.Source << '"';
   });
   Describe<SupportCardUpgradeClosedEvent>("SupportCardUpgradeClosedEvent", none);
   Describe<TakeCaseEvent>("TakeCaseEvent", none);

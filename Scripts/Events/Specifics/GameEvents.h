@@ -68,10 +68,12 @@ struct ExplosionEvent {
   float Damage = 0.0f;
 };
 
-/// Fired when a hit puts a status on a unit: the status id and the unit's object name.
+/// Fired when a status is put on a unit or weapon: the status id, the object name of what
+/// took it and the label of what gave it (a hit's damage source, a buff tool's holder).
 struct StatusAppliedEvent {
   std::string Status;
   std::string Target;
+  std::string Source;
 };
 
 /// Fired when a picked skill level has taken effect: the skill id, the merge level, the

@@ -38,8 +38,12 @@ std::vector<std::string> ImposedStatuses(const Fundamentals::IAttributable& from
   return list ? list->Value() : std::vector<std::string>();
 }
 
-/// Statuses on a weapon go through the statuses controller on its object.
+/// Statuses on a weapon go through the weapon's own statuses controller.
 void ApplyToDevice(Combat::Device& device, const std::string& statusId, const Fundamentals::IAttributable* origin) {
+  if (auto* usable = dynamic_cast<Combat::UsableDevice*>(&device)) {
+    usable->ApplyStatus(statusId, origin);
+    return;
+  }
   if (auto* statuses = device.GetGameObject().GetComponent<Status::StatusesController>()) {
     statuses->ApplyStatus(statusId, origin);
     return;
