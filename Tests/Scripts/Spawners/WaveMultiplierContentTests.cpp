@@ -128,10 +128,10 @@ TEST(WaveMultiplierContent, AWalkerOfLevel3IsTougherAndHitsHarderInWave3ThanInWa
 
   struct Row {
     int wave;
-    float health;  // 40 x the wave's x the level's (1.2) health multiplier
-    float damage;  // 10 x the wave's x the level's (1.1) damage multiplier
+    float health;  // 40 x the wave's (1.2, 1.5) x the level's (1.1) health multiplier
+    float damage;  // 10 x the wave's (1, 1.1) x the level's (1.08) damage multiplier
   };
-  const Row rows[] = {{1, 48.0f, 11.0f}, {3, 62.4f, 12.1f}};
+  const Row rows[] = {{1, 52.8f, 10.8f}, {3, 66.0f, 11.88f}};
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "wave " << row.wave);
     const Units::Unit* walker = spawned.at(firstWalker.at(row.wave - 1)).Get();

@@ -25,6 +25,7 @@
 #include "Combat/Specifics/Projectiles/ProjectileDeathHandler.h"
 #include "Combat/Specifics/Projectiles/ProjectileMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileRaycastCollisionDetector.h"
+#include "Combat/Specifics/Weapons/AimAttributeHandler.h"
 #include "Combat/Specifics/Weapons/ChargeEffectAnimationHandler.h"
 #include "Combat/Specifics/Weapons/ChargeEffectAttributeHandler.h"
 #include "Combat/Specifics/Weapons/CombatTargetAttributeHandler.h"
@@ -248,4 +249,23 @@ TEST(ChargingWeapon, OtherAnimationEventsDoNotReleaseAndDisablingTheReleaseEndsT
   s.scene.Step(3);
   EXPECT_FALSE(s.weapon.IsCharging()) << "deactivating the weapon ends the pending charge";
   EXPECT_EQ(s.factory->spawns, 0) << "without a shot";
+}
+
+TEST(AimAttributeHandler, TheWeaponModelGoesToItsAimPlaceWhileTheHolderAimsAndBackToTheHip) {
+  TestSupport::PhysicsScene scene;
+  Engine::GameObject& holder = Off(scene.Make("Holder"));
+  auto& unit = holder.AddComponent<UnitContainer>();
+  auto& aim = holder.AddComponent<AimAttributeHandler>();
+  Engine::GameObject& model = scene.Make("Rifle", {0.3f, 1.2f, 0.1f});
+  const glm::vec3 hip(0.3f, 1.2f, 0.1f), shoulder(0.0f, 1.5f, 0.3f);
+  aim.SetAttributable(&unit);
+  aim.Configure(&model.GetTransform(), hip, shoulder);
+  holder.SetActive(true);
+  unit.AddAttribute<EffectsTag, AimEffectAttribute>();
+  EXPECT_LT(glm::length(model.GetTransform().Position() - shoulder), 1e-5f);
+  unit.AddAttribute<EffectsTag, ShootEffectAttribute>();
+  unit.RemoveAttribute<EffectsTag, ShootEffectAttribute>();
+  EXPECT_LT(glm::length(model.GetTransform().Position() - shoulder), 1e-5f) << "other markers move nothing";
+  unit.RemoveAttribute<EffectsTag, AimEffectAttribute>();
+  EXPECT_LT(glm::length(model.GetTransform().Position() - hip), 1e-5f);
 }
