@@ -186,7 +186,8 @@ TEST(CombatLinksContent, TheMolotovAndTheBurgerReachTheirDetectorProviderReceive
                         {"MolotovController", "_damageProvider", "DamageProvider"},
                         {"MolotovController", "_meshTransform", ""},
                         {"BurgerController", "_damageReceiver", "DamageReceiver"},
-                        {"BurgerController", "_burgerAggroController", "BurgerAggroController"}};
+                        {"BurgerController", "_burgerAggroController", "BurgerAggroController"},
+                        {"BurgerController", "_selectInteraction", "SelectInteraction"}};
   std::set<std::string> seen;
   for (const Template& t : PrefabTemplates())
     for (const auto& [path, component] : t.Components()) {
@@ -206,6 +207,38 @@ TEST(CombatLinksContent, TheMolotovAndTheBurgerReachTheirDetectorProviderReceive
             << component->at("_particleId") << ", which the particles factory does not know";
     }
   EXPECT_EQ(seen.size(), 2u) << "the molotov and the burger templates were found";
+}
+
+// What a tap can select shows the target marker: next to every tap target sits a marker target
+// on the same container, and that container carries the unique id the marker is found by.
+TEST(CombatLinksContent, EveryTapTargetHasAMarkerOnAContainerWithAnId) {
+  int tapTargets = 0;
+  for (const Template& t : PrefabTemplates()) {
+    std::set<std::string> marked;
+    std::vector<std::pair<std::string, std::string>> tapped;  // the tap target's path, its container's path
+    for (const auto& [path, component] : t.Components()) {
+      const std::string kind = ClassOf(*component);
+      if (kind != "SelectInteraction" && kind != "MarkerTarget") continue;
+      SCOPED_TRACE(t.key + ": " + path + " " + kind + "._attributable");
+      const Json* container = t.Resolve(component->at("_attributable"));
+      ASSERT_NE(container, nullptr) << "names nothing";
+      const std::string where = component->at("_attributable").dump();
+      if (kind == "MarkerTarget") {
+        marked.insert(where);
+        bool hasId = false;
+        EachAttribute(*container, "UniqueIdAttribute", [&](const Json&) { hasId = true; });
+        EXPECT_TRUE(hasId) << "the marked container " << where << " has no UniqueIdAttribute";
+      } else {
+        tapped.emplace_back(path, where);
+      }
+    }
+    for (const auto& [path, where] : tapped) {
+      ++tapTargets;
+      EXPECT_TRUE(marked.contains(where)) << t.key << ": the tap target at " << path << " selects " << where
+                                          << ", which has no MarkerTarget";
+    }
+  }
+  EXPECT_GE(tapTargets, 7) << "the six enemies and the burger can be tapped";
 }
 
 TEST(CombatLinksContent, EveryImposedStatusIsDefinedAndEveryEnemyCanTakeTheTurretsStatuses) {
