@@ -7,6 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,7 +100,10 @@ struct Battle {
       return true;
     }();
     (void)registered;
-    content.Assets().LoadIndex(GAME_CONTENT_SOURCE_DIR "/catalogue.json");
+    // GAME_CONTENT_DIR measures another content folder with the same code (an older one, to compare).
+    const char* contentDir = std::getenv("GAME_CONTENT_DIR");
+    content.Assets().LoadIndex(std::string(contentDir != nullptr ? contentDir : GAME_CONTENT_SOURCE_DIR) +
+                               "/catalogue.json");
     InstallServices();
     Engine::RandomGenerator random(11);
     Engine::NavMeshSource source;

@@ -9,6 +9,7 @@
 #include "Combat/Specifics/HitImpact/EnemyHitImpactController.h"
 #include "Combat/Specifics/HitImpact/RotationConstraint.h"
 #include "Combat/Specifics/Ragdolls/RagdollController.h"
+#include "Combat/Specifics/Ragdolls/RagdollRaycastTester.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
 namespace Implementations::Combat {
@@ -17,6 +18,7 @@ void RegisterHealthTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<HealthAttributeHandler, BossHealthHandler, DeathAttributeHandler, PlayerDeathAttributeHandler,
                         TargetReachedKillHandler, DeathDropWeapon, RagdollController, RotationConstraint,
                         EnemyHitImpactController>(registry);
+  Engine::RegisterTypes<RagdollRaycastTester>(registry);
 }
 
 }  // namespace Implementations::Combat

@@ -9,8 +9,13 @@
 #include "Combat/Specifics/Devices/ChargingWeaponDevice.h"
 #include "Combat/Specifics/Devices/MeleeWeaponDevice.h"
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
+#include "Combat/Specifics/Weapons/AimAttributeHandler.h"
+#include "Combat/Specifics/Weapons/ChargeEffectAnimationHandler.h"
+#include "Combat/Specifics/Weapons/ChargeEffectAttributeHandler.h"
+#include "Combat/Specifics/Weapons/CombatTargetAttributeHandler.h"
 #include "Combat/Specifics/Weapons/DeviceAttackAttributeHandler.h"
 #include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
+#include "Combat/Specifics/Weapons/DeviceTargetSelectedAttributeHandler.h"
 #include "Combat/Specifics/Weapons/ExtraDamageAttributeHandler.h"
 #include "Combat/Specifics/Weapons/ExtraUseAttributeHandler.h"
 #include "Combat/Specifics/Weapons/PlayerDeviceShootAttributeHandler.h"
@@ -30,6 +35,8 @@ void RegisterWeaponTypes(Engine::TypeRegistry& registry) {
                         FlashlightShineAttributeHandler, ExtraUseAttributeHandler, TargetSelectedAttributeHandler>(
       registry);
   Engine::RegisterTypes<UnitUseBuffEffectAttributeHandler, ExtraDamageAttributeHandler>(registry);
+  Engine::RegisterTypes<AimAttributeHandler, ChargeEffectAnimationHandler, ChargeEffectAttributeHandler,
+                        CombatTargetAttributeHandler, DeviceTargetSelectedAttributeHandler>(registry);
 }
 
 }  // namespace Implementations::Combat

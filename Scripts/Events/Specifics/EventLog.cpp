@@ -35,6 +35,12 @@ EventLog::EventLog(std::ostream& out) : _out(&out) {
   });
   Describe<BossInAttackZoneEvent>("BossInAttackZoneEvent", none);
   Describe<BossKilledEvent>("BossKilledEvent", none);
+  Describe<DamageDealtEvent>("DamageDealtEvent", [](std::ostream& out, const DamageDealtEvent& e) {
+    out << " Source=\"" << e.Source << "\" Damage=" << e.Damage;
+  });
+  Describe<ExplosionEvent>("ExplosionEvent", [](std::ostream& out, const ExplosionEvent& e) {
+    out << " Source=\"" << e.Source << "\" Hits=" << e.Hits << " Damage=" << e.Damage;
+  });
   Describe<GameLostEvent>("GameLostEvent", none);
   Describe<GameWonEvent>("GameWonEvent", none);
   Describe<GameplayLevelUp>("GameplayLevelUp",
@@ -47,6 +53,12 @@ EventLog::EventLog(std::ostream& out) : _out(&out) {
   Describe<OnLevelUpScreenClosed>("OnLevelUpScreenClosed", none);
   Describe<ShotFiredEvent>("ShotFiredEvent", [](std::ostream& out, const ShotFiredEvent& e) {
     out << " Shooter=\"" << e.Shooter << "\" Weapon=\"" << e.Weapon << "\" Target=\"" << e.Target << '"';
+  });
+  Describe<SkillAppliedEvent>("SkillAppliedEvent", [](std::ostream& out, const SkillAppliedEvent& e) {
+    out << " Skill=\"" << e.Skill << "\" Level=" << e.Level << " Unit=\"" << e.Unit << "\" Damage=" << e.Damage;
+  });
+  Describe<StatusAppliedEvent>("StatusAppliedEvent", [](std::ostream& out, const StatusAppliedEvent& e) {
+    out << " Status=\"" << e.Status << "\" Target=\"" << e.Target << "\" Source=\"" << e.Source << '"';
   });
   Describe<SupportCardUpgradeClosedEvent>("SupportCardUpgradeClosedEvent", none);
   Describe<TakeCaseEvent>("TakeCaseEvent", none);

@@ -60,6 +60,39 @@ struct MeleeStrikeEvent {
   std::string Target;
 };
 
+/// Fired at each blast: the object name of what exploded, how many damage receivers it hit
+/// and the damage they took in all. A record for the run's log.
+struct ExplosionEvent {
+  std::string Source;
+  int Hits = 0;
+  float Damage = 0.0f;
+};
+
+/// Fired when a status is put on a unit or weapon: the status id, the object name of what
+/// took it and the label of what gave it (a hit's damage source, a buff tool's holder).
+struct StatusAppliedEvent {
+  std::string Status;
+  std::string Target;
+  std::string Source;
+};
+
+/// Fired when a picked skill level has taken effect: the skill id, the merge level, the
+/// object name of the skill's unit ("" for a weapon line) and its damage after the level
+/// (0 for a skill without a unit or damage).
+struct SkillAppliedEvent {
+  std::string Skill;
+  int Level = 0;
+  std::string Unit;
+  float Damage = 0.0f;
+};
+
+/// Fired at the level's end, once per damage source of the run in the order of its first
+/// hit: the source's label and the damage it dealt.
+struct DamageDealtEvent {
+  std::string Source;
+  float Damage = 0.0f;
+};
+
 /// Fired by the level-up screen once a skill has been applied.
 struct OnLevelUpScreenClosed : ReferenceEvent {};
 

@@ -1,5 +1,6 @@
 #include "Gameplay/Basics/GameplayBehavioursController.h"
 
+#include "DpsManager/Basics/DpsManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Injection/IInjectable.h"
 #include "Engine/Injection/Resolver.h"
@@ -33,6 +34,7 @@ void GameplayBehavioursController::Construct(Engine::Resolver& resolver,
   }
   _eventsManager = eventsManager;
   _state->eventsManager = std::move(eventsManager);
+  _state->dpsManager = resolver.TryResolve<DpsManager::DpsManager>();
 }
 
 void GameplayBehavioursController::OnEnable() {
@@ -118,6 +120,12 @@ Engine::Task<> GameplayBehavioursController::ExecuteFinishBehaviours(std::shared
   } catch (const std::exception& error) {
     // The level is over all the same: the rest of the list is skipped, the end is announced.
     Engine::Log::Error("The level's {} steps stopped: {}", won ? "win" : "lose", error.what());
+  }
+  if (state->eventsManager && state->dpsManager) {
+    // A copy: a listener may start the next level, which clears the statistics.
+    const auto entries = state->dpsManager->DpsDatas();
+    for (const auto& entry : entries)
+      if (entry) state->eventsManager->Fire(Events::DamageDealtEvent{entry->Id(), entry->Damage()});
   }
   if (state->eventsManager) state->eventsManager->Fire(LevelFinishedEvent{won});
 }

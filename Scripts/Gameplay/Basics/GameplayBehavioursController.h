@@ -12,6 +12,10 @@
 #include "Events/Basics/EventsManager.h"
 #include "Gameplay/Basics/IGameplayBehaviour.h"
 
+namespace Implementations::DpsManager {
+class DpsManager;
+}
+
 namespace Implementations::Gameplay {
 
 /// Runs a level scene's four behaviour lists. On its first frame it initialises every
@@ -68,6 +72,8 @@ class GameplayBehavioursController : public Engine::Component, public Engine::In
     Engine::CancellationSource source;
     // Shared: the root scope may end before the level scene does (at quit).
     std::shared_ptr<Events::EventsManager> eventsManager;
+    // The run's damage statistics, reported on the bus at the level's end; none without them.
+    std::shared_ptr<DpsManager::DpsManager> dpsManager;
     bool ended = false;
     bool warnedOfSynchronousPass = false;
   };

@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/Waits.h"
@@ -24,7 +25,9 @@
 #include "Status/Basics/OperationInfo.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Units/Basics/UnitsManager.h"
+#include "Units/Specifics/Attributes/UnitAttribute.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
+#include "Units/Specifics/Movement/WaveMovePointAttributeHandler.h"
 
 namespace Implementations::Spawners {
 namespace {
@@ -179,6 +182,7 @@ Engine::Task<Engine::ComponentHandle<Units::Unit>> EnemiesSpawnController::Spawn
                        entry.UnitType());
     co_return unit;
   }
+  AdjustPosition(*spawned);
   if (std::find(_dropTargets.begin(), _dropTargets.end(), enemyIndex) != _dropTargets.end())
     spawned->AddAttribute<Gameplay::EffectsTag, Levels::WillDropItemAttribute>();
   // Tracked first, so the spawner has counted a death before any listener of the unit hears it.
@@ -232,6 +236,7 @@ Engine::Task<> EnemiesSpawnController::SpawnEndlessUnit() {
       co_await _unitsFactory->Spawn(Units::UnitKey(id), position, Engine::EulerAngles::ToRotation(_rotation), nullptr);
   Units::Unit* spawned = unit.Get();
   if (spawned == nullptr) co_return;
+  if (self.IsValid()) AdjustPosition(*spawned);
   if (!self.IsValid() || !_lifetime.IsActive()) {
     spawned->GetGameObject().SetActive(false);
     co_return;
@@ -246,6 +251,46 @@ void EnemiesSpawnController::Announce(Units::Unit& unit) {
     moveTargets->HandleUnitSpawned(unit);
   if (Units::DashZoneController* dashZones = _dashZoneController.Get()) dashZones->HandleUnitSpawned(unit);
   OnUnitSpawned.Raise(unit);
+}
+
+void EnemiesSpawnController::AdjustPosition(Units::Unit& unit) const {
+  const auto kind = unit.GetAttribute<Gameplay::ParametersTag, Units::UnitAttribute>();
+  if (!kind || kind->Value() != "Balloon Enemy") return;
+  const auto* sway = unit.GetGameObject().GetComponentInChildren<Units::WaveMovePointAttributeHandler>(true);
+  if (sway == nullptr) return;
+  const float amplitude = sway->Amplitude();
+  Engine::Transform& transform = unit.GetGameObject().GetTransform();
+  glm::vec3 position = transform.Position();
+  const float maxX = std::max(_spawnAreaMin.x, _spawnAreaMax.x), minX = std::min(_spawnAreaMin.x, _spawnAreaMax.x);
+  if (position.x + amplitude > maxX)
+    position.x -= Engine::Random::Range(1.0f, 1.3f) * std::abs(position.x + amplitude - maxX);
+  else if (position.x - amplitude < minX)
+    position.x += Engine::Random::Range(1.0f, 1.3f) * std::abs(position.x - amplitude - minX);
+  else
+    return;
+  transform.SetPosition(position);
+}
+
+Engine::Task<> EnemiesSpawnController::PreloadEnemies() {
+  const Engine::ComponentHandle<EnemiesSpawnController> self(this);
+  std::vector<std::string> kinds;
+  const std::shared_ptr<Levels::LevelData> level = _levelsManager ? _levelsManager->GetCurrentLevelData() : nullptr;
+  if (const std::shared_ptr<const Gameplay::SpawnConfig> config = level ? level->EnemiesSpawnConfig() : nullptr) {
+    for (const Gameplay::Wave& wave : config->Waves())
+      for (const Gameplay::UnitsSpawnData& entry : wave.SpawnData())
+        if (std::find(kinds.begin(), kinds.end(), entry.UnitType()) == kinds.end()) kinds.push_back(entry.UnitType());
+  }
+  if (_unitsFactory == nullptr) co_return;
+  std::vector<Engine::ComponentHandle<Units::Unit>> kept;
+  for (const std::string& kind : kinds) {
+    if (!self.IsValid()) co_return;
+    kept.push_back(co_await _unitsFactory->Spawn(Units::UnitKey(kind), glm::vec3(0.0f, 0.0f, 75.0f),
+                                                 glm::quat(1.0f, 0.0f, 0.0f, 0.0f), nullptr));
+  }
+  co_await Engine::NextFrame(Engine::FramePhase::Update, {});
+  co_await Engine::NextFrame(Engine::FramePhase::Update, {});
+  for (const auto& unit : kept)
+    if (Units::Unit* loaded = unit.Get()) loaded->GetGameObject().SetActive(false);  // back to its pool
 }
 
 glm::vec3 EnemiesSpawnController::GetRandomSpawnPosition(const Gameplay::UnitsSpawnData& entry) const {

@@ -77,6 +77,15 @@ class EnemiesSpawnController : public Engine::Component, public Engine::Injectab
   void StartEndlessSpawn();
   /// Sets the endless interval (seconds); a pending endless wait starts over with it.
   void SetSpawnInterval(float seconds);
+  /// Loads every kind of unit the current level's waves use, in the order of first
+  /// appearance: each is spawned once at (0, 0, 75), and two frames after the last one
+  /// arrived all go back to their pools, so the first wave spawns from warm pools.
+  Engine::Task<> PreloadEnemies();
+  /// Moves a balloon ("Balloon Enemy" in its `UnitAttribute`) along x so that its side
+  /// sway (the amplitude of its `WaveMovePointAttributeHandler`) starts inside the spawn
+  /// box: by k times the overshoot, k drawn from [1, 1.3]. Other units stay where they are.
+  void AdjustPosition(Units::Unit& unit) const;
+
   /// An id drawn from `_spawnChance` by weight; "" when no weight is set.
   std::string GetRandomUnitEndless() const;
 

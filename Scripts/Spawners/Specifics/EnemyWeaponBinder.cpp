@@ -8,6 +8,7 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Basics/AttributableExtensions.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Status/Specifics/AttributesController.h"
 #include "Units/Specifics/Components/Unit.h"
 
 namespace Implementations::Spawners {
@@ -20,6 +21,12 @@ void EnemyWeaponBinder::OnEnable() {
     return;
   }
   Fundamentals::GetOrAddAttribute<Gameplay::VariablesTag, Combat::DeviceAttribute>(*unit)->SetValue(_device);
+  // The weapon's own stacks start from its template values, so the wave's damage multiplier
+  // and the statuses put on the weapon change what it deals.
+  if (auto* stacks = _device.Get()->GetGameObject().GetComponent<Status::AttributesController>()) {
+    stacks->SetLink(_device.Get());
+    stacks->Initialize();
+  }
 }
 
 void EnemyWeaponBinder::SetUnit(Units::Unit* unit) { _unit = Engine::ComponentHandle<Units::Unit>(unit); }

@@ -3,12 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
+#include "Events/Specifics/GameEvents.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Status/Basics/ImposedStatusesAttribute.h"
 
 namespace Implementations::Status {
+
+void StatusesDamageReceiver::Construct(std::vector<std::shared_ptr<Events::EventsManager>> eventsManager) {
+  if (!eventsManager.empty()) _eventsManager = eventsManager.back();
+}
 
 void StatusesDamageReceiver::SetLink(Combat::IDamageReceiver* damageReceiver) {
   _damageReceiver = damageReceiver;
@@ -49,10 +56,14 @@ void StatusesDamageReceiver::OnDamageReceivedHandler(const std::shared_ptr<Comba
   const auto imposed = attackData->GetAttribute<Gameplay::StatusesTag, ImposedStatusesAttribute>();
   if (!imposed) return;
   const std::vector<std::string> ids = imposed->Value();  // applying may change the hit's list
+  const auto source = attackData->GetAttribute<Fundamentals::DynamicsTag, DpsManager::DamageSourceAttribute>();
   for (const std::string& id : ids) {
     StatusesController* statuses = _statusesController.Get();
     if (statuses == nullptr) return;
+    const bool immune = statuses->IsImmuneToStatus(id);
     statuses->ApplyStatus(id, attackData.get());
+    if (_eventsManager && !immune)
+      _eventsManager->Fire(Events::StatusAppliedEvent{id, GetGameObject().Name(), source ? source->Value() : ""});
   }
 }
 

@@ -2,13 +2,16 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
+#include "Engine/Injection/Injectable.h"
 #include "Engine/Tasks/Task.h"
+#include "Events/Basics/EventsManager.h"
 #include "Combat/Basics/IDamageReceiver.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Units/Basics/ILinkedDamageReceiver.h"
@@ -17,10 +20,15 @@ namespace Implementations::Status {
 
 /// Applies the status ids a hit imposes (its `StatusesTag` `ImposedStatusesAttribute`)
 /// through the unit's `StatusesController`, with the hit as the origin of the values.
-class StatusesDamageReceiver : public Engine::Component, public Units::ILinkedDamageReceiver {
+class StatusesDamageReceiver : public Engine::Component,
+                               public Units::ILinkedDamageReceiver,
+                               public Engine::Injectable<StatusesDamageReceiver> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.StatusesDamageReceiver, Game";
   using RegisteredBases = Engine::BasesOf<StatusesDamageReceiver, Engine::Component>;
+
+  /// The event bus, when the run has one, hears of every status applied (`StatusAppliedEvent`).
+  void Construct(std::vector<std::shared_ptr<Events::EventsManager>> eventsManager);
 
   /// Sets the unit's damage receiver; the damage-receiver linker calls it when enabled.
   /// A receiver that is a scene component is held by its weak handle.
@@ -49,6 +57,7 @@ class StatusesDamageReceiver : public Engine::Component, public Units::ILinkedDa
   bool _isComponent = false;
   Combat::IDamageReceiver* _subscribedTo = nullptr;
   Engine::SubscriptionToken _token;
+  std::shared_ptr<Events::EventsManager> _eventsManager;
 };
 
 }  // namespace Implementations::Status

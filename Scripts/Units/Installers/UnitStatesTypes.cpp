@@ -11,6 +11,8 @@
 #include "Units/Specifics/Controllers/FootballEnemyController.h"
 #include "Units/Specifics/Controllers/MeleeEnemyController.h"
 #include "Units/Specifics/Controllers/RandomNavigationPriorityController.h"
+#include "Units/Specifics/Controllers/RandomRunAnimController.h"
+#include "Units/Specifics/Controllers/SkinController.h"
 #include "Units/Specifics/Controllers/RangedEnemyController.h"
 
 namespace Implementations::Units {
@@ -20,6 +22,7 @@ void RegisterUnitStatesTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<AI::AbstractEnemyController, AI::MeleeEnemyController, AI::BalloonEnemyController,
                         AI::BossEnemyController, AI::BomberEnemyController, AI::FootballEnemyController,
                         AI::RangedEnemyController, AI::RandomNavigationPriorityController>(registry);
+  Engine::RegisterTypes<AI::RandomRunAnimController, AI::SkinController>(registry);
 }
 
 }  // namespace Implementations::Units

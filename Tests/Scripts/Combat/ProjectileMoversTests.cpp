@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <memory>
 #include <optional>
 
@@ -179,5 +182,28 @@ TEST(TargetMover, ArrivesOnceAtItsEndAndAShotKilledOnTheWayReportsNothing) {
     flight.projectile.AddAttribute<EffectsTag, DeathAttribute>();
     flight.Run(1.0f);
     EXPECT_FALSE(flight.arrivedWhere);
+  }
+}
+
+TEST(TargetMover, ItsModelPartShrinksFromTheStartScaleToTheEndScaleAndItTurnsOnlyWhenAskedTo) {
+  for (const bool rotate : {false, true}) {
+    SCOPED_TRACE(rotate);
+    Engine::Transform* part = nullptr;
+    std::vector<float> scales;
+    Flight<ProjectileTargetMovementController> flight({0, 1, 0}, {4, 1, 4}, 10.0f, [&](auto& mover) {
+      part = &mover.GetGameObject().GetTransform();
+      mover.ConfigureLook(rotate, true, part, glm::vec3(2.0f), glm::vec3(1.0f));
+    });
+    for (int i = 0; i < 60 && !flight.arrivedWhere; ++i) {
+      flight.scene.Step();
+      scales.push_back(part->LocalScale().x);
+    }
+    ASSERT_TRUE(flight.arrivedWhere);
+    EXPECT_NEAR(scales.front(), 2.0f, 0.35f) << "it starts at the start scale";
+    EXPECT_NEAR(scales.back(), 1.0f, 0.2f) << "and ends near the end scale";
+    EXPECT_TRUE(std::is_sorted(scales.rbegin(), scales.rend())) << "shrinking all the way";
+    const glm::vec3 forward = flight.object.GetTransform().Forward();
+    if (rotate) EXPECT_GT(forward.x, 0.6f) << "it faces along its flight";
+    else EXPECT_NEAR(forward.z, 1.0f, 1e-4f) << "it keeps its facing";
   }
 }

@@ -9,6 +9,9 @@
 
 #include "Combat/Specifics/Health/PlayerDeathAttributeHandler.h"
 #include "Combat/Specifics/Ragdolls/RagdollController.h"
+#include "Combat/Specifics/Ragdolls/RagdollRaycastTester.h"
+#include "Engine/Input/PointerSource.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Animation/AnimationTypes.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -296,4 +299,33 @@ TEST(RagdollControllerTest, WithoutGroundBelowTheRootKeepsItsPlaceButStillTurns)
   world.root.SetActive(true);
   ExpectNear(world.root.GetTransform().Position(), {0.0f, 20.0f, 0.0f});
   ExpectNear(world.root.GetTransform().Forward(), {-1.0f, 0.0f, 0.0f});  // facing away from the hips' up
+}
+
+TEST(RagdollRaycastTester, AHeldPointerOverABodyHitsItsRagdollAndNothingElseDoes) {
+  RagdollWorld world;
+  Engine::PointerSource pointers(world.scene.loop);
+  Engine::GameObject& eye = RagdollWorld::Inactive(world.scene.Make("Eye", {0.0f, 3.0f, -10.0f}));
+  auto& camera = eye.AddComponent<Engine::Camera>();
+  camera.SetPixelSize(1080, 1920);
+  auto& tester = eye.AddComponent<Implementations::Combat::RagdollRaycastTester>();
+  tester.SetPointers(&pointers);
+  eye.SetActive(true);
+  world.scene.physics.SyncTransforms();
+  const glm::vec3 onHips = camera.WorldToScreenPoint(world.hips.GetTransform().Position());
+  const glm::vec3 beside = camera.WorldToScreenPoint(glm::vec3(6.0f, 3.0f, 0.0f));
+
+  pointers.Report({0, Engine::PointerPhase::Hover, glm::vec2(onHips)});
+  world.scene.Step(2);
+  EXPECT_EQ(world.hits, 0) << "a pointer that is not held hits nothing";
+  pointers.Report({0, Engine::PointerPhase::Down, glm::vec2(beside)});
+  world.scene.Step(2);
+  EXPECT_EQ(world.hits, 0) << "a held pointer over nothing hits nothing";
+  pointers.Report({0, Engine::PointerPhase::Move, glm::vec2(onHips)});
+  world.scene.Step(1);
+  EXPECT_GE(world.hits, 1) << "a held pointer over the hips hits the ragdoll";
+  EXPECT_FALSE(world.hipsBody.IsKinematic());
+  const int hits = world.hits;
+  pointers.Report({0, Engine::PointerPhase::Up, glm::vec2(onHips)});
+  world.scene.Step(3);
+  EXPECT_LE(world.hits, hits + 1) << "released, it stops hitting";
 }

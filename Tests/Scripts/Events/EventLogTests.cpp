@@ -57,4 +57,21 @@ TEST(EventLog, WritesEveryFiredEventWithItsFrameClassAndFieldsInOrder) {
   EXPECT_EQ(log.Lines(), 7u);
 }
 
+TEST(EventLog, TheCombatRecordsCarryWhatTheyHitDealtAndGave) {
+  Engine::FrameLoop loop;
+  EventsManager bus;
+  std::ostringstream out;
+  EventLog log(out);
+  bus.SetObserver(&log);
+  bus.Fire(ExplosionEvent{"Turret Rocket", 3, 37.5f});
+  bus.Fire(StatusAppliedEvent{"Fire Gun Burn", "Melee Enemy", "Fire Gun"});
+  bus.Fire(SkillAppliedEvent{"Mines", 2, "Mine", 26.0f});
+  bus.Fire(DamageDealtEvent{"Fire Gun Burn", 81.0f});
+  EXPECT_EQ(out.str(),
+            "0 ExplosionEvent Source=\"Turret Rocket\" Hits=3 Damage=37.5\n"
+            "0 StatusAppliedEvent Status=\"Fire Gun Burn\" Target=\"Melee Enemy\" Source=\"Fire Gun\"\n"
+            "0 SkillAppliedEvent Skill=\"Mines\" Level=2 Unit=\"Mine\" Damage=26\n"
+            "0 DamageDealtEvent Source=\"Fire Gun Burn\" Damage=81\n");
+}
+
 }  // namespace

@@ -14,7 +14,9 @@
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Scripts/Combat/TargetWorld.h"
+#include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Skills/Specifics/Projectiles/BurgerController.h"
+#include "Engine/UI/Interactable.h"
 #include "Skills/Specifics/Projectiles/MineController.h"
 #include "Skills/Specifics/Projectiles/MolotovController.h"
 #include "Supports/Specifics/BurgerAggroController.h"
@@ -130,6 +132,27 @@ TEST(BurgerControllerTest, AHitExplodesItAtOnceAndOnlyOnce) {
   EXPECT_FALSE(w.Lured());  // enemies do not keep aiming at the spent burger
   w.scene.StepSeconds(6.0f);
   EXPECT_EQ(w.explosions, 1);
+}
+
+TEST(BurgerControllerTest, OnlyALandedBurgerCanBeTappedAndEachBurgerHasItsOwnId) {
+  LandingWorld<Skills::BurgerController> w;
+  auto id = std::make_shared<Items::UniqueIdAttribute>();
+  w.projectile.AddAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>(nullptr, id);
+  Give<Combat::AggroDurationAttribute>(w.projectile, 5.0f);
+  Engine::GameObject& tap = w.scene.Make("Tap", {0, 0, 0}, 0, &w.object);
+  tap.SetActive(false);
+  auto& interaction = tap.AddComponent<Engine::Interactable>();
+  w.Attach();
+  w.controller->SetSelectInteraction(&interaction);
+  const std::string before = id->Value();
+  w.object.SetActive(true);
+  EXPECT_NE(id->Value(), before) << "a new id when the burger wakes";
+  EXPECT_FALSE(id->Value().empty());
+  EXPECT_FALSE(tap.ActiveSelf()) << "no tap target in flight";
+  w.Land();
+  EXPECT_TRUE(tap.ActiveSelf()) << "the landed burger can be tapped";
+  w.object.SetActive(false);
+  EXPECT_FALSE(tap.ActiveSelf()) << "the pooled burger cannot";
 }
 
 /// A molotov bottle on the ground with an enemy of two colliders 1 m above it, 2 m away.

@@ -15,6 +15,8 @@
 #include "Spawners/Basics/DropTargets.h"
 #include "Spawners/Basics/SpawnChances.h"
 #include "Support/LevelPlayWorld.h"
+#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Units/Specifics/Movement/WaveMovePointAttributeHandler.h"
 
 using namespace Implementations;
 using TestSupport::LevelPlayWorld;
@@ -181,4 +183,48 @@ TEST(EnemiesSpawnController, TheEndlessModeSpawnsAtItsIntervalAndANewIntervalSta
   level.world.Step(120);
   EXPECT_EQ(level.log, (std::vector<std::string>{"0 spawned Walker", "89 spawned Walker"}));
   EXPECT_TRUE(level.spawner.SpawnedUnits().empty()) << "endless units are not wave units";
+}
+
+TEST(EnemiesSpawnController, ABalloonNearASideOfTheBoxIsMovedInSoItsSwayStartsInside) {
+  struct Case {
+    const char* kind;
+    float x;
+    float low, high;  // where it may end up
+  };
+  const std::vector<Case> cases = {
+      {"Balloon Enemy", 4.5f, 4.5f - 1.3f * 1.5f, 4.5f - 1.5f},  // sways 1.5 m past the right side
+      {"Balloon Enemy", -4.0f, -4.0f + 1.0f, -4.0f + 1.3f},      // 1 m past the left side
+      {"Balloon Enemy", 0.0f, 0.0f, 0.0f},                       // sways inside: stays
+      {"Walker", 4.5f, 4.5f, 4.5f},                              // no balloon: stays
+  };
+  TwoWaveLevel level;
+  level.spawner.SetSpawnArea({5.0f, 0.0f, 30.0f}, {-5.0f, 0.0f, 20.0f});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " at x " << c.x);
+    Engine::GameObject& object = level.world.Make(c.kind);
+    auto& unit = object.AddComponent<Units::Unit>();
+    unit.AddAttribute(static_cast<const Gameplay::ParametersTag*>(nullptr),
+                      std::make_shared<Units::UnitAttribute>(c.kind));
+    level.world.Make("Mover", &object, false).AddComponent<Units::WaveMovePointAttributeHandler>().SetWave(4, 1.0f, 2.0f);
+    object.GetTransform().SetPosition({c.x, 1.0f, 25.0f});
+    level.spawner.AdjustPosition(unit);
+    const glm::vec3 at = object.GetTransform().Position();
+    EXPECT_GE(at.x, c.low - 1e-4f);
+    EXPECT_LE(at.x, c.high + 1e-4f);
+    EXPECT_FLOAT_EQ(at.y, 1.0f);
+    EXPECT_FLOAT_EQ(at.z, 25.0f);
+  }
+}
+
+TEST(EnemiesSpawnController, PreloadingSpawnsEachKindOfTheLevelOnceFarAwayAndPoolsThemTwoFramesLater) {
+  TwoWaveLevel level;
+  level.Waves().MutableWaves()[1].MutableSpawnData().push_back(level.Waves().Waves()[0].SpawnData()[0]);
+  level.spawner.PreloadEnemies().Forget();
+  EXPECT_EQ(level.factory.requests, (std::vector<std::string>{"Walker", "Boss"})) << "each kind once, in order";
+  for (const glm::vec3& position : level.factory.positions) EXPECT_EQ(position, glm::vec3(0.0f, 0.0f, 75.0f));
+  level.world.Step(1);
+  for (Engine::GameObject* object : level.factory.objects) EXPECT_TRUE(object->ActiveSelf());
+  level.world.Step(2);
+  for (Engine::GameObject* object : level.factory.objects) EXPECT_FALSE(object->ActiveSelf()) << "back in its pool";
+  EXPECT_TRUE(level.spawner.SpawnedUnits().empty()) << "preloaded units are no wave's units";
 }

@@ -11,6 +11,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/FrameLoop.h"
 #include "Skills/Specifics/Projectiles/BurgerController.h"
@@ -44,6 +45,7 @@ TEST(CompanionContent, EveryCompanionAndSkillProjectileTemplateLoadsWithItsContr
   Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
   Engine::FrameLoop loop;
   Engine::NavigationSystem navigation(loop);  // the walking supports' agents need one
+  Engine::PhysicsSystem physics(loop);        // and the burger's tap target
   Engine::SceneManager scenes(loop);
   Engine::SceneLoader content(scenes);
   content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");

@@ -24,6 +24,16 @@
 #include "Units/Specifics/Controllers/FootballEnemyController.h"
 #include "Units/Specifics/Controllers/MeleeEnemyController.h"
 #include "Units/Specifics/Controllers/RandomNavigationPriorityController.h"
+#include "Units/Specifics/Controllers/RandomRunAnimController.h"
+#include "Units/Specifics/Controllers/SkinController.h"
+#include "Engine/Animation/AnimationTypes.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/SkinnedMeshRenderer.h"
+#include "Engine/Scene/SceneTypes.h"
+#include "Support/TestContent.h"
 #include "Units/Specifics/Controllers/RangedEnemyController.h"
 #include "Units/Specifics/Paths/DashTargetPositionController.h"
 
@@ -420,6 +430,56 @@ TEST(EnemyControllers, DefaultAvoidancePrioritiesCoverOneTo99) {
   }
   EXPECT_EQ(lowest, 1);
   EXPECT_EQ(highest, 99);
+}
+
+
+TEST(EnemyControllers, EachLifeDrawsARunVariantAndASkinOfTheTemplatesOwn) {
+  Engine::Random::InitState(5);
+  UnitStateWorld w;
+  w.object.SetActive(false);
+  // The shipped test controller, with the float that run blends read.
+  Engine::TypeRegistry registry;
+  Engine::RegisterSceneTypes(registry);
+  Engine::RegisterAnimationTypes(registry);
+  Engine::Json json = TestSupport::ReadContentJson("Animation/Dummy.controller.json");
+  json["_parameters"].push_back({{"_name", "MoveVariant"}, {"_type", "Float"}});
+  std::shared_ptr<Engine::AnimatorController> controller;
+  Engine::FromJson(json, controller, "Dummy.controller.json", registry);
+  auto& animator = w.object.AddComponent<Engine::Animator>();
+  animator.SetController(controller);
+  w.object.AddComponent<RandomRunAnimController>().Configure(&animator, 2);
+
+  auto& renderer = w.object.AddComponent<Engine::SkinnedMeshRenderer>();
+  std::vector<SkinController::Skin> skins(3);
+  std::vector<std::shared_ptr<Engine::Mesh>> meshes;
+  for (SkinController::Skin& skin : skins) {
+    meshes.push_back(std::make_shared<Engine::Mesh>());
+    skin.mesh = Engine::AssetPtr<Engine::Mesh>(meshes.back());
+    skin.materials = {Engine::AssetPtr<Engine::Material>(std::make_shared<Engine::Material>())};
+  }
+  auto& skinController = w.object.AddComponent<SkinController>();
+  skinController.SetRenderer(&renderer);
+  skinController.SetSkins(skins);
+
+  float lowest = 10.0f, highest = -1.0f;
+  std::vector<int> worn(skins.size(), 0);
+  for (int life = 0; life < 300; ++life) {
+    w.object.SetActive(true);
+    const float variant = animator.GetFloat("MoveVariant");
+    lowest = std::min(lowest, variant);
+    highest = std::max(highest, variant);
+    const auto mesh = std::find(meshes.begin(), meshes.end(), renderer.SharedMesh());
+    ASSERT_NE(mesh, meshes.end()) << "the renderer wears one of the skins";
+    const std::size_t index = static_cast<std::size_t>(mesh - meshes.begin());
+    ASSERT_EQ(renderer.MaterialCount(), 1u);
+    EXPECT_EQ(renderer.Materials()[0], skins[index].materials[0].Shared()) << "with that skin's materials";
+    ++worn[index];
+    w.object.SetActive(false);
+  }
+  EXPECT_GE(lowest, 0.0f);
+  EXPECT_LE(highest, 2.0f);
+  EXPECT_GT(highest - lowest, 1.5f) << "the variants spread over the range";
+  for (int count : worn) EXPECT_GT(count, 50) << "every skin is worn";
 }
 
 }  // namespace

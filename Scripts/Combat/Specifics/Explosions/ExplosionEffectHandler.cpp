@@ -22,6 +22,8 @@
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Events/Specifics/GameEvents.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/Components/Unit.h"
 
@@ -32,7 +34,9 @@ using Gameplay::EffectsTag;
 using Gameplay::ParametersTag;
 using Gameplay::VariablesTag;
 
-void ExplosionEffectHandler::Construct(Data::DataManager& dataManager) {
+void ExplosionEffectHandler::Construct(Data::DataManager& dataManager,
+                                       std::vector<std::shared_ptr<Events::EventsManager>> eventsManager) {
+  if (!eventsManager.empty()) _eventsManager = eventsManager.back();
   SetPlayer(dataManager.GetData<Units::Unit>("Player", Data::DataUpdateHandler<Units::Unit>(
                                                            *this, &ExplosionEffectHandler::SetPlayer)));
 }
@@ -87,6 +91,7 @@ void ExplosionEffectHandler::Explode(glm::vec3 centre) {
   Detail::FindReceivers(centre, _radius, _damageLayers, _height, false, _results, _damageReceivers);
 
   AbstractDamageProvider* provider = Provider();
+  Events::ExplosionEvent record{GetGameObject().Name()};
   if (provider != nullptr) {
     // A copy: a receiver's death may set off further blasts while this one runs.
     const auto receivers = _damageReceivers;
@@ -101,12 +106,17 @@ void ExplosionEffectHandler::Explode(glm::vec3 centre) {
       marker->SetValue(centre);
       hit->AddAttribute<EffectsTag, Equipments::ExplosionEffectAttribute>(nullptr, marker);
       provider->TryProvideDamage(*receiver, hit);
+      ++record.Hits;
+      // The receiver writes what it applied into the hit.
+      if (const auto dealt = hit->GetAttribute<Fundamentals::DynamicsTag, Equipments::DamageAttribute>())
+        record.Damage += dealt->Value();
     }
   } else {
     Engine::Log::Warning("{}: an explosion needs a damage provider (\"_damageProvider\"); nothing was hit",
                          GetGameObject().Name());
   }
   if (_damagePlayer) DamageBarricade(centre);
+  if (_eventsManager) _eventsManager->Fire(record);
   container->RemoveAttribute<EffectsTag, Equipments::ExplosionEffectAttribute>();
 }
 

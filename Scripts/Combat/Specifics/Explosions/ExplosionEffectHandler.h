@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "Data/Basics/DataManager.h"
+#include "Events/Basics/EventsManager.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Physics/PhysicsWorld.h"
@@ -48,7 +49,8 @@ class ExplosionEffectHandler : public Fundamentals::AttributeHandler, public Eng
   static constexpr int kResultsCapacity = 30;
 
   /// Takes the unit published as "Player", now or when it is published later.
-  void Construct(Data::DataManager& dataManager);
+  /// The event bus, when the run has one, hears of every blast (`ExplosionEvent`).
+  void Construct(Data::DataManager& dataManager, std::vector<std::shared_ptr<Events::EventsManager>> eventsManager);
   void SetPlayer(Units::Unit* player);
 
   void Configure(std::uint32_t damageLayers, Engine::Component* damageProvider, float heightMetres = 1.5f,
@@ -81,6 +83,7 @@ class ExplosionEffectHandler : public Fundamentals::AttributeHandler, public Eng
   std::array<Engine::ColliderHandle, kResultsCapacity> _results{};
   std::vector<Engine::ComponentHandle<SimpleDamageReceiver>> _damageReceivers;
   Engine::ComponentHandle<Engine::Component> _player;
+  std::shared_ptr<Events::EventsManager> _eventsManager;
 };
 
 }  // namespace Implementations::Combat

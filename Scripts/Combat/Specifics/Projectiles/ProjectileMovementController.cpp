@@ -111,10 +111,10 @@ void ProjectileMovementController::Kill() {
   _attributable->AddAttribute<Gameplay::EffectsTag, DeathAttribute>();
 }
 
-void ProjectileMovementController::MoveTo(glm::vec3 position, glm::vec3 velocity) {
+void ProjectileMovementController::MoveTo(glm::vec3 position, glm::vec3 velocity, bool rotate) {
   const glm::vec3 delta = position - _movePositionAttribute->Value();
   if (glm::dot(delta, delta) >= 1e-10f) _movePositionAttribute->SetValue(position);
-  if (glm::dot(velocity, velocity) > 1e-10f)
+  if (rotate && glm::dot(velocity, velocity) > 1e-10f)
     GetGameObject().GetTransform().SetRotation(glm::quatLookAtLH(glm::normalize(velocity), glm::vec3(0, 1, 0)));
 }
 

@@ -80,8 +80,8 @@ class ProjectileMovementController : public Engine::Component {
   bool Flying(std::uint64_t flight) const;
   /// Marks the projectile dead once.
   void Kill();
-  /// Writes a new position when it differs from the current one and turns along `velocity`.
-  void MoveTo(glm::vec3 position, glm::vec3 velocity);
+  /// Writes a new position when it differs from the current one and, with `rotate`, turns along `velocity`.
+  void MoveTo(glm::vec3 position, glm::vec3 velocity, bool rotate = true);
 
  private:
   Engine::Task<> Fly(std::uint64_t flight);

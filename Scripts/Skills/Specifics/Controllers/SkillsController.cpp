@@ -12,6 +12,8 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Events/Specifics/GameEvents.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Fundamentals/Specifics/Attributes/SkillScaleStatusIdAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
@@ -36,8 +38,12 @@ std::vector<std::string> ImposedStatuses(const Fundamentals::IAttributable& from
   return list ? list->Value() : std::vector<std::string>();
 }
 
-/// Statuses on a weapon go through the statuses controller on its object.
+/// Statuses on a weapon go through the weapon's own statuses controller.
 void ApplyToDevice(Combat::Device& device, const std::string& statusId, const Fundamentals::IAttributable* origin) {
+  if (auto* usable = dynamic_cast<Combat::UsableDevice*>(&device)) {
+    usable->ApplyStatus(statusId, origin);
+    return;
+  }
   if (auto* statuses = device.GetGameObject().GetComponent<Status::StatusesController>()) {
     statuses->ApplyStatus(statusId, origin);
     return;
@@ -76,7 +82,9 @@ Combat::Device* DeviceOf(const Fundamentals::IAttributable& unit, bool second) {
 void SkillsController::Construct(Data::DataManager& dataManager, SkillsManager& skillsManager,
                                  UpgradeGameplayManager& upgradeGameplayManager,
                                  std::vector<std::shared_ptr<ISkillsScale>> stats,
-                                 std::vector<std::shared_ptr<ISupportsUpgrades>> supportsUpgrades) {
+                                 std::vector<std::shared_ptr<ISupportsUpgrades>> supportsUpgrades,
+                                 std::vector<std::shared_ptr<Events::EventsManager>> eventsManager) {
+  _eventsManager = eventsManager.empty() ? nullptr : eventsManager.back();
   _skillsManager = &skillsManager;
   _upgradeGameplayManager = &upgradeGameplayManager;
   _statsManager = stats.empty() ? nullptr : stats.front();
@@ -125,10 +133,21 @@ Engine::Task<> SkillsController::ApplySkill(std::shared_ptr<UpgradeGameplayData>
       co_await HandleUnitSkill(skillId, std::move(unitData), level);
     } catch (const std::exception& failure) {
       Engine::Log::Warning("{}: the skill \"{}\" spawned no unit: {}", GetGameObject().Name(), skillId, failure.what());
+      co_return;
     }
   } else if (const auto specialization = std::dynamic_pointer_cast<SpecializationData>(definition)) {
     HandleSpecializationSkill(skillId, *specialization, *level);
+  } else {
+    co_return;
   }
+  if (!_eventsManager) co_return;
+  Events::SkillAppliedEvent applied{skillId, level->Level()};
+  if (const Units::Unit* unit = SpawnedSkill(skillId)) {
+    applied.Unit = unit->GetGameObject().Name();
+    if (const auto damage = unit->GetAttribute<Equipments::CharacteristicsTag, Equipments::DamageAttribute>())
+      applied.Damage = damage->Value();
+  }
+  _eventsManager->Fire(applied);
 }
 
 Engine::Task<> SkillsController::HandleUnitSkill(std::string skillId, std::shared_ptr<Units::UnitData> unitData,

@@ -13,6 +13,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
+#include "Events/Basics/EventsManager.h"
 #include "Skills/Basics/ISkillsScale.h"
 #include "Skills/Basics/ISupportsUpgrades.h"
 #include "Skills/Basics/SkillsManager.h"
@@ -49,7 +50,8 @@ class SkillsController : public Engine::Component, public Engine::Injectable<Ski
 
   void Construct(Data::DataManager& dataManager, SkillsManager& skillsManager,
                  UpgradeGameplayManager& upgradeGameplayManager, std::vector<std::shared_ptr<ISkillsScale>> stats,
-                 std::vector<std::shared_ptr<ISupportsUpgrades>> supportsUpgrades);
+                 std::vector<std::shared_ptr<ISupportsUpgrades>> supportsUpgrades,
+                 std::vector<std::shared_ptr<Events::EventsManager>> eventsManager = {});
   void SetUnitsController(Turrets::PlayerUnitsController* controller) {
     _unitsController = Engine::ComponentHandle<Turrets::PlayerUnitsController>(controller);
   }
@@ -89,6 +91,7 @@ class SkillsController : public Engine::Component, public Engine::Injectable<Ski
   SkillsManager* _skillsManager = nullptr;
   UpgradeGameplayManager* _upgradeGameplayManager = nullptr;
   std::shared_ptr<ISkillsScale> _statsManager;
+  std::shared_ptr<Events::EventsManager> _eventsManager;  // hears of every applied level, when the run has a bus
   std::shared_ptr<ISupportsUpgrades> _supportsUpgradeManager;
   Engine::SubscriptionToken _mergedToken;
   bool _subscribed = false;

@@ -4,9 +4,13 @@
 #include "Combat/Specifics/Attributes/CombatNumbers.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Supports/Specifics/BurgerAggroController.h"
 
 namespace Implementations::Skills {
@@ -23,6 +27,21 @@ void BurgerController::SetAggroController(Supports::BurgerAggroController* contr
   _burgerAggroController = Engine::ComponentHandle<Engine::Component>(controller);
 }
 
+void BurgerController::Awake() {
+  Combat::Projectile* projectile = OwnProjectile();
+  const auto uniqueId =
+      projectile ? projectile->GetAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>() : nullptr;
+  if (uniqueId) uniqueId->RegenerateValue();
+  else
+    Engine::Log::Warning("{}: the burger has no UniqueIdAttribute under ParametersTag, so the target marker cannot "
+                         "follow it",
+                         GetGameObject().Name());
+}
+
+void BurgerController::ShowSelectInteraction(bool shown) {
+  if (Engine::Component* interaction = _selectInteraction.Get()) interaction->GetGameObject().SetActive(shown);
+}
+
 void BurgerController::OnEnable() {
   LandingController::OnEnable();
   _exploded = false;
@@ -34,10 +53,12 @@ void BurgerController::OnDisable() {
   if (auto* receiver = dynamic_cast<Combat::IDamageReceiver*>(_damageReceiver.Get()))
     receiver->OnDamageReceived().Unsubscribe(_damageToken);
   _damageToken = {};
+  ShowSelectInteraction(false);
   LandingController::OnDisable();
 }
 
 void BurgerController::Activate() {
+  ShowSelectInteraction(true);
   if (Supports::BurgerAggroController* aggro = AggroOf(_burgerAggroController)) aggro->Activate();
   const auto duration = OwnProjectile()->GetAttribute<Equipments::CharacteristicsTag, Combat::AggroDurationAttribute>();
   ExplodeLater(duration ? duration->Value() : 0.0f, LandingToken()).Forget();
@@ -58,6 +79,7 @@ void BurgerController::Explode() {
 void BurgerController::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_burgerAggroController", _burgerAggroController);
   archive.Field("_damageReceiver", _damageReceiver);
+  archive.Field("_selectInteraction", _selectInteraction);
 }
 
 }  // namespace Implementations::Skills

@@ -16,9 +16,14 @@ namespace Implementations::Skills {
 /// projectile's `AggroDurationAttribute` seconds, then explodes. A hit the damage
 /// receiver accepts (the player's shot at the burger) explodes it at once. Either way
 /// the lure ends with the explosion, so no enemy keeps aiming at a spent burger.
+/// Once landed the burger can be tapped: the object of "_selectInteraction" (the tap
+/// target, which lets the player pick the burger as target and shows the target marker
+/// on it) is switched on, and off again when the burger goes back to its pool. When the
+/// object wakes, the projectile's `UniqueIdAttribute` (`ParametersTag`) gets a new id, so
+/// the marker tells burgers apart.
 ///
 /// Content: "_burgerAggroController", "_damageReceiver" (a component implementing
-/// `IDamageReceiver`; the player-only receiver in the template).
+/// `IDamageReceiver`; the player-only receiver in the template), "_selectInteraction".
 class BurgerController : public LandingController {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.BurgerController, Game";
@@ -26,9 +31,13 @@ class BurgerController : public LandingController {
 
   BurgerController() = default;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
+  void SetSelectInteraction(Engine::Component* interaction) {
+    _selectInteraction = Engine::ComponentHandle<Engine::Component>(interaction);
+  }
   void SetAggroController(Supports::BurgerAggroController* controller);
   void SetDamageReceiver(Engine::Component* receiver) {
     _damageReceiver = Engine::ComponentHandle<Engine::Component>(receiver);
@@ -43,9 +52,11 @@ class BurgerController : public LandingController {
   Engine::Task<> ExplodeLater(float delaySeconds, Engine::CancellationToken token);
   /// Explodes and ends the lure.
   void Explode();
+  void ShowSelectInteraction(bool shown);
 
   Engine::ComponentHandle<Engine::Component> _burgerAggroController;
   Engine::ComponentHandle<Engine::Component> _damageReceiver;
+  Engine::ComponentHandle<Engine::Component> _selectInteraction;
   Engine::SubscriptionToken _damageToken{};
   bool _exploded = false;
 };

@@ -10,6 +10,7 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
+#include "Events/Specifics/GameEvents.h"
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
@@ -30,13 +31,14 @@ Combat::UsableDevice* UsableWeapon(const Units::Unit& unit) {
 
 void BuffWeapon(Combat::UsableDevice* weapon, const std::string& statusId, const Fundamentals::IAttributable& origin) {
   if (weapon == nullptr) return;
-  if (auto* statuses = weapon->GetGameObject().GetComponent<Status::StatusesController>())
-    statuses->ApplyStatus(statusId, &origin);
+  if (Status::StatusesController* statuses = weapon->GetStatusesController()) statuses->ApplyStatus(statusId, &origin);
 }
 
 }  // namespace
 
-void DeviceUseBuffEffectAttributeHandler::Construct(Data::DataManager& dataManager) {
+void DeviceUseBuffEffectAttributeHandler::Construct(Data::DataManager& dataManager,
+                                                    std::vector<std::shared_ptr<Events::EventsManager>> eventsManager) {
+  if (!eventsManager.empty()) _eventsManager = eventsManager.back();
   OnUnitsControllerChangedHandler(dataManager.GetData<PlayerUnitsController>(
       _unitsControllerId, Data::DataUpdateHandler<PlayerUnitsController>(
                               *this, &DeviceUseBuffEffectAttributeHandler::OnUnitsControllerChangedHandler)));
@@ -71,12 +73,16 @@ Engine::Task<> DeviceUseBuffEffectAttributeHandler::Buff() {
   PlayerUnitsController* controller = _playerUnitsController.Get();
   if (imposed && controller != nullptr) {
     const std::vector<std::string> ids = imposed->Value();  // applying may change the tool's list
+    const auto* device = dynamic_cast<const Combat::Device*>(tool);
+    const auto* owner = device ? dynamic_cast<const Engine::Component*>(device->Owner()) : nullptr;
+    const std::string holder = owner ? owner->GetGameObject().Name() : std::string();
     for (const std::string& id : ids) {
       const std::vector<PlayerUnitsController::UnitHandle> units = controller->Units();
       for (const PlayerUnitsController::UnitHandle& handle : units) {
         Units::Unit* unit = handle.Get();
         if (unit == nullptr) continue;
         unit->ApplyStatus(id, tool);
+        if (_eventsManager) _eventsManager->Fire(Events::StatusAppliedEvent{id, unit->GetGameObject().Name(), holder});
         BuffWeapon(UsableWeapon<Combat::MainDeviceAttribute>(*unit), id, *tool);
         BuffWeapon(UsableWeapon<Combat::SecondDeviceAttribute>(*unit), id, *tool);
       }

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Data/Basics/DataManager.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
+#include "Events/Basics/EventsManager.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 #include "Turrets/Specifics/PlayerUnitsController.h"
 
@@ -30,7 +32,9 @@ class DeviceUseBuffEffectAttributeHandler : public Fundamentals::AttributeHandle
   static constexpr std::string_view kTypeName = "Implementations.Turrets.DeviceUseBuffEffectAttributeHandler, Game";
   using RegisteredBases = Engine::BasesOf<DeviceUseBuffEffectAttributeHandler, Fundamentals::AttributeHandler>;
 
-  void Construct(Data::DataManager& dataManager);
+  /// The run's bus, when there is one, hears of every status a buff puts on (`StatusAppliedEvent`).
+  void Construct(Data::DataManager& dataManager,
+                 std::vector<std::shared_ptr<Events::EventsManager>> eventsManager = {});
   void SetUnitsControllerId(std::string id) { _unitsControllerId = std::move(id); }
   bool OnCooldown() const { return _onCooldown; }
 
@@ -49,6 +53,7 @@ class DeviceUseBuffEffectAttributeHandler : public Fundamentals::AttributeHandle
   std::string _unitsControllerId;
   Engine::ComponentHandle<PlayerUnitsController> _playerUnitsController;
   bool _onCooldown = false;
+  std::shared_ptr<Events::EventsManager> _eventsManager;
 };
 
 }  // namespace Implementations::Turrets
