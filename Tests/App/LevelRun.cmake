@@ -81,9 +81,9 @@ if(different EQUAL 0)
 endif()
 
 # Tapping: at frame 300 of seed 7 the second walker stands at about (1.4, 0, 14.0); the level
-# camera (0, 14, -12), pitched 45 degrees, field of view 40, puts its body's middle at pixel
-# (675, 1847) of the 1080 x 1920 screen, above the stick's lower half. The tap selects it.
-file(WRITE "${WORK}/tap.txt" "300 down 0 675 1847\n302 up 0 675 1847\n")
+# camera (0, 16.85, -15.14), pitched 50 degrees, field of view 55, puts its body's middle at
+# pixel (623, 1676) of the 1080 x 1920 screen, above the stick's lower half. The tap selects it.
+file(WRITE "${WORK}/tap.txt" "300 down 0 623 1676\n302 up 0 623 1676\n")
 play_level(tapped 7 "${CONTENT_DIR}" output --input "${WORK}/tap.txt")
 expect_text("the tapped run" "${output}"
             "Enemy Selection Controller: selected Melee Enemy, priority 2147483647, the player's target")
