@@ -2,6 +2,7 @@
 
 #include "Combat/Basics/IDamageReceiver.h"
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Task.h"
@@ -30,7 +31,13 @@ void EnemyDamagedVFXHandler::Construct(Factories::FactoriesManager& factories) {
 
 void EnemyDamagedVFXHandler::OnEnable() {
   auto* receiver = dynamic_cast<Combat::IDamageReceiver*>(_damageReceiver.Get());
-  if (receiver == nullptr) return;
+  if (receiver == nullptr) {
+    // A reference to another component (a template whose components moved) would silently
+    // show nothing: say so.
+    if (_damageReceiver.Get() != nullptr)
+      Engine::Log::Warning("EnemyDamagedVFXHandler on '{}': \"_damageReceiver\" is no damage receiver", GetGameObject().Name());
+    return;
+  }
   _subscribedTo = _damageReceiver;
   _token = receiver->OnDamageReceived().Subscribe(
       [this](const std::shared_ptr<Combat::AttackData>& attack) { HandleDamage(attack); });

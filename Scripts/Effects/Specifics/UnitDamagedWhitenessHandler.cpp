@@ -3,6 +3,7 @@
 #include "Combat/Basics/IDamageReceiver.h"
 #include "Effects/Basics/WhitenessFlash.h"
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Task.h"
@@ -21,7 +22,13 @@ using Self = Engine::ComponentHandle<UnitDamagedWhitenessHandler>;
 void UnitDamagedWhitenessHandler::OnEnable() {
   _onCooldown = false;
   auto* receiver = dynamic_cast<Combat::IDamageReceiver*>(_damageReceiver.Get());
-  if (receiver == nullptr) return;
+  if (receiver == nullptr) {
+    // A reference to another component (a template whose components moved) would silently
+    // show nothing: say so.
+    if (_damageReceiver.Get() != nullptr)
+      Engine::Log::Warning("UnitDamagedWhitenessHandler on '{}': \"_damageReceiver\" is no damage receiver", GetGameObject().Name());
+    return;
+  }
   _subscribedTo = _damageReceiver;
   _token = receiver->OnDamageReceived().Subscribe(
       [this](const std::shared_ptr<Combat::AttackData>& attack) { HandleDamage(attack); });
