@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string contentDir = "Content";
   bool headless = false;
+  bool fixedClock = false;
   std::string windowSize = "540x960";
   std::string screenshot;
   std::string inputFile;
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", dataDir, "The app's private storage folder (default: the per-user data folder)");
   cli.add_option("--content-dir", contentDir, "Folder of the game's content, holding catalogue.json");
   cli.add_flag("--headless", headless, "Run without a window on the virtual clock");
+  cli.add_flag("--fixed-clock", fixedClock,
+               "With the window, run on the virtual clock too (1/60 s a frame, however fast it draws), so a "
+               "run and its screenshot repeat for a seed");
   cli.add_option("--window", windowSize, "Size of the window in pixels, WIDTHxHEIGHT (default: portrait 540x960)")
       ->check([](const std::string& text) {
         return std::regex_match(text, std::regex("[1-9][0-9]{0,4}x[1-9][0-9]{0,4}"))
@@ -161,8 +165,8 @@ int main(int argc, char** argv) {
           app.RequestQuit(1);
         });
     if (!content.LoadStartScene(contentDir + "/catalogue.json")) return 1;
-    // With the window the frames follow the wall clock at the target rate.
-    app.Run({.frameLimit = frames, .realClock = !headless});
+    // With the window the frames follow the wall clock at the target rate, unless asked for the virtual one.
+    app.Run({.frameLimit = frames, .realClock = !headless && !fixedClock});
     content.Assets().OnLoadFailed.Unsubscribe(contentFailure);
     Engine::Log::Info("Game quit after {} frames", Engine::Time::FrameCount());
     Engine::AudioDevice::SetOutput(nullptr);

@@ -1,5 +1,7 @@
 #include "Engine/Animation/Animator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "Engine/Scene/GameObject.h"
@@ -36,13 +38,32 @@ void Animator::OnEnable() {
 }
 
 void Animator::LateUpdate() {
-  if (auto machine = _machine) machine->Advance(_useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+  auto machine = _machine;
+  if (!machine) return;
+  machine->Advance(_useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+  if (_applyPoses) ApplyCurrentPose();
+}
+
+void Animator::ApplyCurrentPose() {
+  const auto& controller = Controller();
+  if (!controller || controller->Layers().empty()) return;
+  const AnimatorStateInfo state = CurrentState(0);
+  for (const AnimatorStateDefinition& definition : controller->Layers().front().states) {
+    if (definition.name != state.name || definition.clipIndex < 0) continue;
+    const AnimationClip& clip = controller->Clips()[static_cast<std::size_t>(definition.clipIndex)];
+    if (clip.Bones().empty()) return;
+    float normalized = state.normalizedTime;
+    normalized = clip.IsLooping() ? normalized - std::floor(normalized) : std::min(normalized, 1.0f);
+    SampleClipOnHierarchy(clip.Name(), normalized * clip.LengthSeconds());
+    return;
+  }
 }
 
 void Animator::Serialize(JsonArchive& archive) {
   AssetPtr<AnimatorController> controller = _controller;
   archive.Field("_controller", controller);
   archive.Field("_useUnscaledTime", _useUnscaledTime);
+  archive.Field("_applyPoses", _applyPoses);
   if (archive.IsReading()) SetController(controller.Shared());
 }
 

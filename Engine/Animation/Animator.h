@@ -90,6 +90,12 @@ class Animator : public Component {
   /// clip, as the clip has it at `timeSeconds`; returns how many bones were posed.
   int SampleClipOnHierarchy(std::string_view clip, float timeSeconds);
 
+  /// With poses applied, after each advance the objects at or below this one named like a
+  /// bone of the base layer's current clip take that clip's pose at the state's time (a
+  /// looping clip wraps), so the state that plays moves the model. Off by default.
+  bool AppliesPoses() const { return _applyPoses; }
+  void SetApplyPoses(bool apply) { _applyPoses = apply; }
+
   /// Clip events of the controller's states, raised while the animator advances.
   Event<const AnimationEventInfo&> OnAnimationEvent;
   Event<const AnimatorStateChange&> OnStateEntered;
@@ -97,14 +103,17 @@ class Animator : public Component {
 
   void OnEnable() override;
   void LateUpdate() override;
-  /// Reads or writes the authored fields: the controller and the time mode.
+  /// Reads or writes the authored fields: the controller, the time mode and "_applyPoses".
   void Serialize(JsonArchive& archive) override;
 
  private:
+  void ApplyCurrentPose();
+
   AssetPtr<AnimatorController> _controller;
   // Shared so that a handler replacing the controller mid-raise cannot free the raising machine.
   std::shared_ptr<AnimatorStateMachine> _machine;
   bool _useUnscaledTime = false;
+  bool _applyPoses = false;
   bool _enabledBefore = false;
 };
 

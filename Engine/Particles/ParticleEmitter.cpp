@@ -27,6 +27,9 @@ void ParticleEmitterSettings::Serialize(JsonArchive& archive) {
   archive.Field("_simulationSpeed", simulationSpeed);
   archive.Field("_useUnscaledTime", useUnscaledTime);
   archive.Field("_playOnAwake", playOnAwake);
+  archive.Field("_startColor", startColor);
+  archive.Field("_startSizeMetres", startSizeMetres);
+  archive.Field("_startSpeedMetresPerSecond", startSpeedMetresPerSecond);
   if (!archive.IsReading()) return;
   if (!(durationSeconds > 0.0f)) FailAtMember(archive, "_durationSeconds", "expected a duration above 0 seconds");
   if (!(startLifetimeSeconds > 0.0f))
@@ -35,6 +38,7 @@ void ParticleEmitterSettings::Serialize(JsonArchive& archive) {
     FailAtMember(archive, "_rateOverTime", "expected a rate of 0 or more particles per second");
   if (maxParticles < 0) FailAtMember(archive, "_maxParticles", "expected a count of 0 or more");
   if (!(simulationSpeed >= 0.0f)) FailAtMember(archive, "_simulationSpeed", "expected a speed of 0 or more");
+  if (!(startSizeMetres > 0.0f)) FailAtMember(archive, "_startSizeMetres", "expected a size above 0 metres");
   const JsonPlace here = JsonPlace::Current(archive);
   for (std::size_t i = 0; i < bursts.size(); ++i) {
     const float t = bursts[i].timeSeconds;

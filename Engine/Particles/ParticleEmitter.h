@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ struct ParticleEmitterSettings {
   float simulationSpeed = 1.0f;  ///< multiplier of the time the system is given
   bool useUnscaledTime = false;  ///< advance with unscaled time (effects shown while paused)
   bool playOnAwake = true;       ///< start playing when the system is enabled
+  // How the window draws the particles; the emission ignores them.
+  glm::vec4 startColor{1.0f, 0.85f, 0.45f, 1.0f};  ///< linear RGBA, alpha fading out over the lifetime
+  float startSizeMetres = 0.25f;                   ///< half width of a particle's disc, above 0
+  float startSpeedMetresPerSecond = 1.5f;          ///< how fast particles move out from the system
 
   /// Reads or writes the settings; a read checks every range and throws `JsonError` naming the member.
   void Serialize(JsonArchive& archive);

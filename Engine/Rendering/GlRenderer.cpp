@@ -49,8 +49,6 @@ namespace {
 
 constexpr const char* kFontFile = "Fonts/DejaVuSans.ttf";
 constexpr int kFontPixels = 48;
-constexpr float kParticleSizeMetres = 0.25f;
-constexpr float kParticleSpeedMetresPerSecond = 1.5f;
 const glm::vec3 kLightDirection = glm::normalize(glm::vec3(0.35f, -1.0f, 0.55f));
 
 const char* kMeshVertexShader = R"(#version 330 core
@@ -758,15 +756,18 @@ struct GlRenderer::Impl {
     const auto now = static_cast<float>(Time::UnscaledTimeSinceStart());
     for (ParticleSystem* system : particleSystems) {
       const auto ages = system->Emitter().ParticleAges();
-      const float lifetime = system->Emitter().Settings().startLifetimeSeconds;
+      const ParticleEmitterSettings& settings = system->Emitter().Settings();
+      const float lifetime = settings.startLifetimeSeconds;
       const glm::vec3 origin = system->GetTransform().Position();
+      const float size = settings.startSizeMetres * system->GetTransform().LossyScale().x;
       for (float age : ages) {
         // Birth time seeds the direction, so a particle keeps its path while others die.
         const auto seed = static_cast<std::uint32_t>(std::lround((now - age) * 240.0f));
-        const glm::vec3 position = origin + ParticleDirection(seed) * kParticleSpeedMetresPerSecond * age;
+        const glm::vec3 position = origin + ParticleDirection(seed) * settings.startSpeedMetresPerSecond * age;
         const float fade = std::clamp(1.0f - age / lifetime, 0.0f, 1.0f);
-        AddQuad(position, right * kParticleSizeMetres, up * kParticleSizeMetres, {0, 0, 1, 1},
-                {1.0f, 0.85f, 0.45f, fade});
+        glm::vec4 colour = settings.startColor;
+        colour.a *= fade;
+        AddQuad(position, right * size, up * size, {0, 0, 1, 1}, colour);
       }
       stats.particles += static_cast<int>(ages.size());
     }

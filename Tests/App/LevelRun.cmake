@@ -1,7 +1,7 @@
 # Plays level 1 headless to its end. Two runs with one seed and an event log: both win
 # and quit by themselves, log the end line and level-up draws that pick a turret first and
 # a support third, write identical non-empty event logs holding the pick's merge, the
-# closed screen and the shots of the player, the shotgun turret and the gunner picked with
+# closed screen and the shots of the player, the laser turret and the gunner picked with
 # seed 7, raise the levels record to [2, 2, 1] and leave a progress record with the run's
 # counts. A run with another seed, and one steered by a scripted drag, log different
 # events. A copy of the content with a weak player and tough enemies loses the level and
@@ -49,7 +49,7 @@ foreach(run IN ITEMS first second)
   file(READ "${WORK}/events-${run}.txt" events)
   foreach(expected IN ITEMS "GameplayLevelUp Level=2" "MergeCardEvent MergeLevel=1" "OnLevelUpScreenClosed"
                             "ShotFiredEvent Shooter=\"Player\" Weapon=\"Pistol\""
-                            "ShotFiredEvent Shooter=\"Shotgun Turret\" Weapon=\"Shotgun\""
+                            "ShotFiredEvent Shooter=\"Laser Turret\" Weapon=\"Laser\""
                             "ShotFiredEvent Shooter=\"Gunner\" Weapon=\"Gun\"" "GameWonEvent")
     expect_text("the ${run} event log" "${events}" "${expected}")
   endforeach()
@@ -80,10 +80,10 @@ if(different EQUAL 0)
   message(FATAL_ERROR "a scripted drag changed nothing in the run:\n${output}")
 endif()
 
-# Tapping: at frame 300 of seed 7 a walker's body lies under pixel (455, 1580) of the 1080 x 1920
-# screen (the level camera at (0, 14, -12), pitched 45 degrees, field of view 40), a screen area
-# of about 50 by 150 pixels where a tap finds it, above the stick's lower half. The tap selects it.
-file(WRITE "${WORK}/tap.txt" "300 down 0 455 1580\n302 up 0 455 1580\n")
+# Tapping: at frame 300 of seed 7 the second walker stands at about (1.4, 0, 14.0); the level
+# camera (0, 16.85, -15.14), pitched 50 degrees, field of view 55, puts its body's middle at
+# pixel (623, 1676) of the 1080 x 1920 screen, above the stick's lower half. The tap selects it.
+file(WRITE "${WORK}/tap.txt" "300 down 0 623 1676\n302 up 0 623 1676\n")
 play_level(tapped 7 "${CONTENT_DIR}" output --input "${WORK}/tap.txt")
 expect_text("the tapped run" "${output}"
             "Enemy Selection Controller: selected Melee Enemy, priority 2147483647, the player's target")

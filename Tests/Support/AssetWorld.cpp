@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Audio/Installers/AudioTypes.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Loading/Installers/LoadingTypes.h"
@@ -12,6 +13,7 @@ void RegisterAssetTypes() {
   static const bool once = [] {
     RegisterEngineTypes();
     Implementations::Loading::RegisterLoadingTypes(Engine::TypeRegistry::Instance());
+    Implementations::Audio::RegisterAudioTypes(Engine::TypeRegistry::Instance());  // scenes carry music players
     return true;
   }();
   (void)once;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Assets/Installers/AssetsManagerInstaller.h"
+#include "Audio/Installers/AudioManagerInstaller.h"
 #include "Data/Installers/DataManagerInstaller.h"
 #include "Database/Basics/DatabaseManager.h"
 #include "Engine/Content/AssetCatalogue.h"
@@ -35,6 +36,7 @@ struct StartUpWorld::Installers {
   Data::DataManagerInstaller data;
   UI::UiManagerInstaller ui;
   Loading::LoadingManagerInstaller loading;
+  Audio::AudioManagerInstaller audio;  // the scenes' music players
 };
 
 StartUpWorld::StartUpWorld(const char* savedLevels) {
@@ -48,6 +50,7 @@ StartUpWorld::StartUpWorld(const char* savedLevels) {
   Engine::FromJson(Engine::ParseJson(kAssetsServiceInstaller, "bootstrap"), in.services, "bootstrap");
   in.ui.SetUiConfig(_world->content.Assets().Load<UI::UiConfig>("UiConfig"));
   in.loading.SetLoadingConfig(_world->content.Assets().Load<Loading::LoadingConfig>("LoadingConfig"));
+  in.audio.SetAudioConfig(_world->content.Assets().Load<Audio::AudioConfig>("AudioConfig"));
 
   auto levelsConfig = std::make_shared<Levels::LevelsConfig>();
   levelsConfig->SetLevelsDatabaseKey("Levels");
@@ -57,6 +60,7 @@ StartUpWorld::StartUpWorld(const char* savedLevels) {
   in.manager.Install(builder);
   in.data.Install(builder);
   in.ui.Install(builder);
+  in.audio.Install(builder);
   // Installed before the levels manager on purpose: the flow starts after every initialise step.
   in.loading.Install(builder);
   builder.RegisterInstance(_storage).As<Engine::IStorage>();

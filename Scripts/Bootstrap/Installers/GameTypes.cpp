@@ -1,10 +1,13 @@
 #include "Bootstrap/Installers/GameTypes.h"
 
 #include "AIStateMachine/Installers/AIStateMachineTypes.h"
+#include "Animations/Installers/AnimationsTypes.h"
+#include "Audio/Installers/AudioTypes.h"
 #include "Bootstrap/Installers/AllSupportsLoadoutInstaller.h"
 #include "Bootstrap/Specifics/BootstrapController.h"
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Bootstrap/Specifics/Loader.h"
+#include "Cameras/Installers/CamerasTypes.h"
 #include "Characteristics/Installers/CharacteristicsTypes.h"
 #include "Characters/Installers/CharactersTypes.h"
 #include "Combat/Installers/CombatTypes.h"
@@ -18,6 +21,7 @@
 #include "Database/Installers/DatabaseTypes.h"
 #include "DpsManager/Installers/DpsManagerTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Effects/Installers/EffectsTypes.h"
 #include "Equipments/Installers/EquipmentsTypes.h"
 #include "Events/Installers/EventsTypes.h"
 #include "Extensions/Installers/ExtensionsTypes.h"
@@ -95,6 +99,10 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Purchases::RegisterPurchasesTypes(registry);
   Rewards::RegisterRewardsTypes(registry);
   Input::RegisterInputTypes(registry);
+  Effects::RegisterEffectsTypes(registry);
+  Animations::RegisterAnimationsTypes(registry);
+  Cameras::RegisterCamerasTypes(registry);
+  Audio::RegisterAudioTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
 }
 

@@ -157,3 +157,22 @@ TEST(Animator, AHandlerMayRemoveTheControllerWhileItRaises) {
     w.Run(1);
   }
 }
+
+// With poses applied, the state that plays moves the bones below the animator each frame
+// (the stand-up clip raises the hips from 0.2 to 1 over its second); without, they stay.
+TEST(Animator, AppliesThePlayingStatesPoseOnlyWhenAsked) {
+  for (const bool apply : {true, false}) {
+    SCOPED_TRACE(apply ? "applied" : "not applied");
+    AnimatedWorld w;
+    Animator& animator = w.MakeDummy("Unit");
+    animator.SetApplyPoses(apply);
+    GameObject& hips = w.world.Make("Hips", &animator.GetGameObject());
+    hips.GetTransform().SetLocalPosition({5.0f, 5.0f, 5.0f});
+    animator.Play("GetUpForward", 0, 0.0f);
+    w.Run(32);  // half the clip
+    if (apply)
+      EXPECT_NEAR(hips.GetTransform().LocalPosition().y, 0.6f, 0.02f);
+    else
+      EXPECT_EQ(hips.GetTransform().LocalPosition(), glm::vec3(5.0f));
+  }
+}

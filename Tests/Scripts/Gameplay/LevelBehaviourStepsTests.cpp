@@ -5,7 +5,7 @@
 #include "Database/Basics/DatabaseManager.h"
 #include "DpsManager/Basics/DpsManager.h"
 #include "Engine/Audio/AudioClip.h"
-#include "Engine/Audio/AudioSource.h"
+#include "Audio/Specifics/AudioPlayer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/FrameLoop.h"
@@ -161,18 +161,33 @@ TEST_F(StepsTest, LevelStepsReadAndRaiseTheCurrentLevel) {
   EXPECT_EQ(analytics.Notifications(), (std::vector<AnalyticsService::Notification>{{.level = 1}, {.level = 2}}));
 }
 
-TEST_F(StepsTest, PlayAudioPlaysTheSourceAndReleaseStopsIt) {
+/// An audio player that counts what it is asked to do.
+class CountingPlayer : public Implementations::Audio::AudioPlayer {
+ public:
+  int plays = 0;
+  int stops = 0;
+  Engine::Task<> Play() override {
+    ++plays;
+    co_return;
+  }
+  Engine::Task<> Stop() override {
+    ++stops;
+    co_return;
+  }
+};
+
+TEST_F(StepsTest, PlayAudioStartsThePlayerAndReleaseStopsIt) {
   Engine::SceneManager scenes(loop);
-  auto& source = scenes.CreateObject("Music").AddComponent<Engine::AudioSource>();
-  source.SetClip(std::make_shared<Engine::AudioClip>("Loop", 30.0f, "Audio/Loop.wav"));
+  auto& player = scenes.CreateObject("Music").AddComponent<CountingPlayer>();
   PlayAudioBehaviour play;
-  play.SetAudioPlayer(&source);
+  play.SetAudioPlayer(&player);
   EXPECT_TRUE(play.Execute({}).Result());
-  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(player.plays, 1);
   play.Release();
-  EXPECT_FALSE(source.IsPlaying());
-  scenes.Destroy(source.GetGameObject());
-  EXPECT_TRUE(play.Execute({}).Result());  // a source that is gone is skipped
+  EXPECT_EQ(player.stops, 1);
+  scenes.Destroy(player.GetGameObject());
+  loop.RunVirtualFrame();
+  EXPECT_TRUE(play.Execute({}).Result());  // a player that is gone is skipped
   play.Release();
 }
 

@@ -6,12 +6,12 @@
 namespace Implementations::Gameplay {
 
 Engine::Task<bool> PlayAudioBehaviour::Execute(Engine::CancellationToken) {
-  if (Engine::AudioSource* source = _audioPlayer.Get()) source->Play();
+  if (Audio::AudioPlayer* player = _audioPlayer.Get()) player->Play().Forget();
   co_return true;
 }
 
 void PlayAudioBehaviour::Release() {
-  if (Engine::AudioSource* source = _audioPlayer.Get()) source->Stop();
+  if (Audio::AudioPlayer* player = _audioPlayer.Get()) player->Stop().Forget();
 }
 
 void PlayAudioBehaviour::Serialize(Engine::JsonArchive& archive) { archive.Field("_audioPlayer", _audioPlayer); }

@@ -2,15 +2,16 @@
 
 #include <string_view>
 
-#include "Engine/Audio/AudioSource.h"
+#include "Audio/Specifics/AudioPlayer.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Gameplay/Basics/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 
-/// Plays the level's sound source `_audioPlayer` (a music loop, a jingle) and completes at
-/// once; `Release` stops it. A source that is gone is skipped.
+/// Starts the level's audio player `_audioPlayer` (a music playlist, a jingle) without
+/// waiting for its play and completes at once; `Release` stops it. A player that is gone is
+/// skipped.
 class PlayAudioBehaviour : public IGameplayBehaviour {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.PlayAudioBehaviour, Game";
@@ -21,12 +22,10 @@ class PlayAudioBehaviour : public IGameplayBehaviour {
   void Serialize(Engine::JsonArchive& archive) override;
 
   // Authoring and tests.
-  void SetAudioPlayer(Engine::AudioSource* source) {
-    _audioPlayer = Engine::ComponentHandle<Engine::AudioSource>(source);
-  }
+  void SetAudioPlayer(Audio::AudioPlayer* player) { _audioPlayer = Engine::ComponentHandle<Audio::AudioPlayer>(player); }
 
  private:
-  Engine::ComponentHandle<Engine::AudioSource> _audioPlayer;
+  Engine::ComponentHandle<Audio::AudioPlayer> _audioPlayer;
 };
 
 }  // namespace Implementations::Gameplay

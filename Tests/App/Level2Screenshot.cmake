@@ -1,0 +1,23 @@
+# Runs level 2 in its window on the virtual clock with a fixed seed, takes the picture
+# mid-run and checks that the unit kinds standing at known places for this seed show
+# their own colours there (boxes in pixels of the 540 x 960 window, from the top-left).
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(
+  COMMAND ${RUN} "${GAME}" --level 2 --seed 2 --frames 3400 --fixed-clock --screenshot "${WORK}/level2.png"
+          --content-dir "${CONTENT_DIR}" --data-dir "${WORK}/data"
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status STREQUAL "0" OR output MATCHES "\\[error\\]" OR NOT EXISTS "${WORK}/level2.png")
+  message(FATAL_ERROR "expected a clean windowed run of level 2 with its picture, got status '${status}':\n${output}")
+endif()
+# Seed 2 draws the megaphone turret, the gunner and the laser turret; at frame 3400 the
+# player (blue), the gunner (cyan) and the laser turret (its yellow lens) stand by the
+# barricade and a walker (red) comes down the far end of the field.
+set(kinds player:220:235:585:305:680 gunner:183:130:530:200:600 laser:52:330:560:390:640 walker:3:225:15:270:90)
+execute_process(
+  COMMAND "${CHECK}" "${WORK}/level2.png" ${kinds}
+  RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT status STREQUAL "0")
+  message(FATAL_ERROR "the unit kinds are not told apart in ${WORK}/level2.png:\n${report}")
+endif()
+message(STATUS "${report}")
