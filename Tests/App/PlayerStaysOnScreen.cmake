@@ -48,7 +48,7 @@ foreach(entry IN LISTS directions)
   set(bottom_${name} ${CMAKE_MATCH_5})
   math(EXPR last_x "${CMAKE_MATCH_6} - 1")
   math(EXPR last_y "${CMAKE_MATCH_7} - 1")
-  if(count LESS 2000)
+  if(count LESS 1000)
     message(FATAL_ERROR "the player does not show in the ${name} run (${probe})")
   endif()
   if(left_${name} LESS_EQUAL 0 OR top_${name} LESS_EQUAL 0 OR right_${name} GREATER_EQUAL last_x

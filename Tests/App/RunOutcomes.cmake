@@ -172,9 +172,8 @@ run_case(level_past_the_last EXIT 3 PRINTS "There is no level 6 to start: the le
          ARGS --level 6 --frames 100000)
 run_case(level_not_unlocked EXIT 0 PRINTS "Level 2 is not unlocked yet" ARGS --level 2 --frames 120)
 
-# A win counts every wave that came, the boss wave too (seeds 6 and 17 win before the spawner
-# reports the boss wave's end).
-foreach(seed IN ITEMS 6 17)
+# A win counts every wave that came, the boss wave too (seeds 1 and 17 win level 3).
+foreach(seed IN ITEMS 1 17)
   run_case(level3_seed_${seed}_won EXIT 0 PRINTS "Level 3 won: waves reached 4," ARGS --level 3 --seed ${seed}
            --frames 20000)
   file(READ "${WORK}/data-level3_seed_${seed}_won/LevelProgress.database" progress)
