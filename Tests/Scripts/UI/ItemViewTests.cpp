@@ -251,7 +251,9 @@ TEST(ItemAmountDisplay, CountsOneKindInItsOwnInventoryAsItChanges) {
   auto& text = object.AddComponent<Engine::Text>();
   auto& display = object.AddComponent<ItemAmountDisplay>();
   display.SetItem("Stash", "Bucks", HandleOf(text));
-  display.Construct(economy.inventories);
+  // The inventories are held by the world; the display keeps only a weak handle.
+  auto owner = std::make_shared<int>();
+  display.Construct(std::shared_ptr<Inventories::InventoriesManager>(owner, &economy.inventories));
   EXPECT_EQ(text.GetText(), "0") << "not owned";
 
   ASSERT_TRUE(economy.inventories.AddItem("Stash", "Bucks", 7));
@@ -270,6 +272,11 @@ TEST(ItemAmountDisplay, CountsOneKindInItsOwnInventoryAsItChanges) {
   EXPECT_EQ(text.GetText(), "5") << "and refreshes when shown again";
   ASSERT_TRUE(economy.inventories.AddItem("Stash", "Bucks", 1));
   EXPECT_EQ(text.GetText(), "6") << "subscribed once, not twice";
+
+  owner.reset();  // the inventories' scope ended before the display's scene
+  object.SetActive(false);
+  object.SetActive(true);
+  EXPECT_EQ(text.GetText(), "6") << "a display whose inventories ended keeps its last count and touches nothing";
 }
 
 TEST(RewardItemContainerView, ShowsTheBlockOfTheRewardedKind) {

@@ -8,8 +8,8 @@
 
 namespace Implementations::UI {
 
-void ItemAmountDisplay::Construct(Inventories::InventoriesManager& inventoriesManager) {
-  _inventoriesManager = &inventoriesManager;
+void ItemAmountDisplay::Construct(std::shared_ptr<Inventories::InventoriesManager> inventoriesManager) {
+  _inventoriesManager = inventoriesManager;
   _constructed = true;
   Subscribe();
   Refresh();
@@ -24,8 +24,9 @@ void ItemAmountDisplay::SetItem(std::string inventoryId, std::string itemId,
 
 void ItemAmountDisplay::Refresh() {
   Engine::Text* text = _amountText.Get();
-  if (text == nullptr || _inventoriesManager == nullptr) return;
-  const auto item = _inventoriesManager->GetItemByDataId(_inventoryId, _itemId);
+  const auto inventories = _inventoriesManager.lock();
+  if (text == nullptr || !inventories) return;
+  const auto item = inventories->GetItemByDataId(_inventoryId, _itemId);
   const auto amount = item ? item->GetAttribute<Fundamentals::DynamicsTag, Items::AmountAttribute>() : nullptr;
   text->SetText(std::to_string(amount ? amount->Value() : 0));
 }
@@ -47,19 +48,23 @@ void ItemAmountDisplay::OnDestroy() {
 }
 
 void ItemAmountDisplay::Subscribe() {
-  if (_subscribed || !_constructed) return;
+  const auto inventories = _inventoriesManager.lock();
+  if (_subscribed || !_constructed || !inventories) return;
   _subscribed = true;
-  _addedToken = _inventoriesManager->OnItemAddedByDataId.Subscribe(
+  _addedToken = inventories->OnItemAddedByDataId.Subscribe(
       [this](const std::string& inventoryId, const std::string& itemId, int) { OnInventoryChanged(inventoryId, itemId); });
-  _removedToken = _inventoriesManager->OnItemRemovedByDataId.Subscribe(
+  _removedToken = inventories->OnItemRemovedByDataId.Subscribe(
       [this](const std::string& inventoryId, const std::string& itemId, int) { OnInventoryChanged(inventoryId, itemId); });
 }
 
 void ItemAmountDisplay::Unsubscribe() {
   if (!_subscribed) return;
   _subscribed = false;
-  _inventoriesManager->OnItemAddedByDataId.Unsubscribe(_addedToken);
-  _inventoriesManager->OnItemRemovedByDataId.Unsubscribe(_removedToken);
+  // The inventories may have ended first (a scope disposed before its scenes): their events went with them.
+  const auto inventories = _inventoriesManager.lock();
+  if (!inventories) return;
+  inventories->OnItemAddedByDataId.Unsubscribe(_addedToken);
+  inventories->OnItemRemovedByDataId.Unsubscribe(_removedToken);
 }
 
 void ItemAmountDisplay::OnInventoryChanged(const std::string& inventoryId, const std::string& itemId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,8 @@ class ItemAmountDisplay : public Engine::Injectable<ItemAmountDisplay, UiElement
   static constexpr std::string_view kTypeName = "Implementations.UI.ItemAmountDisplay, Game";
   using RegisteredBases = Engine::BasesOf<ItemAmountDisplay, UiElement>;
 
-  void Construct(Inventories::InventoriesManager& inventoriesManager);
+  /// Takes the run's inventories (which may end before the display), then subscribes and refreshes.
+  void Construct(std::shared_ptr<Inventories::InventoriesManager> inventoriesManager);
 
   void SetItem(std::string inventoryId, std::string itemId, Engine::ComponentHandle<Engine::Text> text);
   /// Writes the amount held now.
@@ -46,7 +48,7 @@ class ItemAmountDisplay : public Engine::Injectable<ItemAmountDisplay, UiElement
   std::string _itemId;
   std::string _inventoryId;
   Engine::ComponentHandle<Engine::Text> _amountText;
-  Inventories::InventoriesManager* _inventoriesManager = nullptr;
+  std::weak_ptr<Inventories::InventoriesManager> _inventoriesManager;
   Engine::SubscriptionToken _addedToken;
   Engine::SubscriptionToken _removedToken;
   bool _subscribed = false;
