@@ -50,8 +50,10 @@ void Resolver::Dispose() {
   _disposed = true;
   for (auto it = _created.rbegin(); it != _created.rend(); ++it)
     if (it->first->dispose) it->first->dispose(it->second);
-  _created.clear();
+  // What the scope made is let go newest first, as it was disposed: an object whose
+  // destructor still uses what it was built with (a last queued save) finds it alive.
   _instances.clear();
+  while (!_created.empty()) _created.pop_back();
 }
 
 std::unique_ptr<Resolver> Resolver::CreateChild(const std::function<void(ContainerBuilder&)>& configure) {

@@ -376,6 +376,13 @@ glm::vec3 ParticleDirection(std::uint32_t seed) {
   return {std::cos(a) * side, up, std::sin(a) * side};
 }
 
+// How the scales of the elements above one UI element map its canvas-space layout
+// rectangle to the drawn one: drawn point = offset + scale * laid-out point.
+struct UiScaling {
+  glm::vec2 offset{0.0f};
+  glm::vec2 scale{1.0f};
+};
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -965,9 +972,12 @@ struct GlRenderer::Impl {
 
   // The canvas's elements in tree order; `toPixels` maps screen metrics to the framebuffer.
   // Walking down, each element's rectangle comes from its parent's (`parentCanvasRect`, when
-  // the parent has one) and its components from its element's cached parts.
+  // the parent has one) and its components from its element's cached parts. The layout does
+  // not see transform scales; the drawing does: an element's local scale (x and y) scales it
+  // and everything below it around its pivot, borders and text included.
   void AddUiElements(const GameObject& object, UiRect clip, glm::vec2 toPixels, float pixelsPerUnit, bool canvasRoot,
-                     const RectTransform* known = nullptr, const UiRect* parentCanvasRect = nullptr) {
+                     const RectTransform* known = nullptr, const UiRect* parentCanvasRect = nullptr,
+                     UiScaling scaling = UiScaling()) {
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
     const RectTransform* rectTransform = known != nullptr ? known : object.GetComponent<RectTransform>();
     // A nested canvas is drawn on its own, in its own sorting order.
@@ -976,16 +986,32 @@ struct GlRenderer::Impl {
       return;
     if (rectTransform == nullptr) {
       for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        AddUiElements(object.Child(i), clip, toPixels, pixelsPerUnit, false);
+        AddUiElements(object.Child(i), clip, toPixels, pixelsPerUnit, false, nullptr, nullptr, scaling);
       return;
     }
     const RectTransform::LayoutParts& parts = rectTransform->Parts();
     const UiRect canvasRect = parentCanvasRect != nullptr ? rectTransform->CanvasRectIn(*parentCanvasRect)
                                                           : rectTransform->CanvasRect();
+    if (!canvasRoot) {
+      const glm::vec3 local = object.GetTransform().LocalScale();
+      const glm::vec2 own{std::abs(local.x), std::abs(local.y)};
+      if (own != glm::vec2(1.0f)) {
+        const glm::vec2 pivotAt{canvasRect.x + rectTransform->Pivot().x * canvasRect.width,
+                                canvasRect.y + rectTransform->Pivot().y * canvasRect.height};
+        scaling.offset += scaling.scale * pivotAt * (glm::vec2(1.0f) - own);
+        scaling.scale *= own;
+      }
+      if (scaling.scale.x <= 0.0f || scaling.scale.y <= 0.0f) return;  // scaled to nothing
+    }
+    const UiRect drawn{scaling.offset.x + scaling.scale.x * canvasRect.x,
+                       scaling.offset.y + scaling.scale.y * canvasRect.y, scaling.scale.x * canvasRect.width,
+                       scaling.scale.y * canvasRect.height};
     const Canvas* canvas = parts.nearestCanvas;
     const float scale = canvas != nullptr ? CanvasScale(*canvas) : 1.0f;
-    const UiRect rect{canvasRect.x * scale * toPixels.x, canvasRect.y * scale * toPixels.y,
-                      canvasRect.width * scale * toPixels.x, canvasRect.height * scale * toPixels.y};
+    const UiRect rect{drawn.x * scale * toPixels.x, drawn.y * scale * toPixels.y, drawn.width * scale * toPixels.x,
+                      drawn.height * scale * toPixels.y};
+    // Borders and glyphs follow the vertical scale.
+    const float drawnPixelsPerUnit = pixelsPerUnit * scaling.scale.y;
     if (const RectMask* mask = parts.mask; mask != nullptr && mask->Enabled()) clip = clip.Intersect(rect);
     // What lies wholly outside the clip (the rows of a long list out of its view) builds
     // nothing; text is given room for glyphs that overflow its rectangle.
@@ -997,20 +1023,20 @@ struct GlRenderer::Impl {
     for (const Graphic* graphic : parts.graphics) {
       if (!graphic->IsActiveAndEnabled()) continue;
       if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-        if (meets(0.0f)) AddImage(*image, rect, clip, graphic->EffectiveAlpha(), pixelsPerUnit);
+        if (meets(0.0f)) AddImage(*image, rect, clip, graphic->EffectiveAlpha(), drawnPixelsPerUnit);
       } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-        if (meets(std::max(rect.width, rect.height) + 4.0f * pixelsPerUnit * text->FontSize()))
-          AddText(*text, rect, clip, pixelsPerUnit, graphic->EffectiveAlpha());
+        if (meets(std::max(rect.width, rect.height) + 4.0f * drawnPixelsPerUnit * text->FontSize()))
+          AddText(*text, rect, clip, drawnPixelsPerUnit, graphic->EffectiveAlpha());
       }
     }
     // Every child has an element: walk the cached list, handing down this rectangle.
     if (parts.children.size() == object.ChildCount()) {
       for (const RectTransform* child : parts.children)
-        AddUiElements(child->GetGameObject(), clip, toPixels, pixelsPerUnit, false, child, &canvasRect);
+        AddUiElements(child->GetGameObject(), clip, toPixels, pixelsPerUnit, false, child, &canvasRect, scaling);
       return;
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-      AddUiElements(object.Child(i), clip, toPixels, pixelsPerUnit, false, nullptr, &canvasRect);
+      AddUiElements(object.Child(i), clip, toPixels, pixelsPerUnit, false, nullptr, &canvasRect, scaling);
   }
 
   // The scale factor of the canvas last asked for, kept while one canvas is walked.

@@ -94,7 +94,7 @@ std::shared_ptr<Tween> Tweens::Scale(Transform& target, glm::vec3 end, float dur
       durationSeconds,
       [&target, end]() -> Tween::Applier {
         const glm::vec3 from = target.LocalScale();
-        return [&target, from, end](float t) { target.SetLocalScale(Lerp(from, end, t)); };
+        return [&target, from, end](float t) { RectTransform::SetLocalScaleOf(target, Lerp(from, end, t)); };
       },
       &target);
 }
@@ -148,7 +148,9 @@ std::shared_ptr<Tween> Tweens::PunchScale(Transform& target, glm::vec3 punch, fl
       durationSeconds,
       [&target, punch, vibrato]() -> Tween::Applier {
         const glm::vec3 from = target.LocalScale();
-        return [&target, from, punch, vibrato](float t) { target.SetLocalScale(from + punch * PunchWave(t, vibrato)); };
+        return [&target, from, punch, vibrato](float t) {
+          RectTransform::SetLocalScaleOf(target, from + punch * PunchWave(t, vibrato));
+        };
       },
       &target);
   tween->SetEase(Ease::Linear);

@@ -109,6 +109,12 @@ UiRect RectTransform::ParentCanvasRect() const {
   return UiRect{};
 }
 
+void RectTransform::SetLocalScaleOf(Transform& transform, glm::vec3 scale) {
+  if (transform.LocalScale() == scale) return;
+  transform.SetLocalScale(scale);
+  if (transform.GetGameObject().GetComponent<RectTransform>() != nullptr) UiRevision::Bump();
+}
+
 void RectTransform::Serialize(JsonArchive& archive) {
   UiRevision::Bump();
   archive.Field("_anchorMin", _anchorMin);

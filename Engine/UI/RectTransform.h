@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,11 @@ class RectTransform : public Component {
   /// Sets anchors, pivot, position and size at once to stretch over the parent
   /// with the given insets (canvas units).
   void Stretch(float left = 0.0f, float bottom = 0.0f, float right = 0.0f, float top = 0.0f);
+
+  /// Sets the local scale of `transform`; when that changes the scale of a UI element (an
+  /// object with a rectangle), counts a UI change so its canvas is drawn again at the new
+  /// size. Scale effects on UI go through here; the layout itself ignores scales.
+  static void SetLocalScaleOf(Transform& transform, glm::vec3 scale);
 
   /// The canvas this element belongs to (nearest on itself or an ancestor), or null.
   Canvas* FindCanvas() const;

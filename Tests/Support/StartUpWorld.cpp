@@ -10,10 +10,13 @@
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/IInjectable.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "Inventories/Basics/InventoriesManager.h"
+#include "Items/Basics/ItemsManager.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Loading/Installers/LoadingManagerInstaller.h"
 #include "Support/AssetWorld.h"
 #include "Support/ContentFolder.h"
+#include "Support/EconomyWorld.h"
 #include "UI/Installers/UiManagerInstaller.h"
 
 namespace TestSupport {
@@ -69,6 +72,15 @@ StartUpWorld::StartUpWorld(const char* savedLevels) {
       .WithParameter("databaseConfig", std::make_shared<Database::DatabaseConfig>())
       .WithParameter("version", std::string("test"));
   builder.RegisterEntryPoint<Levels::LevelsManager>().AsSelf().WithParameter("levelsConfig", levelsConfig);
+  // The menu's counters read the inventories: the bucks in the default inventory "Main".
+  auto itemsConfig = std::make_shared<Items::ItemsConfig>();
+  itemsConfig->SetItemsDatas({MakeItemData("Bucks", Items::StorageType::Stackable)});
+  auto inventoriesConfig = std::make_shared<Inventories::InventoriesConfig>();
+  inventoriesConfig->SetInventoryDatabaseKey("Inventories");
+  inventoriesConfig->SetInventoryDefaultId("Main");
+  builder.RegisterEntryPoint<Items::ItemsManager>().AsSelf().WithParameter("itemsConfig", itemsConfig);
+  builder.RegisterEntryPoint<Inventories::InventoriesManager>().AsSelf().WithParameter("inventoriesConfig",
+                                                                                      inventoriesConfig);
   _root = builder.Build();
   _root->Inject(*in.services);
   // As the game scope does: new content is injected from the root scope.

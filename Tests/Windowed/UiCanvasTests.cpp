@@ -1,5 +1,6 @@
 // UI canvases drawn on a real OpenGL context: nine-sliced images, a world-space
-// canvas that moves with its object, and the UI manager's layers in their order.
+// canvas that moves with its object, the UI manager's layers in their order, and
+// elements drawn at their transform scale.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Platform/Window.h"
 #include "Engine/Rendering/Camera.h"
@@ -23,6 +25,7 @@
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Interactable.h"
 #include "Engine/UI/ScreenMetrics.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiTypes.h"
@@ -30,6 +33,7 @@
 #include "Support/SceneBuilders.h"
 #include "Support/StartUpWorld.h"
 #include "UI/Basics/UiManager.h"
+#include "UI/Specifics/Effects/PulsatingEffect.h"
 #include "UI/Specifics/LoadingScreen.h"
 #include "UI/Specifics/UiContainer.h"
 
@@ -376,4 +380,75 @@ TEST_F(WindowedCanvas, ACanvasRebuildsOnlyWhatChangedAndShowsEveryChange) {
     EXPECT_EQ(renderer->LastFrameStats().uiBuilds, step.builds) << step.what;
     EXPECT_TRUE(Near(At(image, 70, 70), step.inside)) << step.what;
   }
+}
+
+TEST_F(WindowedCanvas, AScaledElementDrawsItselfAndItsChildrenAtItsScaleAroundItsPivot) {
+  GameObject& canvas = MakePixelCanvas("Canvas");
+  MakeImage(canvas, {0, 0, kWidth, kHeight}, {1, 0, 0, 1});
+  // A green square of 40 centred on (90, 160), with a blue child over its top-right quarter.
+  GameObject& square = world.Make("Square", &canvas);
+  auto& place = square.AddComponent<RectTransform>();
+  place.SetAnchorMin({0, 0});
+  place.SetAnchorMax({0, 0});
+  place.SetPivot({0.5f, 0.5f});
+  place.SetAnchoredPosition({90, 160});
+  place.SetSizeDelta({40, 40});
+  square.AddComponent<Image>().SetColor({0, 1, 0, 1});
+  GameObject& corner = world.Make("Corner", &square);
+  auto& cornerPlace = corner.AddComponent<RectTransform>();
+  cornerPlace.SetAnchorMin({0.5f, 0.5f});
+  cornerPlace.SetAnchorMax({1, 1});
+  cornerPlace.SetSizeDelta({0, 0});
+  corner.AddComponent<Image>().SetColor({0, 0, 1, 1});
+  const glm::u8vec4 red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255);
+
+  struct Probe {
+    int x, y;
+    glm::u8vec4 colour;
+  };
+  struct Step {
+    const char* what;
+    float scale;
+    std::vector<Probe> probes;
+  };
+  const Step steps[] = {
+      {"unscaled", 1.0f, {{105, 175, blue}, {75, 145, green}, {65, 135, red}}},
+      {"half size", 0.5f, {{95, 165, blue}, {105, 175, red}, {82, 152, green}, {75, 145, red}}},
+      {"one and a half", 1.5f, {{115, 185, blue}, {63, 133, green}, {85, 155, green}, {57, 127, red}}},
+      {"back to one", 1.0f, {{65, 135, red}, {75, 145, green}}},
+  };
+  for (const Step& step : steps) {
+    RectTransform::SetLocalScaleOf(square.GetTransform(), glm::vec3(step.scale));
+    const PixelImage image = Draw();
+    for (const Probe& probe : step.probes)
+      EXPECT_TRUE(Near(At(image, probe.x, probe.y), probe.colour)) << step.what << " at " << probe.x << ", " << probe.y;
+  }
+  EXPECT_EQ(renderer->LastFrameStats().uiBuilds, 1) << "a scale change draws the canvas anew";
+  Draw();
+  EXPECT_EQ(renderer->LastFrameStats().uiBuilds, 0) << "an unchanged scale does not";
+}
+
+TEST_F(WindowedCanvas, APulsingButtonGrowsOnTheScreen) {
+  GameObject& canvas = MakePixelCanvas("Canvas");
+  MakeImage(canvas, {0, 0, kWidth, kHeight}, {1, 0, 0, 1});
+  GameObject& button = world.Make("Button", &canvas);
+  auto& place = button.AddComponent<RectTransform>();
+  place.SetAnchorMin({0, 0});
+  place.SetAnchorMax({0, 0});
+  place.SetPivot({0.5f, 0.5f});
+  place.SetAnchoredPosition({90, 160});
+  place.SetSizeDelta({40, 40});
+  button.AddComponent<Image>().SetColor({0, 1, 0, 1});
+  auto& interactable = button.AddComponent<Interactable>();
+  auto& pulse = button.AddComponent<Implementations::UI::PulsatingEffect>();
+  pulse.SetTargets(ComponentHandle<Interactable>(&interactable), ComponentHandle<Transform>(&button.GetTransform()));
+  pulse.SetEnabled(false);
+  pulse.SetEnabled(true);
+  const glm::u8vec4 red(255, 0, 0, 255), green(0, 255, 0, 255);
+  EXPECT_TRUE(Near(At(Draw(), 67, 137), red)) << "at rest the button ends at 70";
+  world.Step(120 + 28);  // the 2 s wait and the grow to 1.2, which spans 66 to 114
+  const PixelImage grown = Draw();
+  EXPECT_TRUE(Near(At(grown, 67, 137), green)) << "the grown button covers what lay beside it";
+  EXPECT_TRUE(Near(At(grown, 112, 182), green));
+  EXPECT_EQ(renderer->LastFrameStats().uiBuilds, 1) << "each pulse frame draws the canvas anew";
 }

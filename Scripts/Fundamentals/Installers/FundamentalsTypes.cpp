@@ -12,6 +12,7 @@
 #include "Fundamentals/Basics/IData.h"
 #include "Fundamentals/Basics/ITag.h"
 #include "Fundamentals/Specifics/Attributes/BackgroundSpriteAttribute.h"
+#include "Fundamentals/Specifics/Attributes/BigIconAttribute.h"
 #include "Fundamentals/Specifics/Attributes/BoolAttribute.h"
 #include "Fundamentals/Specifics/Attributes/ClassUnitAttribute.h"
 #include "Fundamentals/Specifics/Attributes/ColorAttribute.h"
@@ -74,6 +75,7 @@ void RegisterFundamentalsTypes(Engine::TypeRegistry& registry) {
                         RendererAttribute, TransformAttribute, BackgroundSpriteAttribute, IconSpriteAttribute,
                         StatIconSpriteAttribute, ItemMeshAttribute, OutlineMeshAttribute, SkinnedMeshRendererAttribute,
                         NavigationAgentAttribute, ParticlesAttribute>(registry);
+  Engine::RegisterTypes<BigIconAttribute>(registry);
 
   Engine::RegisterTypes<AttributableComponent, AbstractHandler, AttributeHandler, IntAttributeHandler,
                         StringAttributeHandler, MaterialAttributeHandler, MeshAttributeHandler,

@@ -16,6 +16,9 @@ class InAppPrice : public Engine::ISerializable, public Services::Purchases::IPr
   static constexpr std::string_view kTypeName = "Implementations.Purchases.InAppPrice, Game";
   using RegisteredBases = Engine::BasesOf<InAppPrice, Engine::ISerializable, Services::Purchases::IPrice>;
 
+  InAppPrice() = default;
+  InAppPrice(std::string inAppId, float displayPrice) : _inAppId(std::move(inAppId)), _displayPrice(displayPrice) {}
+
   const std::string& InAppId() const { return _inAppId; }
   float DisplayPrice() const { return _displayPrice; }
   void Serialize(Engine::JsonArchive& archive) override;

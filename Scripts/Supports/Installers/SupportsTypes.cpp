@@ -7,12 +7,16 @@
 #include "Supports/Specifics/FootballGirlCombatController.h"
 #include "Supports/Specifics/SupportCombatController.h"
 #include "Supports/Specifics/SupportDeviceBinder.h"
+#include "Supports/Specifics/Views/RewardItemContainerView.h"
+#include "UI/Installers/UiTypes.h"
 
 namespace Implementations::Supports {
 
 void RegisterSupportsTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<SupportCombatController, CheerleaderController, FootballGirlCombatController,
                         BurgerAggroController, FootballAggroController, SupportDeviceBinder>(registry);
+  UI::RegisterUiTypes(registry);
+  Engine::RegisterTypes<RewardItemContainerView>(registry);
 }
 
 }  // namespace Implementations::Supports

@@ -9,6 +9,9 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneTypes.h"
 #include "Engine/UI/Interactable.h"
+#include "Inventories/Installers/InventoriesTypes.h"
+#include "Items/Installers/ItemsTypes.h"
+#include "Purchases/Installers/PurchasesTypes.h"
 #include "Rewards/Installers/RewardsTypes.h"
 #include "Services/Assets/Installers/AssetsServiceTypes.h"
 #include "UI/Basics/Behaviour.h"
@@ -67,6 +70,15 @@
 #include "UI/Specifics/Views/Attributes/AttributableStatIconSpriteView.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
 #include "UI/Specifics/Views/Attributes/ConvertorView.h"
+#include "UI/Specifics/Views/Attributes/AttributableShortNameView.h"
+#include "UI/Specifics/Views/Attributes/AttributableDescriptionView.h"
+#include "UI/Specifics/Views/Attributes/AttributableColorNameView.h"
+#include "UI/Specifics/Views/Attributes/AttributableBigIconView.h"
+#include "UI/Specifics/Views/Attributes/RarityBackgroundSpriteView.h"
+#include "UI/Specifics/Views/Attributes/EquipmentTypeAttributeView.h"
+#include "UI/Specifics/Views/Attributes/AttributableRewardAmountView.h"
+#include "UI/Specifics/Views/Attributes/InAppPriceView.h"
+#include "UI/Specifics/Views/Attributes/ItemAmountDisplay.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
 #include "UI/Specifics/Views/Button.h"
 #include "UI/Specifics/Views/DataContainerSlot.h"
@@ -87,6 +99,9 @@ void RegisterUiTypes(Engine::TypeRegistry& registry) {
   ::Services::Assets::RegisterInstantiateContracts<UiElement>(registry);
   Engine::RegisterTypes<UiElementParameters, UiConfig, UiManagerInstaller>(registry);
   Rewards::RegisterRewardsTypes(registry);
+  Items::RegisterItemsTypes(registry);
+  Inventories::RegisterInventoriesTypes(registry);
+  Purchases::RegisterPurchasesTypes(registry);
   Engine::RegisterTypes<AbstractDataView, BaseDataContainer, DataContainerSlot, Button, AbstractScreen>(registry);
   ::Services::Assets::RegisterInstantiateContracts<BaseDataContainer>(registry);
   Engine::RegisterTypes<IBehaviour, Behaviour, IRewardsStatus, ComplexBehaviour, DelayBehaviour,
@@ -103,6 +118,9 @@ void RegisterUiTypes(Engine::TypeRegistry& registry) {
                         AttributableLevelSkillView, AttributableAmountView, AttributableAdditionalValueView,
                         AttributableSpriteView, AttributableBackgroundSpriteView, AttributableIconSpriteView,
                         AttributableStatIconSpriteView, AttributableStarsView, ActivityView, ConvertorView>(registry);
+  Engine::RegisterTypes<AttributableShortNameView, AttributableDescriptionView, AttributableColorNameView,
+                        AttributableBigIconView, RarityBackgroundSpriteView, EquipmentTypeAttributeView,
+                        AttributableRewardAmountView, InAppPriceView, ItemAmountDisplay>(registry);
 }
 
 }  // namespace Implementations::UI

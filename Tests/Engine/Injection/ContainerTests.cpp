@@ -179,6 +179,34 @@ TEST(Container, EntryPointsInitialiseAllBeforeAnyPostInitialiseAndDisposeInRever
   EXPECT_THAT(trace.lines, ElementsAre("dispose 4", "dispose 3", "dispose 2", "dispose 1"));
 }
 
+// Records its end: whatever a destructor still uses (a last queued save) was made earlier.
+template <int N>
+class Ending {
+ public:
+  void Construct(Trace& trace) { _trace = &trace; }
+  ~Ending() {
+    if (_trace) _trace->Add("destroy " + std::to_string(N));
+  }
+
+ private:
+  Trace* _trace = nullptr;
+};
+
+TEST(Container, EndingAScopeLetsGoOfWhatItMadeNewestFirst) {
+  Trace trace;
+  ContainerBuilder builder;
+  builder.RegisterInstance(trace);
+  builder.Register<Ending<1>>();
+  builder.Register<Ending<2>>();
+  builder.Register<Ending<3>>();
+  builder.Register<Ending<4>>();
+  builder.Register<Ending<5>>();
+  builder.Register<Ending<6>>();
+  std::unique_ptr<Resolver> scope = builder.Build();
+  scope.reset();
+  EXPECT_THAT(trace.lines, ElementsAre("destroy 6", "destroy 5", "destroy 4", "destroy 3", "destroy 2", "destroy 1"));
+}
+
 TEST(Container, RegistrationParametersReachConstructByNameOrByType) {
   Config loading{"loading"};
   ContainerBuilder builder;

@@ -51,7 +51,7 @@ void CurrencyAnimation::ApplyPopUp() {
   if (Engine::CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(k);
   const float scale = Engine::Easing::Evaluate(Engine::Ease::OutBack, k);
   for (const auto& handle : _currencyImagesList)
-    if (CurrencyImage* icon = handle.Get()) icon->GetTransform().SetLocalScale(glm::vec3(scale));
+    if (CurrencyImage* icon = handle.Get()) Engine::RectTransform::SetLocalScaleOf(icon->GetTransform(), glm::vec3(scale));
 }
 
 void CurrencyAnimation::Update() {
@@ -70,7 +70,7 @@ void CurrencyAnimation::Update() {
         ++_moveCompleteCount;
         continue;
       }
-      icon->GetTransform().SetLocalScale(glm::vec3(1.0f));
+      Engine::RectTransform::SetLocalScaleOf(icon->GetTransform(), glm::vec3(1.0f));
       icon->Move([this] { ++_moveCompleteCount; });
     }
     return;

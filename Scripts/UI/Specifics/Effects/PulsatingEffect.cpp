@@ -4,6 +4,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tweens/Tweens.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Interactable.h"
 
 namespace Implementations::UI {
@@ -32,7 +33,7 @@ void PulsatingEffect::StartEffect() {
 void PulsatingEffect::StopEffect() {
   if (!IsPulsing()) return;
   _pulse->Kill();
-  if (Engine::Transform* target = _scaledTransform.Get()) target->SetLocalScale(glm::vec3(1.0f));
+  if (Engine::Transform* target = _scaledTransform.Get()) Engine::RectTransform::SetLocalScaleOf(*target, glm::vec3(1.0f));
 }
 
 void PulsatingEffect::OnEnable() {

@@ -3,13 +3,14 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tweens/Tweens.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Implementations::UI {
 
 Engine::Task<> ScaleInEffect::ScaleTo(float from, float to, float seconds, bool bounce) {
   if (_tween && _tween->IsActive()) _tween->Kill();
   Engine::Transform& transform = GetTransform();
-  transform.SetLocalScale(glm::vec3(from));
+  Engine::RectTransform::SetLocalScaleOf(transform, glm::vec3(from));
   std::shared_ptr<Engine::Tween> tween = Engine::Tweens::Scale(transform, glm::vec3(to), seconds);
   tween->SetUnscaled();
   if (bounce) tween->SetEase(Engine::Ease::OutBounce);
@@ -24,13 +25,13 @@ Engine::Task<> ScaleInEffect::CloseEffect() { return ScaleTo(1.0f, _startScale, 
 void ScaleInEffect::StopEffect() {
   if (!_tween || !_tween->IsActive()) return;
   _tween->Kill();
-  GetTransform().SetLocalScale(glm::vec3(_startScale));
+  Engine::RectTransform::SetLocalScaleOf(GetTransform(), glm::vec3(_startScale));
 }
 
 void ScaleInEffect::OnDisable() {
   StopEffect();
   if (_tween) _tween->Kill();
-  GetTransform().SetLocalScale(glm::vec3(_startScale));
+  Engine::RectTransform::SetLocalScaleOf(GetTransform(), glm::vec3(_startScale));
 }
 
 void ScaleInEffect::Serialize(Engine::JsonArchive& archive) {

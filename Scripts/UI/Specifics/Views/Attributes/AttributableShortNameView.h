@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+#include "Engine/Scene/ComponentHandle.h"
+#include "UI/Specifics/Views/Attributes/AttributableView.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Implementations::UI {
+
+/// Shows the short name of an item kind under the statics tag (empty without one). Content: the element's fields, "_nameText".
+class AttributableShortNameView : public AttributableView {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.UI.AttributableShortNameView, Game";
+  using RegisteredBases = Engine::BasesOf<AttributableShortNameView, AttributableView>;
+
+  void SetText(Engine::ComponentHandle<Engine::Text> text) { _nameText = text; }
+
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ protected:
+  void Show(const Fundamentals::IAttributable& attributable) override;
+
+ private:
+  Engine::ComponentHandle<Engine::Text> _nameText;
+};
+
+}  // namespace Implementations::UI
