@@ -74,6 +74,8 @@ void RagdollController::Awake() {
     if (Engine::RigidBody* found = body.Get()) found->SetKinematic(true);
   _animationBoneTransforms.assign(_bones.size(), BoneTransform{});
   _ragdollBoneTransforms.assign(_bones.size(), BoneTransform{});
+  _restBoneTransforms.assign(_bones.size(), BoneTransform{});
+  UpdateBoneTransforms(_restBoneTransforms);
   _isInitialized = true;
 }
 
@@ -93,6 +95,12 @@ Engine::Task<> RagdollController::EnableFlow(Engine::CancellationToken token) {
   // With the source cancelled (or absent) the stand-up below skips the blend.
   CancelSource();
   SetAble(false);
+  // The root now stands where the body lay; the bones take their authored poses under it.
+  for (std::size_t i = 0; i < _bones.size() && i < _restBoneTransforms.size(); ++i)
+    if (Engine::Transform* bone = _bones[i].Get()) {
+      bone->SetLocalPosition(_restBoneTransforms[i].Position);
+      bone->SetLocalRotation(_restBoneTransforms[i].Rotation);
+    }
 }
 
 Engine::Task<> RagdollController::Hit(glm::vec3 position, glm::vec3 direction, float force) {

@@ -30,7 +30,9 @@ namespace Implementations::Combat {
 /// hit: the root moves to the ground under the hips, the bones blend for 0.5 s from the
 /// lying pose into the first frame of a get-up clip, then the get-up state plays. A kill
 /// keeps the ragdoll on until the component is enabled again (a pooled unit reused),
-/// which stands the unit up at once, without the blend.
+/// which stands the unit up at once, without the blend, and puts every bone back to the
+/// local pose it had when the component woke: the get-up state poses only the bones its
+/// clip drives, and a bone it does not drive would otherwise stay where the body fell.
 ///
 /// Every switch supersedes the previous one: a stand-up overtaken by a newer hit or kill
 /// stops without touching the animator, so an animator never runs over a live ragdoll.
@@ -82,7 +84,7 @@ class RagdollController : public Engine::Component {
   void SetTimeOut(float seconds) { _timeOut = seconds; }
   void SetGroundLayerMask(std::uint32_t mask) { _groundLayerMask = mask; }
 
-  /// Makes every body kinematic and creates the pose lists.
+  /// Makes every body kinematic, creates the pose lists and keeps the bones' authored poses.
   void Awake() override;
   /// Clears the death and switches the ragdoll off without the blend.
   void OnEnable() override;
@@ -113,6 +115,7 @@ class RagdollController : public Engine::Component {
   std::optional<Engine::CancellationSource> _source;  // the pending stand-up of the last hit
   std::vector<BoneTransform> _animationBoneTransforms;
   std::vector<BoneTransform> _ragdollBoneTransforms;
+  std::vector<BoneTransform> _restBoneTransforms;  // the authored poses, taken on waking
   bool _isDead = false;
   bool _isInitialized = false;
   bool _isRagdollOn = false;
