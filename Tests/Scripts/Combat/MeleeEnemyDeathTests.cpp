@@ -98,6 +98,7 @@ TEST(MeleeEnemyDeathTest, TheGamesMeleeEnemyTiltsWhenHitAndFallsAsARagdollAlongT
   loop.RunVirtualFrames(3);
   EXPECT_LT(std::abs(body->GetTransform().LocalRotation().w), 0.9999f) << "the hit tilts the body";
   EXPECT_FALSE(ragdoll->IsRagdollOn()) << "a hit the enemy survives only tilts it";
+  EXPECT_FALSE(bodyRigid->Enabled()) << "a standing enemy's ragdoll bodies stay out of the physics world";
   loop.RunVirtualFrames(30);
   EXPECT_NEAR(std::abs(body->GetTransform().LocalRotation().w), 1.0f, 1e-5f) << "the tilt swings back";
 
@@ -108,6 +109,7 @@ TEST(MeleeEnemyDeathTest, TheGamesMeleeEnemyTiltsWhenHitAndFallsAsARagdollAlongT
   EXPECT_TRUE(ragdoll->IsRagdollOn());
   EXPECT_TRUE(ragdoll->IsDead());
   EXPECT_FALSE(bodyRigid->IsKinematic());
+  EXPECT_TRUE(bodyRigid->Enabled());
   loop.RunVirtualFrames(20);
   EXPECT_GT(body->GetTransform().Position().z, before.z + 0.1f) << "thrown along the killing shot";
 
@@ -116,6 +118,7 @@ TEST(MeleeEnemyDeathTest, TheGamesMeleeEnemyTiltsWhenHitAndFallsAsARagdollAlongT
   loop.RunVirtualFrames(1);
   EXPECT_FALSE(ragdoll->IsDead());
   EXPECT_TRUE(bodyRigid->IsKinematic());
+  EXPECT_FALSE(bodyRigid->Enabled());
   const glm::vec3 reused = body->GetTransform().LocalPosition();
   EXPECT_NEAR(glm::length(reused - restPosition), 0.0f, 1e-4f) << "the reused enemy stands in its authored pose";
   EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), 0u);
