@@ -42,6 +42,13 @@
 #include "Factories/Specifics/UnitsFactory.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Audio/Basics/AudioConfig.h"
+#include "Audio/Basics/AudioManager.h"
+#include "Items/Basics/ItemsConfig.h"
+#include "Levels/Specifics/GameplayDropManager.h"
+#include "Levels/Specifics/GameplayLoopDropConfig.h"
+#include "Levels/Specifics/ProgressLevelManager.h"
+#include "Items/Basics/ItemsManager.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Levels/Basics/LevelsConfig.h"
 #include "Levels/Basics/LevelsManager.h"
@@ -79,6 +86,9 @@ struct Battle {
   Events::EventsManager events;
   Gameplay::GameplayManager gameplay;
   Status::StatusesManager statuses;
+  Items::ItemsManager items;
+  Audio::AudioManager audio;
+  Levels::GameplayDropManager drops;  // no drop is marked here: the level's drop steps do not run
   Assets::AssetsManager assets;
   Factories::FactoriesManager factories;
   std::unique_ptr<Engine::Resolver> resolver;
@@ -140,6 +150,8 @@ struct Battle {
     levels.Construct(levelsConfig, database);
     units.Construct(content.Assets().Load<Units::UnitsConfig>("UnitsConfig"), levels);
     statuses.Construct(content.Assets().Load<Status::StatusesConfig>("StatusesConfig"));
+    items.Construct(content.Assets().Load<Items::ItemsConfig>("ItemsConfig"));
+    audio.Construct(content.Assets().Load<Audio::AudioConfig>("AudioConfig"));
     assets.Construct(TestSupport::MakeAssetsService());
     Engine::ContainerBuilder builder;
     builder.RegisterInstance(assets).AsSelf();
@@ -150,6 +162,9 @@ struct Battle {
     builder.RegisterInstance(events).AsSelf();
     builder.RegisterInstance(gameplay).AsSelf();
     builder.RegisterInstance(statuses).AsSelf();
+    builder.RegisterInstance(items).AsSelf();  // the devices factory spawns devices by item id
+    builder.RegisterInstance(drops).AsSelf();
+    builder.RegisterInstance(audio).AsSelf();  // the hit and death effects play their sounds  // every enemy's death drop handler asks for it
     builder.RegisterInstance(factories).AsSelf();
     resolver = builder.Build();
     factories.Construct(content.Assets().Load<Factories::FactoriesConfig>("FactoriesConfig"), *resolver);

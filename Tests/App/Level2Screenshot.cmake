@@ -4,17 +4,18 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
-  COMMAND ${RUN} "${GAME}" --level 2 --seed 21 --frames 3400 --fixed-clock --screenshot "${WORK}/level2.png"
+  COMMAND ${RUN} "${GAME}" --level 2 --seed 52 --frames 3900 --fixed-clock --screenshot "${WORK}/level2.png"
           --content-dir "${CONTENT_DIR}" --data-dir "${WORK}/data"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status STREQUAL "0" OR output MATCHES "\\[error\\]" OR NOT EXISTS "${WORK}/level2.png")
   message(FATAL_ERROR "expected a clean windowed run of level 2 with its picture, got status '${status}':\n${output}")
 endif()
-# Seed 21 draws the laser turret, the football girl and the gunner; at frame 3400 the player
-# (blue), the gunner (cyan) and the laser turret (its yellow lens) stand by the barricade, the
-# football girl (yellow, the lens's hue) patrols up the field and a walker (red) comes down its far end.
+# Seed 52 draws the laser turret, the football girl and the gunner (since enemies are thrown
+# as ragdolls the draws of seed 21 moved); at frame 3900 the player (blue), the gunner (cyan) and
+# the laser turret (its yellow lens) stand by the barricade, and up the field the football girl
+# (yellow, the lens's hue) meets a walker (red).
 set(kinds player:220:230:525:310:615 gunner:183:355:530:410:610 laser:52:155:570:200:610
-          football_girl:52:230:180:275:245 walker:3:260:30:295:100)
+          football_girl:52:172:110:205:165 walker:3:195:145:225:210)
 execute_process(
   COMMAND "${CHECK}" "${WORK}/level2.png" ${kinds}
   RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)

@@ -296,3 +296,143 @@ TEST(CombatLinksContent, EveryImposedStatusIsDefinedAndEveryEnemyCanTakeTheTurre
       }
   }
 }
+
+namespace {
+
+/// The component of class `kind` on the object a reference names, or null.
+const Json* ComponentOn(const Template& t, const Json& reference, const std::string& kind) {
+  if (!reference.is_object() || !reference.contains("$ref")) return nullptr;
+  const Json* object = t.Object(reference.at("$ref").get<std::string>());
+  if (object == nullptr || !object->contains("components")) return nullptr;
+  for (const Json& component : object->at("components").at("$values"))
+    if (ClassOf(component) == kind) return &component;
+  return nullptr;
+}
+
+bool HasComponentEndingWith(const Json& object, const std::string& end) {
+  if (!object.contains("components")) return false;
+  for (const Json& component : object.at("components").at("$values"))
+    if (EndsWith(ClassOf(component), end)) return true;
+  return false;
+}
+
+/// The animator controller an `Animator` component plays (an asset of the catalogue).
+Json ControllerOf(const Json& animator) {
+  const Json catalogue = TestSupport::ReadContentJson("catalogue.json");
+  const std::string key = animator.at("_controller").at("$asset").get<std::string>();
+  return TestSupport::ReadContentJson(catalogue.at("entries").at(key).get<std::string>());
+}
+
+bool HasState(const Json& controller, const std::string& state) {
+  for (const Json& layer : controller.at("_layers"))
+    for (const Json& entry : layer.at("_states"))
+      if (entry.at("_name") == state) return true;
+  return false;
+}
+
+}  // namespace
+
+// Every enemy dies the way its death handler says, and what that way needs is there: a ragdoll
+// death names a ragdoll whose hips, bodies and bones exist (each body with its collider) and
+// whose get-up states its animator knows; an animation death names an animator with the trigger.
+// Every enemy flinches through a hit impact that listens to its damage receiver and tilts a part of it.
+TEST(CombatLinksContent, EveryEnemyDiesByItsRagdollOrAnimationAndFlinchesWhenHit) {
+  int ragdolls = 0;
+  int enemies = 0;
+  for (const Template& t : PrefabTemplates()) {
+    if (!IsEnemy(t)) continue;
+    ++enemies;
+    const Json* death = nullptr;
+    const Json* impact = nullptr;
+    for (const auto& [path, component] : t.Components()) {
+      if (ClassOf(*component) == "DeathAttributeHandler") death = component;
+      if (ClassOf(*component) == "EnemyHitImpactController") impact = component;
+    }
+    SCOPED_TRACE(t.key);
+    ASSERT_NE(death, nullptr) << "no DeathAttributeHandler";
+    const bool ragdollDeath = death->value("_ragdollDeath", false);
+    if (ragdollDeath) {
+      ++ragdolls;
+      const Json* ragdoll = ComponentOn(t, death->value("_ragdollController", Json()), "RagdollController");
+      ASSERT_NE(ragdoll, nullptr) << "DeathAttributeHandler._ragdollController names no RagdollController";
+      const Json* hips = t.Object(ragdoll->at("hips").value("$ref", ""));
+      ASSERT_NE(hips, nullptr) << "RagdollController.hips names nothing";
+      EXPECT_TRUE(HasComponentEndingWith(*hips, "RigidBody")) << "RagdollController.hips has no RigidBody";
+      ASSERT_FALSE(ragdoll->at("rigidbodies").at("$values").empty()) << "RagdollController.rigidbodies is empty";
+      for (const Json& body : ragdoll->at("rigidbodies").at("$values")) {
+        const Json* object = t.Object(body.value("$ref", ""));
+        ASSERT_NE(object, nullptr) << "RagdollController.rigidbodies names " << body.dump();
+        EXPECT_TRUE(HasComponentEndingWith(*object, "RigidBody")) << body.dump() << " has no RigidBody";
+        EXPECT_TRUE(HasComponentEndingWith(*object, "Collider")) << body.dump() << " has no collider to fall on";
+      }
+      for (const Json& bone : ragdoll->at("bones").at("$values"))
+        EXPECT_NE(t.Object(bone.value("$ref", "")), nullptr) << "RagdollController.bones names " << bone.dump();
+      const Json* animator = ComponentOn(t, ragdoll->at("animator"), "Animator");
+      ASSERT_NE(animator, nullptr) << "RagdollController.animator names no Animator";
+      const Json controller = ControllerOf(*animator);
+      for (const char* names : {"forwardAnimatorNames", "backwardAnimatorNames"})
+        EXPECT_TRUE(HasState(controller, ragdoll->at(names).at("state").get<std::string>()))
+            << "RagdollController." << names << " plays a state its animator does not have";
+      EXPECT_NE(ragdoll->value("groundLayerMask", 0), 0) << "RagdollController.groundLayerMask finds no ground";
+    } else {
+      ASSERT_TRUE(death->value("_animatorDeath", false)) << "the death handler plays neither a ragdoll nor an animation";
+      const Json* animator = ComponentOn(t, death->value("_animationsController", Json()), "Animator");
+      ASSERT_NE(animator, nullptr) << "DeathAttributeHandler._animationsController names no Animator";
+      bool trigger = false;
+      const Json controller = ControllerOf(*animator);
+      for (const Json& parameter : controller.at("_parameters"))
+        trigger |= parameter.at("_name") == death->value("_deathReactionParam", "") && parameter.at("_type") == "Trigger";
+      EXPECT_TRUE(trigger) << "DeathAttributeHandler._deathReactionParam is no trigger of its animator";
+    }
+
+    ASSERT_NE(impact, nullptr) << "no EnemyHitImpactController: hits do not tilt it";
+    EXPECT_NE(ComponentOn(t, impact->value("_enemy", Json()), "Unit"), nullptr)
+        << "EnemyHitImpactController._enemy names no Unit";
+    const Json* receiver = impact->value("_damageReceiver", Json()).is_object() ? t.Resolve(impact->at("_damageReceiver")) : nullptr;
+    EXPECT_TRUE(receiver && EndsWith(ClassOf(*receiver), "DamageReceiver"))
+        << "EnemyHitImpactController._damageReceiver names " << (receiver ? ClassOf(*receiver) : "nothing");
+    EXPECT_NE(t.Object(impact->value("_rotationSource", Json()).value("$ref", "")), nullptr)
+        << "EnemyHitImpactController._rotationSource names nothing to tilt";
+    EXPECT_EQ(impact->value("_ragdollDeath", false), ragdollDeath)
+        << "the hit impact and the death handler disagree on the ragdoll death";
+    if (impact->value("_ragdollDeath", false))
+      EXPECT_NE(ComponentOn(t, impact->value("_ragdollController", Json()), "RagdollController"), nullptr)
+          << "EnemyHitImpactController._ragdollController names no RagdollController";
+  }
+  EXPECT_EQ(enemies, 6);
+  EXPECT_GE(ragdolls, 1) << "some enemy dies as a ragdoll";
+}
+
+// The thrown skill projectiles fly the arc and land where their controllers start their effect;
+// the laser turret, the kind that chains, carries its ricochet count and reach.
+TEST(CombatLinksContent, LobbedProjectilesFlyAnArcAndTheLaserChains) {
+  const std::set<std::string> lobbed = {"BurgerProjectile", "MineProjectile", "MolotovProjectile"};
+  const std::set<std::string> movers = {"ProjectileMovementController", "ExplosiveProjectileMovementController",
+                                        "ProjectileArcMovementController", "ProjectileBallisticMovementController",
+                                        "ProjectileTargetMovementController"};
+  std::set<std::string> seen;
+  bool laser = false;
+  for (const Template& t : PrefabTemplates()) {
+    if (lobbed.contains(t.key)) {
+      SCOPED_TRACE(t.key);
+      seen.insert(t.key);
+      std::vector<const Json*> found;
+      for (const auto& [path, component] : t.Components())
+        if (movers.contains(ClassOf(*component))) found.push_back(component);
+      ASSERT_EQ(found.size(), 1u) << "one mover flies the projectile";
+      EXPECT_EQ(ClassOf(*found.front()), "ProjectileArcMovementController");
+      EXPECT_GT(found.front()->value("_height", 0.0), 0.0) << "the arc has no height";
+    }
+    if (t.key == "LaserTurret") {
+      laser = true;
+      int amount = 0;
+      double distance = 0.0;
+      EachAttribute(t.root, "RicochetAmountAttribute", [&](const Json& a) { amount = a.value("_value", 0); });
+      EachAttribute(t.root, "RicochetDistanceAttribute", [&](const Json& a) { distance = a.value("_value", 0.0); });
+      EXPECT_GT(amount, 0) << "LaserTurret: RicochetAmountAttribute chains to no further target";
+      EXPECT_GT(distance, 0.0) << "LaserTurret: RicochetDistanceAttribute reaches no further target";
+    }
+  }
+  EXPECT_EQ(seen, lobbed);
+  EXPECT_TRUE(laser);
+}

@@ -156,7 +156,9 @@ void EnemyHitImpactController::OnDamageReceivedHandler(
   const float side = flat.x;
   KillSequence();
   const float sideTilt = std::copysign(std::min(std::abs(side), 1.0f) * _settings.maxSideForce, side);
-  const float added = Engine::Random::Range(_settings.randomForwardForcePerHit.x, _settings.randomForwardForcePerHit.y);
+  // A range of one value is a fixed amount and takes nothing from the shared random source.
+  const glm::vec2 perHit = _settings.randomForwardForcePerHit;
+  const float added = perHit.x == perHit.y ? perHit.x : Engine::Random::Range(perHit.x, perHit.y);
   _currentForwardForce = std::max(added + _currentForwardForce, _settings.maxForwardForce);
   const glm::quat target = Engine::EulerAngles::ToRotation(glm::vec3(_currentForwardForce, 0.0f, sideTilt));
 

@@ -35,7 +35,7 @@ struct HitImpactSettings {
   float hitDurationSeconds = 0.1f;           ///< the tilt-in phase
   float returnDurationSeconds = 0.2f;        ///< the swing back
   float maxForwardForce = 0.0f;              ///< the smallest backward tilt
-  glm::vec2 randomForwardForcePerHit{0.0f};  ///< range of the backward tilt added per hit
+  glm::vec2 randomForwardForcePerHit{0.0f};  ///< range of the backward tilt added per hit; equal ends add a fixed tilt
   float impactStrength = 1.0f;               ///< constraint weight of a flinch; 0 switches flinches off
   float attackImpactStrength = 1.0f;         ///< the weight while the enemy attacks
   float ragdollForce = 0.0f;                 ///< newton-seconds of the death throw

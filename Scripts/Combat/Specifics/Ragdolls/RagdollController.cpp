@@ -7,6 +7,8 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Joint.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/GameObject.h"
@@ -71,9 +73,14 @@ void RagdollController::SetAnimatorNames(AnimatorNames forward, AnimatorNames ba
 
 void RagdollController::Awake() {
   for (const auto& body : _rigidbodies)
-    if (Engine::RigidBody* found = body.Get()) found->SetKinematic(true);
+    if (Engine::RigidBody* found = body.Get()) {
+      found->SetKinematic(true);
+      if (_bodiesOffWhileAnimated) SetInWorld(*found, false);
+    }
   _animationBoneTransforms.assign(_bones.size(), BoneTransform{});
   _ragdollBoneTransforms.assign(_bones.size(), BoneTransform{});
+  _restBoneTransforms.assign(_bones.size(), BoneTransform{});
+  UpdateBoneTransforms(_restBoneTransforms);
   _isInitialized = true;
 }
 
@@ -93,6 +100,12 @@ Engine::Task<> RagdollController::EnableFlow(Engine::CancellationToken token) {
   // With the source cancelled (or absent) the stand-up below skips the blend.
   CancelSource();
   SetAble(false);
+  // The root now stands where the body lay; the bones take their authored poses under it.
+  for (std::size_t i = 0; i < _bones.size() && i < _restBoneTransforms.size(); ++i)
+    if (Engine::Transform* bone = _bones[i].Get()) {
+      bone->SetLocalPosition(_restBoneTransforms[i].Position);
+      bone->SetLocalRotation(_restBoneTransforms[i].Rotation);
+    }
 }
 
 Engine::Task<> RagdollController::Hit(glm::vec3 position, glm::vec3 direction, float force) {
@@ -121,6 +134,21 @@ void RagdollController::Kill() {
   CancelSource();
 }
 
+void RagdollController::SetInWorld(Engine::RigidBody& body, bool inWorld) {
+  // The body needs its collider in the world to be made, and goes before its collider leaves;
+  // a joint on its object is made again, at the poses then, once both of its bodies are back.
+  Engine::GameObject& object = body.GetGameObject();
+  if (!inWorld) {
+    for (Engine::Joint* joint : object.GetComponents<Engine::Joint>()) joint->SetEnabled(false);
+    body.SetEnabled(false);
+  }
+  for (Engine::Collider* collider : object.GetComponents<Engine::Collider>()) collider->SetEnabled(inWorld);
+  if (inWorld) {
+    body.SetEnabled(true);
+    for (Engine::Joint* joint : object.GetComponents<Engine::Joint>()) joint->SetEnabled(true);
+  }
+}
+
 void RagdollController::CancelSource() {
   if (_source) _source->Cancel();
 }
@@ -130,7 +158,11 @@ void RagdollController::SetAble(bool value) {
   OnAbleChanged.Raise(value);
   // An empty slot is skipped rather than ending the walk, so no body is left half switched.
   for (const auto& body : _rigidbodies)
-    if (Engine::RigidBody* found = body.Get()) found->SetKinematic(!value);
+    if (Engine::RigidBody* found = body.Get()) {
+      if (value && _bodiesOffWhileAnimated) SetInWorld(*found, true);
+      found->SetKinematic(!value);
+      if (!value && _bodiesOffWhileAnimated) SetInWorld(*found, false);
+    }
   _isRagdollOn = value;
   Engine::Animator* animator = _animator.Get();
   if (value) {
@@ -241,6 +273,7 @@ void RagdollController::Serialize(Engine::JsonArchive& archive) {
   archive.Field("hips", _hips);
   archive.Field("rigidbodies", _rigidbodies);
   archive.Field("bones", _bones);
+  archive.Field("bodiesOffWhileAnimated", _bodiesOffWhileAnimated);
 }
 
 }  // namespace Implementations::Combat

@@ -30,14 +30,21 @@ namespace Implementations::Combat {
 /// hit: the root moves to the ground under the hips, the bones blend for 0.5 s from the
 /// lying pose into the first frame of a get-up clip, then the get-up state plays. A kill
 /// keeps the ragdoll on until the component is enabled again (a pooled unit reused),
-/// which stands the unit up at once, without the blend.
+/// which stands the unit up at once, without the blend, and puts every bone back to the
+/// local pose it had when the component woke: the get-up state poses only the bones its
+/// clip drives, and a bone it does not drive would otherwise stay where the body fell.
 ///
 /// Every switch supersedes the previous one: a stand-up overtaken by a newer hit or kill
 /// stops without touching the animator, so an animator never runs over a live ragdoll.
 ///
+/// With "bodiesOffWhileAnimated" the bodies and the colliders and joints on their objects leave the
+/// physics world while the character is animated and come back, where the bones then are,
+/// when the ragdoll goes on: a crowd of standing characters then costs the physics nothing,
+/// and a ray finds a standing character by its own collider only.
+///
 /// Content: "groundLayerMask", "timeOut" (seconds, default 1), "forwardAnimatorNames" and
 /// "backwardAnimatorNames" (each {"state", "clip"}), "animator", "hips" (a rigid body),
-/// "rigidbodies" and "bones" (transforms).
+/// "rigidbodies" and "bones" (transforms), "bodiesOffWhileAnimated" (default false).
 class RagdollController : public Engine::Component {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.RagdollController, Game";
@@ -81,8 +88,9 @@ class RagdollController : public Engine::Component {
   void SetAnimatorNames(AnimatorNames forward, AnimatorNames backward);
   void SetTimeOut(float seconds) { _timeOut = seconds; }
   void SetGroundLayerMask(std::uint32_t mask) { _groundLayerMask = mask; }
+  void SetBodiesOffWhileAnimated(bool off) { _bodiesOffWhileAnimated = off; }
 
-  /// Makes every body kinematic and creates the pose lists.
+  /// Makes every body kinematic, creates the pose lists and keeps the bones' authored poses.
   void Awake() override;
   /// Clears the death and switches the ragdoll off without the blend.
   void OnEnable() override;
@@ -101,8 +109,11 @@ class RagdollController : public Engine::Component {
   void ResetPositionAndRotation(bool flipped);
   bool BlendLive() const { return _source.has_value() && !_source->IsCancellationRequested(); }
   void CancelSource();
+  /// Puts a body and the colliders of its object into the physics world or takes them out.
+  static void SetInWorld(Engine::RigidBody& body, bool inWorld);
 
   std::uint32_t _groundLayerMask = 0;
+  bool _bodiesOffWhileAnimated = false;
   float _timeOut = 1.0f;
   AnimatorNames _forwardAnimatorNames;
   AnimatorNames _backwardAnimatorNames;
@@ -113,6 +124,7 @@ class RagdollController : public Engine::Component {
   std::optional<Engine::CancellationSource> _source;  // the pending stand-up of the last hit
   std::vector<BoneTransform> _animationBoneTransforms;
   std::vector<BoneTransform> _ragdollBoneTransforms;
+  std::vector<BoneTransform> _restBoneTransforms;  // the authored poses, taken on waking
   bool _isDead = false;
   bool _isInitialized = false;
   bool _isRagdollOn = false;
