@@ -15,6 +15,8 @@ endif()
 # football girl (yellow, the lens's hue) patrols up the field and a walker (red) comes down its far end.
 set(kinds player:220:230:525:310:615 gunner:183:355:530:410:610 laser:52:155:570:200:610
           football_girl:52:230:180:275:245 walker:3:260:30:295:100)
+# The enemies up the field carry their health bars, and the hits on them float up as white numbers.
+list(APPEND kinds bars:2:0:0:540:300 numbers:40:0:0:540:120)
 execute_process(
   COMMAND "${CHECK}" "${WORK}/level2.png" ${kinds}
   RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
