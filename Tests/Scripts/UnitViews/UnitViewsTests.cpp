@@ -18,10 +18,19 @@
 #include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Data/Basics/DataManager.h"
+#include "Events/Basics/EventsManager.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Items/Basics/ItemsManager.h"
+#include "Levels/Specifics/Drops/DropEvents.h"
+#include "Levels/Specifics/Drops/GameplayDrop.h"
+#include "Services/Rewards/Specifics/ItemReward.h"
 #include "Support/AssetWorld.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
 #include "UnitViews/Installers/UnitViewsTypes.h"
+#include "UnitViews/Specifics/DropReceivedEventHandler.h"
+#include "UnitViews/Specifics/PlayerHealthView.h"
+#include "UnitViews/Specifics/PlayerItemReceiveView.h"
 #include "UnitViews/Specifics/TextInstance.h"
 #include "UnitViews/Specifics/UnitDamageReceiveView.h"
 #include "UnitViews/Specifics/UnitHealthBar.h"
@@ -223,4 +232,80 @@ TEST(UnitHealthBar, EveryHitBelowFullRefreshesTheBarAndItsNumbersAndAReusedUnitS
   world.pool.world.Step(1);
   EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f) << "the reused unit is refilled on its bar";
   EXPECT_TRUE(world.view.ActiveInstances().empty()) << "with no number of its past hit";
+}
+
+TEST(PlayerItemReceiveView, APickUpFloatsTheItemsNameWithItsAmountAndFadesBackToItsPool) {
+  EXPECT_EQ(UnitViews::PlayerItemReceiveView::PickUpText("Coin", 1), "+ Coin");
+  EXPECT_EQ(UnitViews::PlayerItemReceiveView::PickUpText("Coin", 5), "+5 Coin");
+  EXPECT_EQ(UnitViews::PlayerItemReceiveView::PickUpText("Coin", 0), "+ Coin");
+
+  NumbersWorld world;  // its number pool serves the pick-up texts too
+  Events::EventsManager events;
+  Items::ItemsManager items;  // knows no kinds: the text names the item id, in white
+  Engine::GameObject& level = world.pool.world.Make("Item Receive", nullptr, false);
+  auto& handler = level.AddComponent<UnitViews::DropReceivedEventHandler>();
+  auto& view = world.pool.world.Make("View", &level).AddComponent<UnitViews::PlayerItemReceiveView>();
+  view.Construct(world.assets, items);
+  view.SetContract(std::make_shared<UnitViews::PlayerItemReceiveView::Contract>("DamageNumber"));
+  handler.Construct(events);
+  handler.SetItemReceiveView(&view);
+  level.SetActive(true);
+
+  Engine::GameObject& pickup = world.pool.world.Make("Drop");
+  auto& drop = pickup.AddComponent<Levels::GameplayDrop>();
+  drop.SetReward(Rewards::ItemReward("Weapon Scroll", 3));
+  events.Fire(Levels::DropReceivedEvent{Engine::ComponentHandle<Levels::GameplayDrop>(&drop)});
+  const auto* reward = dynamic_cast<const Rewards::ItemReward*>(view.LastData().get());
+  ASSERT_NE(reward, nullptr) << "the handler binds the view to a reward of the pickup";
+  EXPECT_EQ(reward->ItemId(), "Weapon Scroll");
+  EXPECT_EQ(reward->Amount(), 3);
+  world.pool.world.Step(2);
+  Engine::TextLabel* label = nullptr;
+  for (Engine::GameObject* root : world.pool.world.scenes.ActiveScene().Roots())
+    if (auto* text = root->GetComponentInChildren<UnitViews::TextInstance>(); text != nullptr && root != &level)
+      label = text->Label();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Text(), "+3 Weapon Scroll");
+  EXPECT_EQ(label->Color(), glm::vec4(1.0f));
+  world.pool.world.Step(150);  // 2.5 s: fading since 1.75 s
+  EXPECT_LT(label->Color().a, 1.0f);
+  world.pool.world.Step(160);  // past 5 s
+  EXPECT_FALSE(label->GetGameObject().ActiveSelf()) << "back in its pool";
+
+  level.SetActive(false);
+  const auto before = view.LastData();
+  events.Fire(Levels::DropReceivedEvent{Engine::ComponentHandle<Levels::GameplayDrop>(&drop)});
+  EXPECT_EQ(view.LastData(), before) << "a disabled handler hears nothing";
+  view.Initialize(std::make_shared<Combat::AttackData>());
+  EXPECT_EQ(view.LastData(), before) << "data other than an item reward is ignored";
+}
+
+TEST(PlayerHealthView, TheBarShowsOnEveryHitFlashesAndHidesTwoSecondsAfterTheLastHit) {
+  NumbersWorld world;  // the walker stands in for the player
+  auto data = std::make_shared<Data::DataManager>();
+  Engine::GameObject& holder = world.pool.world.Make("Health View", nullptr, false);
+  Engine::GameObject& bar = world.pool.world.Make("Bar", &holder);
+  auto& fill = bar.AddComponent<Engine::Image>();
+  auto& view = holder.AddComponent<UnitViews::PlayerHealthView>();
+  view.SetLinks(&fill, &bar);
+  view.Construct(data);
+  EXPECT_FALSE(bar.ActiveSelf()) << "hidden at first";
+  holder.SetActive(true);
+  data->SetData<Units::Unit>("Player", &world.unit);  // published after the view
+
+  world.health->SetValue(80.0f);
+  EXPECT_TRUE(bar.ActiveSelf());
+  EXPECT_FLOAT_EQ(fill.FillAmount(), 0.8f);
+  world.pool.world.Step(6);  // 0.1 s into the flash: towards white
+  EXPECT_GT(fill.Color().g, 0.5f);
+  world.pool.world.Step(60);  // 1.1 s: a second hit
+  world.health->SetValue(60.0f);
+  world.pool.world.Step(72);  // 1.2 s after it, 2.3 s after the first
+  EXPECT_TRUE(bar.ActiveSelf()) << "the second hit keeps it up";
+  world.health->SetValue(90.0f);  // a heal neither shows nor hides it
+  EXPECT_FLOAT_EQ(fill.FillAmount(), 0.6f);
+  world.pool.world.Step(54);  // 2.1 s after the second hit
+  EXPECT_FALSE(bar.ActiveSelf());
+  world.health->SetValue(95.0f);
+  EXPECT_FALSE(bar.ActiveSelf()) << "heals leave it hidden";
 }
