@@ -44,7 +44,10 @@
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Levels/Basics/LevelsConfig.h"
+#include "Items/Basics/ItemsManager.h"
 #include "Levels/Basics/LevelsManager.h"
+#include "Levels/Specifics/GameplayDropManager.h"
+#include "Levels/Specifics/ProgressLevelManager.h"
 #include "Services/Assets/Specifics/AssetsService.h"
 #include "Status/Basics/StatusesConfig.h"
 #include "Status/Basics/StatusesManager.h"
@@ -56,6 +59,7 @@
 #include "Units/Basics/UnitsConfig.h"
 #include "Units/Basics/UnitsManager.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "UnitViews/Specifics/UnitHealthBar.h"
 
 using namespace Implementations;
 
@@ -80,6 +84,8 @@ struct Battle {
   Gameplay::GameplayManager gameplay;
   Status::StatusesManager statuses;
   Assets::AssetsManager assets;
+  Items::ItemsManager items;
+  Levels::GameplayDropManager drops;  // no enemy of the benchmark is marked to drop
   Factories::FactoriesManager factories;
   std::unique_ptr<Engine::Resolver> resolver;
   std::shared_ptr<Engine::Prefab> enemyTemplate;
@@ -93,7 +99,9 @@ struct Battle {
   int recycled = 0;
   int respawned = 0;
 
-  explicit Battle(bool withAllies) {
+  bool withUnitViews = true;
+
+  explicit Battle(bool withAllies, bool unitViews = true) : withUnitViews(unitViews) {
     static const bool registered = [] {
       Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
       Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
@@ -140,6 +148,7 @@ struct Battle {
     levels.Construct(levelsConfig, database);
     units.Construct(content.Assets().Load<Units::UnitsConfig>("UnitsConfig"), levels);
     statuses.Construct(content.Assets().Load<Status::StatusesConfig>("StatusesConfig"));
+    items.Construct(content.Assets().Load<Items::ItemsConfig>("ItemsConfig"));
     assets.Construct(TestSupport::MakeAssetsService());
     Engine::ContainerBuilder builder;
     builder.RegisterInstance(assets).AsSelf();
@@ -151,6 +160,8 @@ struct Battle {
     builder.RegisterInstance(gameplay).AsSelf();
     builder.RegisterInstance(statuses).AsSelf();
     builder.RegisterInstance(factories).AsSelf();
+    builder.RegisterInstance(items).AsSelf();  // the devices factory names item kinds
+    builder.RegisterInstance(drops).AsSelf();
     resolver = builder.Build();
     factories.Construct(content.Assets().Load<Factories::FactoriesConfig>("FactoriesConfig"), *resolver);
     // As the level scope does: what the scene makes is injected from it.
@@ -167,6 +178,9 @@ struct Battle {
     Engine::GameObject& object = enemyTemplate->Instantiate();
     object.GetTransform().SetPosition(starts[i]);
     object.GetComponent<Engine::NavMeshAgent>()->SetAvoidancePriority(static_cast<int>(i % 99));
+    // Without the views, the health bar (and the damage numbers it starts) is switched off.
+    if (!withUnitViews)
+      if (auto* bar = object.GetComponentInChildren<UnitViews::UnitHealthBar>()) bar->GetGameObject().SetActive(false);
     auto* unit = object.GetComponent<Units::Unit>();
     unit->GetAttribute<Gameplay::VariablesTag, Combat::DeviceAttribute>()->SetValue(
         Combat::DeviceAttribute::DeviceHandle(weaponObject->GetComponent<Combat::MeleeWeaponDevice>()));
@@ -238,8 +252,8 @@ struct Battle {
   }
 };
 
-void RunBattle(benchmark::State& state, bool withAllies) {
-  Battle battle(withAllies);
+void RunBattle(benchmark::State& state, bool withAllies, bool withUnitViews = true) {
+  Battle battle(withAllies, withUnitViews);
   // Fifteen seconds: the front of the crowd reaches the line and the turrets' range.
   int frame = 0;
   for (; frame < kWarmUpFrames; ++frame) {
@@ -268,5 +282,11 @@ void BM_LevelWithAllies(benchmark::State& state) {
   state.SetLabel("one whole frame (1/60 s) of 300 melee enemies, 4 turrets and 2 supports");
 }
 BENCHMARK(BM_LevelWithAllies)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelWithAlliesWithoutUnitViews(benchmark::State& state) {
+  RunBattle(state, true, false);
+  state.SetLabel("as with allies, the enemies' health bars and damage numbers switched off");
+}
+BENCHMARK(BM_LevelWithAlliesWithoutUnitViews)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

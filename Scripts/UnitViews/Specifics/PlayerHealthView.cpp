@@ -18,6 +18,8 @@ void PlayerHealthView::SetLinks(Engine::Image* fill, Engine::GameObject* bar) {
   _hpBar = bar != nullptr ? bar->Handle() : Engine::ObjectHandle{};
 }
 
+Engine::Image* PlayerHealthView::FillImage() const { return _fillImage.Get(); }
+
 void PlayerHealthView::Construct(std::shared_ptr<Data::DataManager> dataManager) {
   if (Engine::GameObject* bar = _hpBar.Get()) bar->SetActive(false);
   if (!dataManager) return;

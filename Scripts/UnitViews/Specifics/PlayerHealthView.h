@@ -44,6 +44,8 @@ class PlayerHealthView : public Engine::Component, public Engine::Injectable<Pla
   void Construct(std::shared_ptr<Data::DataManager> dataManager);
   /// Sets the fill and the bar, as content does.
   void SetLinks(Engine::Image* fill, Engine::GameObject* bar);
+  Engine::Image* FillImage() const;
+  Engine::GameObject* HpBar() const { return _hpBar.Get(); }
 
   void OnEnable() override;
   void OnDisable() override;

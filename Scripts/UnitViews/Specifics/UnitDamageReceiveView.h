@@ -55,6 +55,7 @@ class UnitDamageReceiveView : public Engine::Injectable<UnitDamageReceiveView, U
   /// The numbers on screen now, oldest first.
   std::vector<TextInstance*> ActiveInstances() const;
   void SetContract(std::shared_ptr<Contract> contract) { _contract = std::move(contract); }
+  const std::shared_ptr<Contract>& NumberContract() const { return _contract; }
 
   void OnEnable() override;
   void OnDestroy() override;

@@ -17,6 +17,9 @@ void UnitHealthBar::SetLinks(Combat::HealthAttributeHandler* handler, UI::BaseDa
   _container = Engine::ComponentHandle<UI::BaseDataContainer>(container);
 }
 
+Combat::HealthAttributeHandler* UnitHealthBar::HealthHandler() const { return _healthHandler.Get(); }
+UI::BaseDataContainer* UnitHealthBar::Container() const { return _container.Get(); }
+
 void UnitHealthBar::OnEnable() {
   Combat::HealthAttributeHandler* handler = _healthHandler.Get();
   if (handler == nullptr || !_container.IsValid()) {

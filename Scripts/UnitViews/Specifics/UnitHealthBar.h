@@ -34,6 +34,8 @@ class UnitHealthBar : public Engine::Component {
   using RegisteredBases = Engine::BasesOf<UnitHealthBar, Engine::Component>;
 
   void SetLinks(Combat::HealthAttributeHandler* handler, UI::BaseDataContainer* container);
+  Combat::HealthAttributeHandler* HealthHandler() const;
+  UI::BaseDataContainer* Container() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -23,6 +23,8 @@ void UnitHealthView::SetLinks(Engine::Text* label, Engine::Image* fill) {
   _progressImage = Engine::ComponentHandle<Engine::Image>(fill);
 }
 
+Engine::Image* UnitHealthView::ProgressImage() const { return _progressImage.Get(); }
+
 void UnitHealthView::Initialize(std::shared_ptr<Fundamentals::IData> data) {
   const auto* unit = dynamic_cast<const Units::Unit*>(data.get());
   if (unit == nullptr) return;

@@ -30,6 +30,7 @@ class UnitHealthView : public UI::AbstractDataView {
 
   /// Sets the label and the fill (either may be null), as content does.
   void SetLinks(Engine::Text* label, Engine::Image* fill);
+  Engine::Image* ProgressImage() const;
 
   std::shared_ptr<Fundamentals::IData> LastData() const override { return _lastData; }
   void Initialize(std::shared_ptr<Fundamentals::IData> data) override;
