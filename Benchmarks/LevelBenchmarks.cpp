@@ -44,6 +44,8 @@
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Levels/Basics/LevelsConfig.h"
+#include "Audio/Basics/AudioConfig.h"
+#include "Audio/Basics/AudioManager.h"
 #include "Items/Basics/ItemsManager.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Levels/Specifics/GameplayDropManager.h"
@@ -85,6 +87,7 @@ struct Battle {
   Status::StatusesManager statuses;
   Assets::AssetsManager assets;
   Items::ItemsManager items;
+  Audio::AudioManager audio;  // the effects' sounds: played on no device
   Levels::GameplayDropManager drops;  // no enemy of the benchmark is marked to drop
   Factories::FactoriesManager factories;
   std::unique_ptr<Engine::Resolver> resolver;
@@ -149,6 +152,7 @@ struct Battle {
     units.Construct(content.Assets().Load<Units::UnitsConfig>("UnitsConfig"), levels);
     statuses.Construct(content.Assets().Load<Status::StatusesConfig>("StatusesConfig"));
     items.Construct(content.Assets().Load<Items::ItemsConfig>("ItemsConfig"));
+    audio.Construct(content.Assets().Load<Audio::AudioConfig>("AudioConfig"));
     assets.Construct(TestSupport::MakeAssetsService());
     Engine::ContainerBuilder builder;
     builder.RegisterInstance(assets).AsSelf();
@@ -162,6 +166,7 @@ struct Battle {
     builder.RegisterInstance(factories).AsSelf();
     builder.RegisterInstance(items).AsSelf();  // the devices factory names item kinds
     builder.RegisterInstance(drops).AsSelf();
+    builder.RegisterInstance(audio).AsSelf();
     resolver = builder.Build();
     factories.Construct(content.Assets().Load<Factories::FactoriesConfig>("FactoriesConfig"), *resolver);
     // As the level scope does: what the scene makes is injected from it.
