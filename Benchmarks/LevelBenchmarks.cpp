@@ -51,7 +51,12 @@
 #include "Items/Basics/ItemsManager.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Levels/Basics/LevelsConfig.h"
+#include "Audio/Basics/AudioConfig.h"
+#include "Audio/Basics/AudioManager.h"
+#include "Items/Basics/ItemsManager.h"
 #include "Levels/Basics/LevelsManager.h"
+#include "Levels/Specifics/GameplayDropManager.h"
+#include "Levels/Specifics/ProgressLevelManager.h"
 #include "Services/Assets/Specifics/AssetsService.h"
 #include "Status/Basics/StatusesConfig.h"
 #include "Status/Basics/StatusesManager.h"
@@ -63,6 +68,7 @@
 #include "Units/Basics/UnitsConfig.h"
 #include "Units/Basics/UnitsManager.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "UnitViews/Specifics/UnitHealthBar.h"
 
 using namespace Implementations;
 
@@ -90,6 +96,9 @@ struct Battle {
   Audio::AudioManager audio;
   Levels::GameplayDropManager drops;  // no drop is marked here: the level's drop steps do not run
   Assets::AssetsManager assets;
+  Items::ItemsManager items;
+  Audio::AudioManager audio;  // the effects' sounds: played on no device
+  Levels::GameplayDropManager drops;  // no enemy of the benchmark is marked to drop
   Factories::FactoriesManager factories;
   std::unique_ptr<Engine::Resolver> resolver;
   std::shared_ptr<Engine::Prefab> enemyTemplate;
@@ -103,7 +112,9 @@ struct Battle {
   int recycled = 0;
   int respawned = 0;
 
-  explicit Battle(bool withAllies) {
+  bool withUnitViews = true;
+
+  explicit Battle(bool withAllies, bool unitViews = true) : withUnitViews(unitViews) {
     static const bool registered = [] {
       Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
       Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
@@ -166,6 +177,9 @@ struct Battle {
     builder.RegisterInstance(drops).AsSelf();
     builder.RegisterInstance(audio).AsSelf();  // the hit and death effects play their sounds  // every enemy's death drop handler asks for it
     builder.RegisterInstance(factories).AsSelf();
+    builder.RegisterInstance(items).AsSelf();  // the devices factory names item kinds
+    builder.RegisterInstance(drops).AsSelf();
+    builder.RegisterInstance(audio).AsSelf();
     resolver = builder.Build();
     factories.Construct(content.Assets().Load<Factories::FactoriesConfig>("FactoriesConfig"), *resolver);
     // As the level scope does: what the scene makes is injected from it.
@@ -182,6 +196,9 @@ struct Battle {
     Engine::GameObject& object = enemyTemplate->Instantiate();
     object.GetTransform().SetPosition(starts[i]);
     object.GetComponent<Engine::NavMeshAgent>()->SetAvoidancePriority(static_cast<int>(i % 99));
+    // Without the views, the health bar (and the damage numbers it starts) is switched off.
+    if (!withUnitViews)
+      if (auto* bar = object.GetComponentInChildren<UnitViews::UnitHealthBar>()) bar->GetGameObject().SetActive(false);
     auto* unit = object.GetComponent<Units::Unit>();
     unit->GetAttribute<Gameplay::VariablesTag, Combat::DeviceAttribute>()->SetValue(
         Combat::DeviceAttribute::DeviceHandle(weaponObject->GetComponent<Combat::MeleeWeaponDevice>()));
@@ -253,8 +270,8 @@ struct Battle {
   }
 };
 
-void RunBattle(benchmark::State& state, bool withAllies) {
-  Battle battle(withAllies);
+void RunBattle(benchmark::State& state, bool withAllies, bool withUnitViews = true) {
+  Battle battle(withAllies, withUnitViews);
   // Fifteen seconds: the front of the crowd reaches the line and the turrets' range.
   int frame = 0;
   for (; frame < kWarmUpFrames; ++frame) {
@@ -283,5 +300,11 @@ void BM_LevelWithAllies(benchmark::State& state) {
   state.SetLabel("one whole frame (1/60 s) of 300 melee enemies, 4 turrets and 2 supports");
 }
 BENCHMARK(BM_LevelWithAllies)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelWithAlliesWithoutUnitViews(benchmark::State& state) {
+  RunBattle(state, true, false);
+  state.SetLabel("as with allies, the enemies' health bars and damage numbers switched off");
+}
+BENCHMARK(BM_LevelWithAlliesWithoutUnitViews)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -74,6 +74,8 @@ std::vector<Canvas*> Canvas::EnabledCanvases() {
 void Canvas::OnEnable() {
   CanvasList& list = List();
   _enableSequence = ++list.sequence;
+  _fixedLaidOut = false;
+  list.laidOut = false;  // the next pass lays the new canvas out
   list.canvases.push_back(this);
   if (!list.layout && FrameLoop::Current() != nullptr) {
     list.loop = FrameLoop::Current();
@@ -86,10 +88,14 @@ void Canvas::OnEnable() {
       // a few times at most, so the frame ends on a settled layout.
       for (int settle = 0; settle < kSettlingPasses; ++settle) {
         const std::uint64_t before = UiRevision::Value();
-        for (Canvas* canvas : EnabledCanvases())
-          if (canvas->IsActiveAndEnabled()) canvas->RebuildLayout();
+        for (Canvas* canvas : EnabledCanvases()) {
+          if (!canvas->IsActiveAndEnabled() || (canvas->_fixedLayout && canvas->_fixedLaidOut)) continue;
+          canvas->RebuildLayout();
+        }
         if (UiRevision::Value() == before) break;
       }
+      for (Canvas* canvas : canvases.canvases)
+        if (canvas->_fixedLayout && canvas->IsActiveAndEnabled()) canvas->_fixedLaidOut = true;
       ++canvases.passes;
       canvases.laidOut = true;
       canvases.laidOutUi = UiRevision::Value();
@@ -113,6 +119,7 @@ void Canvas::Serialize(JsonArchive& archive) {
   archive.Field("_renderMode", _renderMode);
   archive.Field("_sortingOrder", _sortingOrder);
   archive.Field("_worldSize", _worldSize);
+  archive.Field("_fixedLayout", _fixedLayout);
 }
 
 }  // namespace Engine

@@ -25,7 +25,11 @@ enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, Wor
 /// frame in which a UI element's rectangle, layout setting, text or look, the
 /// screen, or the shape of the scene tree changed (`UiRevision`,
 /// `SceneRevision`); frames without a change lay nothing out.
-/// Content: "_renderMode", "_sortingOrder", "_worldSize" (world space only).
+/// A canvas with a fixed layout (many small world-space widgets whose rectangles
+/// never change, such as bars over units) is laid out in the first pass after each
+/// enable and skipped by later passes; what it shows may still change.
+/// Content: "_renderMode", "_sortingOrder", "_worldSize" (world space only),
+/// "_fixedLayout" (default false).
 class Canvas : public Component {
  public:
   static constexpr std::string_view kTypeName = "Engine.Canvas, Engine";
@@ -41,6 +45,8 @@ class Canvas : public Component {
   /// or the authored world size.
   glm::vec2 Size() const;
   void SetWorldSize(glm::vec2 size) { UiRevision::Assign(_worldSize, size); }
+  bool FixedLayout() const { return _fixedLayout; }
+  void SetFixedLayout(bool fixed) { _fixedLayout = fixed; }
 
   /// Lays out every element of this canvas now (safe areas, layout groups and fitters).
   void RebuildLayout();
@@ -59,6 +65,8 @@ class Canvas : public Component {
   int _sortingOrder = 0;
   glm::vec2 _worldSize{100.0f, 100.0f};
   std::uint64_t _enableSequence = 0;  // tie-break of equal sorting orders
+  bool _fixedLayout = false;
+  bool _fixedLaidOut = false;  // a fixed layout was laid out since the last enable
 };
 
 }  // namespace Engine

@@ -16,6 +16,8 @@ endif()
 # (yellow, the lens's hue) meets a walker (red).
 set(kinds player:220:230:525:310:615 gunner:183:355:530:410:610 laser:52:155:570:200:610
           football_girl:52:172:110:205:165 walker:3:195:145:225:210)
+# The enemies up the field carry their health bars, and the hits on them float up as white numbers.
+list(APPEND kinds bars:2:0:0:540:300 numbers:40:0:0:540:120)
 execute_process(
   COMMAND "${CHECK}" "${WORK}/level2.png" ${kinds}
   RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)

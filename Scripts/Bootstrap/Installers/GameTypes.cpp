@@ -3,6 +3,7 @@
 #include "AIStateMachine/Installers/AIStateMachineTypes.h"
 #include "Animations/Installers/AnimationsTypes.h"
 #include "Audio/Installers/AudioTypes.h"
+#include "UnitViews/Installers/UnitViewsTypes.h"
 #include "Bootstrap/Installers/AllSupportsLoadoutInstaller.h"
 #include "Bootstrap/Specifics/BootstrapController.h"
 #include "Bootstrap/Specifics/GameScope.h"
@@ -103,6 +104,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Animations::RegisterAnimationsTypes(registry);
   Cameras::RegisterCamerasTypes(registry);
   Audio::RegisterAudioTypes(registry);
+  UnitViews::RegisterUnitViewsTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
 }
 

@@ -268,3 +268,39 @@ TEST(CanvasLayout, IdleFramesLayNothingOutAndAChangeIsLaidOutAtTheFrameEnd) {
     before = Canvas::LayoutPasses();
   }
 }
+
+// A canvas with a fixed layout is laid out once after each enable; later passes skip it.
+TEST(CanvasLayout, AFixedLayoutIsLaidOutOnceAfterEachEnable) {
+  TestSupport::SceneWorld world;
+  struct Column {
+    Canvas* canvas;
+    RectTransform* row;
+    LayoutElement* size;
+  };
+  const auto makeColumn = [&](const std::string& name) {
+    Canvas& canvas = MakeCanvas(world, name);
+    RectTransform& list = MakeRect(world, name + " List", canvas.GetGameObject(),
+                                   RectDef{.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = {400, 200}});
+    list.GetGameObject().AddComponent<VerticalLayoutGroup>().SetControlChildSize(true, true);
+    RectTransform& row = MakeRect(world, name + " Row", list.GetGameObject());
+    auto& size = row.GetGameObject().AddComponent<LayoutElement>();
+    size.SetPreferredHeight(50);
+    return Column{&canvas, &row, &size};
+  };
+  const Column fixed = makeColumn("Bar");
+  fixed.canvas->SetFixedLayout(true);
+  const Column other = makeColumn("Other");
+  world.Step();
+  EXPECT_NEAR(fixed.row->Size(Axis::Vertical), 50.0f, 0.01f) << "laid out at first";
+
+  fixed.size->SetPreferredHeight(70);
+  other.size->SetPreferredHeight(70);
+  world.Step();
+  EXPECT_NEAR(other.row->Size(Axis::Vertical), 70.0f, 0.01f) << "other canvases follow their changes";
+  EXPECT_NEAR(fixed.row->Size(Axis::Vertical), 50.0f, 0.01f) << "the fixed one keeps its layout";
+
+  fixed.canvas->GetGameObject().SetActive(false);
+  fixed.canvas->GetGameObject().SetActive(true);
+  world.Step();
+  EXPECT_NEAR(fixed.row->Size(Axis::Vertical), 70.0f, 0.01f) << "an enable lays it out again";
+}
