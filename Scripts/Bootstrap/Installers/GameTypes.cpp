@@ -32,6 +32,7 @@
 #include "Items/Installers/ItemsTypes.h"
 #include "Purchases/Installers/PurchasesTypes.h"
 #include "Rewards/Installers/RewardsTypes.h"
+#include "Offers/Installers/OffersTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
@@ -98,6 +99,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Gameplay::RegisterLevelRunTypes(registry);
   Purchases::RegisterPurchasesTypes(registry);
   Rewards::RegisterRewardsTypes(registry);
+  Offers::RegisterOffersTypes(registry);
   Input::RegisterInputTypes(registry);
   Effects::RegisterEffectsTypes(registry);
   Animations::RegisterAnimationsTypes(registry);
