@@ -33,6 +33,7 @@
 #include "Purchases/Installers/PurchasesTypes.h"
 #include "Rewards/Installers/RewardsTypes.h"
 #include "Offers/Installers/OffersTypes.h"
+#include "Merge/Installers/MergeTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
@@ -100,6 +101,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Purchases::RegisterPurchasesTypes(registry);
   Rewards::RegisterRewardsTypes(registry);
   Offers::RegisterOffersTypes(registry);
+  Merge::RegisterMergeTypes(registry);
   Input::RegisterInputTypes(registry);
   Effects::RegisterEffectsTypes(registry);
   Animations::RegisterAnimationsTypes(registry);
