@@ -34,6 +34,7 @@
 #include "Rewards/Installers/RewardsTypes.h"
 #include "Offers/Installers/OffersTypes.h"
 #include "Merge/Installers/MergeTypes.h"
+#include "Customizations/Installers/CustomizationsTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
@@ -102,6 +103,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Rewards::RegisterRewardsTypes(registry);
   Offers::RegisterOffersTypes(registry);
   Merge::RegisterMergeTypes(registry);
+  Customizations::RegisterCustomizationsTypes(registry);
   Input::RegisterInputTypes(registry);
   Effects::RegisterEffectsTypes(registry);
   Animations::RegisterAnimationsTypes(registry);
