@@ -2,13 +2,25 @@
 
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Injection/Resolver.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 
 namespace Implementations::Customizations {
 
-void CustomizationObject::Construct(CustomizationsManager& customizationsManager, Assets::AssetsManager& assetsManager) {
+void CustomizationObject::Construct(Engine::Resolver& resolver) {
+  _customizationsManagerHeld = resolver.TryResolve<CustomizationsManager>();
+  _assetsManagerHeld = resolver.TryResolve<Assets::AssetsManager>();
+  if (!_customizationsManagerHeld || !_assetsManagerHeld) {
+    Engine::Log::Warning("CustomizationObject '{}': no customisations or assets manager in this scope; it shows nothing",
+                         _customizationDataId);
+    return;
+  }
+  Setup(*_customizationsManagerHeld, *_assetsManagerHeld);
+}
+
+void CustomizationObject::Setup(CustomizationsManager& customizationsManager, Assets::AssetsManager& assetsManager) {
   _customizationsManager = &customizationsManager;
   _assetsManager = &assetsManager;
   // Enabled before it was injected: show the stored choice now.

@@ -14,6 +14,10 @@
 #include "Engine/Tasks/Task.h"
 #include "Fundamentals/Specifics/Attributes/ObjectificationAttribute.h"
 
+namespace Engine {
+class Resolver;
+}
+
 namespace Implementations::Customizations {
 
 /// Stands for one customisable place ("_customizationDataId") and shows its chosen option's
@@ -25,7 +29,11 @@ class CustomizationObject : public Engine::Component, public Engine::Injectable<
   static constexpr std::string_view kTypeName = "Implementations.Customizations.CustomizationObject, Game";
   using RegisteredBases = Engine::BasesOf<CustomizationObject, Engine::Component>;
 
-  void Construct(CustomizationsManager& customizationsManager, Assets::AssetsManager& assetsManager);
+  /// Takes the customisations and assets managers; a scope without them (a test of another
+  /// feature) leaves the object showing nothing, with one warning.
+  void Construct(Engine::Resolver& resolver);
+  /// Binds the managers directly (building without a container).
+  void Setup(CustomizationsManager& customizationsManager, Assets::AssetsManager& assetsManager);
   const std::string& CustomizationDataId() const { return _customizationDataId; }
   void SetCustomizationDataId(std::string id) { _customizationDataId = std::move(id); }
   /// The object shown now (empty before the first option arrives).
@@ -46,6 +54,8 @@ class CustomizationObject : public Engine::Component, public Engine::Injectable<
   Engine::ObjectHandle _customizationViewContainer;
   CustomizationsManager* _customizationsManager = nullptr;
   Assets::AssetsManager* _assetsManager = nullptr;
+  std::shared_ptr<CustomizationsManager> _customizationsManagerHeld;  // set when injected by a scope
+  std::shared_ptr<Assets::AssetsManager> _assetsManagerHeld;
   std::shared_ptr<Fundamentals::ObjectificationAttribute::Contract> _customizationViewContract;
   Engine::ObjectHandle _customizationViewObject;
   Engine::SubscriptionToken _changedSubscription;

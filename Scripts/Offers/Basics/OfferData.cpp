@@ -1,13 +1,15 @@
 #include "Offers/Basics/OfferData.h"
 
 #include "Engine/Serialization/JsonArchive.h"
+#include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 
 namespace Implementations::Offers {
 
 std::string OfferData::Id() const {
-  auto id = GetAttribute<Fundamentals::StaticsTag, Items::UniqueIdAttribute>();
+  if (auto unique = GetAttribute<Fundamentals::StaticsTag, Items::UniqueIdAttribute>()) return unique->Value();
+  auto id = GetAttribute<Fundamentals::StaticsTag, Fundamentals::IdAttribute>();
   return id ? id->Value() : std::string();
 }
 
@@ -23,7 +25,7 @@ void OfferData::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_reward", _reward);
   if (!archive.IsReading()) return;
   if (!_reward) archive.Fail("expected \"_reward\": every offer grants a reward");
-  if (Id().empty()) archive.Fail("expected a StaticsTag UniqueIdAttribute holding the offer id");
+  if (Id().empty()) archive.Fail("expected a StaticsTag UniqueIdAttribute or IdAttribute holding the offer id");
 }
 
 }  // namespace Implementations::Offers

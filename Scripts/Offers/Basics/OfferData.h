@@ -13,7 +13,9 @@
 namespace Implementations::Offers {
 
 /// One shop deal: pay "_price" (none for a free offer), receive "_reward". Its id is the
-/// `StaticsTag` `UniqueIdAttribute` fixed when the offer is authored.
+/// `StaticsTag` `UniqueIdAttribute` fixed when the offer is authored, or else its `StaticsTag`
+/// `IdAttribute`. Shipped content uses the latter: reading a unique-id attribute draws a GUID
+/// from the run's seeded random source first, which would shift every seeded run.
 class OfferData : public Fundamentals::AttributableAssetData {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Offers.OfferData, Game";

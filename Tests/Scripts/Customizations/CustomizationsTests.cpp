@@ -101,10 +101,10 @@ TEST(Customizations, TheObjectShowsTheStoredChoiceOnEnableAndSwapsOnlyOnceTheNew
   Engine::GameObject& place = room.assets.world.Make("Floor Place", nullptr, false);
   auto& object = place.AddComponent<Customizations::CustomizationObject>();
   object.SetCustomizationDataId("Floor");
-  object.Construct(room.manager, room.assetsManager);
+  object.Setup(room.manager, room.assetsManager);
   auto& other = room.assets.world.Make("Wall Place").AddComponent<Customizations::CustomizationObject>();
   other.SetCustomizationDataId("Wall");
-  other.Construct(room.manager, room.assetsManager);
+  other.Setup(room.manager, room.assetsManager);
 
   place.SetActive(true);
   room.assets.world.Step(10);

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/Resolver.h"
+#include "Inventories/Basics/InventoriesManager.h"
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Items/Basics/ItemsManager.h"
@@ -106,6 +109,25 @@ TEST(Merge, TheMergedItemIsACopyOfTheTargetOneLevelHigherWithItsOwnIdentity) {
   EXPECT_NE(merged->UniqueId(), target->UniqueId());
   EXPECT_EQ((target->GetAttribute<Fundamentals::DynamicsTag, Fundamentals::LevelAttribute>()->Value()), 1)
       << "the target is left as it was";
+}
+
+TEST(Merge, TheContainerGivesTheTypeRequirementsTheirItemRegistry) {
+  MergeWorld world;
+  auto byType = std::make_shared<Merge::ItemTypeRequirement>(std::make_shared<Items::RifleTypeAttribute>());
+  auto data = std::make_shared<Merge::MergeData>();
+  data->SetMergeSlots({std::make_shared<Merge::MergeSlot>(std::vector<std::shared_ptr<Merge::IMergeRequirement>>{byType})});
+  auto config = std::make_shared<Merge::MergeConfig>();
+  config->SetMergeDatas({{Items::ItemKey("Rifle"), {data}}});
+  Inventories::InventoriesManager inventories;
+  Engine::ContainerBuilder builder;
+  builder.RegisterInstance(world.items).AsSelf();
+  builder.RegisterInstance(inventories).AsSelf();
+  builder.Register<Merge::MergeManager>().AsSelf().WithParameter("mergeConfig", config);
+  auto root = builder.Build();
+  auto merge = root->Resolve<Merge::MergeManager>();
+  ASSERT_TRUE(merge);
+  EXPECT_TRUE(merge->CheckMergeAvailability(*At("Rifle", 1), {At("Any Weapon", 1)}));
+  EXPECT_FALSE(merge->CheckMergeAvailability(*At("Rifle", 1), {At("Pistol", 1)}));
 }
 
 }  // namespace
