@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Audio/Installers/AudioTypes.h"
+#include "Customizations/Installers/CustomizationsTypes.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Loading/Installers/LoadingTypes.h"
@@ -14,6 +15,8 @@ void RegisterAssetTypes() {
     RegisterEngineTypes();
     Implementations::Loading::RegisterLoadingTypes(Engine::TypeRegistry::Instance());
     Implementations::Audio::RegisterAudioTypes(Engine::TypeRegistry::Instance());  // scenes carry music players
+    // The menu room carries a customisation object.
+    Implementations::Customizations::RegisterCustomizationsTypes(Engine::TypeRegistry::Instance());
     return true;
   }();
   (void)once;

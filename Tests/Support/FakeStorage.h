@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -26,6 +28,12 @@ class FakeStorage : public Engine::IStorage {
   std::map<std::string, std::string> files;
   std::map<std::string, std::string> readFailures;  // file name -> reason
   std::vector<WriteRequest> requests;               // every write, in request order
+  /// A write of this file is the last that lands: the store stops right after it, as
+  /// when the device loses power. Writes requested later never land.
+  std::string stopAfter;
+
+  /// Stops the store now: no write requested from here on lands.
+  void Stop() { _stoppedAt = std::min(_stoppedAt, requests.size()); }
 
   bool Exists(const std::string& fileName) const override { return files.contains(fileName); }
   using IStorage::ReadAllText;
@@ -44,6 +52,8 @@ class FakeStorage : public Engine::IStorage {
   Engine::Task<> WriteAllTextAsync(std::string fileName, std::string text) override {
     const std::size_t id = requests.size();
     requests.push_back({fileName, text});
+    if (id >= _stoppedAt) co_return;
+    if (!stopAfter.empty() && fileName == stopAfter) _stoppedAt = id + 1;
     co_await Engine::WaitUntil([this, id] { return autoComplete || id < _completedUpTo; }, {});
     if (failWrites) throw Engine::StorageError("Cannot write '" + fileName + "': storage is full");
     files[fileName] = std::move(text);
@@ -69,6 +79,7 @@ class FakeStorage : public Engine::IStorage {
 
  private:
   std::size_t _completedUpTo = 0;
+  std::size_t _stoppedAt = std::numeric_limits<std::size_t>::max();  // first request that never lands
 };
 
 }  // namespace TestSupport

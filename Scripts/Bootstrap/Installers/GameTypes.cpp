@@ -33,6 +33,9 @@
 #include "Items/Installers/ItemsTypes.h"
 #include "Purchases/Installers/PurchasesTypes.h"
 #include "Rewards/Installers/RewardsTypes.h"
+#include "Offers/Installers/OffersTypes.h"
+#include "Merge/Installers/MergeTypes.h"
+#include "Customizations/Installers/CustomizationsTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
@@ -99,6 +102,9 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Gameplay::RegisterLevelRunTypes(registry);
   Purchases::RegisterPurchasesTypes(registry);
   Rewards::RegisterRewardsTypes(registry);
+  Offers::RegisterOffersTypes(registry);
+  Merge::RegisterMergeTypes(registry);
+  Customizations::RegisterCustomizationsTypes(registry);
   Input::RegisterInputTypes(registry);
   Effects::RegisterEffectsTypes(registry);
   Animations::RegisterAnimationsTypes(registry);

@@ -13,6 +13,7 @@
 #include "Items/Basics/Item.h"
 #include "Items/Basics/ItemData.h"
 #include "Items/Basics/ItemsConfig.h"
+#include "Items/Basics/IItemsFilter.h"
 #include "Items/Installers/ItemsManagerInstaller.h"
 #include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "Items/Specifics/Attributes/DescriptionAttribute.h"
@@ -23,6 +24,12 @@
 #include "Items/Specifics/Attributes/ShortNameAttribute.h"
 #include "Items/Specifics/Attributes/StorageTypeAttribute.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
+#include "Items/Specifics/Components/ItemsProvider.h"
+#include "Items/Specifics/Components/ItemsReceiver.h"
+#include "Items/Specifics/Components/MonoItemsContainer.h"
+#include "Items/Specifics/Filters/ByAmountItemsFilter.h"
+#include "Items/Specifics/Filters/ComplexItemsFilter.h"
+#include "Items/Specifics/Filters/EmptyItemsFilter.h"
 
 namespace Implementations::Items {
 
@@ -37,6 +44,8 @@ void RegisterItemsTypes(Engine::TypeRegistry& registry) {
                         HatTypeAttribute, BagTypeAttribute, SupportItemTypeAttribute, ScrollTypeAttribute,
                         ArmorScrollTypeAttribute, BagScrollTypeAttribute, HatScrollTypeAttribute,
                         WeaponScrollTypeAttribute, Item, ItemData, ItemsConfig, ItemsManagerInstaller>(registry);
+  Engine::RegisterTypes<IItemsFilter, EmptyItemsFilter, ByIdItemsFilter, ByAmountItemsFilter, ComplexItemsFilter,
+                        MonoItemsContainer, ItemsProvider, ItemsReceiver>(registry);
 }
 
 Engine::TypeRegistry& ItemRecordTypes() {

@@ -27,7 +27,12 @@ class CaseRewardHandler : public Services::Rewards::RewardHandler<CaseReward>,
       const std::shared_ptr<Services::Rewards::IReward>&) override {
     return std::make_shared<CaseRewardStatus>(_lastStatus);
   }
-  Engine::Task<bool> CanReceive(std::shared_ptr<Services::Rewards::IReward>) override { co_return true; }
+  /// True for a case reward whose case is configured, so an offer never pays for a case that cannot open.
+  Engine::Task<bool> CanReceive(std::shared_ptr<Services::Rewards::IReward> reward) override {
+    const auto* caseReward = dynamic_cast<const CaseReward*>(reward.get());
+    co_return caseReward != nullptr && _casesManager != nullptr &&
+        _casesManager->GetCaseData(caseReward->CaseId()) != nullptr;
+  }
   /// Opens the case; false for another class or a case id that is not configured.
   Engine::Task<bool> TryReceive(std::shared_ptr<Services::Rewards::IReward> reward) override {
     const auto* caseReward = dynamic_cast<const CaseReward*>(reward.get());

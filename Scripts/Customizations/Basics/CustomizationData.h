@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Customizations/Basics/CustomizationOptionData.h"
+#include "Engine/Core/BasesOf.h"
+#include "Fundamentals/Basics/AttributableAssetData.h"
+
+namespace Implementations::Customizations {
+
+/// One customisable place of the menu room: its `StaticsTag` `IdAttribute` is the place's
+/// id, "_options" what it can show. The options are a list of their own because a tag holds
+/// one attribute per class, and every option is of one class.
+class CustomizationData : public Fundamentals::AttributableAssetData {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Customizations.CustomizationData, Game";
+  using RegisteredBases = Engine::BasesOf<CustomizationData, Fundamentals::AttributableAssetData>;
+
+  /// The place's id, "" when it has none.
+  std::string Id() const;
+  /// The options in authored order.
+  const std::vector<std::shared_ptr<CustomizationOptionData>>& Options() const { return _options; }
+  void SetOptions(std::vector<std::shared_ptr<CustomizationOptionData>> options) { _options = std::move(options); }
+
+  /// Reads the attributes and "_options"; a null option fails the read with file and path.
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ private:
+  std::vector<std::shared_ptr<CustomizationOptionData>> _options;
+};
+
+}  // namespace Implementations::Customizations

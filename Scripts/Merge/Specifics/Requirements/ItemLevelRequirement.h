@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+#include "Engine/Serialization/ISerializable.h"
+#include "Merge/Basics/IMergeRequirement.h"
+
+namespace Implementations::Merge {
+
+/// The item must be at level "_level" (`DynamicsTag` `LevelAttribute`; an item without one fails).
+class ItemLevelRequirement : public Engine::ISerializable, public IMergeRequirement {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Merge.ItemLevelRequirement, Game";
+  using RegisteredBases = Engine::BasesOf<ItemLevelRequirement, Engine::ISerializable, IMergeRequirement>;
+
+  ItemLevelRequirement() = default;
+  explicit ItemLevelRequirement(int level) : _level(level) {}
+  bool Check(const Items::Item& item) const override;
+  void Serialize(Engine::JsonArchive& archive) override;
+
+ private:
+  int _level = 0;
+};
+
+}  // namespace Implementations::Merge
