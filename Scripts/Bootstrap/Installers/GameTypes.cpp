@@ -54,6 +54,7 @@
 #include "Units/Installers/MovementTypes.h"
 #include "Units/Installers/UnitStatesTypes.h"
 #include "Units/Installers/UnitsTypes.h"
+#include "GameplayUI/Installers/GameplayUITypes.h"
 
 namespace Implementations::Bootstrap {
 
@@ -103,6 +104,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Animations::RegisterAnimationsTypes(registry);
   Cameras::RegisterCamerasTypes(registry);
   Audio::RegisterAudioTypes(registry);
+  GameplayUI::RegisterGameplayUITypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
 }
 
