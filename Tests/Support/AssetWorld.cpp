@@ -5,6 +5,7 @@
 #include "Audio/Installers/AudioTypes.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "GameplayUI/Installers/GameplayUITypes.h"
 #include "Loading/Installers/LoadingTypes.h"
 
 namespace TestSupport {
@@ -14,6 +15,8 @@ void RegisterAssetTypes() {
     RegisterEngineTypes();
     Implementations::Loading::RegisterLoadingTypes(Engine::TypeRegistry::Instance());
     Implementations::Audio::RegisterAudioTypes(Engine::TypeRegistry::Instance());  // scenes carry music players
+    // The UI configuration names the in-run screens.
+    Implementations::GameplayUI::RegisterGameplayUITypes(Engine::TypeRegistry::Instance());
     return true;
   }();
   (void)once;

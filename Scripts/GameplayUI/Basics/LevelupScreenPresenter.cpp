@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Time/Time.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Gameplay/Basics/LevelRunOptions.h"
@@ -137,6 +138,7 @@ void LevelupScreenPresenter::Close() {
   _screen = {};
   _eventsManager->Fire(Events::OnLevelUpScreenClosed{});
   _run->UnpauseGameplay();
+  Engine::Log::Info("The level-up screen closed; time scale {}", Engine::Time::TimeScale());
 }
 
 }  // namespace Implementations::GameplayUI
