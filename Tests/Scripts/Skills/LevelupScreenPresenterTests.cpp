@@ -7,7 +7,13 @@
 
 #include "Engine/Core/Random.h"
 #include "Events/Specifics/GameEvents.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Time/Time.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "GameplayUI/Basics/LevelupScreenPresenter.h"
+#include "GameplayUI/Specifics/GameplayScreen.h"
+#include "UI/Basics/IUiManager.h"
 #include "Skills/Basics/HeadlessLevelupScreen.h"
 #include "Skills/Specifics/Controllers/GachaController.h"
 #include "SkillsWorld.h"
@@ -100,6 +106,33 @@ TEST_F(LevelupPresenterTest, OnlyTheFirstPickOfAChoiceCounts) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "clock resume"), 1);
   EXPECT_FALSE(run.paused);
   EXPECT_FALSE(presenter->IsOpen());
+}
+
+// The HUD's pause asks for a going run that the game has not paused (a level-up choice
+// pauses it) at a time scale above 0; the pause keeps the speed-up for the resume.
+TEST_F(LevelupPresenterTest, TheHudRefusesAPauseDuringAChoiceAndKeepsTheSpeedUp) {
+  Gameplay::GameplayManager gameplay;
+  auto& hud = scene.Make("HUD").AddComponent<GameplayUI::GameplayScreen>();
+  hud.Construct(world.events, gameplay, world.database, nullptr);
+  gameplay.StartGameplay();
+  hud.ChangeSpeedUp();
+  ASSERT_FLOAT_EQ(Engine::Time::TimeScale(), GameplayUI::GameplayScreen::kSpeedUpValue);
+
+  gameplay.PauseGameplay();  // as the level-up choice does
+  hud.RequestPause();
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.5f) << "no pause during the choice";
+
+  gameplay.UnpauseGameplay();
+  hud.RequestPause();
+  EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+  hud.RequestPause();  // at time scale 0 nothing more happens
+  Gameplay::GameplayTimeTracker::Instance().Resume();
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.5f);
+
+  hud.ChangeSpeedUp();
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+  gameplay.EndGameplay();
+  hud.GetGameObject().SetActive(false);
 }
 
 }  // namespace
