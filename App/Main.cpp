@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
   std::string contentDir = "Content";
   bool headless = false;
   bool fixedClock = false;
+  bool autoPick = false;
   std::string windowSize = "540x960";
   std::string screenshot;
   std::string inputFile;
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--fixed-clock", fixedClock,
                "With the window, run on the virtual clock too (1/60 s a frame, however fast it draws), so a "
                "run and its screenshot repeat for a seed");
+  cli.add_flag("--auto-pick", autoPick,
+               "With the window, let each level-up choice pick a card by itself with the run's seeded random "
+               "source, as --headless runs always do, instead of waiting for a tap");
   cli.add_option("--window", windowSize, "Size of the window in pixels, WIDTHxHEIGHT (default: portrait 540x960)")
       ->check([](const std::string& text) {
         return std::regex_match(text, std::regex("[1-9][0-9]{0,4}x[1-9][0-9]{0,4}"))
@@ -116,7 +120,8 @@ int main(int argc, char** argv) {
   const std::uint32_t seed = seedOption ? *seedOption : std::random_device{}();
   Engine::Random::InitState(seed);
   Implementations::Gameplay::LevelRunOptions::Current() = {
-      .level = level, .quitAtLevelEnd = headless && level.has_value(), .eventLogFile = eventLog};
+      .level = level, .quitAtLevelEnd = headless && level.has_value(), .autoPickLevelUps = headless || autoPick,
+      .eventLogFile = eventLog};
   int exitCode = 0;
   try {
     Engine::Application app({.version = kVersion, .dataDir = dataDir});

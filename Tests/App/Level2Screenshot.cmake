@@ -4,7 +4,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
-  COMMAND ${RUN} "${GAME}" --level 2 --seed 52 --frames 3900 --fixed-clock --screenshot "${WORK}/level2.png"
+  COMMAND ${RUN} "${GAME}" --level 2 --seed 52 --frames 3900 --fixed-clock --auto-pick --screenshot "${WORK}/level2.png"
           --content-dir "${CONTENT_DIR}" --data-dir "${WORK}/data"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status STREQUAL "0" OR output MATCHES "\\[error\\]" OR NOT EXISTS "${WORK}/level2.png")

@@ -6,6 +6,7 @@
 #include "Customizations/Installers/CustomizationsTypes.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "GameplayUI/Installers/GameplayUITypes.h"
 #include "Loading/Installers/LoadingTypes.h"
 
 namespace TestSupport {
@@ -17,6 +18,8 @@ void RegisterAssetTypes() {
     Implementations::Audio::RegisterAudioTypes(Engine::TypeRegistry::Instance());  // scenes carry music players
     // The menu room carries a customisation object.
     Implementations::Customizations::RegisterCustomizationsTypes(Engine::TypeRegistry::Instance());
+    // The UI configuration names the in-run screens.
+    Implementations::GameplayUI::RegisterGameplayUITypes(Engine::TypeRegistry::Instance());
     return true;
   }();
   (void)once;

@@ -58,6 +58,7 @@
 #include "Units/Installers/MovementTypes.h"
 #include "Units/Installers/UnitStatesTypes.h"
 #include "Units/Installers/UnitsTypes.h"
+#include "GameplayUI/Installers/GameplayUITypes.h"
 
 namespace Implementations::Bootstrap {
 
@@ -111,6 +112,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Cameras::RegisterCamerasTypes(registry);
   Audio::RegisterAudioTypes(registry);
   UnitViews::RegisterUnitViewsTypes(registry);
+  GameplayUI::RegisterGameplayUITypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
 }
 

@@ -13,6 +13,9 @@ struct LevelRunOptions {
   std::optional<int> level;
   /// Quit once a level's end list has run (headless runs).
   bool quitAtLevelEnd = false;
+  /// Level-up choices pick a card by themselves, with the run's seeded random source (runs
+  /// without a window).
+  bool autoPickLevelUps = false;
   /// File that receives one line per event of the bus; empty for none.
   std::string eventLogFile;
 

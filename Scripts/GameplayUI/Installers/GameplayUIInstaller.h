@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+#include "Engine/Injection/IInstaller.h"
+#include "Engine/Serialization/ISerializable.h"
+
+namespace Implementations::GameplayUI {
+
+/// Registers the in-run screens' services: `LevelupScreenPresenter`, the level-up choice
+/// the draw opens, resolvable as `Skills::ILevelupScreen`. Content form: {"$type":
+/// "Implementations.GameplayUI.GameplayUIInstaller, Game"}.
+class GameplayUIInstaller : public Engine::IInstaller, public Engine::ISerializable {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.GameplayUI.GameplayUIInstaller, Game";
+  using RegisteredBases = Engine::BasesOf<GameplayUIInstaller, Engine::ISerializable, Engine::IInstaller>;
+
+  void Install(Engine::ContainerBuilder& builder) override;
+  void Serialize(Engine::JsonArchive& archive) override;
+};
+
+}  // namespace Implementations::GameplayUI

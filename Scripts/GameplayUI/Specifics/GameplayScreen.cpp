@@ -1,0 +1,337 @@
+#include "GameplayUI/Specifics/GameplayScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Database/Basics/DatabaseManager.h"
+#include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Time/Time.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Events/Basics/EventsManager.h"
+#include "Events/Specifics/GameEvents.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Gameplay/Basics/GameplayTimeTracker.h"
+#include "Gameplay/Specifics/Controllers/GameplayController.h"
+#include "GameplayUI/Specifics/PauseScreen.h"
+#include "UI/Basics/IUiManager.h"
+#include "Units/Specifics/Components/Unit.h"
+
+namespace Implementations::GameplayUI {
+
+namespace {
+// The layer of the pause screen, above the HUD.
+constexpr int kPauseLayer = 7;
+
+float SafeFraction(float value, float whole) { return whole > 0.0f ? std::clamp(value / whole, 0.0f, 1.0f) : 0.0f; }
+
+bool IsNormalSpeed() { return std::fabs(Engine::Time::TimeScale() - 1.0f) < 0.01f; }
+
+void SetText(const Engine::ComponentHandle<Engine::Text>& handle, std::string text) {
+  if (Engine::Text* label = handle.Get()) label->SetText(std::move(text));
+}
+
+void SetActive(const Engine::ObjectHandle& handle, bool active) {
+  if (Engine::GameObject* object = handle.Get()) object->SetActive(active);
+}
+
+}  // namespace
+
+void GameplayScreen::Construct(Events::EventsManager& eventsManager, Gameplay::GameplayManager& gameplayManager,
+                               Database::DatabaseManager& databaseManager, std::shared_ptr<UI::IUiManager> uiManager) {
+  _eventsManager = &eventsManager;
+  _gameplayManager = &gameplayManager;
+  _databaseManager = &databaseManager;
+  _uiManager = std::move(uiManager);
+}
+
+void GameplayScreen::Initialize(Units::Unit* player, Gameplay::GameplayController& controller) {
+  UnbindController();
+  UnbindHealth();
+  _controller = Engine::ComponentHandle<Gameplay::GameplayController>(&controller);
+  if (_gameplayManager != nullptr && _endToken.value == 0)
+    _endToken = _gameplayManager->OnGameplayEnd.Subscribe([this] { OnGameplayEnd(); });
+  ReadAutoAim();
+  _health = player != nullptr ? player->GetAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>()
+                              : nullptr;
+  if (_health == nullptr)
+    Engine::Log::Warning("The HUD finds no player health (HealthAttribute under CharacteristicsTag); its bar stays full");
+  if (Engine::Image* fill = _healthBarFill.Get()) fill->SetFillAmount(1.0f);
+  if (Engine::Image* fill = _expBarFill.Get()) fill->SetFillAmount(0.0f);
+  SetText(_killsText, "0");
+  SetText(_levelText, std::to_string(controller.CurrentPlayerLevel()));
+  _healthFlash.left = _expFlash.left = _bossFlash.left = 0.0f;
+  _bossComing = _bossInZone = false;
+  SetActive(_bossComingImage, false);
+  SetActive(_bossHealthBar, false);
+  if (Engine::Text* timer = _timerText.Get()) {
+    glm::vec4 color = timer->Color();
+    color.a = 1.0f;
+    timer->SetColor(color);
+  }
+  _wavesCount = controller.WavesCount();
+  ShowWaves(0);
+  ShowSpeedUp();
+  SubscribeBossEvents();
+  if (IsActiveAndEnabled()) {
+    BindController();
+    BindHealth();
+  }
+}
+
+void GameplayScreen::OnEnable() {
+  AbstractScreen::OnEnable();
+  if (Engine::Button* button = _pauseButton.Get(); button != nullptr && _pauseClickToken.value == 0)
+    _pauseClickToken = button->OnClick.Subscribe([this] { RequestPause(); });
+  if (Engine::Button* button = _timeScaleButton.Get(); button != nullptr && _speedUpClickToken.value == 0)
+    _speedUpClickToken = button->OnClick.Subscribe([this] { ChangeSpeedUp(); });
+  if (_controller.Get() != nullptr) {
+    BindController();
+    BindHealth();
+    SubscribeBossEvents();
+  }
+}
+
+void GameplayScreen::OnDisable() {
+  if (Engine::Button* button = _pauseButton.Get(); button != nullptr && _pauseClickToken.value != 0)
+    button->OnClick.Unsubscribe(_pauseClickToken);
+  if (Engine::Button* button = _timeScaleButton.Get(); button != nullptr && _speedUpClickToken.value != 0)
+    button->OnClick.Unsubscribe(_speedUpClickToken);
+  _pauseClickToken = _speedUpClickToken = {};
+  UnbindController();
+  UnbindHealth();
+  // A hidden HUD does not follow the boss: the next Initialize subscribes again.
+  UnsubscribeBossEvents();
+  AbstractScreen::OnDisable();
+}
+
+void GameplayScreen::BindController() {
+  Gameplay::GameplayController* controller = _controller.Get();
+  if (controller == nullptr || _killedToken.value != 0) return;
+  SetText(_killsText, std::to_string(controller->UnitsKilled()));
+  _killedToken = controller->OnUnitKilled.Subscribe([this](Units::Unit&) {
+    if (Gameplay::GameplayController* c = _controller.Get()) SetText(_killsText, std::to_string(c->UnitsKilled()));
+  });
+  _wavesToken = controller->OnWavePasssed.Subscribe([this](int wavesPassed) { ShowWaves(wavesPassed); });
+  _experienceToken = controller->OnExperienceGained.Subscribe([this](int current, int required) {
+    if (Engine::Image* fill = _expBarFill.Get())
+      fill->SetFillAmount(SafeFraction(static_cast<float>(current), static_cast<float>(required)));
+    if (Gameplay::GameplayController* c = _controller.Get())
+      SetText(_levelText, std::to_string(c->CurrentPlayerLevel()));
+    StartFlash(_expFlash, _expBarFill.Get(), _expBarFlashDuration, false);
+  });
+}
+
+void GameplayScreen::UnbindController() {
+  if (Gameplay::GameplayController* controller = _controller.Get()) {
+    if (_killedToken.value != 0) controller->OnUnitKilled.Unsubscribe(_killedToken);
+    if (_wavesToken.value != 0) controller->OnWavePasssed.Unsubscribe(_wavesToken);
+    if (_experienceToken.value != 0) controller->OnExperienceGained.Unsubscribe(_experienceToken);
+  }
+  _killedToken = _wavesToken = _experienceToken = {};
+}
+
+void GameplayScreen::BindHealth() {
+  if (_health == nullptr || _healthToken.value != 0) return;
+  ShowHealth();
+  _healthToken = _health->OnValueChanged.Subscribe([this](const float&) {
+    ShowHealth();
+    StartFlash(_healthFlash, _healthBarFill.Get(), _healthBarFlashDuration, false);
+  });
+}
+
+void GameplayScreen::UnbindHealth() {
+  if (_health != nullptr && _healthToken.value != 0) _health->OnValueChanged.Unsubscribe(_healthToken);
+  _healthToken = {};
+}
+
+void GameplayScreen::ShowHealth() {
+  if (Engine::Image* fill = _healthBarFill.Get(); fill != nullptr && _health != nullptr)
+    fill->SetFillAmount(SafeFraction(_health->Value(), _health->MaxValue()));
+}
+
+void GameplayScreen::ShowWaves(int wavesPassed) {
+  SetText(_wavesText, std::to_string(wavesPassed) + "/" + std::to_string(_wavesCount));
+}
+
+void GameplayScreen::ShowSpeedUp() { SetText(_speedUpText, IsNormalSpeed() ? "x1" : "x1.5"); }
+
+void GameplayScreen::ReadAutoAim() {
+  if (_databaseManager == nullptr || _gameplayManager == nullptr) return;
+  bool active = false;
+  bool readable = false;
+  if (_databaseManager->Contain(kAutoAimKey)) {
+    std::string text = _databaseManager->Receive(kAutoAimKey);
+    text.erase(0, text.find_first_not_of(" \t\r\n"));
+    text.erase(text.find_last_not_of(" \t\r\n") + 1);
+    readable = text == "true" || text == "false";
+    active = text == "true";
+    if (!readable)
+      Engine::Log::Warning("The auto-aim record \"{}\" holds '{}', not true or false: it reads as off", kAutoAimKey,
+                           text.substr(0, 40));
+  }
+  _gameplayManager->SetAutoAimActive(active);
+  if (!readable) WriteAutoAim();
+}
+
+void GameplayScreen::WriteAutoAim() {
+  if (_databaseManager == nullptr || _gameplayManager == nullptr) return;
+  _databaseManager->ProvideByQueue(kAutoAimKey, _gameplayManager->IsAutoAimActive() ? "true" : "false");
+}
+
+void GameplayScreen::RequestPause() {
+  if (_gameplayManager == nullptr || !_gameplayManager->IsGameplayStateActive() ||
+      _gameplayManager->IsGameplayPaused() || Engine::Time::TimeScale() == 0.0f) {
+    Engine::Log::Info("Pause refused: the run is not going or is paused by the game");
+    return;
+  }
+  Gameplay::GameplayTimeTracker::Instance().Pause();
+  Engine::Log::Info("Paused");
+  if (_uiManager) _uiManager->ShowUiElement<PauseScreen>(kPauseLayer).Forget();
+}
+
+void GameplayScreen::ChangeSpeedUp() {
+  Engine::Time::SetTimeScale(IsNormalSpeed() ? kSpeedUpValue : 1.0f);
+  Engine::Log::Info("Time scale {}", Engine::Time::TimeScale());
+  ShowSpeedUp();
+}
+
+void GameplayScreen::StartFlash(Flash& flash, Engine::Image* image, float duration, bool restart) {
+  if (image == nullptr) return;
+  if (flash.left > 0.0f && !restart) return;  // a running flash goes on; only the fill changed
+  if (!flash.baseRead) {
+    flash.baseColor = image->Color();
+    flash.baseRead = true;
+  }
+  image->SetColor(flash.baseColor);
+  flash.duration = std::max(duration, 0.0f);
+  flash.left = flash.duration;
+}
+
+void GameplayScreen::StepFlash(Flash& flash, Engine::Image* image, float delta) {
+  if (flash.left <= 0.0f || image == nullptr) return;
+  flash.left = std::max(0.0f, flash.left - delta);
+  // Towards the flash colour in the first half, back in the second.
+  const float progress = flash.duration > 0.0f ? 1.0f - flash.left / flash.duration : 1.0f;
+  const float weight = progress < 0.5f ? progress * 2.0f : (1.0f - progress) * 2.0f;
+  image->SetColor(flash.baseColor + (_flashColor - flash.baseColor) * weight);
+}
+
+void GameplayScreen::Update() {
+  const float delta = Engine::Time::DeltaTime();
+  // The clock: total minutes and seconds of the level.
+  const int seconds = static_cast<int>(Gameplay::GameplayTimeTracker::Instance().GameplayTime());
+  char clock[16];
+  std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
+  SetText(_timerText, clock);
+  StepFlash(_healthFlash, _healthBarFill.Get(), delta);
+  StepFlash(_expFlash, _expBarFill.Get(), delta);
+  StepFlash(_bossFlash, _bossHealthBarFill.Get(), delta);
+  if (_bossComing && _bossComingScaleFrequency > 0.0f) {
+    _bossPulseTime += delta;
+    const float phase = std::fmod(_bossPulseTime, 2.0f * _bossComingScaleFrequency) / _bossComingScaleFrequency;
+    const float scale = 1.0f - 0.1f * (phase < 1.0f ? phase : 2.0f - phase);
+    if (Engine::GameObject* image = _bossComingImage.Get()) image->GetTransform().SetLocalScale(glm::vec3(scale));
+  }
+  if (_bossInZone) {
+    _timerBlinkTime += delta;
+    const float phase = std::fmod(_timerBlinkTime, 1.0f) / 0.5f;
+    if (Engine::Text* timer = _timerText.Get()) {
+      glm::vec4 color = timer->Color();
+      color.a = phase < 1.0f ? 1.0f - phase : phase - 1.0f;
+      timer->SetColor(color);
+    }
+  }
+}
+
+void GameplayScreen::OnBossComing() {
+  _bossComing = true;
+  _bossPulseTime = 0.0f;
+  if (Engine::GameObject* image = _bossComingImage.Get()) {
+    image->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    image->SetActive(true);
+  }
+}
+
+void GameplayScreen::OnBossInAttackZone() {
+  _bossComing = false;
+  SetActive(_bossComingImage, false);
+  SetText(_wavesText, "Boss");
+  if (Engine::Image* fill = _bossHealthBarFill.Get()) fill->SetFillAmount(1.0f);
+  SetActive(_bossHealthBar, true);
+  _bossInZone = true;
+  _timerBlinkTime = 0.0f;
+}
+
+void GameplayScreen::OnBossHealthChanged(Events::BossHealthChangedEvent& event) {
+  if (Engine::Image* fill = _bossHealthBarFill.Get())
+    fill->SetFillAmount(SafeFraction(event.CurrentHealth, event.MaxHealth));
+  StartFlash(_bossFlash, _bossHealthBarFill.Get(), _bossHealthBarFlashDuration, true);
+}
+
+void GameplayScreen::OnBossKilled() {
+  SetActive(_bossHealthBar, false);
+  _bossInZone = false;
+  if (Engine::Text* timer = _timerText.Get()) {
+    glm::vec4 color = timer->Color();
+    color.a = 1.0f;
+    timer->SetColor(color);
+  }
+}
+
+void GameplayScreen::OnGameplayEnd() {
+  UnbindController();
+  _controller = {};
+  if (_gameplayManager != nullptr && _endToken.value != 0) _gameplayManager->OnGameplayEnd.Unsubscribe(_endToken);
+  _endToken = {};
+  WriteAutoAim();
+}
+
+void GameplayScreen::SubscribeBossEvents() {
+  if (_eventsManager == nullptr || _bossEventsSubscribed) return;
+  _eventsManager->Subscribe<Events::BossComingEvent>(this, &GameplayScreen::OnBossComing);
+  _eventsManager->Subscribe<Events::BossInAttackZoneEvent>(this, &GameplayScreen::OnBossInAttackZone);
+  _eventsManager->Subscribe<Events::BossKilledEvent>(this, &GameplayScreen::OnBossKilled);
+  _eventsManager->Subscribe<Events::BossHealthChangedEvent>(this, &GameplayScreen::OnBossHealthChanged);
+  _bossEventsSubscribed = true;
+}
+
+void GameplayScreen::UnsubscribeBossEvents() {
+  if (_eventsManager == nullptr || !_bossEventsSubscribed) return;
+  _eventsManager->Unsubscribe<Events::BossComingEvent>(this, &GameplayScreen::OnBossComing);
+  _eventsManager->Unsubscribe<Events::BossInAttackZoneEvent>(this, &GameplayScreen::OnBossInAttackZone);
+  _eventsManager->Unsubscribe<Events::BossKilledEvent>(this, &GameplayScreen::OnBossKilled);
+  _eventsManager->Unsubscribe<Events::BossHealthChangedEvent>(this, &GameplayScreen::OnBossHealthChanged);
+  _bossEventsSubscribed = false;
+}
+
+void GameplayScreen::Serialize(Engine::JsonArchive& archive) {
+  AbstractScreen::Serialize(archive);
+  archive.Field("_healthBarFill", _healthBarFill);
+  archive.Field("_expBarFill", _expBarFill);
+  archive.Field("_bossHealthBarFill", _bossHealthBarFill);
+  archive.Field("_killsText", _killsText);
+  archive.Field("_wavesText", _wavesText);
+  archive.Field("_timerText", _timerText);
+  archive.Field("_levelText", _levelText);
+  archive.Field("_speedUpText", _speedUpText);
+  archive.Field("_pauseButton", _pauseButton);
+  archive.Field("_timeScaleButton", _timeScaleButton);
+  archive.Field("_bossComingImage", _bossComingImage);
+  archive.Field("_bossHealthBar", _bossHealthBar);
+  archive.Field("_healthBarFlashDuration", _healthBarFlashDuration);
+  archive.Field("_expBarFlashDuration", _expBarFlashDuration);
+  archive.Field("_bossHealthBarFlashDuration", _bossHealthBarFlashDuration);
+  archive.Field("_bossComingScaleFrequency", _bossComingScaleFrequency);
+  archive.Field("_flashColor", _flashColor);
+}
+
+}  // namespace Implementations::GameplayUI

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Random.h"
+#include "Events/Specifics/GameEvents.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Time/Time.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Gameplay/Basics/GameplayTimeTracker.h"
+#include "GameplayUI/Basics/LevelupScreenPresenter.h"
+#include "GameplayUI/Specifics/GameplayScreen.h"
+#include "UI/Basics/IUiManager.h"
+#include "Skills/Basics/HeadlessLevelupScreen.h"
+#include "Skills/Specifics/Controllers/GachaController.h"
+#include "SkillsWorld.h"
+#include "Support/SceneBuilders.h"
+
+using namespace Implementations;
+using namespace SkillsTest;
+
+namespace {
+
+/// The draw controller with the level-up presenter (no UI manager, so no cards are shown)
+/// or the headless screen, fakes for the run's flags and the clock, and a log of every step.
+class LevelupPresenterTest : public testing::Test {
+ protected:
+  LevelupPresenterTest() {
+    run.log = &log;
+    clock.log = &log;
+    for (const char* key : {"Turret Rocket", "Ability Mines", "Ability Barbell", "Ability Molotov"})
+      world.AddSkill(key, 3, key[0] == 'T' ? Kind::Turret : Kind::Ability);
+    world.store.OnMerged.Subscribe([this](const std::string& key) { log.push_back("merged " + key); });
+    world.events.Subscribe<Events::OnLevelUpScreenClosed>(std::function<void(Events::OnLevelUpScreenClosed&)>(
+        [this](Events::OnLevelUpScreenClosed&) { log.push_back("closed"); }));
+    presenter->Construct(nullptr, run, clock, world.events, world.store);
+  }
+
+  void Open(std::shared_ptr<Skills::ILevelupScreen> screen) {
+    controller = &scene.Make("Gacha Controller").AddComponent<Skills::GachaController>();
+    controller->Construct(world.pool, world.store, world.levels, world.events, run, clock, {std::move(screen)});
+    controller->SetWavesProgress(std::make_shared<FakeWaves>());
+    world.pool.LoadGacha();
+  }
+
+  std::vector<std::string> Merged() const {
+    std::vector<std::string> keys;
+    for (const auto& line : log)
+      if (line.rfind("merged ", 0) == 0) keys.push_back(line.substr(7));
+    return keys;
+  }
+
+  SkillsWorld world;
+  std::vector<std::string> log;
+  FakeRun run;
+  FakeClock clock;
+  std::shared_ptr<GameplayUI::LevelupScreenPresenter> presenter = std::make_shared<GameplayUI::LevelupScreenPresenter>();
+  TestSupport::SceneWorld scene;
+  Skills::GachaController* controller = nullptr;
+};
+
+// The automatic pick draws and taps as the seeded headless screen always did, so a seed
+// plays the same run with the real screen's code.
+TEST_F(LevelupPresenterTest, TheAutomaticPickMatchesTheSeededScreenDrawForDraw) {
+  std::vector<std::vector<std::string>> picks;
+  for (bool real : {false, true}) {
+    log.clear();
+    presenter->SetAutoPick(true);
+    Open(real ? std::static_pointer_cast<Skills::ILevelupScreen>(presenter)
+              : std::make_shared<Skills::HeadlessLevelupScreen>(run, clock, world.events));
+    Engine::Random::InitState(11);
+    for (int level = 2; level <= 4; ++level) {
+      world.events.Fire(Events::GameplayLevelUp{level});
+      scene.Step(6);
+    }
+    picks.push_back(Merged());
+    controller->GetGameObject().SetActive(false);
+    world.store.ResetMerges();
+  }
+  ASSERT_EQ(picks[0].size(), 3u);
+  EXPECT_EQ(picks[0], picks[1]);
+}
+
+// A second tap during the closing (or the automatic tap after a player's) merges nothing
+// more, resumes nothing more and closes nothing more.
+TEST_F(LevelupPresenterTest, OnlyTheFirstPickOfAChoiceCounts) {
+  presenter->SetAutoPick(true);
+  Open(presenter);
+  Engine::Random::InitState(3);
+  world.events.Fire(Events::GameplayLevelUp{2});
+  for (int frame = 0; frame < 10 && !presenter->IsOpen(); ++frame) scene.Step();
+  ASSERT_TRUE(presenter->IsOpen());
+  EXPECT_TRUE(run.paused) << "the run stays paused until a card is picked";
+  EXPECT_EQ(log.back(), "clock pause");
+
+  const auto first = world.pool.GetActiveSkills().front();
+  const auto second = world.pool.GetActiveSkills().back();
+  presenter->OnApplySkillClicked(first);
+  presenter->OnApplySkillClicked(second);
+  scene.Step(5);  // the automatic tap comes too late
+  EXPECT_EQ(Merged(), std::vector<std::string>{first->Id()});
+  EXPECT_EQ(std::count(log.begin(), log.end(), "closed"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "clock resume"), 1);
+  EXPECT_FALSE(run.paused);
+  EXPECT_FALSE(presenter->IsOpen());
+}
+
+// The HUD's pause asks for a going run that the game has not paused (a level-up choice
+// pauses it) at a time scale above 0; the pause keeps the speed-up for the resume.
+TEST_F(LevelupPresenterTest, TheHudRefusesAPauseDuringAChoiceAndKeepsTheSpeedUp) {
+  Gameplay::GameplayManager gameplay;
+  auto& hud = scene.Make("HUD").AddComponent<GameplayUI::GameplayScreen>();
+  hud.Construct(world.events, gameplay, world.database, nullptr);
+  gameplay.StartGameplay();
+  hud.ChangeSpeedUp();
+  ASSERT_FLOAT_EQ(Engine::Time::TimeScale(), GameplayUI::GameplayScreen::kSpeedUpValue);
+
+  gameplay.PauseGameplay();  // as the level-up choice does
+  hud.RequestPause();
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.5f) << "no pause during the choice";
+
+  gameplay.UnpauseGameplay();
+  hud.RequestPause();
+  EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+  hud.RequestPause();  // at time scale 0 nothing more happens
+  Gameplay::GameplayTimeTracker::Instance().Resume();
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.5f);
+
+  hud.ChangeSpeedUp();
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+  gameplay.EndGameplay();
+  hud.GetGameObject().SetActive(false);
+}
+
+}  // namespace
