@@ -48,8 +48,9 @@ execute_process(COMMAND "${CHECK}" "${WORK}/hud.png" health:0:110:890:500:912 ex
 if(NOT status STREQUAL "0")
   message(FATAL_ERROR "the HUD bars do not show in ${WORK}/hud.png:\n${report}")
 endif()
-# The wave text: white glyphs in the top-left corner (the clock's are at the top right).
-execute_process(COMMAND "${PROBE}" "${WORK}/hud.png" 235 255 235 255 235 255
+# The wave text: white glyphs in the top-left corner (the clock's are at the top right; the
+# damage numbers float up the field, outside this corner).
+execute_process(COMMAND "${PROBE}" "${WORK}/hud.png" 235 255 235 255 235 255 0 0 130 100
                 RESULT_VARIABLE status OUTPUT_VARIABLE probe ERROR_VARIABLE probe)
 if(NOT status STREQUAL "0" OR NOT probe MATCHES "pixels ([0-9]+) box (-?[0-9]+) (-?[0-9]+) (-?[0-9]+) (-?[0-9]+)")
   message(FATAL_ERROR "the HUD picture cannot be read: ${probe}")

@@ -144,8 +144,9 @@ run_case(melee_health_as_text EXIT 1 PRINTS "${stops} 'MeleeEnemy' could not be 
 run_case(melee_unknown_type EXIT 1 PRINTS "${stops} 'MeleeEnemy' could not be loaded" NOT "${won}"
          CHANGE replace ${melee} "Implementations\\.Units\\.Unit, Game" "Implementations.Units.NoSuchUnit, Game"
          ARGS --level 1 --frames 100000)
+# The boss template loads when its wave comes: seed 1 lives to see it (a seedless run may lose before).
 run_case(boss_truncated EXIT 1 PRINTS "${stops} 'BossEnemy' could not be loaded" NOT "${won}"
-         CHANGE truncate Prefabs/BossEnemy.prefab.json ARGS --level 3 --frames 100000)
+         CHANGE truncate Prefabs/BossEnemy.prefab.json ARGS --level 3 --seed 1 --frames 100000)
 
 # A run cut short before the start-up is done is no failure to start.
 foreach(frames IN ITEMS 2 3)

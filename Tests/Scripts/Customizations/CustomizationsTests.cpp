@@ -55,6 +55,11 @@ struct RoomWorld {
     return shown ? shown->Name() : std::string("nothing");
   }
 
+  // The services come first so that they outlive the scene: its objects let go of them as it ends.
+  TestSupport::FakeStorage storage;
+  Database::DatabaseManager database;
+  std::shared_ptr<Customizations::CustomizationsConfig> config = std::make_shared<Customizations::CustomizationsConfig>();
+  Customizations::CustomizationsManager manager;
   TestSupport::AssetWorld assets{[] {
                                    TestSupport::RegisterAssetTypes();
                                    Customizations::RegisterCustomizationsTypes(Engine::TypeRegistry::Instance());
@@ -64,11 +69,7 @@ struct RoomWorld {
                                  }(),
                                  {{"Floor Wood", "Prefabs/Floor Wood.prefab.json"},
                                   {"Floor Stone", "Prefabs/Floor Stone.prefab.json"}}};
-  TestSupport::FakeStorage storage;
-  Database::DatabaseManager database;
   Assets::AssetsManager assetsManager;
-  std::shared_ptr<Customizations::CustomizationsConfig> config = std::make_shared<Customizations::CustomizationsConfig>();
-  Customizations::CustomizationsManager manager;
 };
 
 TEST(Customizations, ANewGameWritesTheFirstChoicesAndALaterStartReadsThemBack) {
