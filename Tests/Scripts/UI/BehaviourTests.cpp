@@ -27,10 +27,7 @@
 #include "UI/Specifics/Behaviours/ScaleEaseBehaviour.h"
 #include "UI/Specifics/Behaviours/SetActiveBehaviour.h"
 #include "UI/Specifics/Behaviours/SetButtonContentPositionBehaviour.h"
-#include "UI/Specifics/Behaviours/SetImagesColorBehaviour.h"
-#include "UI/Specifics/Behaviours/SetImagesSpriteBehaviour.h"
-#include "UI/Specifics/Behaviours/SetTextsColorBehaviour.h"
-#include "UI/Specifics/Behaviours/SetTextsValueBehaviour.h"
+#include "UI/Specifics/Behaviours/SetTargetsBehaviour.h"
 #include "UI/Specifics/Behaviours/WaitButonClickBehaviour.h"
 #include "UI/Specifics/Views/Button.h"
 
