@@ -32,7 +32,7 @@
 #include "Inventories/Installers/InventoriesTypes.h"
 #include "Items/Installers/ItemsTypes.h"
 #include "Purchases/Installers/PurchasesTypes.h"
-#include "Rewards/Installers/RewardsTypes.h"
+#include "LevelRewards/Installers/LevelRewardsTypes.h"
 #include "Offers/Installers/OffersTypes.h"
 #include "Merge/Installers/MergeTypes.h"
 #include "Customizations/Installers/CustomizationsTypes.h"
@@ -102,7 +102,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Skills::RegisterSkillsControllerTypes(registry);
   Gameplay::RegisterLevelRunTypes(registry);
   Purchases::RegisterPurchasesTypes(registry);
-  Rewards::RegisterRewardsTypes(registry);
+  Rewards::RegisterLevelRewardsTypes(registry);
   Offers::RegisterOffersTypes(registry);
   Merge::RegisterMergeTypes(registry);
   Customizations::RegisterCustomizationsTypes(registry);

@@ -23,6 +23,7 @@
 #include "GameplayUI/Specifics/WinScreen.h"
 #include "GameplayUI/Specifics/SkillCard.h"
 #include "Gameplay/Installers/GameplayTypes.h"
+#include "Gameplay/Installers/LevelRunTypes.h"
 #include "UI/Installers/UiTypes.h"
 
 namespace Implementations::GameplayUI {
@@ -30,6 +31,7 @@ namespace Implementations::GameplayUI {
 void RegisterGameplayUITypes(Engine::TypeRegistry& registry) {
   UI::RegisterUiTypes(registry);
   Gameplay::RegisterGameplayTypes(registry);
+  Gameplay::RegisterLevelRunTypes(registry);  // the bases of the screen steps
   Engine::RegisterTypes<SkillCard, LevelupScreen, GameplayUIInstaller, GameplayScreen, PauseScreen, EndGameScreen,
                         WinScreen, LoseScreen, LoadGameplayScreenBehaviour, LoadEndScreenBehaviour>(registry);
 }

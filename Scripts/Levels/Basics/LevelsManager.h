@@ -6,12 +6,13 @@
 #include "Database/Basics/DatabaseManager.h"
 #include "Engine/Injection/IInitializable.h"
 #include "Levels/Basics/LevelsConfig.h"
+#include "Rewards/Basics/IBasicLevelsCount.h"
 
 namespace Implementations::Levels {
 
 /// The player's place in the level sequence: current, available, previous and
 /// passed levels. Saves [current, available, passed] under the configured key.
-class LevelsManager : public Engine::IInitializable {
+class LevelsManager : public Engine::IInitializable, public Rewards::IBasicLevelsCount {
  public:
   void Construct(std::shared_ptr<LevelsConfig> levelsConfig, Database::DatabaseManager& databaseManager);
   /// Loads the levels record, writing the first-start values when there is none. A record
@@ -26,7 +27,7 @@ class LevelsManager : public Engine::IInitializable {
 
   std::shared_ptr<LevelData> GetLeveData(int id) const { return _levelsConfig->GetLevelData(id); }
   std::shared_ptr<LevelData> GetCurrentLevelData() const { return GetLeveData(_currentLevel); }
-  int GetBasicsLevelsCount() const { return _levelsConfig->BasicsLevelsCount(); }
+  int GetBasicsLevelsCount() const override { return _levelsConfig->BasicsLevelsCount(); }
   int GetLoopsLevelsCount() const { return _levelsConfig->LoopsLevelsCount(); }
 
   /// Makes `id` the current level (the old one becomes the previous); nothing is saved.

@@ -12,7 +12,8 @@ namespace Implementations::Levels {
 void LevelsManagerInstaller::Install(Engine::ContainerBuilder& builder) {
   if (!_levelsConfig)
     throw std::invalid_argument("LevelsManagerInstaller: \"_levelsConfig\" names no LevelsConfig asset");
-  builder.RegisterEntryPoint<LevelsManager>().AsSelf().WithParameter("levelsConfig", _levelsConfig.Shared());
+  builder.RegisterEntryPoint<LevelsManager>().AsSelf().As<Rewards::IBasicLevelsCount>().WithParameter(
+      "levelsConfig", _levelsConfig.Shared());
 }
 
 void LevelsManagerInstaller::Serialize(Engine::JsonArchive& archive) {

@@ -2,7 +2,6 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Levels/Basics/LevelData.h"
-#include "Levels/Basics/LevelRewardData.h"
 #include "Levels/Basics/LevelUpConfig.h"
 #include "Levels/Basics/LevelsConfig.h"
 #include "Levels/Installers/LevelsManagerInstaller.h"
@@ -12,7 +11,7 @@ namespace Implementations::Levels {
 
 void RegisterLevelsTypes(Engine::TypeRegistry& registry) {
   Services::Rewards::RegisterRewardServicesTypes(registry);
-  Engine::RegisterTypes<LevelsManagerInstaller, LevelUpConfig, LevelData, LevelsConfig, LevelRewardData>(registry);
+  Engine::RegisterTypes<LevelsManagerInstaller, LevelUpConfig, LevelData, LevelsConfig>(registry);
 }
 
 }  // namespace Implementations::Levels

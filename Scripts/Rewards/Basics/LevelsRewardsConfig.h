@@ -6,7 +6,7 @@
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
-#include "Levels/Basics/LevelRewardData.h"
+#include "Rewards/Basics/LevelRewardData.h"
 
 namespace Implementations::Rewards {
 

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "Levels/Basics/LevelsManager.h"
-
 namespace Implementations::Rewards {
 namespace {
 
@@ -21,25 +19,25 @@ int LoopAmount(int base, int step, int excess) {
 
 void RewardsManager::Construct(Services::Rewards::IRewardsService& rewardsService,
                                std::shared_ptr<LevelsRewardsConfig> levelsRewardsConfig,
-                               Levels::LevelsManager& levelsManager) {
+                               IBasicLevelsCount& levelsCount) {
   _rewardsService = &rewardsService;
   _levelsRewardsConfig = levelsRewardsConfig ? std::move(levelsRewardsConfig) : std::make_shared<LevelsRewardsConfig>();
-  _levelsManager = &levelsManager;
+  _levelsCount = &levelsCount;
 }
 
 std::vector<Levels::LevelRewardData> RewardsManager::GetLevelRewardData(int level) const {
   const auto& table = _levelsRewardsConfig->LevelsRewards();
   if (auto found = table.find(level); found != table.end()) return found->second;
-  const int excess = level - _levelsManager->GetBasicsLevelsCount();
+  const int excess = level - _levelsCount->GetBasicsLevelsCount();
   std::vector<Levels::LevelRewardData> loop;
   const Levels::LevelRewardData& soft = _levelsRewardsConfig->LoopBaseSoftReward();
   const Levels::LevelRewardData& hard = _levelsRewardsConfig->LoopBaseHardReward();
   if (soft.Reward())
-    loop.emplace_back(soft.Reward()->ItemId(), LoopAmount(soft.Reward()->Amount(), _levelsRewardsConfig->LoopSoftStep(), excess),
-                      true);
+    loop.emplace_back(soft.Reward()->ItemId(),
+                      LoopAmount(soft.Reward()->Amount(), _levelsRewardsConfig->LoopSoftStep(), excess), true);
   if (hard.Reward())
-    loop.emplace_back(hard.Reward()->ItemId(), LoopAmount(hard.Reward()->Amount(), _levelsRewardsConfig->LoopHardStep(), excess),
-                      false);
+    loop.emplace_back(hard.Reward()->ItemId(),
+                      LoopAmount(hard.Reward()->Amount(), _levelsRewardsConfig->LoopHardStep(), excess), false);
   return loop;
 }
 
@@ -56,9 +54,8 @@ std::vector<std::shared_ptr<ItemReward>> RewardsManager::GetLevelLoseReward(int 
     if (!entry.Reward() || !entry.ReceiveOnLose()) continue;
     const float product = static_cast<float>(entry.Reward()->Amount()) * completePercent;
     const float rounded = std::nearbyint(product);  // the default rounding mode sends halves to even
-    const int amount = std::isfinite(rounded) && rounded < 2147483648.0f && rounded >= -2147483648.0f
-                           ? static_cast<int>(rounded)
-                           : 0;
+    const int amount =
+        std::isfinite(rounded) && rounded < 2147483648.0f && rounded >= -2147483648.0f ? static_cast<int>(rounded) : 0;
     rewards.push_back(std::make_shared<ItemReward>(entry.Reward()->ItemId(), amount));
   }
   return rewards;

@@ -4,22 +4,19 @@
 #include <vector>
 
 #include "Engine/Injection/IInitializable.h"
-#include "Levels/Basics/LevelRewardData.h"
+#include "Rewards/Basics/IBasicLevelsCount.h"
 #include "Rewards/Basics/IRewardsService.h"
+#include "Rewards/Basics/LevelRewardData.h"
 #include "Rewards/Basics/LevelsRewardsConfig.h"
 #include "Rewards/Specifics/ItemReward.h"
-
-namespace Implementations::Levels {
-class LevelsManager;
-}
 
 namespace Implementations::Rewards {
 
 /// The game's door to the rewards service, and what levels pay on a win and on a loss.
 class RewardsManager : public Engine::IInitializable, public Services::Rewards::IRewardsService {
  public:
-  void Construct(Services::Rewards::IRewardsService& rewardsService, std::shared_ptr<LevelsRewardsConfig> levelsRewardsConfig,
-                 Levels::LevelsManager& levelsManager);
+  void Construct(Services::Rewards::IRewardsService& rewardsService,
+                 std::shared_ptr<LevelsRewardsConfig> levelsRewardsConfig, IBasicLevelsCount& levelsCount);
   void Initialize() override {}
 
   std::shared_ptr<Services::Rewards::IRewardStatus> GetRewardStatus(
@@ -45,7 +42,7 @@ class RewardsManager : public Engine::IInitializable, public Services::Rewards::
  private:
   Services::Rewards::IRewardsService* _rewardsService = nullptr;
   std::shared_ptr<LevelsRewardsConfig> _levelsRewardsConfig;
-  Levels::LevelsManager* _levelsManager = nullptr;
+  IBasicLevelsCount* _levelsCount = nullptr;
 };
 
 }  // namespace Implementations::Rewards

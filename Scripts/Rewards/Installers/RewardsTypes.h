@@ -4,8 +4,8 @@
 
 namespace Implementations::Rewards {
 
-/// Registers the reward records, their handlers, the level reward configuration and steps,
-/// and the rewards installer, after the economy below them and the level run.
+/// Registers the reward records, their handlers and the level reward configuration, after the
+/// economy below them.
 void RegisterRewardsTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Implementations::Rewards

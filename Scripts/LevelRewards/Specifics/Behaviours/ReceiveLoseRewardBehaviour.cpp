@@ -1,9 +1,9 @@
-#include "Rewards/Specifics/Behaviours/ReceiveLoseRewardBehaviour.h"
+#include "LevelRewards/Specifics/Behaviours/ReceiveLoseRewardBehaviour.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Levels/Basics/LevelData.h"
-#include "Rewards/Specifics/Behaviours/ReceiveWinRewardBehaviour.h"
+#include "LevelRewards/Specifics/Behaviours/ReceiveWinRewardBehaviour.h"
 
 namespace Implementations::Rewards {
 

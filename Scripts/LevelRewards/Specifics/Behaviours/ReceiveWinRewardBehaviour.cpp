@@ -1,4 +1,4 @@
-#include "Rewards/Specifics/Behaviours/ReceiveWinRewardBehaviour.h"
+#include "LevelRewards/Specifics/Behaviours/ReceiveWinRewardBehaviour.h"
 
 #include "Engine/Core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "Rewards/Specifics/RewardsDropServices.h"
+#include "LevelRewards/Specifics/RewardsDropServices.h"
 
 namespace Implementations::Rewards {
 

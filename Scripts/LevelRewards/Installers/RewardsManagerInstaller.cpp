@@ -1,12 +1,12 @@
-#include "Rewards/Installers/RewardsManagerInstaller.h"
+#include "LevelRewards/Installers/RewardsManagerInstaller.h"
 
 #include <stdexcept>
 
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "LevelRewards/Specifics/RewardsDropServices.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Rewards/Basics/RewardsManager.h"
-#include "Rewards/Specifics/RewardsDropServices.h"
 
 namespace Implementations::Rewards {
 

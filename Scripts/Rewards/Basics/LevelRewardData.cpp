@@ -1,4 +1,4 @@
-#include "Levels/Basics/LevelRewardData.h"
+#include "Rewards/Basics/LevelRewardData.h"
 
 #include "Engine/Serialization/JsonArchive.h"
 
