@@ -36,6 +36,10 @@ void ParticleSystem::Restart(bool withChildren) {
   for (ParticleSystem* system : Systems(withChildren)) system->_emitter.Restart();
 }
 
+void ParticleSystem::SetEmissionShape(const ParticleEmissionShape& shape, bool withChildren) {
+  for (ParticleSystem* system : Systems(withChildren)) system->_shape = shape;
+}
+
 bool ParticleSystem::IsAlive(bool withChildren) const {
   if (!withChildren) return _emitter.IsAlive();
   for (const ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true))

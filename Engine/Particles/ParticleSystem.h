@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/BasesOf.h"
+#include "Engine/Particles/ParticleEmissionShape.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Scene/Component.h"
 
@@ -54,10 +55,17 @@ class ParticleSystem : public Component {
   /// Chooses unscaled (true) or scaled (false) time.
   void SetUseUnscaledTime(bool unscaled) { _emitter.SetUseUnscaledTime(unscaled); }
 
+  /// Where particles are born (the system's position unless set); set at run time, not authored,
+  /// and forgotten when the system is disabled, so a pooled effect handed back starts plain.
+  const ParticleEmissionShape& EmissionShape() const { return _shape; }
+  /// Sets where this system (and, with children, every one below it) gives birth to particles.
+  void SetEmissionShape(const ParticleEmissionShape& shape, bool withChildren = true);
+
   /// The runtime, for drawing (particle ages) and for tests.
   const ParticleEmitter& Emitter() const { return _emitter; }
 
   void OnEnable() override;
+  void OnDisable() override { _shape = {}; }
   void LateUpdate() override;
   /// Reads or writes the authored settings; a read replaces the runtime with a stopped one.
   void Serialize(JsonArchive& archive) override;
@@ -67,6 +75,7 @@ class ParticleSystem : public Component {
   std::vector<ParticleSystem*> Systems(bool withChildren);
 
   ParticleEmitter _emitter;
+  ParticleEmissionShape _shape;
 };
 
 }  // namespace Engine

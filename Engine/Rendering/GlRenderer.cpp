@@ -767,10 +767,18 @@ struct GlRenderer::Impl {
       const float lifetime = settings.startLifetimeSeconds;
       const glm::vec3 origin = system->GetTransform().Position();
       const float size = settings.startSizeMetres * system->GetTransform().LossyScale().x;
-      for (float age : ages) {
-        // Birth time seeds the direction, so a particle keeps its path while others die.
-        const auto seed = static_cast<std::uint32_t>(std::lround((now - age) * 240.0f));
-        const glm::vec3 position = origin + ParticleDirection(seed) * settings.startSpeedMetresPerSecond * age;
+      const ParticleEmissionShape& shape = system->EmissionShape();
+      const Transform* surface = shape.IsOnSurface() ? shape.frame.Get() : nullptr;
+      std::uint32_t sameBirth = 0;  // place among the particles born at one moment (a burst)
+      for (std::size_t i = 0; i < ages.size(); ++i) {
+        const float age = ages[i];
+        sameBirth = i > 0 && ages[i - 1] == age ? sameBirth + 1 : 0;
+        // Birth time (and place within a burst) seeds the direction, so a particle keeps its
+        // path while others die, and the particles of one burst spread apart.
+        const auto seed = static_cast<std::uint32_t>(std::lround((now - age) * 240.0f)) + sameBirth * 0x9E3779B9U;
+        // On a surface the birth place follows its frame, so flames stay on a walking body.
+        const glm::vec3 birth = surface ? surface->TransformPoint(shape.LocalSurfacePoint(seed)) : origin;
+        const glm::vec3 position = birth + ParticleDirection(seed) * settings.startSpeedMetresPerSecond * age;
         const float fade = std::clamp(1.0f - age / lifetime, 0.0f, 1.0f);
         glm::vec4 colour = settings.startColor;
         colour.a *= fade;

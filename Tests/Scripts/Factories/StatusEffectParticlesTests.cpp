@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -51,6 +53,10 @@ struct EffectWorld : FactoryTests::FactoryWorld {
     factory->Construct(assetsManager);
     factory->SetParticleContract("sparks", std::make_shared<Factories::ParticlesFactory::Contract>("Sparks"));
     renderer.SetSharedMaterial(sharedMaterial);
+    auto capsule = std::make_shared<Engine::Mesh>();
+    capsule->SetPrimitive(Engine::PrimitiveShape::Capsule);
+    capsule->SetSize({0.6f, 1.8f, 0.6f});
+    renderer.SetSharedMesh(capsule);
     unitObject.GetTransform().SetPosition({0, 0, 10});
     left.SetLocalPosition({-1, 1, 0});
     left.SetLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
@@ -125,8 +131,13 @@ std::vector<EffectCase> Cases() {
          ASSERT_EQ(w.seen.size(), 1u);
          EXPECT_EQ(w.seen[0]->GetGameObject().GetTransform().Parent(), &w.body.GetTransform());
          EXPECT_TRUE(w.seen[0]->GetGameObject().ActiveSelf()) << "held for a second while its flames fade";
+         const Engine::ParticleEmissionShape& shape = w.seen[0]->Particles()->EmissionShape();
+         EXPECT_EQ(shape.kind, Engine::ParticleEmissionShape::Kind::Capsule) << "the flames rise from the body";
+         EXPECT_EQ(shape.size, glm::vec3(0.6f, 1.8f, 0.6f));
+         EXPECT_EQ(shape.frame.Get(), &w.body.GetTransform());
          w.assets.world.Step(61);
          EXPECT_FALSE(w.seen[0]->GetGameObject().ActiveSelf()) << "released a second later";
+         EXPECT_FALSE(w.seen[0]->Particles()->EmissionShape().IsOnSurface()) << "handed back plain, for its next use";
        }},
       {"toxin, with the glow",
        [](EffectWorld& w) {

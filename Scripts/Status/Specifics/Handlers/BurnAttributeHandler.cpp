@@ -5,15 +5,16 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Status/Specifics/Attributes/StatusMarkers.h"
+#include "Status/Specifics/Handlers/Detail/BodySurface.h"
 #include "Status/Specifics/Handlers/Detail/MarkerTests.h"
 
 namespace Implementations::Status {
 
 void BurnAttributeHandler::StartVFX() {
   _isPlaying = true;
-  Engine::SkinnedMeshRenderer* body = _meshRenderer.Get();
+  Engine::Renderer* body = _meshRenderer.Get();
   if (body == nullptr) return;
-  ShowAt({{Engine::ComponentHandle<Engine::Transform>(&body->GetGameObject().GetTransform()), std::nullopt}});
+  ShowAt({{Engine::ComponentHandle<Engine::Transform>(&body->GetTransform()), std::nullopt, Detail::BodySurface(body)}});
 }
 
 void BurnAttributeHandler::StopVFX() {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
-#include "Engine/Rendering/SkinnedMeshRenderer.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Status/Specifics/Handlers/ParticleEffectHandler.h"
 
@@ -19,8 +19,8 @@ class BurnAttributeHandler : public ParticleEffectHandler {
 
   static constexpr float kReleaseDelaySeconds = 1.0f;
 
-  void SetMeshRenderer(Engine::SkinnedMeshRenderer* renderer) {
-    _meshRenderer = Engine::ComponentHandle<Engine::SkinnedMeshRenderer>(renderer);
+  void SetMeshRenderer(Engine::Renderer* renderer) {
+    _meshRenderer = Engine::ComponentHandle<Engine::Renderer>(renderer);
   }
   void StartVFX();
   void StopVFX();
@@ -36,7 +36,7 @@ class BurnAttributeHandler : public ParticleEffectHandler {
                                const std::shared_ptr<Fundamentals::IAttribute>& attribute) override;
 
  private:
-  Engine::ComponentHandle<Engine::SkinnedMeshRenderer> _meshRenderer;
+  Engine::ComponentHandle<Engine::Renderer> _meshRenderer;  // the body (skinned or with a mesh filter)
   bool _isPlaying = false;
 };
 

@@ -3,6 +3,7 @@
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "Status/Specifics/Handlers/Detail/BodySurface.h"
 #include "Status/Specifics/Handlers/Detail/MarkerTests.h"
 
 namespace Implementations::Status {
@@ -13,10 +14,10 @@ void ToxinAttributeHandler::Construct(Factories::FactoriesManager& factories) {
 
 void ToxinAttributeHandler::StartVFX() {
   _vfxPlaying = true;
-  Engine::SkinnedMeshRenderer* body = _meshRenderer.Get();
+  Engine::Renderer* body = _meshRenderer.Get();
   if (body == nullptr) return;
-  _effect.Start(_particleId,
-                {{Engine::ComponentHandle<Engine::Transform>(&body->GetGameObject().GetTransform()), std::nullopt}});
+  _effect.Start(_particleId, {{Engine::ComponentHandle<Engine::Transform>(&body->GetTransform()), std::nullopt,
+                              Detail::BodySurface(body)}});
   SetGlow(true);
 }
 
@@ -28,7 +29,7 @@ void ToxinAttributeHandler::StopVFX() {
 }
 
 void ToxinAttributeHandler::SetGlow(bool on) {
-  Engine::SkinnedMeshRenderer* body = _meshRenderer.Get();
+  Engine::Renderer* body = _meshRenderer.Get();
   if (body == nullptr) return;
   std::shared_ptr<Engine::Material> material = body->SharedMaterial();
   if (!material) return;

@@ -7,7 +7,7 @@
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Rendering/Material.h"
-#include "Engine/Rendering/SkinnedMeshRenderer.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Factories/Basics/FactoriesManager.h"
 #include "Status/Specifics/Attributes/StatusMarkers.h"
@@ -36,8 +36,8 @@ class ToxinAttributeHandler
     _effect.SetFactory(std::move(factory));
   }
   void SetParticleId(std::string particleId) { _particleId = std::move(particleId); }
-  void SetMeshRenderer(Engine::SkinnedMeshRenderer* renderer) {
-    _meshRenderer = Engine::ComponentHandle<Engine::SkinnedMeshRenderer>(renderer);
+  void SetMeshRenderer(Engine::Renderer* renderer) {
+    _meshRenderer = Engine::ComponentHandle<Engine::Renderer>(renderer);
   }
 
   bool IsShowing() const { return _vfxPlaying; }
@@ -60,7 +60,7 @@ class ToxinAttributeHandler
   bool IsDead() const;
 
   std::string _particleId;
-  Engine::ComponentHandle<Engine::SkinnedMeshRenderer> _meshRenderer;
+  Engine::ComponentHandle<Engine::Renderer> _meshRenderer;  // the body (skinned or with a mesh filter)
   Detail::ParticleEffect _effect;
   std::shared_ptr<Engine::Material> _ownMaterial;  // the unit's copy of its body material
   bool _vfxPlaying = false;

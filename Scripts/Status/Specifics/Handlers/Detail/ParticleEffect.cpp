@@ -35,7 +35,10 @@ void ParticleEffect::Start(const std::string& particleId, std::vector<ParticlePl
           Factories::ParticlesFactory::ReleaseParticle(instance);
           co_return;
         }
-        if (instance) state->instances.push_back(instance);
+        if (!instance) continue;
+        if (VFX::ParticleInstance* effect = instance.Get())
+          if (Engine::ParticleSystem* particles = effect->Particles()) particles->SetEmissionShape(placement.surface, true);
+        state->instances.push_back(instance);
       }
     }
   };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Particles/ParticleEmissionShape.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Factories/Specifics/ParticlesFactory.h"
@@ -13,10 +14,12 @@
 namespace Implementations::Status::Detail {
 
 /// Where one particle of an effect goes: under `parent`, at its world position,
-/// with its world rotation or the one given.
+/// with its world rotation or the one given; its particles are born at that
+/// position, or on `surface` when one is given (a unit's body).
 struct ParticlePlacement {
   Engine::ComponentHandle<Engine::Transform> parent;
   std::optional<glm::quat> worldRotation;
+  Engine::ParticleEmissionShape surface{};
 };
 
 /// The particles one status-effect handler shows: spawned through the particles
