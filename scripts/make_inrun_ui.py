@@ -154,6 +154,23 @@ def pause_screen():
                                   warning])
 
 
+def blood_screen():
+    # Four red bands along the edges, fading inwards through a second, fainter band; nothing
+    # in it takes a touch, so the HUD's buttons still work while it shows.
+    red, faint = (0.75, 0.02, 0.02, 0.7), (0.75, 0.02, 0.02, 0.22)
+    def band(name, amin, amax, size, colour):
+        return obj(name, [rect(amin, amax, (0, 0), size, (amin[0] if amin[0] == amax[0] else 0.5,
+                                                          amin[1] if amin[1] == amax[1] else 0.5)),
+                          image(colour)])
+    bands = []
+    for depth, colour, tag in ((28, red, ""), (64, faint, " Glow")):
+        bands += [band("Top" + tag, (0, 1), (1, 1), (0, depth), colour),
+                  band("Bottom" + tag, (0, 0), (1, 0), (0, depth), colour),
+                  band("Left" + tag, (0, 0), (0, 1), (depth, 0), colour),
+                  band("Right" + tag, (1, 0), (1, 1), (depth, 0), colour)]
+    return obj("Blood Screen", [rect((0, 0), (1, 1)), {"$type": "Implementations.GameplayUI.BloodScreen, Game"}], bands)
+
+
 def end_screen(kind, title, title_color, claim_label):
     root = f"{kind} Screen"
     holders = [f"Reward {i}" for i in range(3)]
@@ -180,5 +197,6 @@ if __name__ == "__main__":
     write("LevelupScreen", levelup_screen())
     write("GameplayScreen", hud())
     write("PauseScreen", pause_screen())
+    write("BloodScreen", blood_screen())
     write("WinScreen", end_screen("Win", "Victory!", (1, 0.85, 0.2, 1), "Play on"))
     write("LoseScreen", end_screen("Lose", "Defeat", (1, 0.35, 0.3, 1), "Try again"))

@@ -15,6 +15,7 @@
 #include "GameplayUI/Installers/GameplayUIInstaller.h"
 #include "GameplayUI/Specifics/Behaviours/LoadEndScreenBehaviour.h"
 #include "GameplayUI/Specifics/Behaviours/LoadGameplayScreenBehaviour.h"
+#include "GameplayUI/Specifics/BloodScreen.h"
 #include "GameplayUI/Specifics/EndGameScreen.h"
 #include "GameplayUI/Specifics/GameplayScreen.h"
 #include "GameplayUI/Specifics/LevelupScreen.h"
@@ -33,7 +34,7 @@ void RegisterGameplayUITypes(Engine::TypeRegistry& registry) {
   Gameplay::RegisterGameplayTypes(registry);
   Gameplay::RegisterLevelRunTypes(registry);  // the bases of the screen steps
   Engine::RegisterTypes<SkillCard, LevelupScreen, GameplayUIInstaller, GameplayScreen, PauseScreen, EndGameScreen,
-                        WinScreen, LoseScreen, LoadGameplayScreenBehaviour, LoadEndScreenBehaviour>(registry);
+                        WinScreen, LoseScreen, LoadGameplayScreenBehaviour, LoadEndScreenBehaviour, BloodScreen>(registry);
 }
 
 }  // namespace Implementations::GameplayUI

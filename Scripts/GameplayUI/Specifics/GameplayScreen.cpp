@@ -21,6 +21,8 @@
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
+#include "Engine/Tasks/Waits.h"
+#include "GameplayUI/Specifics/BloodScreen.h"
 #include "GameplayUI/Specifics/PauseScreen.h"
 #include "UI/Basics/IUiManager.h"
 #include "Units/Specifics/Components/Unit.h"
@@ -30,6 +32,7 @@ namespace Implementations::GameplayUI {
 namespace {
 // The layer of the pause screen, above the HUD.
 constexpr int kPauseLayer = 7;
+constexpr int kBloodLayer = 7;
 
 float SafeFraction(float value, float whole) { return whole > 0.0f ? std::clamp(value / whole, 0.0f, 1.0f) : 0.0f; }
 
@@ -60,6 +63,7 @@ void GameplayScreen::Initialize(Units::Unit* player, Gameplay::GameplayControlle
   if (_gameplayManager != nullptr && _endToken.value == 0)
     _endToken = _gameplayManager->OnGameplayEnd.Subscribe([this] { OnGameplayEnd(); });
   ReadAutoAim();
+  HideBlood();
   _health = player != nullptr ? player->GetAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>()
                               : nullptr;
   if (_health == nullptr)
@@ -145,12 +149,30 @@ void GameplayScreen::BindHealth() {
   _healthToken = _health->OnValueChanged.Subscribe([this](const float&) {
     ShowHealth();
     StartFlash(_healthFlash, _healthBarFill.Get(), _healthBarFlashDuration, false);
+    if (_uiManager) FlashBlood(Engine::ComponentHandle<GameplayScreen>(this), _uiManager, _bloodFrameDuration).Forget();
   });
 }
 
 void GameplayScreen::UnbindHealth() {
   if (_health != nullptr && _healthToken.value != 0) _health->OnValueChanged.Unsubscribe(_healthToken);
   _healthToken = {};
+}
+
+Engine::Task<> GameplayScreen::FlashBlood(Engine::ComponentHandle<GameplayScreen> self,
+                                          std::shared_ptr<UI::IUiManager> ui, float seconds) {
+  const Engine::ComponentHandle<Engine::Component> shown = co_await ui->ShowUiElement(typeid(BloodScreen), kBloodLayer);
+  if (GameplayScreen* screen = self.Get()) screen->_bloodScreen = shown;
+  co_await Engine::Delay(seconds, {});
+  if (GameplayScreen* screen = self.Get()) {
+    screen->HideBlood();
+  } else {
+    ui->HideUiElement(shown);  // the HUD went first: the frame must not stay on screen
+  }
+}
+
+void GameplayScreen::HideBlood() {
+  if (_bloodScreen && _uiManager) _uiManager->HideUiElement(_bloodScreen);
+  _bloodScreen = {};
 }
 
 void GameplayScreen::ShowHealth() {
@@ -328,6 +350,7 @@ void GameplayScreen::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_bossComingImage", _bossComingImage);
   archive.Field("_bossHealthBar", _bossHealthBar);
   archive.Field("_healthBarFlashDuration", _healthBarFlashDuration);
+  archive.Field("_bloodFrameDuration", _bloodFrameDuration);
   archive.Field("_expBarFlashDuration", _expBarFlashDuration);
   archive.Field("_bossHealthBarFlashDuration", _bossHealthBarFlashDuration);
   archive.Field("_bossComingScaleFrequency", _bossComingScaleFrequency);

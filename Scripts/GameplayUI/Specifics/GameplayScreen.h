@@ -11,6 +11,7 @@
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
+#include "Engine/Tasks/Task.h"
 #include "UI/Specifics/Views/AbstractScreen.h"
 
 namespace Engine {
@@ -106,6 +107,11 @@ class GameplayScreen : public Engine::Injectable<GameplayScreen, UI::AbstractScr
   void OnBossKilled();
   void OnBossHealthChanged(Events::BossHealthChangedEvent& event);
   void OnGameplayEnd();
+  /// Shows the blood frame, then hides the frame remembered last after `_bloodFrameDuration`
+  /// of game time (so it stretches with a slower time scale and holds at 0).
+  static Engine::Task<> FlashBlood(Engine::ComponentHandle<GameplayScreen> self, std::shared_ptr<UI::IUiManager> ui,
+                                   float seconds);
+  void HideBlood();
   void SubscribeBossEvents();
   void UnsubscribeBossEvents();
 
@@ -126,6 +132,7 @@ class GameplayScreen : public Engine::Injectable<GameplayScreen, UI::AbstractScr
   float _expBarFlashDuration = 0.3f;
   float _bossHealthBarFlashDuration = 0.3f;
   float _bossComingScaleFrequency = 0.6f;
+  float _bloodFrameDuration = 0.1f;
   glm::vec4 _flashColor{1.0f};
 
   // Run state
@@ -135,6 +142,7 @@ class GameplayScreen : public Engine::Injectable<GameplayScreen, UI::AbstractScr
   std::shared_ptr<UI::IUiManager> _uiManager;
   Engine::ComponentHandle<Gameplay::GameplayController> _controller;
   std::shared_ptr<Equipments::HealthAttribute> _health;
+  Engine::ComponentHandle<Engine::Component> _bloodScreen;  // the blood frame on display, or none
   Flash _healthFlash;
   Flash _expFlash;
   Flash _bossFlash;

@@ -12,7 +12,14 @@
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "GameplayUI/Basics/LevelupScreenPresenter.h"
+#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Gameplay/Specifics/Controllers/GameplayController.h"
+#include "Levels/Specifics/ProgressLevelManager.h"
+#include "Units/Basics/UnitsManager.h"
+#include "GameplayUI/Specifics/BloodScreen.h"
 #include "GameplayUI/Specifics/GameplayScreen.h"
+#include "Units/Specifics/Components/Unit.h"
 #include "UI/Basics/IUiManager.h"
 #include "Skills/Basics/HeadlessLevelupScreen.h"
 #include "Skills/Specifics/Controllers/GachaController.h"
@@ -132,6 +139,57 @@ TEST_F(LevelupPresenterTest, TheHudRefusesAPauseDuringAChoiceAndKeepsTheSpeedUp)
   hud.ChangeSpeedUp();
   EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
   gameplay.EndGameplay();
+  hud.GetGameObject().SetActive(false);
+}
+
+// Each change of the player's health shows the blood frame on layer 7; the frame then goes
+// after a tenth of a second of game time, holds while the time scale is 0, and a second
+// change during it shows the one shared frame again.
+TEST_F(LevelupPresenterTest, EachHealthChangeFlashesTheBloodFrameForATenthOfGameTime) {
+  struct RecordingUi : UI::IUiManager {
+    Engine::Component* frame = nullptr;
+    std::vector<std::string> calls;
+    Engine::Task<Engine::ComponentHandle<Engine::Component>> ShowUiElement(std::type_index type, int layer) override {
+      calls.push_back(std::string(type == typeid(GameplayUI::BloodScreen) ? "show blood " : "show other ") +
+                      std::to_string(layer));
+      co_return Engine::ComponentHandle<Engine::Component>(frame);
+    }
+    void HideUiElement(Engine::ComponentHandle<Engine::Component> element) override {
+      calls.push_back(element.Get() == frame ? "hide blood" : "hide other");
+    }
+  };
+  auto ui = std::make_shared<RecordingUi>();
+  ui->frame = &scene.Make("Blood").AddComponent<GameplayUI::BloodScreen>();
+  Gameplay::GameplayManager gameplay;
+  Engine::GameObject& playerObject = scene.Make("Player", nullptr, false);
+  auto& player = playerObject.AddComponent<Units::Unit>();
+  auto health = std::make_shared<Equipments::HealthAttribute>();
+  health->SetMaxValue(100);
+  health->SetValue(100);
+  player.AddAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>(nullptr, health);
+  playerObject.SetActive(true);
+  auto& controller = scene.Make("Gameplay").AddComponent<Gameplay::GameplayController>();
+  auto& hud = scene.Make("HUD").AddComponent<GameplayUI::GameplayScreen>();
+  hud.Construct(world.events, gameplay, world.database, ui);
+  hud.Initialize(&player, controller);
+  ui->calls.clear();
+
+  health->SetValue(90);
+  EXPECT_EQ(ui->calls, (std::vector<std::string>{"show blood 7"}));
+  scene.Step(3);  // 0.05 s
+  EXPECT_EQ(ui->calls.size(), 1u) << "still showing";
+  Engine::Time::SetTimeScale(0.0f);
+  scene.Step(30);
+  EXPECT_EQ(ui->calls.size(), 1u) << "game time stands still at time scale 0";
+  Engine::Time::SetTimeScale(1.0f);
+  scene.Step(4);
+  EXPECT_EQ(ui->calls, (std::vector<std::string>{"show blood 7", "hide blood"}));
+
+  health->SetValue(80);
+  health->SetValue(70);  // two hits at once: the shared frame is shown twice, hidden once it is over
+  scene.Step(8);
+  EXPECT_EQ(ui->calls, (std::vector<std::string>{"show blood 7", "hide blood", "show blood 7", "show blood 7",
+                                                 "hide blood"}));
   hud.GetGameObject().SetActive(false);
 }
 
