@@ -66,6 +66,35 @@ def write(name, root):
         f.write("\n")
 
 
+HELD_SLOTS = 6  # at least the skills one run can hold: the weapon and a skill per level-up
+
+
+def held_row(root, y):
+    """The row of skills held in this run: one slot per skill, its content shown when held."""
+    slots = []
+    for i in range(HELD_SLOTS):
+        name = f"Held {i}"
+        path = f"{root}/Held/{name}"
+        slots.append(obj(name, [
+            rect((0.5, 0.5), (0.5, 0.5), ((i - (HELD_SLOTS - 1) / 2) * 172, 0), (160, 112)),
+            {"$type": "Implementations.GameplayUI.MiniatureCardContainer, Game", "_autoRelease": False,
+             "_content": ref(f"{path}/Content"), "_titleText": ref(f"{path}/Content/Title"),
+             "_levelText": ref(f"{path}/Content/Level")},
+        ], [
+            obj("Content", [rect((0, 0), (1, 1)), image((1, 1, 1, 1), "Sprites/UI/Card.png", sliced=12)], [
+                obj("Title", [rect((0, 1), (1, 1), (0, -8), (-12, 64), (0.5, 1)),
+                              {**text("Skill", 22, (0.12, 0.14, 0.2, 1)), "_wrapping": True}]),
+                obj("Level", [rect((0, 0), (1, 0), (0, 8), (-12, 34), (0.5, 0)),
+                              text("LVL 1", 26, (0.85, 0.45, 0.05, 1))]),
+            ]),
+        ]))
+    return obj("Held", [rect((0, 0.5), (1, 0.5), (0, y), (0, 112))], slots)
+
+
+def held_refs(root):
+    return {"$values": [ref(f"{root}/Held/Held {i}") for i in range(HELD_SLOTS)]}
+
+
 def levelup_screen():
     root = "Levelup Screen"
     cards = []
@@ -89,11 +118,12 @@ def levelup_screen():
         image((0.02, 0.03, 0.08, 0.78), raycast=True),
         {"$type": "Implementations.GameplayUI.LevelupScreen, Game",
          "_cards": {"$values": [ref(f"{root}/Cards/Card {i}") for i in range(3)]},
-         "_levelText": ref(f"{root}/Level Text")},
+         "_miniatureSkills": held_refs(root), "_levelText": ref(f"{root}/Level Text")},
     ], [
         obj("Level Text", [rect((0, 0.5), (1, 0.5), (0, 420), (0, 140)), text("LVL 2", 96, (1, 0.85, 0.2, 1))]),
         obj("Hint", [rect((0, 0.5), (1, 0.5), (0, -330), (0, 80)), text("Tap a card", 48, (0.9, 0.9, 0.95, 1))]),
         obj("Cards", [rect((0, 0.5), (1, 0.5), (0, 0), (0, 460))], cards),
+        held_row(root, -480),
     ])
 
 
@@ -138,7 +168,7 @@ def pause_screen():
     component = {"$type": "Implementations.GameplayUI.PauseScreen, Game",
                  "_resumeButton": ref(f"{root}/Resume Button"), "_homeButton": ref(f"{root}/Home Button"),
                  "_cancelButton": ref(f"{root}/Warning/Cancel Button"), "_quitButton": ref(f"{root}/Warning/Quit Button"),
-                 "_warninngScreen": ref(f"{root}/Warning")}
+                 "_warninngScreen": ref(f"{root}/Warning"), "_miniatureSkills": held_refs(root)}
     name, components, title = dialog_root(root, component, "Paused", (1, 1, 1, 1))
     center = ((0.5, 0.5), (0.5, 0.5))
     warning = {**obj("Warning", [rect(*center, (0, -40), (860, 560)),
@@ -151,6 +181,7 @@ def pause_screen():
     return obj(name, components, [title,
                                   button("Resume Button", "Resume", *center, (0, 80), (520, 140)),
                                   button("Home Button", "Quit", *center, (0, -120), (520, 140)),
+                                  held_row(root, -400),
                                   warning])
 
 

@@ -203,8 +203,10 @@ if(NOT output MATCHES "^\\[info\\] Game started \\(version [^,]*, seed 4242,")
 endif()
 
 # A record that cannot be written during the run (a folder stands at its path) fails the run
-# even when every write at quit succeeds.
+# even when every write at quit succeeds. The progress is first written when a wave passes:
+# with seed 6 the first wave has passed by frame 900 (a seed of its own could pass later).
 file(MAKE_DIRECTORY "${WORK}/data-save_failure_in_the_run/LevelProgress.database/inside")
-run_case(save_failure_in_the_run EXIT 1 PRINTS "could not save everything during the run" ARGS --level 1 --frames 600)
+run_case(save_failure_in_the_run EXIT 1 PRINTS "could not save everything during the run"
+         ARGS --level 1 --seed 6 --frames 900)
 
 file(REMOVE_RECURSE "${WORK}")

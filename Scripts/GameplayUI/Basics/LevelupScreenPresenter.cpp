@@ -83,6 +83,7 @@ Engine::Task<> LevelupScreenPresenter::Present(std::vector<std::shared_ptr<Skill
     const auto next = _upgrades->GetNextMergeData(skill->Id());
     offers.push_back({.skill = skill, .nextLevel = next ? next->Level() : 0});
   }
+  screen.Get()->ShowHeld(_upgrades->GetCurrentUpgradeDatas());
   screen.Get()->Deal(_levelInRun, offers);
   ListenToCards(true);
 }

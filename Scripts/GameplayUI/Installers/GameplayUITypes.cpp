@@ -10,6 +10,7 @@
 #include "Levels/Specifics/ProgressLevelManager.h"
 #include "Loading/Basics/LoadingManager.h"
 #include "Rewards/Basics/RewardsManager.h"
+#include "Skills/Basics/UpgradeGameplayManager.h"
 #include "UI/Basics/IUiManager.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "GameplayUI/Installers/GameplayUIInstaller.h"
@@ -19,6 +20,7 @@
 #include "GameplayUI/Specifics/EndGameScreen.h"
 #include "GameplayUI/Specifics/GameplayScreen.h"
 #include "GameplayUI/Specifics/LevelupScreen.h"
+#include "GameplayUI/Specifics/MiniatureCardContainer.h"
 #include "GameplayUI/Specifics/LoseScreen.h"
 #include "GameplayUI/Specifics/PauseScreen.h"
 #include "GameplayUI/Specifics/WinScreen.h"
@@ -34,7 +36,8 @@ void RegisterGameplayUITypes(Engine::TypeRegistry& registry) {
   Gameplay::RegisterGameplayTypes(registry);
   Gameplay::RegisterLevelRunTypes(registry);  // the bases of the screen steps
   Engine::RegisterTypes<SkillCard, LevelupScreen, GameplayUIInstaller, GameplayScreen, PauseScreen, EndGameScreen,
-                        WinScreen, LoseScreen, LoadGameplayScreenBehaviour, LoadEndScreenBehaviour, BloodScreen>(registry);
+                        WinScreen, LoseScreen, LoadGameplayScreenBehaviour, LoadEndScreenBehaviour, BloodScreen,
+                        MiniatureCardContainer>(registry);
 }
 
 }  // namespace Implementations::GameplayUI

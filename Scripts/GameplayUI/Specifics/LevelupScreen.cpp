@@ -30,6 +30,7 @@ SkillCard* LevelupScreen::Card(std::size_t index) const {
 void LevelupScreen::Serialize(Engine::JsonArchive& archive) {
   AbstractScreen::Serialize(archive);
   archive.Field("_cards", _cards);
+  archive.Field("_miniatureSkills", _miniatureSkills);
   archive.Field("_levelText", _levelText);
 }
 

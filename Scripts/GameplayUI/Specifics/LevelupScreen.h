@@ -6,6 +6,7 @@
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
+#include "GameplayUI/Specifics/MiniatureCardContainer.h"
 #include "GameplayUI/Specifics/SkillCard.h"
 #include "UI/Specifics/Views/AbstractScreen.h"
 
@@ -17,8 +18,9 @@ namespace Implementations::GameplayUI {
 
 /// The in-run level-up choice (layer 10): the level reached ("LVL 2") and one card per
 /// drawn skill. The cards are the screen's own card slots, dealt in order; slots beyond the
-/// deal are hidden. Content: the screen's fields, "_cards" (the `SkillCard` slots, left to
-/// right) and "_levelText" (a label, optional).
+/// deal are hidden. Below them, the row of skills held in this run. Content: the screen's
+/// fields, "_cards" (the `SkillCard` slots, left to right), "_miniatureSkills" (the row's
+/// `MiniatureCardContainer` slots) and "_levelText" (a label, optional).
 class LevelupScreen : public UI::AbstractScreen {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.LevelupScreen, Game";
@@ -34,12 +36,17 @@ class LevelupScreen : public UI::AbstractScreen {
   void Deal(int level, const std::vector<Offer>& offers);
   /// The dealt card at `index`, or null.
   SkillCard* Card(std::size_t index) const;
+  /// Shows the current level of each skill held in this run in the row, in order.
+  void ShowHeld(const std::vector<std::shared_ptr<Skills::UpgradeGameplayData>>& held) {
+    MiniatureCardContainer::Fill(_miniatureSkills, held);
+  }
   std::size_t DealtCount() const { return _dealt; }
 
   void Serialize(Engine::JsonArchive& archive) override;
 
  private:
   std::vector<Engine::ComponentHandle<SkillCard>> _cards;
+  std::vector<Engine::ComponentHandle<MiniatureCardContainer>> _miniatureSkills;
   Engine::ComponentHandle<Engine::Text> _levelText;
   std::size_t _dealt = 0;
 };

@@ -8,6 +8,7 @@
 #include "Engine/UI/Button.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Basics/GameplayTimeTracker.h"
+#include "Skills/Basics/UpgradeGameplayManager.h"
 #include "UI/Basics/IUiManager.h"
 
 namespace Implementations::GameplayUI {
@@ -27,7 +28,8 @@ void Unbind(const Engine::ComponentHandle<Engine::Button>& button, Engine::Subsc
 }  // namespace
 
 void PauseScreen::Construct(Gameplay::GameplayManager& gameplayManager, std::shared_ptr<UI::IUiManager> uiManager,
-                            Engine::Application& application) {
+                            Engine::Application& application, Skills::UpgradeGameplayManager& upgrades) {
+  _upgrades = &upgrades;
   _gameplayManager = &gameplayManager;
   _uiManager = std::move(uiManager);
   _application = &application;
@@ -35,6 +37,7 @@ void PauseScreen::Construct(Gameplay::GameplayManager& gameplayManager, std::sha
 
 void PauseScreen::OnEnable() {
   AbstractScreen::OnEnable();
+  if (_upgrades != nullptr) MiniatureCardContainer::Fill(_miniatureSkills, _upgrades->GetCurrentUpgradeDatas());
   Bind(_resumeButton, _resumeToken, [this] { Resume(); });
   Bind(_homeButton, _homeToken, [this] { Home(); });
   Bind(_cancelButton, _cancelToken, [this] { Cancel(); });
@@ -83,6 +86,7 @@ void PauseScreen::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_cancelButton", _cancelButton);
   archive.Field("_quitButton", _quitButton);
   archive.Field("_warninngScreen", _warninngScreen);
+  archive.Field("_miniatureSkills", _miniatureSkills);
 }
 
 }  // namespace Implementations::GameplayUI

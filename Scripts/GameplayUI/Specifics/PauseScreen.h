@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
+#include "GameplayUI/Specifics/MiniatureCardContainer.h"
 #include "UI/Specifics/Views/AbstractScreen.h"
 
 namespace Engine {
@@ -16,6 +18,9 @@ class Button;
 }  // namespace Engine
 namespace Implementations::Gameplay {
 class GameplayManager;
+}
+namespace Implementations::Skills {
+class UpgradeGameplayManager;
 }
 namespace Implementations::UI {
 class IUiManager;
@@ -35,7 +40,7 @@ class PauseScreen : public Engine::Injectable<PauseScreen, UI::AbstractScreen> {
   using RegisteredBases = Engine::BasesOf<PauseScreen, UI::AbstractScreen>;
 
   void Construct(Gameplay::GameplayManager& gameplayManager, std::shared_ptr<UI::IUiManager> uiManager,
-                 Engine::Application& application);
+                 Engine::Application& application, Skills::UpgradeGameplayManager& upgrades);
 
   void Resume();
   void Home();
@@ -52,10 +57,12 @@ class PauseScreen : public Engine::Injectable<PauseScreen, UI::AbstractScreen> {
   Engine::ComponentHandle<Engine::Button> _cancelButton;
   Engine::ComponentHandle<Engine::Button> _quitButton;
   Engine::ObjectHandle _warninngScreen;
+  std::vector<Engine::ComponentHandle<MiniatureCardContainer>> _miniatureSkills;
 
   Gameplay::GameplayManager* _gameplayManager = nullptr;
   std::shared_ptr<UI::IUiManager> _uiManager;
   Engine::Application* _application = nullptr;
+  Skills::UpgradeGameplayManager* _upgrades = nullptr;
   Engine::SubscriptionToken _resumeToken, _homeToken, _cancelToken, _quitToken;
 };
 

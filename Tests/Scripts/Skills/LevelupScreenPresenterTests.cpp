@@ -17,7 +17,9 @@
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
 #include "Levels/Specifics/ProgressLevelManager.h"
 #include "Units/Basics/UnitsManager.h"
+#include "Engine/UI/Text.h"
 #include "GameplayUI/Specifics/BloodScreen.h"
+#include "GameplayUI/Specifics/MiniatureCardContainer.h"
 #include "GameplayUI/Specifics/GameplayScreen.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "UI/Basics/IUiManager.h"
@@ -191,6 +193,48 @@ TEST_F(LevelupPresenterTest, EachHealthChangeFlashesTheBloodFrameForATenthOfGame
   EXPECT_EQ(ui->calls, (std::vector<std::string>{"show blood 7", "hide blood", "show blood 7", "show blood 7",
                                                  "hide blood"}));
   hud.GetGameObject().SetActive(false);
+}
+
+// The held row: every slot emptied, then one slot per held skill in store order with its
+// name and level; skills beyond the last slot are not shown, and a later, shorter list
+// empties the slots it no longer reaches.
+TEST_F(LevelupPresenterTest, TheHeldRowShowsEachHeldSkillWithItsLevelInOrder) {
+  struct Slot {
+    GameplayUI::MiniatureCardContainer* container;
+    Engine::GameObject* content;
+    Engine::Text* title;
+    Engine::Text* level;
+  };
+  std::vector<Slot> slots;
+  std::vector<Engine::ComponentHandle<GameplayUI::MiniatureCardContainer>> handles;
+  for (int i = 0; i < 2; ++i) {
+    Engine::GameObject& slot = scene.Make("Held " + std::to_string(i));
+    Engine::GameObject& content = scene.Make("Content", &slot);
+    auto& title = scene.Make("Title", &content).AddComponent<Engine::Text>();
+    auto& level = scene.Make("Level", &content).AddComponent<Engine::Text>();
+    auto& container = slot.AddComponent<GameplayUI::MiniatureCardContainer>();
+    container.SetParts(&content, &title, &level);
+    slots.push_back({&container, &content, &title, &level});
+    handles.emplace_back(&container);
+  }
+  ASSERT_TRUE(world.store.TryMerge("Turret Rocket"));
+  ASSERT_TRUE(world.store.TryMerge("Ability Mines"));
+  ASSERT_TRUE(world.store.TryMerge("Ability Mines"));
+  ASSERT_TRUE(world.store.TryMerge("Ability Barbell"));
+  GameplayUI::MiniatureCardContainer::Fill(handles, world.store.GetCurrentUpgradeDatas());
+  for (const Slot& slot : slots) {
+    EXPECT_TRUE(slot.container->IsSet());
+    EXPECT_TRUE(slot.content->ActiveSelf());
+  }
+  EXPECT_EQ(slots[0].title->GetText(), "Turret Rocket unit") << "the skill id the level carries";
+  EXPECT_EQ(slots[0].level->GetText(), "LVL 1");
+  EXPECT_EQ(slots[1].title->GetText(), "Ability Mines unit");
+  EXPECT_EQ(slots[1].level->GetText(), "LVL 2");
+
+  GameplayUI::MiniatureCardContainer::Fill(handles, {world.store.GetCurrentUpgradeDatas().back()});
+  EXPECT_EQ(slots[0].title->GetText(), "Ability Barbell unit");
+  EXPECT_FALSE(slots[1].container->IsSet());
+  EXPECT_FALSE(slots[1].content->ActiveSelf()) << "a slot no longer reached is emptied";
 }
 
 }  // namespace
