@@ -203,8 +203,9 @@ if(NOT output MATCHES "^\\[info\\] Game started \\(version [^,]*, seed 4242,")
 endif()
 
 # A record that cannot be written during the run (a folder stands at its path) fails the run
-# even when every write at quit succeeds. The progress is first written when a wave passes:
-# with seed 6 the first wave has passed by frame 900 (a seed of its own could pass later).
+# even when every write at quit succeeds. When the run first writes the progress record
+# depends on how it plays: with seed 6 it has been written by frame 900, while some seeds
+# have not written it by frame 600.
 file(MAKE_DIRECTORY "${WORK}/data-save_failure_in_the_run/LevelProgress.database/inside")
 run_case(save_failure_in_the_run EXIT 1 PRINTS "could not save everything during the run"
          ARGS --level 1 --seed 6 --frames 900)
