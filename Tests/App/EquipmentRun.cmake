@@ -2,7 +2,7 @@
 # wears: the player fires the worn weapon (the starting pistol, a rifle put in the slot),
 # a pistol upgraded two levels ends the level in fewer shots or less game time than the
 # plain one, and a corrupt slots record is kept aside while the player still carries the
-# starting pistol.
+# starting pistol. Without the support items the level-up draws offer no support.
 # Variables: GAME (the executable), CONTENT_DIR (the content folder), WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -107,6 +107,32 @@ set(upgraded_time "${CMAKE_MATCH_1}")
 if(NOT (upgraded_shots LESS plain_shots OR upgraded_time LESS plain_time))
   message(FATAL_ERROR "the upgraded pistol took ${upgraded_shots} shots and ${upgraded_time} s, the plain one "
                       "${plain_shots} shots and ${plain_time} s")
+endif()
+
+# The same first start without its support items: no support is offered, let alone picked.
+set(no_supports "${inventories}")
+string(JSON members LENGTH "${inventories}" "Main")
+math(EXPR last_member "${members} - 1")
+foreach(m RANGE ${last_member})
+  string(JSON uid MEMBER "${inventories}" "Main" ${m})
+  if(uid STREQUAL "$type")
+    continue()
+  endif()
+  string(JSON item GET "${inventories}" "Main" "${uid}")
+  if(item MATCHES "Support Item")
+    string(JSON no_supports REMOVE "${no_supports}" "Main" "${uid}")
+  endif()
+endforeach()
+make_folder(no-supports "${no_supports}" "${equipments}")
+run_game("level 1 without support items" 20000 output --level 1 --seed 6 --content-dir "${CONTENT_DIR}"
+         --data-dir "${WORK}/no-supports" --event-log "${WORK}/events-no-supports.txt")
+expect_text("level 1 without support items" "${output}" "Level-up draw 3: picked")
+if(output MATCHES "picked Support")
+  message(FATAL_ERROR "a support was drawn though the player owns no support item:\n${output}")
+endif()
+file(STRINGS "${WORK}/events-no-supports.txt" supports REGEX "Support")
+if(supports)
+  message(FATAL_ERROR "a support acted though the player owns no support item:\n${supports}")
 endif()
 
 # A slots record that is not JSON: kept aside, the slots seeded again, the pistol carried.

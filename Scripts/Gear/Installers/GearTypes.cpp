@@ -25,6 +25,10 @@
 #include "Gear/Specifics/Attributes/UpgradeStatsModifierAttribute.h"
 #include "Gear/Specifics/Attributes/EquipmentSlots.h"
 #include "Gear/Specifics/Attributes/PriceAttributes.h"
+#include "Gear/Specifics/Cheats/EquipmentsCheat.h"
+#include "Gear/Specifics/Cheats/InventoryCheat.h"
+#include "Gear/Specifics/Handlers/ArmorAttributeHandler.h"
+#include "Gear/Specifics/Handlers/HelmetAttributeHandler.h"
 #include "Gear/Specifics/Handlers/MainWeaponHandler.h"
 #include "Gear/Specifics/Handlers/PlayerDeviceAttributeHandler.h"
 #include "Gear/Specifics/PlayerEquipmentController.h"
@@ -48,7 +52,12 @@ void RegisterGearTypes(Engine::TypeRegistry& registry) {
                         StatsManagerInstaller, PlayerLoadoutInstaller>(registry);
   Engine::RegisterTypes<UpgradeStatsModifierAttribute, SupportUpgradeData, SupportsUpgradeConfig,
                         SupportsUpgradeManagerInstaller>(registry);
-  Engine::RegisterTypes<MainWeaponHandler, PlayerDeviceAttributeHandler, PlayerEquipmentController>(registry);
+  Engine::RegisterTypes<MainWeaponHandler, PlayerDeviceAttributeHandler, PlayerEquipmentController,
+                        GarmentAttributeHandler, ArmorAttributeHandler, HelmetAttributeHandler>(registry);
+#ifndef NDEBUG
+  // The developer tools exist in Debug builds only.
+  Engine::RegisterTypes<EquipmentsCheat, InventoryCheat>(registry);
+#endif
   // A worn item is saved with its equipped marker.
   Engine::RegisterTypes<Units::SelectedEffectAttribute>(Items::ItemRecordTypes());
 }
