@@ -4,7 +4,6 @@
 #include "Animations/Installers/AnimationsTypes.h"
 #include "Audio/Installers/AudioTypes.h"
 #include "UnitViews/Installers/UnitViewsTypes.h"
-#include "Bootstrap/Installers/AllSupportsLoadoutInstaller.h"
 #include "Bootstrap/Specifics/BootstrapController.h"
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Bootstrap/Specifics/Loader.h"
@@ -59,6 +58,7 @@
 #include "Units/Installers/UnitStatesTypes.h"
 #include "Units/Installers/UnitsTypes.h"
 #include "GameplayUI/Installers/GameplayUITypes.h"
+#include "Gear/Installers/GearTypes.h"
 
 namespace Implementations::Bootstrap {
 
@@ -113,7 +113,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Audio::RegisterAudioTypes(registry);
   UnitViews::RegisterUnitViewsTypes(registry);
   GameplayUI::RegisterGameplayUITypes(registry);
-  Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
+  Gear::RegisterGearTypes(registry);
+  Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 
 }  // namespace Implementations::Bootstrap

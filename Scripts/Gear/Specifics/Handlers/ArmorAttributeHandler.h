@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "Gear/Specifics/Handlers/GarmentAttributeHandler.h"
+
+namespace Implementations::Gear {
+
+/// Adds the worn armour's health as the increment "ArmorAttribute".
+class ArmorAttributeHandler : public GarmentAttributeHandler {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Gear.ArmorAttributeHandler, Game";
+  using RegisteredBases = Engine::BasesOf<ArmorAttributeHandler, GarmentAttributeHandler>;
+
+ protected:
+  const Fundamentals::AttributeClass& SlotClass() const override { return ArmorAttribute::StaticClass(); }
+  std::string_view UpgradeName() const override { return "ArmorAttribute"; }
+};
+
+}  // namespace Implementations::Gear
