@@ -1,12 +1,17 @@
 #include "Menus/Specifics/RewardScreens/OpenCaseScreen.h"
 
+#include <algorithm>
+
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Menus/Basics/CaseRewardsData.h"
 #include "UI/Basics/UiManager.h"
 #include "UI/Specifics/BehavioursController.h"
+#include "UI/Specifics/UiContainer.h"
 
 namespace Implementations::Menus {
 
@@ -28,8 +33,27 @@ void OpenCaseScreen::Close() {
   if (_uiManager) _uiManager->HideUiElement(Engine::ComponentHandle<Engine::Component>(this));
 }
 
+void OpenCaseScreen::ShowHiddenLayers(bool show) {
+  if (show) {
+    for (const auto& handle : _hiddenCanvases)
+      if (Engine::Canvas* canvas = handle.Get()) canvas->SetEnabled(true);
+    _hiddenCanvases.clear();
+    return;
+  }
+  if (!_uiManager) return;
+  for (UI::UiContainer* container : _uiManager->Containers()) {
+    if (container == nullptr) continue;
+    const bool listed = std::find(_hiddenLayers.begin(), _hiddenLayers.end(), container->LayerOrder()) != _hiddenLayers.end();
+    Engine::Canvas* canvas = container->GetGameObject().GetComponent<Engine::Canvas>();
+    if (!listed || canvas == nullptr || !canvas->Enabled()) continue;
+    canvas->SetEnabled(false);
+    _hiddenCanvases.emplace_back(canvas);
+  }
+}
+
 void OpenCaseScreen::OnEnable() {
   AbstractScreen::OnEnable();
+  ShowHiddenLayers(false);
   if (Engine::Button* close = _closeButton.Get(); close != nullptr && _closeToken.value == 0)
     _closeToken = close->OnClick.Subscribe([this] { Close(); });
 }
@@ -38,6 +62,7 @@ void OpenCaseScreen::OnDisable() {
   if (Engine::Button* close = _closeButton.Get(); close != nullptr && _closeToken.value != 0)
     close->OnClick.Unsubscribe(_closeToken);
   _closeToken = {};
+  ShowHiddenLayers(true);
   AbstractScreen::OnDisable();
 }
 
@@ -45,6 +70,7 @@ void OpenCaseScreen::Serialize(Engine::JsonArchive& archive) {
   AbstractScreen::Serialize(archive);
   archive.Field("_behavioursController", _behavioursController);
   archive.Field("_closeButton", _closeButton);
+  archive.Field("_hiddenLayers", _hiddenLayers);
 }
 
 }  // namespace Implementations::Menus
