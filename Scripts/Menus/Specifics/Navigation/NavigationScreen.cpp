@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Tasks/Waits.h"
 #include "UI/Basics/UiManager.h"
 #include "UI/Specifics/UiElement.h"
 #include "UI/Specifics/Views/Button.h"
@@ -15,6 +16,11 @@ void NavigationScreen::InitializeButtons() {
     if (UI::Button* button = _tabs[i].Button())
       button->SetState(i == 0 ? UI::ButtonState::Active : UI::ButtonState::Unactive);
   _buttonsInitialized = true;
+}
+
+Engine::Task<> NavigationScreen::InitializeButtonsAtFrameEnd(Engine::CancellationToken token) {
+  co_await Engine::NextFrame(Engine::FramePhase::EndOfFrame, token);
+  if (!_buttonsInitialized) InitializeButtons();
 }
 
 int NavigationScreen::SelectedTab() const {
@@ -46,7 +52,9 @@ Engine::Task<> NavigationScreen::SelectTab(int index) {
 void NavigationScreen::OnEnable() {
   AbstractScreen::OnEnable();
   _enabled.Begin();
-  if (!_buttonsInitialized) InitializeButtons();
+  // The tab buttons take their authored look when they wake, after this: the selection is
+  // set at the end of the frame.
+  if (!_buttonsInitialized) InitializeButtonsAtFrameEnd(_enabled.Token()).Forget();
   _clickTokens.assign(_tabs.size(), {});
   for (std::size_t i = 0; i < _tabs.size(); ++i)
     if (UI::Button* button = _tabs[i].Button())

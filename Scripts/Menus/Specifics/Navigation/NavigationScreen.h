@@ -18,8 +18,8 @@ class UiManager;
 namespace Implementations::Menus {
 
 /// The menu's bottom bar (layer 8): one tab per main screen, each showing its screen class
-/// on its layer (7). The selected tab is `Active`, the others `Unactive`; when first shown
-/// the first tab is selected. A tap on a tab not selected selects it, shows its screen and
+/// on its layer (7). The selected tab is `Active`, the others `Unactive`; at the end of the
+/// frame it is first shown in, the first tab is selected. A tap on a tab not selected selects it, shows its screen and
 /// then hides the other tabs' screens; a tap on the selected tab does nothing, so a screen
 /// is never shown twice. Content: the screen's fields, "_tabs" (tab records, the first is
 /// the main menu's).
@@ -44,6 +44,8 @@ class NavigationScreen : public Engine::Injectable<NavigationScreen, UI::Abstrac
   void Serialize(Engine::JsonArchive& archive) override;
 
  private:
+  Engine::Task<> InitializeButtonsAtFrameEnd(Engine::CancellationToken token);
+
   std::shared_ptr<UI::UiManager> _uiManager;
   std::vector<NavigationTab> _tabs;
   std::vector<Engine::SubscriptionToken> _clickTokens;

@@ -58,6 +58,13 @@ class OpenRewardScreen : public Engine::Injectable<OpenRewardScreen, UI::Abstrac
   Engine::Task<> ClosePanel();
 
   const std::vector<std::shared_ptr<Rewards::ItemReward>>& Rewards() const { return _rewards; }
+  /// Sets the authored parts: the two buttons and the reward cards.
+  void SetParts(Engine::ComponentHandle<Engine::Button> openButton, Engine::ComponentHandle<Engine::Button> closeButton,
+                std::vector<Engine::ComponentHandle<UI::BaseDataContainer>> rewardViews) {
+    _openButton = openButton;
+    _closeButton = closeButton;
+    _rewardViews = std::move(rewardViews);
+  }
   bool IsOpened() const { return _opened; }
 
   void OnEnable() override;

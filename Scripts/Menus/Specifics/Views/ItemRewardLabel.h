@@ -22,6 +22,7 @@ class ItemRewardLabel : public UI::AbstractDataView {
 
   std::shared_ptr<Fundamentals::IData> LastData() const override { return _lastData; }
   void Initialize(std::shared_ptr<Fundamentals::IData> data) override;
+  void SetText(Engine::ComponentHandle<Engine::Text> text) { _text = text; }
   void Serialize(Engine::JsonArchive& archive) override;
 
  private:
