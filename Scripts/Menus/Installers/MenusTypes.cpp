@@ -5,6 +5,7 @@
 #include "Data/Basics/DataManager.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Events/Basics/EventsManager.h"
+#include "Extensions/Installers/ExtensionsTypes.h"
 #include "Input/Installers/InputTypes.h"
 #include "Input/Specifics/InputManager.h"
 #include "Levels/Basics/LevelsManager.h"
@@ -34,6 +35,7 @@ namespace Implementations::Menus {
 void RegisterMenusTypes(Engine::TypeRegistry& registry) {
   UI::RegisterUiTypes(registry);
   Cases::RegisterCasesTypes(registry);
+  Extensions::RegisterExtensionsTypes(registry);  // the case model hands its clip events over a listener
   Offers::RegisterOffersTypes(registry);
   Levels::RegisterLevelsTypes(registry);
   Loading::RegisterLoadingTypes(registry);
