@@ -81,7 +81,7 @@ main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                           [obj("Fill", [rect((0, 0), (-8, -8), (0, 0), (1, 1)),
                                         image("Sprites/UI/ProgressFill.png", fill=0.0)])]),
                       light(0, -200), light(1, 200), box(0, -200), box(1, 200)])]),
-            obj("Case Shop Button", [rect((0, -250), (520, 140)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
+            obj("Case Shop Button", [rect((-265, -250), (470, 150)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
                                      {"$type": "Engine.Button, Engine"},
                                      {"$type": "Engine.SpriteSwap, Engine", "_normalSprite": "Sprites/UI/Button.png",
                                       "_pressedSprite": "Sprites/UI/ButtonPressed.png",
@@ -90,18 +90,41 @@ main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                                       "_button": ref(M + "/Case Shop Button"),
                                       "_offerId": "6f1c2a0e-4b7d-4c1e-9a53-2d8e7b1f0c41"}],
                 [label("Case  100", 46)]),
+            obj("Armor Offer", [rect((265, -250), (470, 250)), image("Sprites/UI/Card.png", sliced=True),
+                                {"$type": "Implementations.Menus.ShopOfferContainer, Game", "_autoRelease": False,
+                                 "_container": ref(M + "/Armor Offer"), "_offerId": "b3e9d5a2-7c14-4f0b-8e6d-91a4c2f7e035",
+                                 "_confirmButton": ref(M + "/Armor Offer/Buy Button"),
+                                 "_rewardView": ref(M + "/Armor Offer/Parts")}],
+                [obj("Parts", [rect((0, 55), (440, 110)),
+                               {"$type": "Implementations.Menus.ComplexRewardContainer, Game", "_autoRelease": False,
+                                "_views": {"$values": [ref(M + "/Armor Offer/Parts/Part %d" % i) for i in range(2)]}}],
+                     [obj("Part %d" % i, [rect((0, 27 - 54 * i), (440, 52)), text("", 36, (0.22, 0.12, 0.02, 1)),
+                                          {"$type": "Implementations.Menus.ItemRewardLabel, Game", "_autoRelease": False,
+                                           "_text": ref(M + "/Armor Offer/Parts/Part %d" % i)}]) for i in range(2)]),
+                 button("Buy Button", (0, -65), (300, 100), "Buy  150", size_font=40)]),
             button("Play Button", (0, -520), (560, 180), "PLAY", size_font=72)])
 write("Prefabs/UI/MainMenuScreen.prefab.json", prefab(main))
 
-# ---- Navigation bar (layer 8): the tabs along the bottom.
+# ---- Navigation bar (layer 8): the tabs along the bottom, bright when selected, dimmed otherwise.
 N = "Navigation Screen"
+def look(path, colour):
+    return {"$type": "Implementations.UI.ButtonStateBehaviour, Game",
+            "_defaultStateBehaviours": {"$values": [{"$type": "Implementations.UI.SetImagesColorBehaviour, Game",
+                                                     "_imagesColor": {"$values": [{"Key": ref(path), "Value": colour}]}}]},
+            "_pressedStateBehaviours": {"$values": []}}
+def tab(name, x, caption):
+    path = N + "/Bar/" + name
+    return obj(name, [rect((x, 0), (320, 130)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
+                      {"$type": "Implementations.UI.Button, Game", "_autoRelease": False},
+                      {"$type": "Implementations.Menus.ButtonStateController, Game", "_button": ref(path),
+                       "_buttonStates": {"$values": [{"Key": 0, "Value": look(path, [1, 1, 1, 1])},
+                                                     {"Key": 3, "Value": look(path, [0.5, 0.55, 0.7, 1])}]}}],
+               [label(caption, 46)])
 nav = obj(N, [full(), {"$type": "Implementations.Menus.NavigationScreen, Game",
                        "_tabs": {"$values": [{"_button": ref(N + "/Bar/Menu Tab"),
                                                "_screen": "Implementations.Menus.MainMenuScreen, Game", "_layer": 7}]}}],
           [obj("Bar", [rect((0, 0), (0, 170), (0, 0), (1, 0), (0.5, 0)), image("Sprites/UI/Panel.png", (0.2, 0.25, 0.4, 1), sliced=True)],
-               [obj("Menu Tab", [rect((0, 0), (320, 130)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
-                                 {"$type": "Implementations.UI.Button, Game", "_autoRelease": False}],
-                    [label("Menu", 46)])])])
+               [tab("Menu Tab", 0, "Menu")])])
 write("Prefabs/UI/NavigationScreen.prefab.json", prefab(nav))
 
 # ---- Reward card: one item reward, laid out by the case screen's steps.

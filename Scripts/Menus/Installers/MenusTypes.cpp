@@ -14,6 +14,7 @@
 #include "Loading/Basics/LoadingManager.h"
 #include "Loading/Installers/LoadingTypes.h"
 #include "Menus/Specifics/Behaviours/OpenCaseBehaviour.h"
+#include "Menus/Specifics/Controllers/ButtonStateController.h"
 #include "Menus/Specifics/Controllers/InteractableRotator.h"
 #include "Menus/Specifics/Controllers/MainMenuController.h"
 #include "Menus/Specifics/MainScreen/MainMenuRewardPanel.h"
@@ -21,6 +22,8 @@
 #include "Menus/Specifics/MainScreen/RewardBox.h"
 #include "Menus/Specifics/Navigation/NavigationScreen.h"
 #include "Menus/Specifics/Offers/CaseShopButtonContainer.h"
+#include "Menus/Specifics/Offers/ComplexRewardContainer.h"
+#include "Menus/Specifics/Offers/ShopOfferContainer.h"
 #include "Menus/Specifics/Offers/SimpleOfferContainer.h"
 #include "Menus/Specifics/RewardScreens/OpenCaseScreen.h"
 #include "Menus/Specifics/RewardScreens/OpenRewardScreen.h"
@@ -42,7 +45,8 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
   Input::RegisterInputTypes(registry);
   Engine::RegisterTypes<RewardBox, MainMenuRewardPanel, MainMenuScreen, NavigationScreen, OpenRewardScreen,
                         OpenCaseScreen, SimpleOfferContainer, CaseShopButtonContainer, MainMenuController,
-                        InteractableRotator, ItemRewardLabel, OpenCaseBehaviour>(registry);
+                        InteractableRotator, ItemRewardLabel, OpenCaseBehaviour, ShopOfferContainer,
+                        ComplexRewardContainer, ButtonStateController>(registry);
 }
 
 }  // namespace Implementations::Menus
