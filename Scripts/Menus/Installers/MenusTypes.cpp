@@ -9,6 +9,7 @@
 #include "Input/Installers/InputTypes.h"
 #include "Input/Specifics/InputManager.h"
 #include "Levels/Basics/LevelsManager.h"
+#include "Levels/Installers/LevelPlayTypes.h"
 #include "Levels/Installers/LevelsTypes.h"
 #include "Levels/Specifics/ProgressLevelManager.h"
 #include "Loading/Basics/LoadingManager.h"
@@ -41,6 +42,7 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
   Extensions::RegisterExtensionsTypes(registry);  // the case model hands its clip events over a listener
   Offers::RegisterOffersTypes(registry);
   Levels::RegisterLevelsTypes(registry);
+  Levels::RegisterLevelPlayTypes(registry);  // the level progress the reward panel reads
   Loading::RegisterLoadingTypes(registry);
   Input::RegisterInputTypes(registry);
   Engine::RegisterTypes<RewardBox, MainMenuRewardPanel, MainMenuScreen, NavigationScreen, OpenRewardScreen,
