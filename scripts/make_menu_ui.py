@@ -48,16 +48,23 @@ P = M + "/Reward Panel"
 def box(i, x):
     name = "Box %d" % i
     path = P + "/Content/" + name
-    return obj(name, [rect((x, -60), (220, 220)), image("Sprites/UI/BoxClosed.png", raycast=True),
+    return obj(name, [rect((x, -50), (200, 200)), image("Sprites/UI/BoxClosed.png", raycast=True),
                       {"$type": "Engine.Button, Engine"},
                       {"$type": "Implementations.Menus.RewardBox, Game", "_autoRelease": False, "_index": i,
                        "_button": ref(path), "_image": ref(path), "_openSprite": "Sprites/UI/BoxOpen.png",
                        "_closedSprite": "Sprites/UI/BoxClosed.png", "_light": ref(P + "/Content/Light %d" % i),
                        "_amountToOpen": [0.45, 0.95][i]}],
-               [obj("Caption", [rect((0, -130), (240, 50)), text(["Half way", "All waves"][i], 34, (1, 1, 1, 0.9))])])
+               [obj("Caption", [rect((0, -120), (240, 50)), text(["Half way", "All waves"][i], 34, (1, 1, 1, 0.9))])])
 def light(i, x):
-    return obj("Light %d" % i, [rect((x, -60), (270, 270)), image("Sprites/UI/Card.png", (1, 0.85, 0.25, 0.8), sliced=True)],
+    return obj("Light %d" % i, [rect((x, -50), (245, 245)), image("Sprites/UI/Card.png", (1, 0.85, 0.25, 0.8), sliced=True)],
                active=False)
+def support(i, name, item):
+    path = M + "/Supports/" + name
+    return obj(name, [rect((-375 + 250 * i, 0), (235, 100)), image("Sprites/UI/Card.png", (0.85, 0.9, 1, 1), sliced=True),
+                      {"$type": "Implementations.UI.ItemAmountDisplay, Game", "_autoRelease": False, "_itemId": item,
+                       "_inventoryId": "Main", "_amountText": ref(path + "/Amount")}],
+               [obj("Name", [rect((0, 22), (225, 44)), text(name, 28, (0.22, 0.12, 0.02, 1))]),
+                obj("Amount", [rect((0, -24), (225, 44)), text("0", 34, (0.1, 0.3, 0.6, 1))])])
 main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                {"$type": "Implementations.Menus.MainMenuScreen, Game", "_playButton": ref(M + "/Play Button"),
                 "_leftArrowButton": ref(M + "/Left Arrow"), "_rightArrowButton": ref(M + "/Right Arrow"),
@@ -69,18 +76,22 @@ main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                                {"$type": "Engine.Button, Engine"}]),
             obj("Right Arrow", [rect((430, 620), (150, 150)), image("Sprites/UI/ArrowRight.png", raycast=True),
                                 {"$type": "Engine.Button, Engine"}]),
-            obj("Reward Panel", [rect((0, 180), (940, 460)),
+            obj("Reward Panel", [rect((0, 230), (940, 400)),
                                  {"$type": "Implementations.Menus.MainMenuRewardPanel, Game", "_content": ref(P + "/Content"),
                                   "_fillProgressImage": ref(P + "/Content/Progress/Fill"),
                                   "_levelProgressText": ref(P + "/Content/Level Progress"),
                                   "_rewardBoxes": {"$values": [ref(P + "/Content/Box 0"), ref(P + "/Content/Box 1")]}}],
                 [obj("Content", [full(), image("Sprites/UI/Panel.png", (1, 1, 1, 0.92), sliced=True)],
-                     [obj("Heading", [rect((0, 185), (800, 60)), text("Level rewards", 40, (1, 0.92, 0.55, 1))]),
-                      obj("Level Progress", [rect((-330, 120), (200, 56)), text("LVL 1", 40, (1, 1, 1, 1))]),
-                      obj("Progress", [rect((90, 120), (600, 44)), image("Sprites/UI/ProgressBack.png", sliced=True)],
+                     [obj("Heading", [rect((0, 160), (800, 60)), text("Level rewards", 40, (1, 0.92, 0.55, 1))]),
+                      obj("Level Progress", [rect((-330, 100), (200, 56)), text("LVL 1", 40, (1, 1, 1, 1))]),
+                      obj("Progress", [rect((90, 100), (600, 44)), image("Sprites/UI/ProgressBack.png", sliced=True)],
                           [obj("Fill", [rect((0, 0), (-8, -8), (0, 0), (1, 1)),
                                         image("Sprites/UI/ProgressFill.png", fill=0.0)])]),
                       light(0, -200), light(1, 200), box(0, -200), box(1, 200)])]),
+            obj("Supports", [rect((0, -40), (1000, 100))],
+                [support(i, name, item) for i, (name, item) in enumerate([
+                    ("Baseball", "Baseball Support Item"), ("Football Girl", "Football Girl Support Item"),
+                    ("Cheerleader", "Cheerleader Support Item"), ("Mascot", "Mascot Support Item")])]),
             obj("Case Shop Button", [rect((-265, -250), (470, 150)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
                                      {"$type": "Engine.Button, Engine"},
                                      {"$type": "Engine.SpriteSwap, Engine", "_normalSprite": "Sprites/UI/Button.png",

@@ -56,7 +56,7 @@ function(read_bucks dir out)
 endfunction()
 
 # ---- Headless (a 1080 x 1920 screen, script points in pixels from the bottom-left): arrows
-# at y 1580 (left x 110, right x 970), the boxes at y 1080 (x 340 and 740), the reward
+# at y 1580 (left x 110, right x 970), the boxes at y 1140 (x 340 and 740), the reward
 # screen's open and take buttons at (540, 860) and (540, 360), the case-shop button at
 # (280, 710), the case screen's close button at (540, 310) and the armour offer's buy button
 # at (805, 645).
@@ -70,16 +70,16 @@ file(WRITE "${WORK}/boxes.txt" [=[
 122 up 0 110 1580
 140 down 0 970 1580
 142 up 0 970 1580
-160 down 0 340 1080
-162 up 0 340 1080
-164 down 0 340 1080
-166 up 0 340 1080
+160 down 0 340 1140
+162 up 0 340 1140
+164 down 0 340 1140
+166 up 0 340 1140
 200 down 0 540 860
 202 up 0 540 860
 230 down 0 540 360
 232 up 0 540 360
-300 down 0 340 1080
-302 up 0 340 1080
+300 down 0 340 1140
+302 up 0 340 1140
 340 down 0 540 860
 342 up 0 540 860
 370 down 0 540 360
