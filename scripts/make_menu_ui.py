@@ -108,10 +108,10 @@ main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                                  "_rewardView": ref(M + "/Armor Offer/Parts")}],
                 [obj("Parts", [rect((0, 55), (440, 110)),
                                {"$type": "Implementations.Menus.ComplexRewardContainer, Game", "_autoRelease": False,
-                                "_views": {"$values": [ref(M + "/Armor Offer/Parts/Part %d" % i) for i in range(2)]}}],
-                     [obj("Part %d" % i, [rect((0, 27 - 54 * i), (440, 52)), text("", 36, (0.22, 0.12, 0.02, 1)),
+                                "_views": {"$values": [ref(M + "/Armor Offer/Parts/Item %d" % i) for i in range(2)]}}],
+                     [obj("Item %d" % i, [rect((0, 27 - 54 * i), (440, 52)), text("", 36, (0.22, 0.12, 0.02, 1)),
                                           {"$type": "Implementations.Menus.ItemRewardLabel, Game", "_autoRelease": False,
-                                           "_text": ref(M + "/Armor Offer/Parts/Part %d" % i)}]) for i in range(2)]),
+                                           "_text": ref(M + "/Armor Offer/Parts/Item %d" % i)}]) for i in range(2)]),
                  button("Buy Button", (0, -65), (300, 100), "Buy  150", size_font=40)]),
             button("Play Button", (0, -520), (560, 180), "PLAY", size_font=72)])
 write("Prefabs/UI/MainMenuScreen.prefab.json", prefab(main))

@@ -310,7 +310,7 @@ TEST(ComplexRewardContainer, EachPartFillsOneViewAndTheRestAreHidden) {
   bundleView.SetAutoRelease(false);
   std::vector<Engine::Text*> texts;
   for (int i = 0; i < 3; ++i) {
-    Engine::GameObject& part = world.Make("Part " + std::to_string(i), &root);
+    Engine::GameObject& part = world.Make("Item " + std::to_string(i), &root);
     texts.push_back(&part.AddComponent<Engine::Text>());
     auto& label = part.AddComponent<Menus::ItemRewardLabel>();
     label.SetAutoRelease(false);
