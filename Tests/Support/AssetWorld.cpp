@@ -8,6 +8,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "GameplayUI/Installers/GameplayUITypes.h"
 #include "Loading/Installers/LoadingTypes.h"
+#include "Menus/Installers/MenusTypes.h"
 
 namespace TestSupport {
 
@@ -20,6 +21,8 @@ void RegisterAssetTypes() {
     Implementations::Customizations::RegisterCustomizationsTypes(Engine::TypeRegistry::Instance());
     // The UI configuration names the in-run screens.
     Implementations::GameplayUI::RegisterGameplayUITypes(Engine::TypeRegistry::Instance());
+    // ... and the menu screens; the menu scene carries their starter and the case model.
+    Implementations::Menus::RegisterMenusTypes(Engine::TypeRegistry::Instance());
     return true;
   }();
   (void)once;

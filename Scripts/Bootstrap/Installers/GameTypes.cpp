@@ -59,6 +59,7 @@
 #include "Units/Installers/UnitsTypes.h"
 #include "GameplayUI/Installers/GameplayUITypes.h"
 #include "Gear/Installers/GearTypes.h"
+#include "Menus/Installers/MenusTypes.h"
 
 namespace Implementations::Bootstrap {
 
@@ -114,6 +115,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   UnitViews::RegisterUnitViewsTypes(registry);
   GameplayUI::RegisterGameplayUITypes(registry);
   Gear::RegisterGearTypes(registry);
+  Menus::RegisterMenusTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 
