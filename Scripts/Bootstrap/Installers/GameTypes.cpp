@@ -36,6 +36,7 @@
 #include "Offers/Installers/OffersTypes.h"
 #include "Merge/Installers/MergeTypes.h"
 #include "Customizations/Installers/CustomizationsTypes.h"
+#include "Conditions/Installers/ConditionsTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
@@ -106,6 +107,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Offers::RegisterOffersTypes(registry);
   Merge::RegisterMergeTypes(registry);
   Customizations::RegisterCustomizationsTypes(registry);
+  Conditions::RegisterConditionsTypes(registry);
   Input::RegisterInputTypes(registry);
   Effects::RegisterEffectsTypes(registry);
   Animations::RegisterAnimationsTypes(registry);
