@@ -37,6 +37,7 @@
 #include "Merge/Installers/MergeTypes.h"
 #include "Customizations/Installers/CustomizationsTypes.h"
 #include "Conditions/Installers/ConditionsTypes.h"
+#include "Tutorial/Installers/TutorialTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
@@ -115,6 +116,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Audio::RegisterAudioTypes(registry);
   UnitViews::RegisterUnitViewsTypes(registry);
   GameplayUI::RegisterGameplayUITypes(registry);
+  Tutorial::RegisterTutorialTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
 }
 
