@@ -15,6 +15,7 @@
 #include "Conditions/Basics/SmallerOrEqualCondition.h"
 #include "Conditions/Basics/ValueCondition.h"
 #include "Conditions/Basics/VoidCondition.h"
+#include "Conditions/Specifics/WavePassedCondition.h"
 #include "Engine/Injection/InjectionTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -48,6 +49,7 @@ void RegisterConditionsTypes(Engine::TypeRegistry& registry) {
       registry);
   RegisterValueConditions<int>(registry, "System.Int32");
   RegisterValueConditions<float>(registry, "System.Single");
+  Engine::RegisterTypes<WavePassedCondition>(registry);
 }
 
 }  // namespace Implementations::Conditions
