@@ -12,6 +12,8 @@
 #include "Tutorial/Basics/ITutorialStepBehavior.h"
 #include "Tutorial/Basics/TutorialConfig.h"
 #include "Tutorial/Basics/TutorialSequence.h"
+#include "Tutorial/Basics/TutorialSequenceCompletedCondition.h"
+#include "Tutorial/Basics/TutorialStepCompletedCondition.h"
 #include "Tutorial/Installers/TutorialManagerInstaller.h"
 #include "Tutorial/Specifics/Behaviors/TutorialStepChangeTimescale.h"
 #include "Tutorial/Specifics/Behaviors/TutorialStepDisableObjects.h"
@@ -34,6 +36,7 @@ void RegisterTutorialTypes(Engine::TypeRegistry& registry) {
                         ITutorialStepBehavior, TutorialStepChangeTimescale, TutorialStepEnableObjects,
                         TutorialStepDisableObjects, TutorialStepSetText, TutorialStepAnchor, TutorialStepAutoAnchor,
                         TutorialStepConditionAnchor, TutorialStepTapAnchor>(registry);
+  Engine::RegisterTypes<TutorialSequenceCompletedCondition, TutorialStepCompletedCondition>(registry);
   Engine::RegisterTypes<HighlightController, HighlightedUiController, ManualAimTutorialController>(registry);
 }
 
