@@ -35,6 +35,8 @@
 #include "Offers/Installers/OffersTypes.h"
 #include "Merge/Installers/MergeTypes.h"
 #include "Customizations/Installers/CustomizationsTypes.h"
+#include "Conditions/Installers/ConditionsTypes.h"
+#include "Tutorial/Installers/TutorialTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
@@ -107,6 +109,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Offers::RegisterOffersTypes(registry);
   Merge::RegisterMergeTypes(registry);
   Customizations::RegisterCustomizationsTypes(registry);
+  Conditions::RegisterConditionsTypes(registry);
   Input::RegisterInputTypes(registry);
   Effects::RegisterEffectsTypes(registry);
   Animations::RegisterAnimationsTypes(registry);
@@ -116,6 +119,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   GameplayUI::RegisterGameplayUITypes(registry);
   Gear::RegisterGearTypes(registry);
   Menus::RegisterMenusTypes(registry);
+  Tutorial::RegisterTutorialTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 

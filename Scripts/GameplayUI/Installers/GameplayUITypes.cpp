@@ -25,6 +25,7 @@
 #include "GameplayUI/Specifics/PauseScreen.h"
 #include "GameplayUI/Specifics/WinScreen.h"
 #include "GameplayUI/Specifics/SkillCard.h"
+#include "GameplayUI/Specifics/TutorialScreen.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
 #include "UI/Installers/UiTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameplayUITypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<SkillCard, LevelupScreen, GameplayUIInstaller, GameplayScreen, PauseScreen, EndGameScreen,
                         WinScreen, LoseScreen, LoadGameplayScreenBehaviour, LoadEndScreenBehaviour, BloodScreen,
                         MiniatureCardContainer>(registry);
+  Engine::RegisterTypes<TutorialScreen>(registry);
 }
 
 }  // namespace Implementations::GameplayUI
