@@ -1,15 +1,13 @@
-// Whole frames of the 60 m level with 300 of the game's melee enemies walking to the barricade
+// Whole frames of the 60 m level with a crowd of the game's melee enemies (the benchmark's argument, 100 to 2,000) walking to the barricade
 // line, as in the enemy benchmarks, and the player's side fighting them: four turrets from the
 // shipped templates (spawned by the units factory through the player units controller, so their
 // combat controllers, rotators, target controllers and shoot handlers run and their projectiles
 // fly) and the two support templates, whatever they hold. Enemies the turrets kill come back at
-// the start as fresh instances, and those at the line go back to the start, so 300 stay busy.
+// the start as fresh instances, and those at the line go back to the start, so all stay busy.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <string>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,15 +43,9 @@
 #include "Audio/Basics/AudioConfig.h"
 #include "Audio/Basics/AudioManager.h"
 #include "Items/Basics/ItemsConfig.h"
-#include "Levels/Specifics/GameplayDropManager.h"
-#include "Levels/Specifics/GameplayLoopDropConfig.h"
-#include "Levels/Specifics/ProgressLevelManager.h"
 #include "Items/Basics/ItemsManager.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Levels/Basics/LevelsConfig.h"
-#include "Audio/Basics/AudioConfig.h"
-#include "Audio/Basics/AudioManager.h"
-#include "Items/Basics/ItemsManager.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Levels/Specifics/GameplayDropManager.h"
 #include "Levels/Specifics/ProgressLevelManager.h"
@@ -76,7 +68,6 @@ namespace {
 
 constexpr float kHalf = 30.0f;         // metres
 constexpr float kBarricadeZ = -26.0f;  // the move target line
-constexpr int kEnemies = 300;
 constexpr int kWarmUpFrames = 900;
 const char* const kTurrets[] = {"Rocket", "Shotgun", "Megaphone", "Fire Gun"};  // unit ids
 const char* const kSupports[] = {"SupportUnit", "FootballGirlUnit"};            // templates
@@ -96,9 +87,6 @@ struct Battle {
   Audio::AudioManager audio;
   Levels::GameplayDropManager drops;  // no drop is marked here: the level's drop steps do not run
   Assets::AssetsManager assets;
-  Items::ItemsManager items;
-  Audio::AudioManager audio;  // the effects' sounds: played on no device
-  Levels::GameplayDropManager drops;  // no enemy of the benchmark is marked to drop
   Factories::FactoriesManager factories;
   std::unique_ptr<Engine::Resolver> resolver;
   std::shared_ptr<Engine::Prefab> enemyTemplate;
@@ -114,7 +102,7 @@ struct Battle {
 
   bool withUnitViews = true;
 
-  explicit Battle(bool withAllies, bool unitViews = true) : withUnitViews(unitViews) {
+  Battle(bool withAllies, int enemyCount, bool unitViews = true) : withUnitViews(unitViews) {
     static const bool registered = [] {
       Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
       Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
@@ -138,7 +126,7 @@ struct Battle {
     reach->SetValue(1.5f);
     weapon.AddAttribute<Equipments::CharacteristicsTag, Combat::AttackDistanceAttribute>(nullptr, reach);
     enemyTemplate = content.Assets().Load<Engine::Prefab>("MeleeEnemy");
-    for (int i = 0; i < kEnemies; ++i) {
+    for (int i = 0; i < enemyCount; ++i) {
       starts.push_back({random.Range(-25.0f, 25.0f), 0, random.Range(20.0f, 28.0f)});
       places.push_back({random.Range(-25.0f, 25.0f), 0, kBarricadeZ});
       enemies.emplace_back();
@@ -175,11 +163,8 @@ struct Battle {
     builder.RegisterInstance(statuses).AsSelf();
     builder.RegisterInstance(items).AsSelf();  // the devices factory spawns devices by item id
     builder.RegisterInstance(drops).AsSelf();
-    builder.RegisterInstance(audio).AsSelf();  // the hit and death effects play their sounds  // every enemy's death drop handler asks for it
+    builder.RegisterInstance(audio).AsSelf();  // the hit and death effects play their sounds
     builder.RegisterInstance(factories).AsSelf();
-    builder.RegisterInstance(items).AsSelf();  // the devices factory names item kinds
-    builder.RegisterInstance(drops).AsSelf();
-    builder.RegisterInstance(audio).AsSelf();
     resolver = builder.Build();
     factories.Construct(content.Assets().Load<Factories::FactoriesConfig>("FactoriesConfig"), *resolver);
     // As the level scope does: what the scene makes is injected from it.
@@ -270,8 +255,9 @@ struct Battle {
   }
 };
 
+// The benchmark's argument is the number of enemies.
 void RunBattle(benchmark::State& state, bool withAllies, bool withUnitViews = true) {
-  Battle battle(withAllies, withUnitViews);
+  Battle battle(withAllies, static_cast<int>(state.range(0)), withUnitViews);
   // Fifteen seconds: the front of the crowd reaches the line and the turrets' range.
   int frame = 0;
   for (; frame < kWarmUpFrames; ++frame) {
@@ -287,24 +273,29 @@ void RunBattle(benchmark::State& state, bool withAllies, bool withUnitViews = tr
   state.counters["killed"] =
       benchmark::Counter(static_cast<double>(battle.respawned - respawnedBefore), benchmark::Counter::kAvgIterations);
   state.counters["recycled"] = static_cast<double>(battle.recycled);
+  int standing = 0;  // enemies whose agent the crowd did not take
+  for (auto& handle : battle.enemies)
+    if (Units::Unit* unit = handle.Get())
+      if (auto* agent = unit->GetComponent<Engine::NavMeshAgent>(); agent != nullptr && !agent->IsOnNavMesh()) ++standing;
+  state.counters["off_mesh"] = static_cast<double>(standing);
 }
 
 void BM_LevelEnemiesOnly(benchmark::State& state) {
   RunBattle(state, false);
-  state.SetLabel("one whole frame (1/60 s) of 300 melee enemies on the level");
+  state.SetLabel("one whole frame (1/60 s) of the melee enemies on the level");
 }
-BENCHMARK(BM_LevelEnemiesOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelEnemiesOnly)->Arg(100)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelWithAllies(benchmark::State& state) {
   RunBattle(state, true);
-  state.SetLabel("one whole frame (1/60 s) of 300 melee enemies, 4 turrets and 2 supports");
+  state.SetLabel("one whole frame (1/60 s) of the melee enemies, 4 turrets and 2 supports");
 }
-BENCHMARK(BM_LevelWithAllies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelWithAllies)->Arg(100)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelWithAlliesWithoutUnitViews(benchmark::State& state) {
   RunBattle(state, true, false);
   state.SetLabel("as with allies, the enemies' health bars and damage numbers switched off");
 }
-BENCHMARK(BM_LevelWithAlliesWithoutUnitViews)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelWithAlliesWithoutUnitViews)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

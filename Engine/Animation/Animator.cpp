@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneRevision.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
@@ -14,9 +15,22 @@ namespace {
 
 const std::vector<AnimationClip> kNoClips;
 
-void CollectByName(Transform& transform, std::unordered_multimap<std::string, Transform*>& byName) {
-  byName.emplace(transform.GetGameObject().Name(), &transform);
-  for (std::size_t i = 0; i < transform.ChildCount(); ++i) CollectByName(transform.GetChild(i), byName);
+// The hierarchy under `object`, parent first, with each object's name.
+void CollectInOrder(GameObject& object, std::vector<std::pair<Transform*, std::string>>& nodes) {
+  nodes.emplace_back(&object.GetTransform(), object.Name());
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectInOrder(object.Child(i), nodes);
+}
+
+// True when the hierarchy under `object` still is `nodes` from `next` on, object for object and name for
+// name; `next` moves past the nodes compared.
+bool SameHierarchy(const GameObject& object, const std::vector<std::pair<Transform*, std::string>>& nodes,
+                   std::size_t& next) {
+  if (next >= nodes.size() || nodes[next].first != &object.GetTransform() || nodes[next].second != object.Name())
+    return false;
+  ++next;
+  for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    if (!SameHierarchy(object.Child(i), nodes, next)) return false;
+  return true;
 }
 
 }  // namespace
@@ -120,11 +134,27 @@ std::vector<BonePose> Animator::SampleClip(std::string_view clip, float timeSeco
   return _machine ? _machine->SampleClip(clip, timeSeconds) : std::vector<BonePose>{};
 }
 
+const std::unordered_multimap<std::string, Transform*>& Animator::BonesByName() {
+  // Objects are made, destroyed or moved every few frames somewhere in a level, rarely under one
+  // animated character: when the scene changed, the hierarchy is compared with the one the names were
+  // gathered from, which costs no allocation, and gathered again only when it differs.
+  const std::uint64_t revision = SceneRevision::Value();
+  if (_bonesRevision != 0 && revision == _bonesRevision) return _bonesByName;
+  std::size_t next = 0;
+  if (_bonesRevision == 0 || !SameHierarchy(GetGameObject(), _bonesInOrder, next) || next != _bonesInOrder.size()) {
+    _bonesInOrder.clear();
+    CollectInOrder(GetGameObject(), _bonesInOrder);
+    _bonesByName.clear();
+    for (const auto& [transform, name] : _bonesInOrder) _bonesByName.emplace(name, transform);
+  }
+  _bonesRevision = revision;
+  return _bonesByName;
+}
+
 int Animator::SampleClipOnHierarchy(std::string_view clip, float timeSeconds) {
   const std::vector<BonePose> poses = SampleClip(clip, timeSeconds);
   if (poses.empty()) return 0;
-  std::unordered_multimap<std::string, Transform*> byName;
-  CollectByName(GetTransform(), byName);
+  const auto& byName = BonesByName();
   int posed = 0;
   for (const BonePose& pose : poses) {
     auto [first, last] = byName.equal_range(pose.bone);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Animation/AnimatorStateMachine.h"
@@ -108,6 +111,8 @@ class Animator : public Component {
 
  private:
   void ApplyCurrentPose();
+  /// The objects of the hierarchy by name, walked again only when the scene's shape or a name changed.
+  const std::unordered_multimap<std::string, Transform*>& BonesByName();
 
   AssetPtr<AnimatorController> _controller;
   // Shared so that a handler replacing the controller mid-raise cannot free the raising machine.
@@ -115,6 +120,9 @@ class Animator : public Component {
   bool _useUnscaledTime = false;
   bool _applyPoses = false;
   bool _enabledBefore = false;
+  std::unordered_multimap<std::string, Transform*> _bonesByName;
+  std::vector<std::pair<Transform*, std::string>> _bonesInOrder;  // what `_bonesByName` was built from
+  std::uint64_t _bonesRevision = 0;  // the scene revision `_bonesInOrder` was checked at; 0: never
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SlotPool.h"
@@ -53,6 +54,8 @@ glm::vec3 ToGlm(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
 struct Crowd::Impl {
   const NavMesh::Impl& mesh;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
+  int capacity = 0;  // agents Detour's crowd holds before it grows
+  float maxAgentRadius = 1.0f;
   SlotPool<NavAgentTag, AgentRecord> agents{"navigation agent"};
 
   // Detour's crowd has 16 query filters; each distinct area mask in use takes one. Slot 0 passes every area.
@@ -135,12 +138,78 @@ struct Crowd::Impl {
     return agent && agent->state != DT_CROWDAGENT_STATE_INVALID;
   }
 
+  // Makes Detour's crowd with room for `agents`, with the filters and avoidance settings in use.
+  std::unique_ptr<dtCrowd, CrowdDeleter> MakeCrowd(int agents) const {
+    std::unique_ptr<dtCrowd, CrowdDeleter> made(dtAllocCrowd());
+    if (!made || !made->init(agents, maxAgentRadius, mesh.mesh.get())) return nullptr;
+    *made->getEditableFilter(0) = mesh.Filter(kAllAreas);
+    for (std::size_t i = 1; i < filters.size(); ++i)
+      if (filters[i].users > 0) *made->getEditableFilter(static_cast<int>(i)) = mesh.Filter(filters[i].mask);
+    // Avoidance samples 5 directions by 2 rings once, without refining: Detour's "low" quality. Its
+    // default (7 by 2, refined 5 times) spends most of a busy crowd update on sampling, and a
+    // refinement pass costs as much as the first; the collision resolution that keeps agents
+    // apart does not depend on it.
+    dtObstacleAvoidanceParams avoidance = *made->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 1;
+    made->setObstacleAvoidanceParams(0, &avoidance);
+    return made;
+  }
+
+  // A full crowd doubles: every placed agent moves to the new one in its order there, with its
+  // position, velocity, path and destination, so the walk goes on as it was.
+  bool Grow() {
+    const int grown = capacity * 2;
+    std::unique_ptr<dtCrowd, CrowdDeleter> next = MakeCrowd(grown);
+    if (!next) return false;
+    std::vector<AgentRecord*> placed(static_cast<std::size_t>(capacity), nullptr);
+    for (std::uint32_t slot = 0; slot < agents.SlotCount(); ++slot)
+      if (AgentRecord* a = agents.Get(agents.HandleAt(slot)); a && a->index >= 0)
+        placed[static_cast<std::size_t>(a->index)] = a;
+    for (AgentRecord* a : placed) {
+      if (!a) continue;
+      const dtCrowdAgent* from = crowd->getAgent(a->index);
+      const dtCrowdAgentParams params = Params(*a);
+      const int index = next->addAgent(from->npos, &params);
+      assert(index >= 0 && "a crowd twice the size holds every agent of the old one");
+      dtCrowdAgent* to = next->getEditableAgent(index);
+      to->state = from->state;
+      to->partial = from->partial;
+      to->topologyOptTime = from->topologyOptTime;
+      to->desiredSpeed = from->desiredSpeed;
+      dtVcopy(to->npos, from->npos);
+      dtVcopy(to->vel, from->vel);
+      dtVcopy(to->dvel, from->dvel);
+      dtVcopy(to->nvel, from->nvel);
+      to->corridor.setCorridor(from->corridor.getTarget(), from->corridor.getPath(), from->corridor.getPathCount());
+      a->index = index;
+      if (from->targetState == DT_CROWDAGENT_TARGET_VALID) {
+        to->targetState = from->targetState;
+        to->targetRef = from->targetRef;
+        dtVcopy(to->targetPos, from->targetPos);
+        to->targetReplan = from->targetReplan;
+        to->targetReplanTime = from->targetReplanTime;
+      } else if (from->targetState != DT_CROWDAGENT_TARGET_NONE && from->targetState != DT_CROWDAGENT_TARGET_FAILED) {
+        // A path still being planned is asked for again from the new crowd's planner.
+        next->requestMoveTarget(index, from->targetRef, from->targetPos);
+      } else {
+        to->targetState = from->targetState;
+      }
+    }
+    crowd = std::move(next);
+    capacity = grown;
+    return true;
+  }
+
   // Puts the agent into Detour's crowd at its position and heads for its destination again.
   void Place(AgentRecord& a) {
     const dtCrowdAgentParams params = Params(a);
     a.index = crowd->addAgent(&a.position.x, &params);
+    if (a.index < 0 && Grow()) a.index = crowd->addAgent(&a.position.x, &params);
     if (a.index < 0) {
-      Log::Error("Navigation: the crowd is full; the agent stays disabled");
+      Log::Error("Navigation: the agent at ({:.1f}, {:.1f}, {:.1f}) could not join the crowd of {} agents; it stays disabled",
+                 a.position.x, a.position.y, a.position.z, capacity);
       a.def.enabled = false;
       return;
     }
@@ -155,22 +224,12 @@ struct Crowd::Impl {
   }
 };
 
-Crowd::Crowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius)
+Crowd::Crowd(const NavMesh& mesh, int initialAgents, float maxAgentRadius)
     : _mesh(mesh), _impl(std::make_unique<Impl>(*mesh._impl)) {
-  _impl->crowd.reset(dtAllocCrowd());
-  const bool ready = _impl->crowd && _impl->crowd->init(maxAgents, maxAgentRadius, mesh._impl->mesh.get());
-  assert(ready && "Detour could not create the crowd (out of memory?)");
-  (void)ready;
-  *_impl->crowd->getEditableFilter(0) = mesh._impl->Filter(kAllAreas);
-  // Avoidance samples 5 directions by 2 rings once, without refining: Detour's "low" quality. Its
-  // default (7 by 2, refined 5 times) spends most of a busy crowd update on sampling, and a
-  // refinement pass costs as much as the first; the collision resolution that keeps agents
-  // apart does not depend on it.
-  dtObstacleAvoidanceParams avoidance = *_impl->crowd->getObstacleAvoidanceParams(0);
-  avoidance.adaptiveDivs = 5;
-  avoidance.adaptiveRings = 2;
-  avoidance.adaptiveDepth = 1;
-  _impl->crowd->setObstacleAvoidanceParams(0, &avoidance);
+  _impl->capacity = std::max(1, initialAgents);
+  _impl->maxAgentRadius = maxAgentRadius;
+  _impl->crowd = _impl->MakeCrowd(_impl->capacity);
+  assert(_impl->crowd && "Detour could not create the crowd (out of memory?)");
 }
 
 Crowd::~Crowd() = default;

@@ -31,13 +31,14 @@ struct NavAgentDef {
 /// overlap resolution stay symmetric, so priority only shapes the flow of a crowd.
 class Crowd {
  public:
-  /// A crowd of up to `maxAgents` agents no wider than `maxAgentRadius` metres.
-  explicit Crowd(const NavMesh& mesh, int maxAgents = 512, float maxAgentRadius = 1.0f);
+  /// A crowd with room for `initialAgents` agents no wider than `maxAgentRadius` metres; a full
+  /// crowd doubles its room when one more joins, and the agents in it walk on as they were.
+  explicit Crowd(const NavMesh& mesh, int initialAgents = 512, float maxAgentRadius = 1.0f);
   ~Crowd();
   Crowd(const Crowd&) = delete;
   Crowd& operator=(const Crowd&) = delete;
 
-  /// Adds an agent; returns none (with an error) when the crowd is full.
+  /// Adds an agent. Only when no room can be made (out of memory) it stays disabled, with an error.
   NavAgentHandle CreateAgent(const NavAgentDef& def);
   /// Removes the agent; its handle becomes invalid.
   void DestroyAgent(NavAgentHandle agent);

@@ -11,6 +11,18 @@
 
 namespace Engine {
 
+namespace {
+std::vector<Camera*>& EnabledList() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+const std::vector<Camera*>& Camera::EnabledCameras() { return EnabledList(); }
+void Camera::OnEnable() { EnabledList().push_back(this); }
+void Camera::OnDisable() { std::erase(EnabledList(), this); }
+
+
 void Camera::SetClipPlanes(float nearMetres, float farMetres) {
   _nearClipPlane = nearMetres;
   _farClipPlane = farMetres;

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Ray.h"
@@ -72,6 +73,12 @@ class Camera : public Component {
 
   /// Reads or writes the camera; a read of an unknown clear mode throws `JsonError` naming the member.
   void Serialize(JsonArchive& archive) override;
+
+  /// The cameras enabled now, in the order they were enabled: finding a camera asks these few
+  /// instead of walking every object of the scenes.
+  static const std::vector<Camera*>& EnabledCameras();
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   /// Camera-space offset per unit of distance for a screen point.

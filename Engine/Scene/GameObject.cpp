@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Detail/ComponentScheduler.h"
 #include "Engine/Scene/Detail/SceneSlots.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
@@ -22,6 +23,12 @@ GameObject::GameObject(ConstructKey, SceneManager& manager, std::string name)
 GameObject::~GameObject() {
   // Children go first (member order), then the components; each frees its own slot.
   Detail::ObjectSlots().Destroy(_slot);
+}
+
+void GameObject::SetName(std::string name) {
+  // Names are part of the tree's shape for what finds objects by name.
+  SceneRevision::Bump();
+  _name = std::move(name);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -45,7 +52,7 @@ void GameObject::RefreshActiveInHierarchy() {
   const bool now = !_destroyed && _activeSelf && ParentChainActive();
   if (now == _activeInHierarchy) return;
   _activeInHierarchy = now;
-  _manager->MarkDirty();
+  _manager->MarkDirty(*this);
   // Callbacks may add or destroy components and children: walk snapshots and
   // stop as soon as a callback has flipped this object back.
   std::vector<Component*> components;
@@ -79,13 +86,13 @@ void GameObject::WakeAndEnable(Component& component) {
 void GameObject::EnableComponent(Component& component) {
   component._state.live = true;
   component._disableSource = CancellationSource();
-  _manager->MarkDirty();
+  _manager->MarkDirty(*this);
   Detail::ComponentScheduler::Invoke(component, "OnEnable", &Component::OnEnable);
 }
 
 void GameObject::DisableComponent(Component& component) {
   component._state.live = false;
-  _manager->MarkDirty();
+  _manager->MarkDirty(*this);
   // Cancel after the callback so that OnDisable still sees its tasks' state; a copy
   // shares the flag, so this is the source of the enable that ends here.
   CancellationSource source = component._disableSource;

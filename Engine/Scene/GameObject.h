@@ -17,6 +17,7 @@ class SceneManager;
 class Transform;
 namespace Detail {
 class ComponentScheduler;
+struct PhaseLists;
 }
 
 /// A node of the scene tree: name, layer, own and effective active flag, a
@@ -34,7 +35,7 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& Name() const { return _name; }
-  void SetName(std::string name) { _name = std::move(name); }
+  void SetName(std::string name);
   /// Layer 0 to 31; physics masks use bit (1 << layer).
   int Layer() const { return _layer; }
   /// Sets the layer; a value outside 0 to 31 is a caller error.
@@ -144,6 +145,9 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> _components;
   // Declared after the components so that children are freed first.
   std::vector<std::unique_ptr<GameObject>> _children;
+  // While a root: the phase lists of its tree, and whether a change inside it waits to be collected.
+  std::unique_ptr<Detail::PhaseLists> _phaseLists;
+  bool _phaseListsStale = true;
 };
 
 template <class T, class... Args>

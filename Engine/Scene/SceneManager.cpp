@@ -96,7 +96,7 @@ GameObject& SceneManager::CreateObject(const ObjectDef& def) {
     created._scene = scene;
     scene->_roots.push_back(std::move(object));
   }
-  MarkDirty();
+  MarkDirty(created);
   created.RefreshActiveInHierarchy();
   return created;
 }
@@ -118,7 +118,7 @@ void SceneManager::SetActiveScene(Scene& scene) {
 Scene& SceneManager::CreateScene(std::string name) {
   _scenes.push_back(
       std::make_unique<Scene>(Scene::ConstructKey{}, *this, std::move(name), SceneHandle{++_lastSceneId}));
-  MarkDirty();
+  _scheduler.MarkReordered();
   return *_scenes.back();
 }
 
@@ -148,7 +148,7 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
   std::unique_ptr<GameObject> owned = root.DetachFromOwner();
   kept._roots.push_back(std::move(owned));
   root.SetSceneRecursive(&kept);
-  MarkDirty();
+  _scheduler.MarkReordered();
 }
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
@@ -184,14 +184,14 @@ void SceneManager::ApplyPendingChanges() { _scheduler.ApplyPendingChanges(Scenes
 void SceneManager::QueueDestroyed(GameObject& object) {
   object.MarkDestroyed();
   _destroyedObjects.push_back(&object);
-  MarkDirty();
+  MarkDirty(object);
 }
 
 void SceneManager::QueueDestroyed(Component& component) {
   component._state.destroyed = true;
   Detail::ComponentSlots().Destroy(component._slot);
   _destroyedComponents.push_back(&component);
-  MarkDirty();
+  MarkDirty(component.GetGameObject());
 }
 
 void SceneManager::FlushDestroyed() {
@@ -225,8 +225,9 @@ void SceneManager::FlushDestroyed() {
   }
   const std::size_t scenes = _scenes.size();
   RemoveEmptyUnloadedScenes();
-  // The phase lists are rebuilt only when this flush changed what they hold: a rebuild walks every object.
-  if (freed || _scenes.size() != scenes) MarkDirty();
+  // The phase lists are joined again only when this flush changed what they hold; each tree that
+  // lost an object or component was marked when it was destroyed.
+  if (freed || _scenes.size() != scenes) _scheduler.MarkReordered();
 }
 
 void SceneManager::FreeObject(GameObject& object) {
@@ -259,7 +260,7 @@ void SceneManager::MoveToScene(GameObject& root, Scene& scene) {
   std::unique_ptr<GameObject> owned = root.DetachFromOwner();
   scene._roots.push_back(std::move(owned));
   root.SetSceneRecursive(&scene);
-  MarkDirty();
+  _scheduler.MarkReordered();
   root.RefreshActiveInHierarchy();
 }
 
@@ -296,6 +297,7 @@ void SceneManager::Inject(GameObject& root) {
 }
 
 void SceneManager::Place(GameObject& root, Transform* parent, Scene* scene) {
+  MarkDirty(root);  // the tree it leaves
   std::unique_ptr<GameObject> owned = root.DetachFromOwner();
   if (parent != nullptr) {
     GameObject& newParent = parent->GetGameObject();
@@ -307,7 +309,7 @@ void SceneManager::Place(GameObject& root, Transform* parent, Scene* scene) {
     target->_roots.push_back(std::move(owned));
     root.SetSceneRecursive(target);
   }
-  MarkDirty();
+  MarkDirty(root);  // the tree it joins
   root.RefreshActiveInHierarchy();
 }
 

@@ -154,6 +154,7 @@ class SceneManager {
   void RunJobs();
   int NextInstanceId() { return ++_lastInstanceId; }
   void MarkDirty() { _scheduler.MarkDirty(); }
+  void MarkDirty(GameObject& object) { _scheduler.MarkDirty(object); }
 
   FrameLoop* _loop = nullptr;
   const TypeRegistry* _registry = nullptr;

@@ -146,6 +146,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const glm::vec3 worldScale = LossyScale();
 
   Scene* scene = parent ? &parent->GetGameObject().GetScene() : &self.GetScene();
+  self._manager->MarkDirty(self);  // the tree it leaves
   std::unique_ptr<GameObject> owned = self.DetachFromOwner();
   if (parent != nullptr) {
     GameObject& newParent = parent->GetGameObject();
@@ -165,7 +166,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                    SafeDivide(worldScale.z, parentScale.z)};
     MarkChanged();
   }
-  self._manager->MarkDirty();
+  self._manager->MarkDirty(self);  // the tree it joins
   self.RefreshActiveInHierarchy();
 }
 
@@ -197,7 +198,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
   std::unique_ptr<GameObject> owned = std::move(siblings[from]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
-  self._manager->MarkDirty();
+  self._manager->MarkDirty(self);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }

@@ -21,6 +21,13 @@ void ComponentScheduler::Invoke(Component& component, std::string_view callback,
   }
 }
 
+void ComponentScheduler::MarkDirty(GameObject& object) {
+  GameObject* root = &object;
+  while (root->_parent != nullptr) root = root->_parent;
+  root->_phaseListsStale = true;
+  _dirty = true;
+}
+
 void ComponentScheduler::ApplyPendingChanges(const std::vector<Scene*>& scenes) {
   // Called from inside a walk, the change waits for the next apply point.
   if (_walking) return;
@@ -36,8 +43,9 @@ void ComponentScheduler::ApplyPendingChanges(const std::vector<Scene*>& scenes) 
       component->_state.started = true;
       Invoke(*component, "Start", &Component::Start);
     }
-    // The started components join the phase lists.
-    _dirty = true;
+    // The started components join the phase lists: only their trees are walked again. A Start
+    // does not free memory, so each component still reaches its root.
+    for (Component* component : starts) MarkDirty(component->GetGameObject());
   }
 }
 
@@ -46,24 +54,44 @@ void ComponentScheduler::Rebuild(const std::vector<Scene*>& scenes) {
   _update.clear();
   _lateUpdate.clear();
   _pendingStarts.clear();
+  const auto append = [](std::vector<Component*>& to, const std::vector<Component*>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+  };
   for (Scene* scene : scenes)
-    for (std::size_t i = 0; i < scene->RootCount(); ++i) Collect(scene->Root(i));
+    for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+      GameObject& root = scene->Root(i);
+      if (!root._phaseLists) root._phaseLists = std::make_unique<PhaseLists>();
+      PhaseLists& lists = *root._phaseLists;
+      if (root._phaseListsStale || lists.generation != _generation) {
+        lists.fixedUpdate.clear();
+        lists.update.clear();
+        lists.lateUpdate.clear();
+        lists.pendingStarts.clear();
+        Collect(root, lists);
+        lists.generation = _generation;
+        root._phaseListsStale = false;
+      }
+      append(_fixedUpdate, lists.fixedUpdate);
+      append(_update, lists.update);
+      append(_lateUpdate, lists.lateUpdate);
+      append(_pendingStarts, lists.pendingStarts);
+    }
 }
 
-void ComponentScheduler::Collect(GameObject& object) {
+void ComponentScheduler::Collect(GameObject& object, PhaseLists& lists) {
   if (object._destroyed || !object._activeInHierarchy) return;
   for (const auto& owned : object._components) {
     Component* component = owned.get();
     if (!component->_state.live || component->_state.destroyed) continue;
     if (!component->_state.started) {
-      _pendingStarts.push_back(component);
+      lists.pendingStarts.push_back(component);
       continue;
     }
-    if (component->_callbacks.fixedUpdate) _fixedUpdate.push_back(component);
-    if (component->_callbacks.update) _update.push_back(component);
-    if (component->_callbacks.lateUpdate) _lateUpdate.push_back(component);
+    if (component->_callbacks.fixedUpdate) lists.fixedUpdate.push_back(component);
+    if (component->_callbacks.update) lists.update.push_back(component);
+    if (component->_callbacks.lateUpdate) lists.lateUpdate.push_back(component);
   }
-  for (const auto& child : object._children) Collect(*child);
+  for (const auto& child : object._children) Collect(*child, lists);
 }
 
 void ComponentScheduler::Run(const std::vector<Component*>& list, std::string_view callback,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -12,16 +13,37 @@ class Scene;
 
 namespace Engine::Detail {
 
+/// The phase lists of one root object's tree, kept on the root between rebuilds.
+struct PhaseLists {
+  std::vector<Component*> fixedUpdate;
+  std::vector<Component*> update;
+  std::vector<Component*> lateUpdate;
+  std::vector<Component*> pendingStarts;
+  std::uint64_t generation = 0;  // the scheduler's generation when collected
+};
+
 /// The per-phase lists of components. Membership changes (enable, disable,
 /// destroy, re-parent, a new scene) only mark the lists dirty; they are rebuilt
 /// at one named point, `ApplyPendingChanges`, which runs before each component
 /// phase. Dispatch therefore walks lists nobody edits, in tree order: scenes in
 /// order, roots in order, a parent before its children, the components of one
 /// object in their order on it.
+///
+/// Each root keeps the lists of its own tree; a change inside a tree marks only
+/// that root stale, and a rebuild walks the stale trees alone and joins the
+/// roots' lists in order. A horde of a few hundred enemies is not walked again
+/// each time a projectile is made.
 class ComponentScheduler {
  public:
-  /// Notes that some list may have changed.
-  void MarkDirty() { _dirty = true; }
+  /// Notes that any list may have changed: every tree is walked again.
+  void MarkDirty() {
+    _dirty = true;
+    ++_generation;
+  }
+  /// Notes that the tree holding `object` changed.
+  void MarkDirty(GameObject& object);
+  /// Notes that scenes or roots came or went while no remaining tree changed.
+  void MarkReordered() { _dirty = true; }
 
   /// Rebuilds dirty lists, then runs Start of every enabled component that has
   /// not started, in tree order, and repeats while Starts change anything.
@@ -42,10 +64,11 @@ class ComponentScheduler {
 
  private:
   void Rebuild(const std::vector<Scene*>& scenes);
-  void Collect(GameObject& object);
+  static void Collect(GameObject& object, PhaseLists& lists);
   void Run(const std::vector<Component*>& list, std::string_view callback, void (Component::*method)());
 
   bool _dirty = true;
+  std::uint64_t _generation = 1;  // bumped when every tree must be walked again
   bool _walking = false;
   std::vector<Component*> _fixedUpdate;
   std::vector<Component*> _update;

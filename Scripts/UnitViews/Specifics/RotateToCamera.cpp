@@ -1,6 +1,8 @@
 #include "UnitViews/Specifics/RotateToCamera.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/GameObject.h"
@@ -15,6 +17,23 @@ namespace {
 Engine::Camera* FindMainCamera() {
   Engine::SceneManager* scenes = Engine::SceneManager::Current();
   if (scenes == nullptr) return nullptr;
+  // The enabled cameras of the loaded scenes answer at once unless two share the lowest depth,
+  // when the first in tree order wins: many views enable each frame among a large crowd.
+  const std::vector<Engine::Scene*> loaded = scenes->LoadedScenes();
+  Engine::Camera* lowest = nullptr;
+  bool tie = false;
+  for (Engine::Camera* camera : Engine::Camera::EnabledCameras()) {
+    if (!camera->IsActiveAndEnabled() ||
+        std::find(loaded.begin(), loaded.end(), &camera->GetGameObject().GetScene()) == loaded.end())
+      continue;
+    if (lowest == nullptr || camera->Depth() < lowest->Depth()) {
+      lowest = camera;
+      tie = false;
+    } else if (camera->Depth() == lowest->Depth()) {
+      tie = true;
+    }
+  }
+  if (!tie) return lowest;
   Engine::Camera* best = nullptr;
   for (Engine::Scene* scene : scenes->LoadedScenes())
     for (Engine::GameObject* root : scene->Roots())

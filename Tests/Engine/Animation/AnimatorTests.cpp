@@ -176,3 +176,21 @@ TEST(Animator, AppliesThePlayingStatesPoseOnlyWhenAsked) {
       EXPECT_EQ(hips.GetTransform().LocalPosition(), glm::vec3(5.0f));
   }
 }
+
+TEST(Animator, BonesMadeRenamedOrDestroyedAfterASampleAreFoundAtTheNext) {
+  AnimatedWorld w;
+  Animator& animator = w.MakeDummy("Ragdoll");
+  GameObject& hips = w.world.Make("Hips", &animator.GetGameObject());
+  GameObject& hand = w.world.Make("Hand", &hips);
+  ASSERT_EQ(animator.SampleClipOnHierarchy("GetUpForward", 0.0f), 1);
+
+  GameObject& head = w.world.Make("Head", &hips);
+  EXPECT_EQ(animator.SampleClipOnHierarchy("GetUpForward", 0.0f), 2) << "a bone made below it";
+  EXPECT_EQ(head.GetTransform().LocalPosition(), glm::vec3(0.0f, 0.6f, 0.1f));
+  hand.SetName("Head");
+  EXPECT_EQ(animator.SampleClipOnHierarchy("GetUpForward", 0.0f), 3) << "an object renamed to a bone";
+  head.Destroy();
+  w.world.Step();
+  EXPECT_EQ(animator.SampleClipOnHierarchy("GetUpForward", 0.0f), 2) << "a bone destroyed";
+  EXPECT_EQ(animator.SampleClipOnHierarchy("GetUpForward", 0.0f), 2) << "nothing changed since";
+}

@@ -273,3 +273,45 @@ TEST(Crowd, ACrowdWalksAroundObstaclesWithoutWalkingThroughItself) {
   EXPECT_EQ(inPillars, 0);
   EXPECT_GT(closest, 1.2f * kRadius) << "two agents of 0.4 m may press together, never pass through each other";
 }
+
+TEST(Crowd, AFullCrowdMakesRoomAndItsAgentsWalkOnAsTheyWere) {
+  // Room for two: the third and later agents make the crowd grow twice while the first walks round the wall.
+  const std::unique_ptr<NavMesh> mesh = TestSupport::FloorWithWall();
+  Crowd crowd{*mesh, 2};
+  const NavAgentHandle walker = crowd.CreateAgent({.position = {0.5f, 0, -5}, .speed = 4.0f});
+  ASSERT_TRUE(crowd.SetDestination(walker, {0, 0, 5}));
+  const NavAgentHandle stopped = crowd.CreateAgent({.position = {6, 0, -6}});
+  ASSERT_TRUE(crowd.SetDestination(stopped, {6, 0, 6}));
+  crowd.SetStopped(stopped, true);
+  float t = 0.0f;
+  for (; t < 1.0f; t += kFrame) crowd.Update(kFrame);
+  const glm::vec3 walkerBefore = crowd.Position(walker);
+  const glm::vec3 velocityBefore = crowd.Velocity(walker);
+  const glm::vec3 held = crowd.Position(stopped);
+
+  std::vector<NavAgentHandle> late;
+  for (int i = 0; i < 5; ++i) {
+    late.push_back(crowd.CreateAgent({.position = {-7.0f + 1.5f * static_cast<float>(i), 0, -7}}));
+    ASSERT_TRUE(crowd.IsOnNavMesh(late.back())) << "agent " << i << " joined a full crowd";
+    ASSERT_TRUE(crowd.SetDestination(late.back(), {-7.0f + 1.5f * static_cast<float>(i), 0, -3}));
+  }
+  EXPECT_EQ(crowd.AgentCount(), 7);
+  EXPECT_EQ(crowd.Position(walker), walkerBefore);
+  EXPECT_EQ(crowd.Velocity(walker), velocityBefore) << "the walker keeps its speed through the move";
+  EXPECT_TRUE(crowd.IsStopped(stopped));
+  EXPECT_TRUE(crowd.HasPath(stopped));
+
+  const glm::vec3 target = crowd.Destination(walker);
+  while (t < 10.0f && glm::distance(crowd.Position(walker), target) > 0.2f) {
+    crowd.Update(kFrame);
+    t += kFrame;
+  }
+  EXPECT_LT(t, 4.5f) << "the walk round the wall takes as long as in a crowd that never grew";
+  for (int i = 0; i < 60; ++i) crowd.Update(kFrame);
+  for (std::size_t i = 0; i < late.size(); ++i)
+    EXPECT_LT(glm::distance(crowd.Position(late[i]), crowd.Destination(late[i])), 0.5f) << "late agent " << i;
+  EXPECT_LT(glm::distance(crowd.Position(stopped), held), 0.01f) << "the stopped agent held";
+  crowd.SetStopped(stopped, false);
+  for (int i = 0; i < 60 * 5; ++i) crowd.Update(kFrame);
+  EXPECT_LT(glm::distance(crowd.Position(stopped), glm::vec3(6, 0, 6)), 0.5f) << "resumed, it reaches its destination";
+}

@@ -75,3 +75,20 @@ TEST(Renderer, MaterialListIsReadAsACopyAndWrittenBack) {
   b->DisableKeyword("USE_GLOW");
   EXPECT_FALSE(b->IsKeywordEnabled("USE_GLOW"));
 }
+
+TEST(Camera, TheEnabledCamerasAreThoseEnabledNow) {
+  SceneWorld world;
+  GameObject& first = world.Make("First");
+  Camera& a = first.AddComponent<Camera>();
+  GameObject& second = world.Make("Second");
+  Camera& b = second.AddComponent<Camera>();
+  EXPECT_EQ(Camera::EnabledCameras(), (std::vector<Camera*>{&a, &b}));
+  first.SetActive(false);
+  EXPECT_EQ(Camera::EnabledCameras(), (std::vector<Camera*>{&b}));
+  first.SetActive(true);
+  b.SetEnabled(false);
+  EXPECT_EQ(Camera::EnabledCameras(), (std::vector<Camera*>{&a}));
+  first.Destroy();
+  world.Step();
+  EXPECT_TRUE(Camera::EnabledCameras().empty()) << "a destroyed camera leaves";
+}

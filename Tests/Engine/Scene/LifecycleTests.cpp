@@ -272,3 +272,37 @@ TEST(Lifecycle, ShuttingDownDisablesAndDestroysEverythingKeptSceneLast) {
   }
   EXPECT_EQ(log, (CallLog{"A:OnDisable", "A:OnDestroy", "K:OnDisable", "K:OnDestroy"}));
 }
+
+// Each root keeps the lists of its own tree between rebuilds: changes inside one tree, moves
+// between trees and the order of the roots all show in the next frame's calls.
+TEST(Lifecycle, ChangesInOneTreeKeepTheWholeListInTreeOrder) {
+  CallLog log;
+  SceneWorld world;
+  GameObject& a = world.Make("A");
+  auto& recorderA = a.AddComponent<RecordingComponent>(log, "A");
+  GameObject& b = world.Make("B");
+  b.AddComponent<RecordingComponent>(log, "B");
+  GameObject& c = world.Make("C");
+  c.AddComponent<RecordingComponent>(log, "C");
+  const auto updatesOfOneFrame = [&] {
+    log.clear();
+    world.Step();
+    return Only(log, "Update");
+  };
+  EXPECT_EQ(updatesOfOneFrame(), (CallLog{"A:Update", "B:Update", "C:Update"}));
+
+  GameObject& child = world.Make("Child", &b);
+  child.AddComponent<RecordingComponent>(log, "Child");
+  EXPECT_EQ(updatesOfOneFrame(), (CallLog{"A:Update", "B:Update", "Child:Update", "C:Update"})) << "a new object in the middle tree";
+  child.GetTransform().SetParent(&c.GetTransform());
+  EXPECT_EQ(updatesOfOneFrame(), (CallLog{"A:Update", "B:Update", "C:Update", "Child:Update"})) << "moved to the last tree";
+  recorderA.SetEnabled(false);
+  EXPECT_EQ(updatesOfOneFrame(), (CallLog{"B:Update", "C:Update", "Child:Update"})) << "disabled in the first tree";
+  c.GetTransform().SetSiblingIndex(0);
+  recorderA.SetEnabled(true);
+  EXPECT_EQ(updatesOfOneFrame(), (CallLog{"C:Update", "Child:Update", "A:Update", "B:Update"})) << "the last root moved first";
+  child.GetTransform().SetParent(nullptr);
+  b.Destroy();
+  EXPECT_EQ(updatesOfOneFrame(), (CallLog{"C:Update", "A:Update", "Child:Update"})) << "a child made a root, a root destroyed";
+  EXPECT_EQ(updatesOfOneFrame(), (CallLog{"C:Update", "A:Update", "Child:Update"}));
+}
