@@ -94,7 +94,8 @@ StartUpWorld::StartUpWorld(const char* savedLevels) {
       .AsSelf()
       .WithParameter("databaseConfig", std::make_shared<Database::DatabaseConfig>())
       .WithParameter("version", std::string("test"));
-  builder.RegisterEntryPoint<Levels::LevelsManager>().AsSelf().WithParameter("levelsConfig", levelsConfig);
+  builder.RegisterEntryPoint<Levels::LevelsManager>().AsSelf().As<Rewards::IBasicLevelsCount>().WithParameter(
+      "levelsConfig", levelsConfig);
   // The menu's counters read the inventories: the bucks in the default inventory "Main".
   auto itemsConfig = std::make_shared<Items::ItemsConfig>();
   itemsConfig->SetItemsDatas({MakeItemData("Bucks", Items::StorageType::Stackable)});
