@@ -36,6 +36,8 @@
 #include "Offers/Installers/OffersTypes.h"
 #include "Merge/Installers/MergeTypes.h"
 #include "Customizations/Installers/CustomizationsTypes.h"
+#include "Conditions/Installers/ConditionsTypes.h"
+#include "Tutorial/Installers/TutorialTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
@@ -106,6 +108,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Offers::RegisterOffersTypes(registry);
   Merge::RegisterMergeTypes(registry);
   Customizations::RegisterCustomizationsTypes(registry);
+  Conditions::RegisterConditionsTypes(registry);
   Input::RegisterInputTypes(registry);
   Effects::RegisterEffectsTypes(registry);
   Animations::RegisterAnimationsTypes(registry);
@@ -113,6 +116,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Audio::RegisterAudioTypes(registry);
   UnitViews::RegisterUnitViewsTypes(registry);
   GameplayUI::RegisterGameplayUITypes(registry);
+  Tutorial::RegisterTutorialTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
 }
 

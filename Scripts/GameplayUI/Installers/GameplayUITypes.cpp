@@ -22,6 +22,7 @@
 #include "GameplayUI/Specifics/PauseScreen.h"
 #include "GameplayUI/Specifics/WinScreen.h"
 #include "GameplayUI/Specifics/SkillCard.h"
+#include "GameplayUI/Specifics/TutorialScreen.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "UI/Installers/UiTypes.h"
 
@@ -32,6 +33,7 @@ void RegisterGameplayUITypes(Engine::TypeRegistry& registry) {
   Gameplay::RegisterGameplayTypes(registry);
   Engine::RegisterTypes<SkillCard, LevelupScreen, GameplayUIInstaller, GameplayScreen, PauseScreen, EndGameScreen,
                         WinScreen, LoseScreen, LoadGameplayScreenBehaviour, LoadEndScreenBehaviour>(registry);
+  Engine::RegisterTypes<TutorialScreen>(registry);
 }
 
 }  // namespace Implementations::GameplayUI

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "Conditions/Basics/ValueCondition.h"
+
+namespace Implementations::Conditions {
+
+/// Holds when the current value is at least the target (false before `Initialize`).
+template <class T>
+class BiggerOrEqualCondition : public ValueCondition<T> {
+ public:
+  bool IsSatisfying() const override { return this->Initialized() && this->Compare() >= 0; }
+  std::shared_ptr<Condition> CopyInstance() const override {
+    auto copy = std::make_shared<BiggerOrEqualCondition>();
+    this->CopyValuesTo(*copy);
+    return copy;
+  }
+};
+
+}  // namespace Implementations::Conditions

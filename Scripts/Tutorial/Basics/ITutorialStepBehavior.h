@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "Engine/Core/BasesOf.h"
+
+namespace Implementations::Tutorial {
+
+/// One piece of a step's staging, held in an anchor's list: `Activate` when the step
+/// becomes current, `Deactivate` when it completes. `Release` runs instead of
+/// `Deactivate` when the anchor is disabled or unloaded while its step is still current;
+/// behaviours whose effect must not outlive the anchor (a stopped time scale) undo it there.
+class ITutorialStepBehavior {
+ public:
+  static constexpr std::string_view kTypeName = "Implementations.Tutorial.ITutorialStepBehavior, Game";
+  using RegisteredBases = Engine::BasesOf<ITutorialStepBehavior>;
+
+  virtual ~ITutorialStepBehavior() = default;
+  virtual void Activate() = 0;
+  virtual void Deactivate() = 0;
+  virtual void Release() {}
+};
+
+}  // namespace Implementations::Tutorial

@@ -1,0 +1,25 @@
+#include "Tutorial/Specifics/Behaviors/TutorialStepDisableObjects.h"
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Content/ObjectReferences.h"
+#include "Engine/Serialization/JsonArchive.h"
+
+namespace Implementations::Tutorial {
+
+void TutorialStepDisableObjects::Activate() {
+  for (const Engine::ObjectHandle& object : _objects)
+    if (object) object->SetActive(false);
+}
+
+void TutorialStepDisableObjects::Deactivate() {
+  if (!_autoDeactive) return;
+  for (const Engine::ObjectHandle& object : _objects)
+    if (object) object->SetActive(true);
+}
+
+void TutorialStepDisableObjects::Serialize(Engine::JsonArchive& archive) {
+  archive.Field("_objects", _objects);
+  archive.Field("_autoDeactive", _autoDeactive);
+}
+
+}  // namespace Implementations::Tutorial
