@@ -38,6 +38,8 @@
 #include "Customizations/Installers/CustomizationsTypes.h"
 #include "Conditions/Installers/ConditionsTypes.h"
 #include "Tutorial/Installers/TutorialTypes.h"
+#include "Quests/Installers/QuestsTypes.h"
+#include "DailyTasks/Installers/DailyTasksTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
@@ -117,6 +119,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   UnitViews::RegisterUnitViewsTypes(registry);
   GameplayUI::RegisterGameplayUITypes(registry);
   Tutorial::RegisterTutorialTypes(registry);
+  Quests::RegisterQuestsTypes(registry);
+  DailyTasks::RegisterDailyTasksTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
 }
 

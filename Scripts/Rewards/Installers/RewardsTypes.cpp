@@ -8,6 +8,7 @@
 #include "Rewards/Basics/RewardRecords.h"
 #include "Rewards/Installers/RewardServicesTypes.h"
 #include "Rewards/Installers/RewardsManagerInstaller.h"
+#include "Rewards/Specifics/Attributes/RewardAttribute.h"
 #include "Rewards/Specifics/Behaviours/ReceiveLoseRewardBehaviour.h"
 #include "Rewards/Specifics/Behaviours/ReceiveWinRewardBehaviour.h"
 #include "Rewards/Specifics/Handlers/CaseRewardHandler.h"
@@ -27,6 +28,7 @@ void RegisterRewardsTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<TokenReward, CaseReward, ComplexReward, CaseRewardStatus, LevelsRewardsConfig,
                         ItemRewardHandler, TokenRewardHandler, CaseRewardHandler, ComplexRewardHandler,
                         ReceiveWinRewardBehaviour, ReceiveLoseRewardBehaviour, RewardsManagerInstaller>(registry);
+  Engine::RegisterTypes<RewardAttribute>(registry);
 }
 
 }  // namespace Implementations::Rewards
