@@ -17,7 +17,9 @@ void DailyTasksManager::Construct(Engine::Resolver& resolver, std::shared_ptr<Ta
 
 void DailyTasksManager::CreateNewTasksConfig(std::optional<Engine::LocalDateTime> previousStart) {
   TasksManager::CreateNewTasksConfig(previousStart);
-  ResetPlaytime().Forget();
+  // Only a renewal starts the day's playtime again: the very first list must not wipe the
+  // playtime that earlier versions saved.
+  if (previousStart) ResetPlaytime().Forget();
 }
 
 Engine::Task<> DailyTasksManager::ResetPlaytime() {

@@ -11,8 +11,9 @@ class PlaytimeManager;
 
 namespace Implementations::DailyTasks {
 
-/// The daily list, saved under "DailyTasks". After each new list, once the playtime
-/// counter runs, it starts the seconds played again from 0 and raises `OnDailyTaskConfigCreated`.
+/// The daily list, saved under "DailyTasks". After each renewal (a new list that replaces a
+/// saved one), once the playtime counter runs, it starts the seconds played again from 0
+/// and raises `OnDailyTaskConfigCreated`; the very first list leaves the playtime alone.
 class DailyTasksManager : public TasksManager {
  public:
   Engine::Event<> OnDailyTaskConfigCreated;

@@ -101,6 +101,7 @@ std::string QuestsManager::SerializeRecord() const {
 
 void QuestsManager::HandleActivated(Quest& quest) {
   const std::string id = quest.Id();
+  Engine::Log::Info("Quest \"{}\" activated", id);
   if (!id.empty()) OnQuestActivated.Raise(id);
   ProvideQuestsToDatabase();
 }
@@ -108,6 +109,7 @@ void QuestsManager::HandleActivated(Quest& quest) {
 void QuestsManager::HandleCompleted(Quest& quest) {
   const std::string id = quest.Id();
   if (id.empty()) return;
+  Engine::Log::Info("Quest \"{}\" completed", id);
   if (const auto data = GetQuestData(id)) {
     const auto reward = data->GetAttribute<Fundamentals::StaticsTag, Rewards::RewardAttribute>();
     if (reward && reward->Value()) _rewardsManager->TryReceive(reward->Value()).Forget();
