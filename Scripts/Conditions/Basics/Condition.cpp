@@ -19,10 +19,13 @@ void Condition::Satisfy() {
   if (!_wasSatisfied) {
     _wasSatisfied = true;
     if (!_isRepeatable) SetActive(false);
+    OnSatisfying();
     OnSatisfied.Raise(*this);
     return;
   }
-  if (_isRepeatable) OnSatisfied.Raise(*this);
+  if (!_isRepeatable) return;
+  OnSatisfying();
+  OnSatisfied.Raise(*this);
 }
 
 void Condition::CheckSatisfying() {

@@ -69,6 +69,9 @@ class Condition : public Engine::ISerializable {
   /// Copies the three saved flags onto `copy`.
   void CopyFlagsTo(Condition& copy) const;
   void MarkInitialized() { _initialized = true; }
+  /// Runs inside the satisfy step right before `OnSatisfied` is raised (after a one-shot
+  /// condition went inactive); kinds stop listening or raise `OnChanged` there.
+  virtual void OnSatisfying() {}
 
  private:
   bool _isRepeatable = false;

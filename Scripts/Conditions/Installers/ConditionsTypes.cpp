@@ -15,6 +15,15 @@
 #include "Conditions/Basics/SmallerOrEqualCondition.h"
 #include "Conditions/Basics/ValueCondition.h"
 #include "Conditions/Basics/VoidCondition.h"
+#include "Conditions/Specifics/ContainTokenCondition.h"
+#include "Conditions/Specifics/CurrentLevelCondition.h"
+#include "Conditions/Specifics/WinsCountCondition.h"
+#include "Events/Basics/EventsManager.h"
+#include "Levels/Basics/LevelsManager.h"
+#include "Conditions/Specifics/ObtainTokenCondition.h"
+#include "Conditions/Specifics/QuestCompletedCondition.h"
+#include "Conditions/Specifics/WavePassedCondition.h"
+#include "Tokens/Basics/TokensManager.h"
 #include "Engine/Injection/InjectionTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -48,6 +57,8 @@ void RegisterConditionsTypes(Engine::TypeRegistry& registry) {
       registry);
   RegisterValueConditions<int>(registry, "System.Int32");
   RegisterValueConditions<float>(registry, "System.Single");
+  Engine::RegisterTypes<WavePassedCondition, ContainTokenCondition, ObtainTokenCondition, QuestCompletedCondition,
+                        CurrentLevelCondition, WinsCountCondition>(registry);
 }
 
 }  // namespace Implementations::Conditions

@@ -21,7 +21,7 @@ std::string ClassName(std::type_index type) {
 
 // A referenced scene object is written as set or none, never by its address, which
 // differs from run to run.
-void WriteObject(std::ostream& out, const char* field, const AttributableSceneObject* object) {
+void WriteObject(std::ostream& out, const char* field, const Fundamentals::AttributableSceneObject* object) {
   out << ' ' << field << '=' << (object ? "set" : "none");
 }
 

@@ -8,6 +8,10 @@
 // The game's event records. Each is a plain record of its fields, so they share
 // this catalogue header; they need only what their fields need, not the bus.
 
+namespace Implementations::Fundamentals {
+class AttributableSceneObject;
+}
+
 namespace Implementations::Events {
 
 /// Fired by the wave spawner before a boss wave.
@@ -102,20 +106,16 @@ struct SupportCardUpgradeClosedEvent : ReferenceEvent {};
 /// Fired when the case reward screen closes.
 struct TakeCaseEvent : ReferenceEvent {};
 
-class AttributableSceneObject;
-
 /// Fired when the highlight of a scene object ends; the record does not own it.
 struct TutorialObjectHighlightReset : ReferenceEvent {
-  explicit TutorialObjectHighlightReset(AttributableSceneObject* attributable = nullptr) : Attributable(attributable) {}
-  AttributableSceneObject* Attributable = nullptr;
+  explicit TutorialObjectHighlightReset(Fundamentals::AttributableSceneObject* attributable = nullptr) : Attributable(attributable) {}
+  Fundamentals::AttributableSceneObject* Attributable = nullptr;
 };
-
-class AttributableSceneObject;
 
 /// Fired when the tutorial highlights a scene object; the record does not own it.
 struct TutorialObjectHighlighted : ReferenceEvent {
-  explicit TutorialObjectHighlighted(AttributableSceneObject* attributable = nullptr) : Attributable(attributable) {}
-  AttributableSceneObject* Attributable = nullptr;
+  explicit TutorialObjectHighlighted(Fundamentals::AttributableSceneObject* attributable = nullptr) : Attributable(attributable) {}
+  Fundamentals::AttributableSceneObject* Attributable = nullptr;
 };
 
 }  // namespace Implementations::Events

@@ -334,4 +334,14 @@ void GameplayScreen::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_flashColor", _flashColor);
 }
 
+void GameplayScreen::DisableButtons() {
+  if (Engine::Button* button = _pauseButton.Get()) button->SetIsInteractable(false);
+  if (Engine::Button* button = _timeScaleButton.Get()) button->SetIsInteractable(false);
+}
+
+void GameplayScreen::EnableButtons() {
+  if (Engine::Button* button = _pauseButton.Get()) button->SetIsInteractable(true);
+  if (Engine::Button* button = _timeScaleButton.Get()) button->SetIsInteractable(true);
+}
+
 }  // namespace Implementations::GameplayUI

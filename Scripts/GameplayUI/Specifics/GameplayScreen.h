@@ -76,6 +76,9 @@ class GameplayScreen : public Engine::Injectable<GameplayScreen, UI::AbstractScr
   void RequestPause();
   /// The speed-up button: time scale 1.5 from 1, else 1.
   void ChangeSpeedUp();
+  /// Makes the pause and speed-up buttons stop reacting (while the tutorial holds the run), or react again.
+  void DisableButtons();
+  void EnableButtons();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -3,16 +3,25 @@
 #include "Conditions/Installers/ConditionsTypes.h"
 #include "Engine/Injection/InjectionTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Data/Basics/DataManager.h"
+#include "Events/Basics/EventsManager.h"
+#include "Gameplay/Basics/GameplayManager.h"
 #include "Input/Specifics/InputManager.h"
+#include "UI/Basics/UiManager.h"
 #include "Tutorial/Basics/TutorialManager.h"
 #include "Tutorial/Basics/ITutorialStepBehavior.h"
 #include "Tutorial/Basics/TutorialConfig.h"
 #include "Tutorial/Basics/TutorialSequence.h"
+#include "Tutorial/Basics/TutorialSequenceCompletedCondition.h"
+#include "Tutorial/Basics/TutorialStepCompletedCondition.h"
 #include "Tutorial/Installers/TutorialManagerInstaller.h"
 #include "Tutorial/Specifics/Behaviors/TutorialStepChangeTimescale.h"
 #include "Tutorial/Specifics/Behaviors/TutorialStepDisableObjects.h"
 #include "Tutorial/Specifics/Behaviors/TutorialStepEnableObjects.h"
 #include "Tutorial/Specifics/Behaviors/TutorialStepSetText.h"
+#include "Tutorial/Specifics/Gameplay/HighlightController.h"
+#include "Tutorial/Specifics/Gameplay/HighlightedUiController.h"
+#include "Tutorial/Specifics/Gameplay/ManualAimTutorialController.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 #include "Tutorial/Specifics/TutorialStepAutoAnchor.h"
 #include "Tutorial/Specifics/TutorialStepConditionAnchor.h"
@@ -27,6 +36,8 @@ void RegisterTutorialTypes(Engine::TypeRegistry& registry) {
                         ITutorialStepBehavior, TutorialStepChangeTimescale, TutorialStepEnableObjects,
                         TutorialStepDisableObjects, TutorialStepSetText, TutorialStepAnchor, TutorialStepAutoAnchor,
                         TutorialStepConditionAnchor, TutorialStepTapAnchor>(registry);
+  Engine::RegisterTypes<TutorialSequenceCompletedCondition, TutorialStepCompletedCondition>(registry);
+  Engine::RegisterTypes<HighlightController, HighlightedUiController, ManualAimTutorialController>(registry);
 }
 
 }  // namespace Implementations::Tutorial

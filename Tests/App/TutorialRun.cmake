@@ -1,0 +1,64 @@
+# The first start plays the tutorial level with its gameplay tutorial (seed 5, headless).
+# Without input the tutorial stops the game on the first enemy that reaches the play zone
+# (time scale 0) and points at it; the log says where it stands on the screen. A second run
+# taps there: every step completes in order, the highlight lifts at time scale 1, the
+# passed sequence is saved and the level goes on to its win. A start over the same data
+# plays no tutorial step again.
+# Variables: GAME, CONTENT_DIR, WORK (a scratch folder).
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+include("${CMAKE_CURRENT_LIST_DIR}/GameRun.cmake")
+
+# Runs the game headless for CAP frames (the win screen of a first start waits for its
+# button); fails on a non-zero exit, an error or a warning.
+function(run_capped what cap out)
+  execute_process(COMMAND "${GAME}" --headless --frames ${cap} --seed 5 --content-dir "${CONTENT_DIR}" ${ARGN}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0 OR output MATCHES "\\[error\\]|\\[warning\\]|AddressSanitizer|runtime error:")
+    message(FATAL_ERROR "${what} exited ${status} or logged a problem:\n${output}")
+  endif()
+  set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
+run_capped("the untouched first start" 900 untouched --data-dir "${WORK}/untouched" --event-log "${WORK}/untouched.events")
+foreach(expected IN ITEMS "Tutorial sequence 'Gameplay Tutorial' starts at step 'Move'"
+                          "Tutorial step 'Move' of sequence 'Gameplay Tutorial' completed; next step 'Enemy Coming'"
+                          "Tutorial step 'Enemy Coming' of sequence 'Gameplay Tutorial' completed; next step 'Select Enemy'"
+                          "; time scale 0")
+  expect_text("the untouched first start" "${untouched}" "${expected}")
+endforeach()
+if(untouched MATCHES "Tutorial step 'Select Enemy'")
+  message(FATAL_ERROR "the highlight let the game go on without a tap:\n${untouched}")
+endif()
+if(NOT untouched MATCHES "Tutorial finger over '[^']+' at screen \\(([0-9]+), ([0-9]+)\\)")
+  message(FATAL_ERROR "the highlight named no place on the screen:\n${untouched}")
+endif()
+set(x ${CMAKE_MATCH_1})
+set(y ${CMAKE_MATCH_2})
+file(READ "${WORK}/untouched.events" events)
+if(NOT events MATCHES "([0-9]+) TutorialObjectHighlighted")
+  message(FATAL_ERROR "no highlight in the event log:\n${events}")
+endif()
+math(EXPR down "${CMAKE_MATCH_1} + 30")
+math(EXPR up "${down} + 2")
+file(WRITE "${WORK}/tap.txt" "${down} down 0 ${x} ${y}\n${up} up 0 ${x} ${y}\n")
+
+run_capped("the tapped first start" 4000 played --data-dir "${WORK}/data" --input "${WORK}/tap.txt")
+set(rest "${played}")
+foreach(expected IN ITEMS "starts at step 'Move'" "step 'Move' of sequence" "step 'Enemy Coming' of sequence"
+                          "Tutorial highlight lifted; time scale 1" "step 'Select Enemy' of sequence"
+                          "step 'Defeat Wave' of sequence"
+                          "step 'Finish' of sequence 'Gameplay Tutorial' completed; the sequence is passed" "Level 1 won")
+  string(FIND "${rest}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the tapped first start: expected \"${expected}\" after the steps before it in:\n${played}")
+  endif()
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+endforeach()
+file(READ "${WORK}/data/Tutorial.database" record)
+expect_text("the tutorial record" "${record}" "\"$values\":[\"Gameplay Tutorial\"]")
+
+run_capped("the second start" 300 second --data-dir "${WORK}/data")
+if(second MATCHES "Tutorial (step|sequence)")
+  message(FATAL_ERROR "the second start played the tutorial again:\n${second}")
+endif()
