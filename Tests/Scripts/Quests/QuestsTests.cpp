@@ -8,6 +8,8 @@
 
 #include "Conditions/Basics/BiggerOrEqualCondition.h"
 #include "Conditions/Basics/Condition.h"
+#include "Conditions/Basics/VoidCondition.h"
+#include "Conditions/Specifics/QuestCompletedCondition.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/Resolver.h"
 #include "Engine/Serialization/JsonArchive.h"
@@ -59,7 +61,8 @@ std::shared_ptr<CountCondition> Count(int target) { return std::make_shared<Coun
 
 /// The quests over real saves, tokens and rewards: "scout" activates once switches "a" and
 /// "b" have held and completes after 3 counted, granting the token "Scout Done"; "lone" has
-/// no activation condition; "instant" activates on "go" and completes on "go" too. A world
+/// no activation condition; "instant" activates on "go" and completes on "go" too; "follow"
+/// activates when the token "Scout Done" is registered and completes at once. A world
 /// made from another's files is the game started again over the same data folder.
 struct QuestWorld {
   explicit QuestWorld(const std::map<std::string, std::string>* files = nullptr) {
@@ -78,8 +81,9 @@ struct QuestWorld {
     rewardsService.Construct({tokenRewards});
     rewards.Construct(rewardsService, std::make_shared<Rewards::LevelsRewardsConfig>(), levels);
     config->SetQuestsDatabaseKey("Quests");
-    config->SetQuestDatas({scout, lone, instant});
+    config->SetQuestDatas({scout, lone, instant, follow});
     Engine::ContainerBuilder builder;
+    builder.RegisterInstance(tokens);
     resolver = builder.Build();
     quests.Construct(*resolver, config, economy.database, rewards, game);
     quests.OnQuestActivated.Subscribe([this](const std::string& id) { events.push_back("activated " + id); });
@@ -117,6 +121,9 @@ struct QuestWorld {
   std::shared_ptr<Quests::QuestData> lone = MakeQuest("lone", {}, {Count(1)});
   std::shared_ptr<Quests::QuestData> instant =
       MakeQuest("instant", {std::make_shared<SwitchCondition>("go")}, {std::make_shared<SwitchCondition>("go")});
+  std::shared_ptr<Quests::QuestData> follow =
+      MakeQuest("follow", {std::make_shared<Conditions::QuestCompletedCondition>("Scout Done")},
+                {std::make_shared<Conditions::VoidCondition>()});
   std::unique_ptr<Engine::Resolver> resolver;
   Quests::QuestsManager quests;
   std::vector<std::string> events;
@@ -153,8 +160,10 @@ TEST_F(QuestsTests, StageProgressAndSatisfiedConditionsSurviveRestarts) {
   count.Add(1);
   third.economy.Settle(2);
   EXPECT_TRUE(scout->IsCompleted());
-  EXPECT_EQ(third.events, (std::vector<std::string>{"completed scout"}));
   EXPECT_EQ(third.tokens.GetTokenAmount("Scout Done"), 1);
+  // The reward's token is what the quest-completed condition of "follow" counts; the reward
+  // is granted before the completion is announced.
+  EXPECT_EQ(third.events, (std::vector<std::string>{"completed follow", "activated follow", "completed scout"}));
 }
 
 TEST_F(QuestsTests, AStageWhoseConditionsWereAllSatisfiedIsPassedAtStart) {
