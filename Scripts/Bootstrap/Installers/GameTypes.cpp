@@ -40,6 +40,7 @@
 #include "Tutorial/Installers/TutorialTypes.h"
 #include "Quests/Installers/QuestsTypes.h"
 #include "DailyTasks/Installers/DailyTasksTypes.h"
+#include "Interplay/Installers/InterplayTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
@@ -121,6 +122,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Tutorial::RegisterTutorialTypes(registry);
   Quests::RegisterQuestsTypes(registry);
   DailyTasks::RegisterDailyTasksTypes(registry);
+  Interplay::RegisterInterplayTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
 }
 
