@@ -97,8 +97,10 @@ Engine::Task<> DiscoverySpaceBehaviour::Send(Engine::ComponentHandle<DiscoverySp
   const auto objectification =
       data ? data->GetAttribute<Fundamentals::StaticsTag, Fundamentals::ObjectificationAttribute>() : nullptr;
   Engine::ObjectHandle object;
-  if (objectification && objectification->Value() && _assetsManager)
+  if (objectification && objectification->Value() && _assetsManager) {
+    _assetsManager->EnqueueContract(objectification->Value());  // released at the next scene switch
     object = co_await _assetsManager->GetAsset<Engine::GameObject>(objectification->Value(), nullptr);
+  }
   if (!object.IsValid()) {
     // The items have left the provider already: hand them over rather than lose them.
     Engine::Log::Warning("Discovery space: no object for \"{}\"; its {} reach the space without a flight", itemId, amount);
@@ -122,8 +124,12 @@ Engine::Task<> DiscoverySpaceBehaviour::Fly(Engine::ObjectHandle object, Engine:
     object->GetTransform().SetPosition(flight.Step(Engine::Time::DeltaTime()));
     co_await Engine::NextFrame(Engine::FramePhase::Update, Engine::CancellationToken());
   }
-  if (DiscoverySpace* landed = space.Get(); landed && landed->ItemsReceiver()) landed->ItemsReceiver()->Receive(itemId, amount);
-  if (object.IsValid()) object->Destroy();
+  if (DiscoverySpace* landed = space.Get(); landed && landed->ItemsReceiver()) {
+    landed->ItemsReceiver()->Receive(itemId, amount);
+    Engine::Log::Info("Discovery space '{}' received {} {}", landed->GetGameObject().Name(), amount, itemId);
+  }
+  // Hidden rather than destroyed: the queued contract releases its objects at the next scene switch.
+  if (object.IsValid()) object->SetActive(false);
   --*flights;
 }
 

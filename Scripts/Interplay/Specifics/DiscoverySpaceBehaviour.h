@@ -35,7 +35,8 @@ class DiscoverySpace;
 /// "_moveCount" steps (`DiscoveryPaymentPlan`), "_moveDelay" seconds of game time apart,
 /// each step flying the item's object from "_initPoint" to the space along
 /// "_animationCurve" for "_moveTime" seconds; the space's receiver takes the items when the
-/// object arrives. Leaving the space stops the payment before its next step. One payment
+/// object arrives (the object is then hidden; its contract is released at the next scene
+/// switch). Leaving the space stops the payment before its next step. One payment
 /// runs per space: entering again while it runs only marks the player inside. An item whose
 /// object cannot be made is handed to the receiver at once, so paid items are never lost.
 /// Content: "_unit", "_initPoint", "_itemsProvider", "_moveCount", "_moveTime",

@@ -8,6 +8,7 @@
 #include "Assets/Basics/AssetsManager.h"
 #include "DailyTasks/Basics/TasksConfig.h"
 #include "DailyTasks/Installers/DailyTasksTypes.h"
+#include "DailyTasks/Specifics/Views/TaskConditionView.h"
 #include "DailyTasks/Specifics/Views/TaskContainer.h"
 #include "DailyTasks/Specifics/Views/TaskProgressBarView.h"
 #include "DailyTasks/Specifics/Views/TaskTimerView.h"
@@ -21,6 +22,7 @@
 #include "Engine/UI/Text.h"
 #include "Support/AssetWorld.h"
 #include "Support/TestConditions.h"
+#include "UI/Basics/Behaviour.h"
 
 using namespace Implementations;
 using namespace std::chrono_literals;
@@ -46,6 +48,18 @@ std::shared_ptr<Task> StartedTask(const std::string& id, std::shared_ptr<Conditi
   task->Initialize();
   return task;
 }
+
+// A step that counts its runs.
+class CountingStep : public UI::Behaviour {
+ public:
+  Engine::Task<> Execute() override {
+    ++runs;
+    MarkExecuted();
+    co_return;
+  }
+  void Interrupt() override { MarkExecuted(); }
+  int runs = 0;
+};
 
 class TaskViewsTests : public ::testing::Test {
  protected:
@@ -104,6 +118,26 @@ TEST_F(TaskViewsTests, TheProgressBarCountsValuesAndShowsYesOrNo) {
   bar.Initialize(yesNo);
   EXPECT_EQ(label.GetText(), "1/1");
   EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f);
+}
+
+TEST_F(TaskViewsTests, TheStateViewPlaysTheStepOfTheTasksState) {
+  TestSupport::SceneWorld world;
+  auto& view = world.Make("State").AddComponent<DailyTasks::TaskConditionView>();
+  auto claimed = std::make_shared<CountingStep>(), completed = std::make_shared<CountingStep>(),
+       open = std::make_shared<CountingStep>();
+  view.SetState(DailyTasks::TaskState::Claimed, claimed);
+  view.SetState(DailyTasks::TaskState::Completed, completed);
+  view.SetState(DailyTasks::TaskState::NonCompleted, open);
+  const auto task = StartedTask("t", std::make_shared<SwitchCondition>("t"), *resolver);
+  view.Initialize(task);
+  EXPECT_EQ(std::make_tuple(claimed->runs, completed->runs, open->runs), std::make_tuple(0, 0, 1));
+  TestSupport::ConditionSwitches()["t"] = true;
+  static_cast<SwitchCondition&>(*task->CompleteCondition()).Poke();
+  view.Initialize(task);
+  EXPECT_EQ(std::make_tuple(claimed->runs, completed->runs, open->runs), std::make_tuple(0, 1, 1));
+  task->Claim();
+  view.Initialize(task);
+  EXPECT_EQ(std::make_tuple(claimed->runs, completed->runs, open->runs), std::make_tuple(1, 1, 1));
 }
 
 TEST_F(TaskViewsTests, RowsPutSatisfiedUnclaimedTasksFirstAndClaimedOnesLast) {

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "DailyTasks/Specifics/Views/StateBehaviour.h"
 #include "DailyTasks/Specifics/Views/TaskDisplayStates.h"
 #include "Engine/Core/BasesOf.h"
 #include "UI/Basics/IBehaviour.h"
@@ -15,8 +15,8 @@ namespace Implementations::DailyTasks {
 class Task;
 
 /// Plays the step of a task's state: claimed, completed (satisfied, not claimed) or not
-/// completed; every state's step is reset first. Content: "_taskStates", Key/Value pairs of
-/// the state's number (0 claimed, 1 completed, 2 not completed) and a UI step.
+/// completed; every state's step is reset first. Content: "_taskStates", a list of
+/// {"_state": 0 claimed, 1 completed, 2 not completed; "_behaviour": a UI step}.
 class TaskConditionView : public UI::AbstractDataView {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TaskConditionView, Game";
@@ -31,7 +31,7 @@ class TaskConditionView : public UI::AbstractDataView {
   void Serialize(Engine::JsonArchive& archive) override;
 
  private:
-  std::vector<std::pair<int, std::shared_ptr<UI::IBehaviour>>> _taskStates;
+  std::vector<StateBehaviour> _taskStates;
   std::shared_ptr<Fundamentals::IData> _lastData;
 };
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "DailyTasks/Specifics/Views/StateBehaviour.h"
 #include "DailyTasks/Specifics/Views/TaskDisplayStates.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -19,7 +19,7 @@ namespace Implementations::DailyTasks {
 
 /// A ladder rung's marker: "_expValue" shows "_neededExp", and the step of the rung's
 /// state (claimed, completed, not completed) plays after every state's step is reset.
-/// Content: "_expValue", "_neededExp", "_rewardStates" (pairs as in `TaskConditionView`).
+/// Content: "_expValue", "_neededExp", "_rewardStates" (a list as in `TaskConditionView`).
 class TaskRewardView : public UI::AbstractDataView {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TaskRewardView, Game";
@@ -38,7 +38,7 @@ class TaskRewardView : public UI::AbstractDataView {
  private:
   Engine::ComponentHandle<Engine::Text> _expValue;
   int _neededExp = 0;
-  std::vector<std::pair<int, std::shared_ptr<UI::IBehaviour>>> _rewardStates;
+  std::vector<StateBehaviour> _rewardStates;
   std::shared_ptr<Fundamentals::IData> _lastData;
 };
 
