@@ -80,9 +80,9 @@ if(different EQUAL 0)
   message(FATAL_ERROR "a scripted drag changed nothing in the run:\n${output}")
 endif()
 
-# Tapping: at frame 300 of seed 7 a walker's body lies under pixel (480, 1510) of the 1080 x 1920
+# Tapping: at frame 264 of seed 7 a walker's body lies under pixel (480, 1510) of the 1080 x 1920
 # screen (taps 30 pixels around it find it too), above the stick's lower half. The tap selects it.
-file(WRITE "${WORK}/tap.txt" "300 down 0 480 1510\n302 up 0 480 1510\n")
+file(WRITE "${WORK}/tap.txt" "264 down 0 480 1510\n266 up 0 480 1510\n")
 play_level(tapped 7 "${CONTENT_DIR}" output --input "${WORK}/tap.txt")
 expect_text("the tapped run" "${output}"
             "Enemy Selection Controller: selected Melee Enemy, priority 2147483647, the player's target")

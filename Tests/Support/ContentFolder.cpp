@@ -11,6 +11,7 @@
 #include "Engine/Content/ContentTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Navigation/NavigationTypes.h"
+#include "Engine/Paths/PathTypes.h"
 #include "Engine/Physics/PhysicsTypes.h"
 #include "Engine/Rendering/RenderingTypes.h"
 #include "Engine/Injection/InjectionTypes.h"
@@ -67,6 +68,8 @@ void RegisterEngineTypes() {
     Engine::RegisterNavigationTypes(Engine::TypeRegistry::Instance());
     // ... and carry body colliders.
     Engine::RegisterPhysicsTypes(Engine::TypeRegistry::Instance());
+    // ... and the levels lay out paths (the barricade, the tutorial's play zone).
+    Engine::RegisterPathTypes(Engine::TypeRegistry::Instance());
     return true;
   }();
   (void)once;

@@ -1,5 +1,8 @@
 #include "Support/StartUpWorld.h"
 
+#include "Loading/Basics/LoadingData.h"
+#include "Loading/Basics/LoadingParameters.h"
+
 #include <nlohmann/json.hpp>
 
 #include "Assets/Installers/AssetsManagerInstaller.h"
@@ -52,7 +55,18 @@ StartUpWorld::StartUpWorld(const char* savedLevels) {
   Installers& in = *_installers;
   Engine::FromJson(Engine::ParseJson(kAssetsServiceInstaller, "bootstrap"), in.services, "bootstrap");
   in.ui.SetUiConfig(_world->content.Assets().Load<UI::UiConfig>("UiConfig"));
-  in.loading.SetLoadingConfig(_world->content.Assets().Load<Loading::LoadingConfig>("LoadingConfig"));
+  auto loadingConfig = _world->content.Assets().Load<Loading::LoadingConfig>("LoadingConfig");
+  // This trimmed world hosts the menus, not a level: the first start's tutorial set plays the
+  // sample scene in place of the tutorial level, which needs the whole game (the game's own
+  // first-start runs load it).
+  if (loadingConfig && loadingConfig->InitialTutorialLoadingData()) {
+    auto tutorial = std::make_shared<Loading::LoadingData>();
+    for (const Loading::LoadingParameters& parameters : loadingConfig->InitialTutorialLoadingData()->LoadingParametersList())
+      tutorial->MutableLoadingParameters().emplace_back("Sample", parameters.LoadSceneMode(), parameters.IsActive(),
+                                                        parameters.IsUnloadable());
+    loadingConfig->SetInitialTutorialLoadingData(tutorial);
+  }
+  in.loading.SetLoadingConfig(loadingConfig);
   in.audio.SetAudioConfig(_world->content.Assets().Load<Audio::AudioConfig>("AudioConfig"));
 
   auto levelsConfig = std::make_shared<Levels::LevelsConfig>();

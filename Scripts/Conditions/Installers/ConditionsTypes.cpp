@@ -15,7 +15,10 @@
 #include "Conditions/Basics/SmallerOrEqualCondition.h"
 #include "Conditions/Basics/ValueCondition.h"
 #include "Conditions/Basics/VoidCondition.h"
+#include "Conditions/Specifics/ContainItemCondition.h"
 #include "Conditions/Specifics/ContainTokenCondition.h"
+#include "Conditions/Specifics/GetItemsCountCondition.h"
+#include "Inventories/Basics/InventoriesManager.h"
 #include "Conditions/Specifics/CurrentLevelCondition.h"
 #include "Conditions/Specifics/WinsCountCondition.h"
 #include "Events/Basics/EventsManager.h"
@@ -58,7 +61,7 @@ void RegisterConditionsTypes(Engine::TypeRegistry& registry) {
   RegisterValueConditions<int>(registry, "System.Int32");
   RegisterValueConditions<float>(registry, "System.Single");
   Engine::RegisterTypes<WavePassedCondition, ContainTokenCondition, ObtainTokenCondition, QuestCompletedCondition,
-                        CurrentLevelCondition, WinsCountCondition>(registry);
+                        CurrentLevelCondition, WinsCountCondition, ContainItemCondition, GetItemsCountCondition>(registry);
 }
 
 }  // namespace Implementations::Conditions

@@ -39,7 +39,11 @@ void LevelRunDirector::PostInitialize() {
   _startToken = _gameplayManager->OnGameplayStart.Subscribe([this] { OnGameplayStarted(); });
   _finishedToken =
       _eventsManager->Subscribe<LevelFinishedEvent>([this](LevelFinishedEvent& event) { OnLevelFinished(event.Won); });
-  if (options.level) StartLevel(*options.level).Forget();
+  if (options.level) {
+    // The asked level replaces the start-up's own set, so that set is not played first.
+    _loadingManager->SkipInitialSceneSet();
+    StartLevel(*options.level).Forget();
+  }
 }
 
 void LevelRunDirector::Dispose() {

@@ -69,6 +69,7 @@ Engine::Task<> LoadingManager::RunStartUp() {
                            parameters.AssetReference().Key());
     }
   }
+  if (_skipInitialSceneSet) co_return;
   if (_levelsManager->AvailableLevel() > 1) Load(_loadingConfig->InitialLoadingData()).Forget();
   else Load(_loadingConfig->InitialTutorialLoadingData()).Forget();
 }

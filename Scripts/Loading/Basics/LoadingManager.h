@@ -70,6 +70,10 @@ class LoadingManager : public Engine::IPostInitializable {
   const std::shared_ptr<LoadingData>& CurrentLoadingData() const { return _loadingData; }
   /// The start-up flow, once `PostInitialize` has started it.
   const Engine::Task<>& StartUpFlow() const { return _startUp; }
+  /// Makes the start-up flow end after the basic scenes, without the first-start or
+  /// menu set: for a caller that loads a set of its own (a level asked on the command line).
+  /// Call it before the basic scenes have loaded.
+  void SkipInitialSceneSet() { _skipInitialSceneSet = true; }
 
  private:
   Engine::Task<> RunStartUp();
@@ -93,6 +97,7 @@ class LoadingManager : public Engine::IPostInitializable {
   std::vector<std::string> _startUpScenes;               // keys a set must not load again
   Engine::ComponentHandle<UI::LoadingScreen> _loadingScreen;
   bool _isLoading = false;
+  bool _skipInitialSceneSet = false;
   Engine::Task<> _startUp;
   Engine::CancellationSource _lifetime;
 };

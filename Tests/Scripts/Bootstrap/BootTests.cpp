@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Bootstrap/Installers/GameTypes.h"
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Bootstrap/Specifics/Loader.h"
@@ -47,6 +49,9 @@ class BootTest : public testing::Test {
   /// Runs the start scene of a content folder for `frames` frames and quits.
   void Boot(int frames, const std::string& contentDir = TestSupport::SampleContentDir()) {
     Engine::Application app({.version = "9.9.9", .dataDir = dataDir});
+    // As the executable: the first start's tutorial level walks and collides.
+    Engine::PhysicsSystem physics(app.Loop());
+    Engine::NavigationSystem navigation(app.Loop());
     Engine::SceneManager scenes(app.Loop());
     Engine::SceneLoader content(scenes);
     ASSERT_TRUE(content.LoadStartScene(contentDir + "/catalogue.json"));
@@ -135,6 +140,9 @@ TEST_F(BootTest, StartUpContentThatCannotBeLoadedQuitsWithAFailureCode) {
 
     Engine::LogCapture log;
     Engine::Application app({.version = "9.9.9", .dataDir = dataDir});
+    // As the executable: the first start's tutorial level walks and collides.
+    Engine::PhysicsSystem physics(app.Loop());
+    Engine::NavigationSystem navigation(app.Loop());
     Engine::SceneManager scenes(app.Loop());
     Engine::SceneLoader loader(scenes);
     ASSERT_TRUE(loader.LoadStartScene(content.CatalogueFile()));

@@ -29,7 +29,7 @@ TEST(StartUpFromContent, TheInstallersRunTheFlowOfTheGamesContent) {
     std::vector<std::string> scenes;
     std::size_t preloads;  // templates the set preloads, held until the next switch
   };
-  for (const Case& c : {Case{nullptr, {"Untitled", "Basic", "TutorialLevel"}, 1},
+  for (const Case& c : {Case{nullptr, {"Untitled", "Basic", "Sample"}, 0},
                         Case{"[1,2,1]", {"Untitled", "Basic", "MainMenu"}, 0}}) {
     SCOPED_TRACE(c.savedLevels ? c.savedLevels : "first start");
     TestSupport::StartUpWorld startUp(c.savedLevels);

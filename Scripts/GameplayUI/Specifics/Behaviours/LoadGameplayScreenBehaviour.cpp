@@ -31,8 +31,13 @@ Engine::Task<> LoadGameplayScreenBehaviour::ShowScreen(Engine::CancellationToken
     if (screen.Get() != nullptr) _uiManager->HideUiElement(Engine::ComponentHandle<Engine::Component>(screen.Get()));
     co_return;
   }
-  _screen = screen;
   Gameplay::GameplayController* controller = _gameplayController.Get();
+  if (controller == nullptr && _gameplayController.Id()) {
+    // The level was unloaded while its HUD was on its way (a level switch right after the
+    // start-up's own level began): the HUD is left to the level that follows.
+    co_return;
+  }
+  _screen = screen;
   if (screen.Get() == nullptr || controller == nullptr) {
     Engine::Log::Warning("The HUD could not be shown on layer {}{}", _layer,
                          controller == nullptr ? " (the step names no gameplay controller)" : "");

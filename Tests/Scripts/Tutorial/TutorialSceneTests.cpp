@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Conditions/Basics/BiggerOrEqualCondition.h"
+#include "Data/Basics/DataManager.h"
+#include "Database/Basics/DatabaseConfig.h"
+#include "Database/Basics/DatabaseManager.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/Resolver.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Time/Time.h"
+#include "Events/Basics/EventsManager.h"
+#include "Events/Specifics/GameEvents.h"
+#include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Combat/Specifics/Attributes/DeathAttribute.h"
+#include "Support/FakeStorage.h"
+#include "Support/SceneBuilders.h"
+#include "Tutorial/Basics/TutorialManager.h"
+#include "Tutorial/Specifics/Behaviors/TutorialStepChangeTimescale.h"
+#include "Tutorial/Specifics/Gameplay/HighlightController.h"
+#include "Tutorial/Specifics/TutorialStepAutoAnchor.h"
+#include "Tutorial/Specifics/TutorialStepConditionAnchor.h"
+#include "UI/Basics/IUiManager.h"
+#include "UI/Basics/UiManager.h"
+#include "Units/Specifics/Attributes/UnitMarkers.h"
+
+namespace {
+
+using namespace Implementations;
+using namespace Implementations::Tutorial;
+
+class Counter final : public Conditions::BiggerOrEqualCondition<int> {
+ public:
+  explicit Counter(int target) { SetSatisfyingValue(target); }
+  void Set(int value) { SetCurrentValue(value); }
+};
+
+// A scene with the tutorial of one sequence "S": "A", "B", "C".
+struct TutorialScene {
+  TestSupport::SceneWorld world;
+  TestSupport::FakeStorage storage;
+  Database::DatabaseManager database;
+  TutorialManager manager;
+  std::unique_ptr<Engine::Resolver> scope;
+  std::vector<std::string> completed;
+
+  TutorialScene() {
+    Engine::Time::SetTimeScale(1.0f);
+    database.Construct(std::make_shared<Database::DatabaseConfig>(), storage, "test");
+    auto config = std::make_shared<TutorialConfig>();
+    config->SetTutorialDatabaseKey("Tutorial");
+    config->SetTutorialSequences({std::make_shared<TutorialSequence>("S", std::vector<std::string>{"A", "B", "C"})});
+    manager.Construct(config, database, nullptr);
+    manager.Initialize();
+    manager.OnStepCompleted.Subscribe([this](const std::string& id) { completed.push_back(id); });
+    Engine::ContainerBuilder builder;
+    scope = builder.Build();
+  }
+  template <class T>
+  T& Anchor(const std::string& id, bool constructNow = true) {
+    Engine::GameObject& object = world.Make(id);
+    T& anchor = object.AddComponent<T>();
+    anchor.SetId(id);
+    if (constructNow) anchor.TutorialStepAnchor::Construct(manager, *scope);
+    return anchor;
+  }
+};
+
+TEST(TutorialAnchorsTest, EachKindCompletesItsStepOnlyWhileCurrent) {
+  TutorialScene scene;
+  auto condition = std::make_shared<Counter>(3);
+  auto& c = scene.Anchor<TutorialStepConditionAnchor>("C", false);
+  c.SetCondition(condition);
+  c.Construct(*scene.scope);
+  c.TutorialStepAnchor::Construct(scene.manager, *scene.scope);
+  auto& b = scene.Anchor<TutorialStepAutoAnchor>("B", false);
+  b.SetDelay(0.5f);
+  b.Construct(scene.manager, *scene.scope);
+  auto& a = scene.Anchor<TutorialStepAutoAnchor>("A");  // no delay: completes inside its activation
+  scene.world.Step();
+  EXPECT_EQ(scene.completed, (std::vector<std::string>{"A"}));
+  EXPECT_EQ(scene.manager.CurrentStep("S"), "B");
+
+  condition->Set(1);  // C is not current: its condition is not started yet
+  EXPECT_FALSE(condition->Initialized());
+  scene.world.Step(20);  // a third of a second
+  EXPECT_EQ(scene.manager.CurrentStep("S"), "B");
+  Engine::Time::SetTimeScale(0.0f);
+  scene.world.Step(60);  // the delay runs on game time, so it waits while time stands still
+  EXPECT_EQ(scene.manager.CurrentStep("S"), "B");
+  Engine::Time::SetTimeScale(1.0f);
+  scene.world.Step(15);
+  EXPECT_EQ(scene.manager.CurrentStep("S"), "C");
+  condition->Set(3);
+  EXPECT_TRUE(scene.manager.IsTutorialSequenceCompleted("S"));
+  EXPECT_EQ(scene.completed, (std::vector<std::string>{"A", "B", "C"}));
+  a.Complete();  // long past: ignored
+  EXPECT_EQ(scene.completed.size(), 3u);
+}
+
+TEST(TutorialAnchorsTest, AStoppedTimeScaleDoesNotOutliveItsAnchor) {
+  TutorialScene scene;
+  auto& a = scene.Anchor<TutorialStepAutoAnchor>("A", false);
+  a.SetDelay(100.0f);
+  a.AddBehavior(std::make_shared<TutorialStepChangeTimescale>(0.0f, 1.0f));
+  a.Construct(scene.manager, *scene.scope);
+  scene.world.Step();
+  EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+  a.GetGameObject().SetActive(false);  // disabled (or unloaded) while its step is current
+  EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+  EXPECT_EQ(scene.manager.CurrentStep("S"), "A");
+}
+
+TEST(HighlightControllerTest, AHighlightStopsTimeUntilTheTargetIsSelectedOrDies) {
+  struct Case {
+    const char* name;
+    float timeScaleBefore;
+    bool dies;
+    float timeScaleAfter;
+  };
+  for (const Case& c : {Case{"selected during speed-up", 1.5f, false, 1.5f}, Case{"died", 1.0f, true, 1.0f},
+                        Case{"time stood still before", 0.0f, false, 1.0f}}) {
+    SCOPED_TRACE(c.name);
+    TestSupport::SceneWorld world;
+    Events::EventsManager events;
+    Gameplay::GameplayManager gameplay;
+    gameplay.StartGameplay();
+    std::vector<std::string> fired;
+    events.Subscribe<Events::TutorialObjectHighlighted>([&](Events::TutorialObjectHighlighted&) { fired.push_back("highlighted"); });
+    events.Subscribe<Events::TutorialObjectHighlightReset>([&](Events::TutorialObjectHighlightReset&) { fired.push_back("reset"); });
+    auto& highlight = world.Make("Tutorial").AddComponent<HighlightController>();
+    highlight.Construct(events, gameplay, nullptr, nullptr);
+    auto& target = world.Make("Enemy").AddComponent<Fundamentals::AttributableSceneObject>();
+    Engine::Time::SetTimeScale(c.timeScaleBefore);
+
+    highlight.ApplyHighlight(&target, false);
+    world.Step();
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(gameplay.IsGameplayPaused());
+    EXPECT_EQ(highlight.Highlighted(), &target);
+    if (c.dies) target.AddAttribute<Gameplay::EffectsTag, Combat::DeathAttribute>();
+    else target.AddAttribute<Gameplay::EffectsTag, Units::SelectedEffectAttribute>();
+    EXPECT_EQ(Engine::Time::TimeScale(), c.timeScaleAfter);
+    EXPECT_FALSE(gameplay.IsGameplayPaused());
+    EXPECT_EQ(highlight.Highlighted(), nullptr);
+    EXPECT_EQ(fired, (std::vector<std::string>{"highlighted", "reset"}));
+
+    highlight.ApplyHighlight(&target, c.dies);  // a dead target is not highlighted again
+    world.Step();
+    EXPECT_EQ(highlight.Highlighted() != nullptr, !c.dies);
+    highlight.ResetHighlight();
+  }
+  Engine::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
