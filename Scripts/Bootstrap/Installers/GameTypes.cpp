@@ -37,6 +37,9 @@
 #include "Customizations/Installers/CustomizationsTypes.h"
 #include "Conditions/Installers/ConditionsTypes.h"
 #include "Tutorial/Installers/TutorialTypes.h"
+#include "Quests/Installers/QuestsTypes.h"
+#include "DailyTasks/Installers/DailyTasksTypes.h"
+#include "Interplay/Installers/InterplayTypes.h"
 #include "Game/Installers/GameManagerTypes.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
@@ -120,6 +123,9 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Gear::RegisterGearTypes(registry);
   Menus::RegisterMenusTypes(registry);
   Tutorial::RegisterTutorialTypes(registry);
+  Quests::RegisterQuestsTypes(registry);
+  DailyTasks::RegisterDailyTasksTypes(registry);
+  Interplay::RegisterInterplayTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 

@@ -7,6 +7,7 @@
 #include "Rewards/Basics/LevelsRewardsConfig.h"
 #include "Rewards/Basics/RewardRecords.h"
 #include "Rewards/Installers/RewardServicesTypes.h"
+#include "Rewards/Specifics/Attributes/RewardAttribute.h"
 #include "Rewards/Specifics/Handlers/CaseRewardHandler.h"
 #include "Rewards/Specifics/Handlers/ComplexRewardHandler.h"
 #include "Rewards/Specifics/Handlers/ItemRewardHandler.h"
@@ -23,6 +24,7 @@ void RegisterRewardsTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<TokenReward, CaseReward, ComplexReward, CaseRewardStatus, Levels::LevelRewardData,
                         LevelsRewardsConfig, ItemRewardHandler, TokenRewardHandler, CaseRewardHandler,
                         ComplexRewardHandler>(registry);
+  Engine::RegisterTypes<RewardAttribute>(registry);
 }
 
 }  // namespace Implementations::Rewards
