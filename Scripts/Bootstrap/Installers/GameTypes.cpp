@@ -59,6 +59,7 @@
 #include "Units/Installers/UnitStatesTypes.h"
 #include "Units/Installers/UnitsTypes.h"
 #include "GameplayUI/Installers/GameplayUITypes.h"
+#include "InventoryUI/Installers/InventoryUITypes.h"
 
 namespace Implementations::Bootstrap {
 
@@ -113,6 +114,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Audio::RegisterAudioTypes(registry);
   UnitViews::RegisterUnitViewsTypes(registry);
   GameplayUI::RegisterGameplayUITypes(registry);
+  InventoryUI::RegisterInventoryUITypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
 }
 
