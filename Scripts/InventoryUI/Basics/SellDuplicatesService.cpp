@@ -127,6 +127,7 @@ Engine::Task<> SellDuplicatesService::SellItems() {
   _isSelling = true;
   const std::vector<ItemPtr> toSell = GetItemsToSell();
   int total = 0;
+  int sold = 0;
   std::vector<std::shared_ptr<Rewards::ItemReward>> scrolls;
   for (const ItemPtr& item : toSell) {
     if (!_inventoriesManager->ContainsItem(item)) continue;  // it left the inventory while a grant was awaited
@@ -139,6 +140,7 @@ Engine::Task<> SellDuplicatesService::SellItems() {
     }
     _inventoriesManager->RemoveItem(item);
     total += soft;
+    ++sold;
     auto scroll = _equipment.totalScrollCosts ? _equipment.totalScrollCosts(*item) : nullptr;
     if (!scroll || scroll->Amount() < 1) continue;
     if (co_await _rewardsService->TryReceive(scroll)) {
@@ -148,8 +150,13 @@ Engine::Task<> SellDuplicatesService::SellItems() {
     }
   }
   _isSelling = false;
+  const auto merged = MergeScrolls(scrolls);
+  std::string returned;
+  for (const auto& scroll : merged) returned += ", " + scroll->ItemId() + " +" + std::to_string(scroll->Amount());
+  Engine::Log::Info("The sale sold {} of {} items: {} +{}{}", sold, toSell.size(), Game::Constants::BucksId, total,
+                    returned);
   OnGetRewardValue.Raise(total);
-  OnScrollInstantiated.Raise(MergeScrolls(scrolls));
+  OnScrollInstantiated.Raise(merged);
 }
 
 std::vector<std::shared_ptr<Rewards::ItemReward>> SellDuplicatesService::MergeScrolls(

@@ -1,9 +1,20 @@
 #include "InventoryUI/Installers/InventoryUITypes.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Inventories/Basics/InventoriesManager.h"
+#include "InventoryUI/Basics/SellDuplicatesService.h"
+#include "Items/Basics/ItemsManager.h"
+#include "UI/Basics/UiManager.h"
 #include "Inventories/Installers/InventoriesTypes.h"
 #include "InventoryUI/Installers/SellDuplicatesServiceInstaller.h"
 #include "InventoryUI/Installers/SortingItemsServiceInstaller.h"
+#include "InventoryUI/Specifics/InventoryItemContainer.h"
+#include "InventoryUI/Specifics/InventoryScreen.h"
+#include "InventoryUI/Specifics/MenuTabsBar.h"
+#include "InventoryUI/Basics/SortingItemsService.h"
+#include "InventoryUI/Specifics/ScrollItemContainer.h"
+#include "InventoryUI/Specifics/SellItemPopup.h"
+#include "InventoryUI/Specifics/SoldItemContainer.h"
 #include "UI/Installers/UiTypes.h"
 
 namespace Implementations::InventoryUI {
@@ -11,7 +22,9 @@ namespace Implementations::InventoryUI {
 void RegisterInventoryUITypes(Engine::TypeRegistry& registry) {
   Inventories::RegisterInventoriesTypes(registry);
   UI::RegisterUiTypes(registry);
-  Engine::RegisterTypes<SellDuplicatesServiceInstaller, SortingItemsServiceInstaller>(registry);
+  Engine::RegisterTypes<SellDuplicatesServiceInstaller, SortingItemsServiceInstaller, ScrollItemContainer,
+                        SoldItemContainer, SellItemPopup, InventoryItemContainer, InventoryScreen,
+                        MenuTabsBar>(registry);
 }
 
 }  // namespace Implementations::InventoryUI
