@@ -25,7 +25,7 @@ foreach(expected IN ITEMS [=["_value":"Bucks"]=] [=["_value":"Weapon Scroll"]=] 
 endforeach()
 
 run_game("the second run" 20000 output ${args} --event-log "${WORK}/events-second.txt")
-expect_text("the second run" "${output}" "Inventory Main loaded: Bucks 120, Weapon Pistol 1, Weapon Scroll 1")
+expect_text("the second run" "${output}" "Inventory Main loaded: Bucks 120, Weapon Pistol 1, Baseball Support Item 1, Cheerleader Support Item 1, Football Girl Support Item 1, Weapon Scroll 1")
 if(NOT output MATCHES "Level 1 won: [^\n]*rewards: [^\n]*Bucks \\+120")
   message(FATAL_ERROR "the second run was not paid the repeat reward:\n${output}")
 endif()

@@ -4,7 +4,6 @@
 #include "Animations/Installers/AnimationsTypes.h"
 #include "Audio/Installers/AudioTypes.h"
 #include "UnitViews/Installers/UnitViewsTypes.h"
-#include "Bootstrap/Installers/AllSupportsLoadoutInstaller.h"
 #include "Bootstrap/Specifics/BootstrapController.h"
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Bootstrap/Specifics/Loader.h"
@@ -60,6 +59,7 @@
 #include "Units/Installers/UnitsTypes.h"
 #include "GameplayUI/Installers/GameplayUITypes.h"
 #include "InventoryUI/Installers/InventoryUITypes.h"
+#include "Gear/Installers/GearTypes.h"
 
 namespace Implementations::Bootstrap {
 
@@ -115,7 +115,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   UnitViews::RegisterUnitViewsTypes(registry);
   GameplayUI::RegisterGameplayUITypes(registry);
   InventoryUI::RegisterInventoryUITypes(registry);
-  Engine::RegisterTypes<Loader, GameScope, BootstrapController, AllSupportsLoadoutInstaller>(registry);
+  Gear::RegisterGearTypes(registry);
+  Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 
 }  // namespace Implementations::Bootstrap

@@ -24,7 +24,6 @@
 #include "Gameplay/Specifics/Player/BarricadeOwnerBinder.h"
 #include "Gameplay/Specifics/Player/DeviceRotator.h"
 #include "Gameplay/Specifics/Player/PlayerCombatController.h"
-#include "Gameplay/Specifics/Player/PlayerWeaponSpawner.h"
 #include "Gameplay/Specifics/Preloading/AssetsPreloader.h"
 
 namespace Implementations::Gameplay {
@@ -36,7 +35,7 @@ void RegisterLevelRunTypes(Engine::TypeRegistry& registry) {
                         EndGameplayBehaviour, WaitGameplayStartBehaviour, ResetDpsBehaviour,
                         StartLevelAnalyticsBehaviour, IncreaseLevelBehaviour, ReloadLevelBehaviour,
                         LoadUIElementBehaviour, PlayAudioBehaviour, BeginSpawnEnemiesBehaviour, GameplayBehavioursController,
-                        PlayerCombatController, PlayerWeaponSpawner, DeviceRotator, BarricadeOwnerBinder, AssetsPreloader>(registry);
+                        PlayerCombatController, DeviceRotator, BarricadeOwnerBinder, AssetsPreloader>(registry);
   Engine::RegisterTypes<WinLevelAnalyticsBehaviour, LoseLevelAnalyticsBehaviour>(registry);
 }
 

@@ -10,12 +10,15 @@ class Item;
 namespace Implementations::Rewards {
 class ItemReward;
 }
+namespace Implementations::Gear {
+class EquipmentsUpgradeManager;
+class IEquipmentsManager;
+}  // namespace Implementations::Gear
 
 namespace Implementations::InventoryUI {
 
-/// What the inventory services ask of the equipment slots and the equipment upgrades,
-/// bound by the installers to those services. An unset query answers as if nothing is
-/// equipped and nothing was upgraded.
+/// What the inventory services and screen ask of the equipment slots and the equipment
+/// upgrades. An unset query answers as if nothing is equipped and nothing was upgraded.
 struct EquipmentQueries {
   /// The equipped items (main weapon, armor, bag, hat; empty slots left out).
   std::function<std::vector<std::shared_ptr<Items::Item>>()> equippedItems;
@@ -26,5 +29,10 @@ struct EquipmentQueries {
   /// The scrolls spent on the item's upgrades so far (its scroll id and amount), or null.
   std::function<std::shared_ptr<Rewards::ItemReward>(const Items::Item&)> totalScrollCosts;
 };
+
+/// The queries answered by the game's equipment slots and upgrades (either may be null). An
+/// item kind without upgrade data has stat 0 and cost nothing.
+EquipmentQueries MakeEquipmentQueries(std::shared_ptr<Gear::IEquipmentsManager> equipmentsManager,
+                                      std::shared_ptr<Gear::EquipmentsUpgradeManager> equipmentsUpgradeManager);
 
 }  // namespace Implementations::InventoryUI

@@ -40,10 +40,13 @@ bool HoldsExactly(const Items::ItemData& data, const Fundamentals::AttributeClas
 }  // namespace
 
 void SellDuplicatesService::Construct(Items::ItemsManager& itemsManager, Services::Rewards::IRewardsService& rewardsService,
-                                      Inventories::InventoriesManager& inventoriesManager) {
+                                      Inventories::InventoriesManager& inventoriesManager,
+                                      std::shared_ptr<Gear::IEquipmentsManager> equipmentsManager,
+                                      std::shared_ptr<Gear::EquipmentsUpgradeManager> equipmentsUpgradeManager) {
   _itemsManager = &itemsManager;
   _rewardsService = &rewardsService;
   _inventoriesManager = &inventoriesManager;
+  _equipment = MakeEquipmentQueries(std::move(equipmentsManager), std::move(equipmentsUpgradeManager));
 }
 
 std::vector<ItemPtr> SellDuplicatesService::EquippedItems() const {

@@ -23,6 +23,11 @@ namespace Services::Rewards {
 class IRewardsService;
 }
 
+namespace Implementations::Gear {
+class EquipmentsUpgradeManager;
+class IEquipmentsManager;
+}  // namespace Implementations::Gear
+
 namespace Implementations::InventoryUI {
 
 /// Which unequipped equipment items the player may sell in one go, and the sale. The
@@ -39,9 +44,12 @@ class SellDuplicatesService : public Engine::IInitializable {
   /// The soft currency every sold item refunds on top of its upgrades.
   static constexpr int kRefundPerItem = 100;
 
+  /// Takes the services; the equipment slots and upgrades answer the sale's equipment queries.
   void Construct(Items::ItemsManager& itemsManager, Services::Rewards::IRewardsService& rewardsService,
-                 Inventories::InventoriesManager& inventoriesManager);
-  /// Binds the equipment slots and upgrades the sale asks; unbound, nothing is equipped or upgraded.
+                 Inventories::InventoriesManager& inventoriesManager,
+                 std::shared_ptr<Gear::IEquipmentsManager> equipmentsManager,
+                 std::shared_ptr<Gear::EquipmentsUpgradeManager> equipmentsUpgradeManager);
+  /// Replaces the equipment queries the sale asks (a test binds its own).
   void Initialize() override {}
   void BindEquipment(EquipmentQueries equipment) { _equipment = std::move(equipment); }
 

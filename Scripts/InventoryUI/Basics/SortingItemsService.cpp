@@ -16,7 +16,11 @@ namespace {
 constexpr int kNoKind = -1;
 }
 
-void SortingItemsService::Construct(Items::ItemsManager& itemsManager) { _itemsManager = &itemsManager; }
+void SortingItemsService::Construct(Items::ItemsManager& itemsManager,
+                                    std::shared_ptr<Gear::EquipmentsUpgradeManager> equipmentsUpgradeManager) {
+  _itemsManager = &itemsManager;
+  _equipment = MakeEquipmentQueries(nullptr, std::move(equipmentsUpgradeManager));
+}
 
 SortingParams SortingItemsService::ParamsOf(const std::shared_ptr<Items::Item>& item) const {
   SortingParams params{.SortingOrder = kNoKind, .Item = item};

@@ -13,6 +13,11 @@ class Item;
 class ItemsManager;
 }  // namespace Implementations::Items
 
+namespace Implementations::Gear {
+class EquipmentsUpgradeManager;
+class IEquipmentsManager;
+}  // namespace Implementations::Gear
+
 namespace Implementations::InventoryUI {
 
 /// The two orders of the inventory list. Keeps no state between calls and never
@@ -21,8 +26,10 @@ class SortingItemsService : public Engine::IInitializable {
  public:
   static constexpr std::string_view kTypeName = "Implementations.InventoryUI.SortingItemsService, Game";
 
-  void Construct(Items::ItemsManager& itemsManager);
-  /// Binds the upgraded stats; unbound, every item's stat reads 0.
+  /// Takes the services; the equipment upgrades give the upgraded stats.
+  void Construct(Items::ItemsManager& itemsManager,
+                 std::shared_ptr<Gear::EquipmentsUpgradeManager> equipmentsUpgradeManager);
+  /// Replaces the upgraded-stat query (a test binds its own).
   void Initialize() override {}
   void BindEquipment(EquipmentQueries equipment) { _equipment = std::move(equipment); }
 

@@ -1,6 +1,8 @@
 #include "InventoryUI/Installers/InventoryUITypes.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Gear/Basics/EquipmentsUpgradeManager.h"
+#include "Gear/Basics/IEquipmentsManager.h"
 #include "Inventories/Basics/InventoriesManager.h"
 #include "InventoryUI/Basics/SellDuplicatesService.h"
 #include "Items/Basics/ItemsManager.h"

@@ -1,6 +1,8 @@
 #include "InventoryUI/Installers/SellDuplicatesServiceInstaller.h"
 
 #include "Engine/Injection/ContainerBuilder.h"
+#include "Gear/Basics/EquipmentsUpgradeManager.h"
+#include "Gear/Basics/IEquipmentsManager.h"
 #include "Inventories/Basics/InventoriesManager.h"
 #include "InventoryUI/Basics/SellDuplicatesService.h"
 #include "Items/Basics/ItemsManager.h"

@@ -92,9 +92,9 @@ struct Shop {
           const int amount = scrollCosts[item.DataId()];
           return std::make_shared<Rewards::ItemReward>("Weapon Scroll", amount);
         }};
-    sell.Construct(world.items, rewards, world.inventories);
+    sell.Construct(world.items, rewards, world.inventories, nullptr, nullptr);
     sell.BindEquipment(queries);
-    sort.Construct(world.items);
+    sort.Construct(world.items, nullptr);
     sort.BindEquipment(queries);
   }
 

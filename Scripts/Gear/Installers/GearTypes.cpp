@@ -1,0 +1,40 @@
+#include "Gear/Installers/GearTypes.h"
+
+#include "Engine/Injection/InjectionTypes.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Factories/Basics/FactoriesManager.h"
+#include "Gear/Basics/EquipmentsUpgradeManager.h"
+#include "Gear/Basics/IEquipmentsManager.h"
+#include "Gear/Basics/StatsManager.h"
+#include "Inventories/Basics/InventoriesManager.h"
+#include "Items/Basics/ItemsManager.h"
+#include "Gear/Basics/EquipmentsConfig.h"
+#include "Gear/Basics/EquipmentsUpgradeConfig.h"
+#include "Gear/Basics/UpgradeData.h"
+#include "Gear/Installers/EquipmentsManagerInstaller.h"
+#include "Gear/Installers/EquipmentsUpgradeManagerInstaller.h"
+#include "Gear/Installers/PlayerLoadoutInstaller.h"
+#include "Gear/Installers/StatsManagerInstaller.h"
+#include "Gear/Specifics/Attributes/EquipmentSlots.h"
+#include "Gear/Specifics/Attributes/PriceAttributes.h"
+#include "Gear/Specifics/Handlers/MainWeaponHandler.h"
+#include "Gear/Specifics/Handlers/PlayerDeviceAttributeHandler.h"
+#include "Gear/Specifics/PlayerEquipmentController.h"
+#include "Items/Installers/ItemsTypes.h"
+#include "Units/Specifics/Attributes/UnitMarkers.h"
+
+namespace Implementations::Gear {
+
+void RegisterGearTypes(Engine::TypeRegistry& registry) {
+  Engine::RegisterInjectionTypes(registry);
+  Engine::RegisterTypes<EquipmentAttribute, WeaponAttribute, GarmentAttribute, MainWeaponAttribute,
+                        SecondWeaponAttribute, ArmorAttribute, HatAttribute, BagAttribute, ScrollsPriceAttribute,
+                        SoftPriceAttribute, ShardsPriceAttribute, UpgradeData, EquipmentsConfig,
+                        EquipmentsUpgradeConfig, EquipmentsManagerInstaller, EquipmentsUpgradeManagerInstaller,
+                        StatsManagerInstaller, PlayerLoadoutInstaller>(registry);
+  Engine::RegisterTypes<MainWeaponHandler, PlayerDeviceAttributeHandler, PlayerEquipmentController>(registry);
+  // A worn item is saved with its equipped marker.
+  Engine::RegisterTypes<Units::SelectedEffectAttribute>(Items::ItemRecordTypes());
+}
+
+}  // namespace Implementations::Gear
