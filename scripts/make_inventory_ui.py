@@ -53,7 +53,9 @@ def inventory_item_row():
     children, views = item_card(root, root)
     return obj(root, [rect(CENTER[0], CENTER[1], (0, 0), (230, 230)),
                       image((1, 1, 1, 1), "Sprites/UI/Card.png", raycast=True, sliced=12),
-                      {"$type": "Implementations.InventoryUI.InventoryItemContainer, Game", "_views": views}],
+                      {"$type": "Engine.Button, Engine"},
+                      {"$type": "Implementations.InventoryUI.InventoryItemContainer, Game", "_views": views,
+                       "_equipButton": ref(root)}],
                children)
 
 
@@ -90,6 +92,29 @@ def sold_item_row():
     ])
 
 
+SLOTS = [("Weapon", "WeaponTypeAttribute"), ("Armor", "ArmorTypeAttribute"), ("Hat", "HatTypeAttribute"),
+         ("Bag", "BagTypeAttribute")]
+
+
+def equipment_slot(root, label, kind, x):
+    path = f"{root}/Slots/{label} Slot"
+    children, views = item_card(root, f"{path}/Full")
+    return obj(f"{label} Slot", [
+        rect((0.5, 0.5), (0.5, 0.5), (x, 0), (230, 230)),
+        image((1, 0.93, 0.75, 1), "Sprites/UI/Card.png", sliced=12),
+        {"$type": "Implementations.InventoryUI.EquipmentSlotContainer, Game", "_autoRelease": False,
+         "_views": views, "_equipmentType": {"$type": f"Implementations.Items.{kind}, Game"},
+         "_emptyContainer": ref(f"{path}/Empty"), "_fullContainer": ref(f"{path}/Full"),
+         "_levelupIcon": ref(f"{path}/Level Up")},
+    ], [
+        obj("Empty", [rect((0, 0), (1, 1)), text(label, 36, (0.45, 0.45, 0.5, 1))]),
+        {**obj("Full", [rect((0, 0), (1, 1))], children), "active": False},
+        {**obj("Level Up", [rect((1, 1), (1, 1), (-8, -8), (60, 60), (1, 1)), image((0.3, 0.8, 0.2, 1)),
+                            ], [obj("Label", [rect((0, 0), (1, 1)), text("UP", 24, (1, 1, 1, 1))])]),
+         "active": False},
+    ])
+
+
 def inventory_screen():
     root = "Inventory Screen"
     return obj(root, [
@@ -97,18 +122,59 @@ def inventory_screen():
         image((0.05, 0.07, 0.12, 0.97), raycast=True),
         {"$type": "Implementations.InventoryUI.InventoryScreen, Game", "_autoRelease": False,
          "_sellDuplicatesButton": ref(f"{root}/Sell Duplicates Button"), "_sortingButton": ref(f"{root}/Sort Button"),
+         "_equipBestButton": ref(f"{root}/Equip Best Button"),
          "_sortingButtonText": ref(f"{root}/Sort Button/Label"), "_itemsContainer": ref(f"{root}/Items"),
+         "_combatPowerText": ref(f"{root}/Power/Value"), "_healthPointsText": ref(f"{root}/Health/Value"),
+         "_slotContainers": {"$values": [ref(f"{root}/Slots/{label} Slot") for label, _ in SLOTS]},
          "_scrollsContainer": ref(f"{root}/Scrolls"), "_sortingType": 0},
     ], [
-        obj("Title", [rect((0, 1), (1, 1), (0, -40), (0, 120), (0.5, 1)), text("Inventory", 84, (1, 0.85, 0.2, 1))]),
-        panel("Items", (0.5, 1), (0.5, 1), (0, -180), (1020, 1040), extra=[grid((230, 230), (20, 20), 4)],
+        obj("Title", [rect((0, 1), (1, 1), (0, -30), (0, 100), (0.5, 1)), text("Inventory", 76, (1, 0.85, 0.2, 1))]),
+        obj("Health", [rect((0, 1), (0.5, 1), (0, -140), (0, 70), (0.5, 1))], [
+            obj("Caption", [rect((0, 0), (0.5, 1)), text("HP", 44, (1, 0.55, 0.55, 1), alignment=5)]),
+            obj("Value", [rect((0.5, 0), (1, 1), (10, 0), (-20, 0)), text("0", 48, (1, 1, 1, 1), alignment=3)])]),
+        obj("Power", [rect((0.5, 1), (1, 1), (0, -140), (0, 70), (0.5, 1))], [
+            obj("Caption", [rect((0, 0), (0.5, 1)), text("Power", 44, (0.6, 0.85, 1, 1), alignment=5)]),
+            obj("Value", [rect((0.5, 0), (1, 1), (10, 0), (-20, 0)), text("0", 48, (1, 1, 1, 1), alignment=3)])]),
+        obj("Slots", [rect((0, 1), (1, 1), (0, -230), (0, 230), (0.5, 1))],
+            [equipment_slot(root, label, kind, x) for (label, kind), x in zip(SLOTS, (-375, -125, 125, 375))]),
+        panel("Items", (0.5, 1), (0.5, 1), (0, -500), (1020, 760), extra=[grid((230, 230), (20, 20), 4)],
               pivot=(0.5, 1)),
-        obj("Scrolls Heading", [rect((0, 1), (1, 1), (0, -1240), (0, 70), (0.5, 1)),
-                                text("Scrolls", 48, (0.9, 0.9, 0.95, 1))]),
-        panel("Scrolls", (0.5, 1), (0.5, 1), (0, -1320), (1020, 150), extra=[grid((230, 110), (20, 20), 4)],
+        obj("Scrolls Heading", [rect((0, 1), (1, 1), (0, -1270), (0, 60), (0.5, 1)),
+                                text("Scrolls", 44, (0.9, 0.9, 0.95, 1))]),
+        panel("Scrolls", (0.5, 1), (0.5, 1), (0, -1335), (1020, 150), extra=[grid((230, 110), (20, 20), 4)],
               pivot=(0.5, 1)),
-        button("Sort Button", "QUALITY", *CENTER, (-250, -600), (440, 130)),
-        button("Sell Duplicates Button", "Sell duplicates", *CENTER, (250, -600), (440, 130), label_size=40),
+        button("Sort Button", "QUALITY", *CENTER, (-340, -640), (320, 130), label_size=40),
+        button("Equip Best Button", "Equip best", *CENTER, (0, -640), (320, 130), label_size=38),
+        button("Sell Duplicates Button", "Sell extra", *CENTER, (340, -640), (320, 130), label_size=38),
+    ])
+
+
+def equip_item_popup():
+    root = "Equip Item Popup"
+    def side(name, x, stat_name):
+        path = f"{root}/Panel/{name}"
+        children, views = item_card(root, path)
+        return [obj(name, [rect(*CENTER, (x, 60), (300, 300)),
+                           image((1, 1, 1, 1), "Sprites/UI/Card.png", sliced=12),
+                           {"$type": "Implementations.UI.BaseDataContainer, Game", "_autoRelease": False,
+                            "_views": views}], children),
+                obj(stat_name, [rect(*CENTER, (x, -150), (300, 80)), text("0", 56, (1, 0.85, 0.2, 1))])]
+    return obj(root, [
+        rect((0, 0), (1, 1)),
+        image((0.02, 0.03, 0.08, 0.8), raycast=True),
+        {"$type": "Implementations.InventoryUI.EquipItemPopup, Game", "_autoRelease": False,
+         "_closeButton": ref(f"{root}/Panel/Close Button"), "_equipButton": ref(f"{root}/Panel/Equip Button"),
+         "_currentItemContainer": ref(f"{root}/Panel/Worn"), "_newItemContainer": ref(f"{root}/Panel/Offered"),
+         "_statValueText": ref(f"{root}/Panel/Worn Stat"), "_newStatValueText": ref(f"{root}/Panel/Offered Stat")},
+    ], [
+        panel("Panel", *CENTER, (0, 0), (1000, 1000), [
+            obj("Question", [rect((0, 1), (1, 1), (0, -30), (-40, 100), (0.5, 1)), text("Equip?", 64, (1, 1, 1, 1))]),
+            *side("Worn", -230, "Worn Stat"),
+            obj("Arrow", [rect(*CENTER, (0, 60), (120, 100)), text(">", 80, (1, 1, 1, 1))]),
+            *side("Offered", 230, "Offered Stat"),
+            button("Equip Button", "Equip", *CENTER, (-200, -380), (360, 130)),
+            button("Close Button", "Close", *CENTER, (200, -380), (360, 130)),
+        ]),
     ])
 
 
@@ -149,3 +215,4 @@ if __name__ == "__main__":
     write("ScrollRow", scroll_row())
     write("SoldItemRow", sold_item_row())
     write("SellItemPopup", sell_item_popup())
+    write("EquipItemPopup", equip_item_popup())

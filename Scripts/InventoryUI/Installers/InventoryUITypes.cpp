@@ -10,7 +10,11 @@
 #include "Inventories/Installers/InventoriesTypes.h"
 #include "InventoryUI/Installers/SellDuplicatesServiceInstaller.h"
 #include "InventoryUI/Installers/SortingItemsServiceInstaller.h"
+#include "Gear/Basics/StatsManager.h"
+#include "InventoryUI/Specifics/EquipItemPopup.h"
+#include "InventoryUI/Specifics/EquipmentSlotContainer.h"
 #include "InventoryUI/Specifics/InventoryItemContainer.h"
+#include "Units/Basics/UnitsManager.h"
 #include "InventoryUI/Specifics/InventoryScreen.h"
 #include "InventoryUI/Specifics/MenuTabsBar.h"
 #include "InventoryUI/Basics/SortingItemsService.h"
@@ -26,7 +30,7 @@ void RegisterInventoryUITypes(Engine::TypeRegistry& registry) {
   UI::RegisterUiTypes(registry);
   Engine::RegisterTypes<SellDuplicatesServiceInstaller, SortingItemsServiceInstaller, ScrollItemContainer,
                         SoldItemContainer, SellItemPopup, InventoryItemContainer, InventoryScreen,
-                        MenuTabsBar>(registry);
+                        MenuTabsBar, EquipItemPopup, EquipmentSlotContainer>(registry);
 }
 
 }  // namespace Implementations::InventoryUI
