@@ -128,7 +128,7 @@ def inventory_screen():
          "_slotContainers": {"$values": [ref(f"{root}/Slots/{label} Slot") for label, _ in SLOTS]},
          "_scrollsContainer": ref(f"{root}/Scrolls"), "_sortingType": 0},
     ], [
-        obj("Title", [rect((0, 1), (1, 1), (0, -30), (0, 100), (0.5, 1)), text("Inventory", 76, (1, 0.85, 0.2, 1))]),
+        obj("Title", [rect((0, 1), (1, 1), (40, -30), (-80, 100), (0.5, 1)), text("Inventory", 76, (1, 0.85, 0.2, 1), alignment=3)]),
         obj("Health", [rect((0, 1), (0.5, 1), (0, -140), (0, 70), (0.5, 1))], [
             obj("Caption", [rect((0, 0), (0.5, 1)), text("HP", 44, (1, 0.55, 0.55, 1), alignment=5)]),
             obj("Value", [rect((0.5, 0), (1, 1), (10, 0), (-20, 0)), text("0", 48, (1, 1, 1, 1), alignment=3)])]),

@@ -39,10 +39,10 @@ function(expect_once name text expected)
 endfunction()
 
 # A headless screen is 1080 x 1920; script points are pixels from the bottom-left. The
-# inventory tab stands at the bottom right (800, 95), the first row at (165, 1285), the equip
+# inventory tab stands at the bottom right (740, 85), the first row at (165, 1285), the equip
 # popup's equip button at (340, 580), the sort and sell-duplicates buttons at (200, 320) and
 # (880, 320), the sell popup's sell and claim buttons at (320, 620) and (540, 660).
-file(WRITE "${WORK}/inventory.txt" "100 down 0 800 95\n101 up 0 800 95\n103 down 0 800 95\n104 up 0 800 95\n"
+file(WRITE "${WORK}/inventory.txt" "100 down 0 740 85\n101 up 0 740 85\n103 down 0 740 85\n104 up 0 740 85\n"
   "140 down 0 165 1285\n141 up 0 165 1285\n143 down 0 165 1285\n144 up 0 165 1285\n"
   "180 down 0 340 580\n181 up 0 340 580\n182 down 0 340 580\n183 up 0 340 580\n"
   "220 down 0 200 320\n221 up 0 200 320\n"
@@ -85,12 +85,12 @@ endif()
 # above the tabs.
 if(RUN OR DEFINED ENV{DISPLAY})
   fresh_data("${WORK}/data-window")
-  file(WRITE "${WORK}/window.txt" "60 down 0 400 48\n61 up 0 400 48\n")
+  file(WRITE "${WORK}/window.txt" "60 down 0 370 42\n61 up 0 370 42\n")
   run_menu("the inventory picture run" 120 output ${RUN} "${GAME}" --fixed-clock --frames 120 --content-dir
            "${CONTENT_DIR}" --data-dir "${WORK}/data-window" --input "${WORK}/window.txt"
            --screenshot "${WORK}/inventory.png")
   expect_text("the inventory picture run" "${output}" "The inventory screen is shown")
-  execute_process(COMMAND "${CHECK}" "${WORK}/inventory.png" title:49:150:15:390:75 buttons:30:20:770:520:830
+  execute_process(COMMAND "${CHECK}" "${WORK}/inventory.png" title:49:20:15:300:75 buttons:30:20:770:520:830
                   RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
   if(NOT status STREQUAL "0")
     message(FATAL_ERROR "the inventory does not show in ${WORK}/inventory.png:\n${report}")

@@ -60,6 +60,7 @@
 #include "GameplayUI/Installers/GameplayUITypes.h"
 #include "InventoryUI/Installers/InventoryUITypes.h"
 #include "Gear/Installers/GearTypes.h"
+#include "Menus/Installers/MenusTypes.h"
 
 namespace Implementations::Bootstrap {
 
@@ -116,6 +117,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   GameplayUI::RegisterGameplayUITypes(registry);
   InventoryUI::RegisterInventoryUITypes(registry);
   Gear::RegisterGearTypes(registry);
+  Menus::RegisterMenusTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 

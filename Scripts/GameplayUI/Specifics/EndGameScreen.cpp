@@ -54,8 +54,8 @@ void EndGameScreen::ShowRewards(std::vector<std::shared_ptr<Rewards::ItemReward>
 void EndGameScreen::ClaimClickHandler() {
   if (_isLoading) return;  // the first press stands until the screen is hidden
   _isLoading = true;
-  Engine::Log::Info("The player plays on from the end screen");
-  if (_loadingManager != nullptr) _loadingManager->LoadGameplay();
+  Engine::Log::Info("The player goes back to the main menu from the end screen");
+  if (_loadingManager != nullptr) _loadingManager->LoadMainMenu();
 }
 
 void EndGameScreen::QuitClickHandler() {

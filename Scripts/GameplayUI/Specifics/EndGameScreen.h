@@ -36,9 +36,9 @@ namespace Implementations::GameplayUI {
 /// The base of the win and lose screens, shown by the level's end step on layer 10 after
 /// the end list granted the level's rewards. It shows those rewards, one per holder
 /// ("{item} +{amount}" on the holder's label; holders beyond the rewards are hidden, rewards
-/// beyond the holders are not shown), and waits for the player: the claim button plays on
-/// (the level the levels record now points at), the quit button leaves the game. The claim
-/// grants nothing, and only its first press counts until the screen is hidden.
+/// beyond the holders are not shown), and waits for the player: the claim button goes back
+/// to the main menu (where the granted rewards already count), the quit button leaves the
+/// game. The claim grants nothing, and only its first press counts until the screen is hidden.
 /// Content: the screen's fields, "_claimButton", "_quitButton" (engine buttons),
 /// "_containers" (the holders' objects) and "_rewardTexts" (their labels, same order).
 class EndGameScreen : public Engine::Injectable<EndGameScreen, UI::AbstractScreen> {

@@ -16,7 +16,6 @@
 #include "InventoryUI/Specifics/InventoryItemContainer.h"
 #include "Units/Basics/UnitsManager.h"
 #include "InventoryUI/Specifics/InventoryScreen.h"
-#include "InventoryUI/Specifics/MenuTabsBar.h"
 #include "InventoryUI/Basics/SortingItemsService.h"
 #include "InventoryUI/Specifics/ScrollItemContainer.h"
 #include "InventoryUI/Specifics/SellItemPopup.h"
@@ -30,7 +29,7 @@ void RegisterInventoryUITypes(Engine::TypeRegistry& registry) {
   UI::RegisterUiTypes(registry);
   Engine::RegisterTypes<SellDuplicatesServiceInstaller, SortingItemsServiceInstaller, ScrollItemContainer,
                         SoldItemContainer, SellItemPopup, InventoryItemContainer, InventoryScreen,
-                        MenuTabsBar, EquipItemPopup, EquipmentSlotContainer>(registry);
+                        EquipItemPopup, EquipmentSlotContainer>(registry);
 }
 
 }  // namespace Implementations::InventoryUI

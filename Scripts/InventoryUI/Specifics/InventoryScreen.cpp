@@ -73,6 +73,7 @@ void InventoryScreen::Construct(std::shared_ptr<UI::UiManager> uiManager, std::s
 
 void InventoryScreen::OnEnable() {
   AbstractScreen::OnEnable();
+  Engine::Log::Info("The inventory screen is shown");
   _isInitialized = false;
   if (Engine::Text* text = _sortingButtonText.Get()) text->SetText(SortingLabel(_sortingType));
   Enable().Forget();

@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+# Writes the menu's screen templates (Content/Prefabs/UI: the main menu, the navigation bar,
+# the reward and case-opening screens, the reward card) and the case model's animator
+# (Content/Animation/CasePreview.controller.json). Positions are on the 1080 x 1920 reference
+# screen, anchored at its centre unless said otherwise; the scripted menu tests tap them.
+import json, os
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Content')
+FONT = "Fonts/DejaVuSans-Bold.ttf"
+
+def rect(pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), amax=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return {"$type": "Engine.RectTransform, Engine", "_anchorMin": list(amin), "_anchorMax": list(amax),
+            "_pivot": list(pivot), "_anchoredPosition": list(pos), "_sizeDelta": list(size)}
+def full():
+    return rect((0, 0), (0, 0), (0, 0), (1, 1))
+def image(sprite=None, color=(1, 1, 1, 1), raycast=False, sliced=False, fill=None):
+    c = {"$type": "Engine.Image, Engine", "_color": list(color), "_raycastTarget": raycast}
+    if sprite: c["_sprite"] = sprite
+    if sliced: c["_type"] = 1; c["_border"] = [9, 9, 9, 9]
+    if fill is not None: c["_type"] = 2; c["_fillMethod"] = 0; c["_fillAmount"] = fill
+    return c
+def text(t, size=44, color=(1, 1, 1, 1), align=4):
+    return {"$type": "Engine.Text, Engine", "_color": list(color), "_raycastTarget": False, "_text": t,
+            "_fontSize": size, "_alignment": align, "_font": FONT}
+def obj(name, comps, children=None, active=None):
+    o = {"$type": "Engine.GameObject, Engine", "name": name, "components": {"$values": comps}}
+    if active is not None: o["active"] = active
+    if children: o["children"] = {"$values": children}
+    return o
+def label(t, size=44, color=(0.22, 0.12, 0.02, 1)):
+    return obj("Label", [rect((0, 0), (-24, -16), (0, 0), (1, 1)), text(t, size, color)])
+def button(name, pos, size, caption, extra=None, size_font=44, sprite_keys=True):
+    comps = [rect(pos, size), image("Sprites/UI/Button.png", raycast=True, sliced=True),
+             {"$type": "Engine.Button, Engine"},
+             {"$type": "Engine.SpriteSwap, Engine", "_normalSprite": "Sprites/UI/Button.png",
+              "_pressedSprite": "Sprites/UI/ButtonPressed.png", "_disabledSprite": "Sprites/UI/ButtonDisabled.png"}]
+    if extra: comps += extra
+    return obj(name, comps, [label(caption, size_font)])
+def ref(path): return {"$ref": path}
+def prefab(root): return {"$type": "Engine.Prefab, Engine", "root": root}
+def write(path, data):
+    with open(os.path.join(ROOT, path), 'w') as f:
+        json.dump(data, f, indent=1)
+        f.write('\n')
+
+# ---- Main menu screen (layer 7). Centre-anchored layout on the 1080 x 1920 reference screen.
+M = "Main Menu Screen"
+P = M + "/Reward Panel"
+def box(i, x):
+    name = "Box %d" % i
+    path = P + "/Content/" + name
+    return obj(name, [rect((x, -60), (220, 220)), image("Sprites/UI/BoxClosed.png", raycast=True),
+                      {"$type": "Engine.Button, Engine"},
+                      {"$type": "Implementations.Menus.RewardBox, Game", "_autoRelease": False, "_index": i,
+                       "_button": ref(path), "_image": ref(path), "_openSprite": "Sprites/UI/BoxOpen.png",
+                       "_closedSprite": "Sprites/UI/BoxClosed.png", "_light": ref(P + "/Content/Light %d" % i),
+                       "_amountToOpen": [0.45, 0.95][i]}],
+               [obj("Caption", [rect((0, -130), (240, 50)), text(["Half way", "All waves"][i], 34, (1, 1, 1, 0.9))])])
+def light(i, x):
+    return obj("Light %d" % i, [rect((x, -60), (270, 270)), image("Sprites/UI/Card.png", (1, 0.85, 0.25, 0.8), sliced=True)],
+               active=False)
+main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
+               {"$type": "Implementations.Menus.MainMenuScreen, Game", "_playButton": ref(M + "/Play Button"),
+                "_leftArrowButton": ref(M + "/Left Arrow"), "_rightArrowButton": ref(M + "/Right Arrow"),
+                "_levelText": ref(M + "/Level Title"), "_waveText": ref(M + "/Waves Text"),
+                "_mainMenuRewardPanel": ref(P)}],
+           [obj("Level Title", [rect((0, 660), (720, 110)), text("1. Level", 72, (1, 0.92, 0.55, 1))]),
+            obj("Waves Text", [rect((0, 560), (800, 70)), text("WAVES Completed: 0/0", 42)]),
+            obj("Left Arrow", [rect((-430, 620), (150, 150)), image("Sprites/UI/ArrowLeft.png", raycast=True),
+                               {"$type": "Engine.Button, Engine"}]),
+            obj("Right Arrow", [rect((430, 620), (150, 150)), image("Sprites/UI/ArrowRight.png", raycast=True),
+                                {"$type": "Engine.Button, Engine"}]),
+            obj("Reward Panel", [rect((0, 180), (940, 460)),
+                                 {"$type": "Implementations.Menus.MainMenuRewardPanel, Game", "_content": ref(P + "/Content"),
+                                  "_fillProgressImage": ref(P + "/Content/Progress/Fill"),
+                                  "_levelProgressText": ref(P + "/Content/Level Progress"),
+                                  "_rewardBoxes": {"$values": [ref(P + "/Content/Box 0"), ref(P + "/Content/Box 1")]}}],
+                [obj("Content", [full(), image("Sprites/UI/Panel.png", (1, 1, 1, 0.92), sliced=True)],
+                     [obj("Heading", [rect((0, 185), (800, 60)), text("Level rewards", 40, (1, 0.92, 0.55, 1))]),
+                      obj("Level Progress", [rect((-330, 120), (200, 56)), text("LVL 1", 40, (1, 1, 1, 1))]),
+                      obj("Progress", [rect((90, 120), (600, 44)), image("Sprites/UI/ProgressBack.png", sliced=True)],
+                          [obj("Fill", [rect((0, 0), (-8, -8), (0, 0), (1, 1)),
+                                        image("Sprites/UI/ProgressFill.png", fill=0.0)])]),
+                      light(0, -200), light(1, 200), box(0, -200), box(1, 200)])]),
+            obj("Case Shop Button", [rect((0, -250), (520, 140)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
+                                     {"$type": "Engine.Button, Engine"},
+                                     {"$type": "Engine.SpriteSwap, Engine", "_normalSprite": "Sprites/UI/Button.png",
+                                      "_pressedSprite": "Sprites/UI/ButtonPressed.png",
+                                      "_disabledSprite": "Sprites/UI/ButtonDisabled.png"},
+                                     {"$type": "Implementations.Menus.CaseShopButtonContainer, Game", "_autoRelease": False,
+                                      "_button": ref(M + "/Case Shop Button"),
+                                      "_offerId": "6f1c2a0e-4b7d-4c1e-9a53-2d8e7b1f0c41"}],
+                [label("Case  100", 46)]),
+            button("Play Button", (0, -520), (560, 180), "PLAY", size_font=72)])
+write("Prefabs/UI/MainMenuScreen.prefab.json", prefab(main))
+
+# ---- Navigation bar (layer 8): the tabs along the bottom.
+N = "Navigation Screen"
+nav = obj(N, [full(), {"$type": "Implementations.Menus.NavigationScreen, Game",
+                       "_tabs": {"$values": [{"_button": ref(N + "/Bar/Menu Tab"),
+                                               "_screen": "Implementations.Menus.MainMenuScreen, Game", "_layer": 7},
+                                              {"_button": ref(N + "/Bar/Inventory Tab"),
+                                               "_screen": "Implementations.InventoryUI.InventoryScreen, Game",
+                                               "_layer": 7}]}}],
+          [obj("Bar", [rect((0, 0), (0, 170), (0, 0), (1, 0), (0.5, 0)), image("Sprites/UI/Panel.png", (0.2, 0.25, 0.4, 1), sliced=True)],
+               [obj("Menu Tab", [rect((-200, 0), (320, 130)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
+                                 {"$type": "Implementations.UI.Button, Game", "_autoRelease": False}],
+                    [label("Menu", 46)]),
+                obj("Inventory Tab", [rect((200, 0), (320, 130)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
+                                      {"$type": "Implementations.UI.Button, Game", "_autoRelease": False}],
+                    [label("Inventory", 46)])])])
+write("Prefabs/UI/NavigationScreen.prefab.json", prefab(nav))
+
+# ---- Reward card: one item reward, laid out by the case screen's steps.
+card = obj("Reward Card", [rect((0, 0), (300, 150)), image("Sprites/UI/Card.png", sliced=True),
+                           {"$type": "Engine.LayoutElement, Engine", "_preferredWidth": 300, "_preferredHeight": 150},
+                           {"$type": "Implementations.UI.BaseDataContainer, Game",
+                            "_views": {"$values": [ref("Reward Card/Label")]}}],
+           [obj("Label", [rect((0, 0), (-20, -20), (0, 0), (1, 1)), text("", 38, (0.22, 0.12, 0.02, 1)),
+                          {"$type": "Implementations.Menus.ItemRewardLabel, Game", "_autoRelease": False,
+                           "_text": ref("Reward Card/Label")}])])
+write("Prefabs/UI/RewardCard.prefab.json", prefab(card))
+
+# ---- Reward screen of the level boxes (layer 10).
+R = "Open Reward Screen"
+def reward_view(i):
+    p = R + "/Rewards/Reward %d" % i
+    return obj("Reward %d" % i, [rect((-320 + 320 * i, 0), (300, 150)), image("Sprites/UI/Card.png", sliced=True),
+                                 {"$type": "Implementations.UI.BaseDataContainer, Game", "_autoRelease": False,
+                                  "_views": {"$values": [ref(p + "/Label")]}}],
+               [obj("Label", [rect((0, 0), (-20, -20), (0, 0), (1, 1)), text("", 38, (0.22, 0.12, 0.02, 1)),
+                              {"$type": "Implementations.Menus.ItemRewardLabel, Game", "_autoRelease": False,
+                               "_text": ref(p + "/Label")}])])
+reward = obj(R, [full(), image(None, (0.02, 0.03, 0.08, 0.85), raycast=True),
+                 {"$type": "Implementations.Menus.OpenRewardScreen, Game", "_openButton": ref(R + "/Open Button"),
+                  "_closeButton": ref(R + "/Close Button"), "_caseImage": ref(R + "/Case"),
+                  "_caseSprites": {"$values": ["Sprites/UI/BoxClosed.png", "Sprites/UI/BoxOpen.png"]},
+                  "_rewardViews": {"$values": [ref(R + "/Rewards/Reward %d" % i) for i in range(3)]}}],
+             [obj("Title", [rect((0, 620), (900, 120)), text("Level rewards", 80, (1, 0.85, 0.2, 1))]),
+              obj("Case", [rect((0, 300), (420, 420)), image("Sprites/UI/BoxClosed.png")]),
+              button("Open Button", (0, -100), (440, 150), "OPEN", size_font=60),
+              obj("Rewards", [rect((0, -320), (1000, 170))], [reward_view(i) for i in range(3)]),
+              button("Close Button", (0, -600), (440, 150), "TAKE", size_font=60)])
+write("Prefabs/UI/OpenRewardScreen.prefab.json", prefab(reward))
+
+# ---- Case-opening screen of a bought case (layer 9): the 3D case opens behind it, then the cards.
+C = "Open Case Screen"
+steps = [
+    {"$type": "Implementations.UI.SetActiveBehaviour, Game", "_gameObject": ref(C + "/Close Button"), "_state": False},
+    {"$type": "Implementations.Menus.OpenCaseBehaviour, Game"},
+    {"$type": "Implementations.UI.ShowRewardsBehaviour, Game", "_cardViewContext": ref(C + "/Cards"),
+     "_baseDataContainerContract": {"$type": "Services.Assets.ReferenceInstantiateContract`1[[Implementations.UI.BaseDataContainer, Game]], Game",
+                                    "_assetReference": {"$asset": "RewardCard"}}},
+    {"$type": "Implementations.UI.SetActiveBehaviour, Game", "_gameObject": ref(C + "/Close Button"), "_state": True},
+]
+case = obj(C, [full(), {"$type": "Implementations.Menus.OpenCaseScreen, Game",
+                        "_behavioursController": ref(C), "_closeButton": ref(C + "/Close Button"),
+                        "_hiddenLayers": {"$values": [7, 8]}},
+               {"$type": "Implementations.UI.BehavioursController, Game", "_behaviours": {"$values": steps}}],
+           [obj("Top", [rect((0, 0), (0, 380), (0, 1), (1, 1), (0.5, 1)), image(None, (0.02, 0.03, 0.08, 0.8))],
+                [obj("Title", [rect((0, -40), (0, 0), (0, 0), (1, 1)), text("Case opening", 80, (1, 0.85, 0.2, 1))])]),
+            obj("Cards", [rect((0, -330), (1040, 170)),
+                          {"$type": "Engine.HorizontalLayoutGroup, Engine", "_spacing": 20, "_childAlignment": 4,
+                           "_controlChildWidth": False, "_controlChildHeight": False,
+                           "_childForceExpandWidth": False, "_childForceExpandHeight": False}]),
+            obj("Close Button", [rect((0, -650), (440, 150)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
+                                 {"$type": "Engine.Button, Engine"},
+                                 {"$type": "Engine.SpriteSwap, Engine", "_normalSprite": "Sprites/UI/Button.png",
+                                  "_pressedSprite": "Sprites/UI/ButtonPressed.png",
+                                  "_disabledSprite": "Sprites/UI/ButtonDisabled.png"}],
+                [label("CLOSE", 60)], active=False)])
+write("Prefabs/UI/OpenCaseScreen.prefab.json", prefab(case))
+
+# ---- The case model's animator: closed until "Open", then the lid swings up and the clip's
+# events report it spawned and opened.
+controller = {
+  "$type": "Engine.AnimatorController, Engine", "_name": "CasePreview",
+  "_parameters": [{"_name": "Open", "_type": "Trigger"}],
+  "_clips": [
+    {"_name": "Closed", "_lengthSeconds": 1.0, "_loop": True,
+     "_bones": [{"_bone": "Lid", "_keys": [{"_timeSeconds": 0.0, "_position": [0.0, 0.5, 0.45], "_rotation": [0.0, 0.0, 0.0]}]}]},
+    {"_name": "Opening", "_lengthSeconds": 0.9,
+     "_events": [{"_timeSeconds": 0.0, "_name": "ReceiveEvent", "_stringParameter": "CaseSpawned"},
+                 {"_timeSeconds": 0.85, "_name": "ReceiveEvent", "_stringParameter": "CaseOpened"}],
+     "_bones": [{"_bone": "Lid", "_keys": [{"_timeSeconds": 0.0, "_position": [0.0, 0.5, 0.45], "_rotation": [0.0, 0.0, 0.0]},
+                                            {"_timeSeconds": 0.6, "_position": [0.0, 0.5, 0.45], "_rotation": [-115.0, 0.0, 0.0]},
+                                            {"_timeSeconds": 0.9, "_position": [0.0, 0.5, 0.45], "_rotation": [-110.0, 0.0, 0.0]}]}]}
+  ],
+  "_layers": [{"_name": "Base Layer", "_defaultState": "Closed",
+               "_states": [{"_name": "Closed", "_clip": "Closed"}, {"_name": "Opening", "_clip": "Opening"}],
+               "_transitions": [{"_from": "Closed", "_to": "Opening", "_conditions": [{"_parameter": "Open", "_mode": "If"}]}]}]
+}
+write("Animation/CasePreview.controller.json", controller)
