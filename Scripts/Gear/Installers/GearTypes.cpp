@@ -1,6 +1,11 @@
 #include "Gear/Installers/GearTypes.h"
 
+#include "Combat/Installers/CombatTypes.h"
 #include "Engine/Injection/InjectionTypes.h"
+#include "Inventories/Installers/InventoriesTypes.h"
+#include "Purchases/Installers/PurchasesTypes.h"
+#include "Status/Installers/StatusTypes.h"
+#include "Units/Installers/UnitsTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Factories/Basics/FactoriesManager.h"
 #include "Gear/Basics/EquipmentsUpgradeManager.h"
@@ -15,6 +20,9 @@
 #include "Gear/Installers/EquipmentsUpgradeManagerInstaller.h"
 #include "Gear/Installers/PlayerLoadoutInstaller.h"
 #include "Gear/Installers/StatsManagerInstaller.h"
+#include "Gear/Installers/SupportsUpgradeManagerInstaller.h"
+#include "Gear/Basics/SupportsUpgradeConfig.h"
+#include "Gear/Specifics/Attributes/UpgradeStatsModifierAttribute.h"
 #include "Gear/Specifics/Attributes/EquipmentSlots.h"
 #include "Gear/Specifics/Attributes/PriceAttributes.h"
 #include "Gear/Specifics/Handlers/MainWeaponHandler.h"
@@ -27,11 +35,19 @@ namespace Implementations::Gear {
 
 void RegisterGearTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterInjectionTypes(registry);
+  Inventories::RegisterInventoriesTypes(registry);
+  Purchases::RegisterPurchasesTypes(registry);
+  Combat::RegisterCombatTypes(registry);
+  Combat::RegisterDeviceTypes(registry);
+  Status::RegisterStatusTypes(registry);
+  Units::RegisterUnitsTypes(registry);
   Engine::RegisterTypes<EquipmentAttribute, WeaponAttribute, GarmentAttribute, MainWeaponAttribute,
                         SecondWeaponAttribute, ArmorAttribute, HatAttribute, BagAttribute, ScrollsPriceAttribute,
                         SoftPriceAttribute, ShardsPriceAttribute, UpgradeData, EquipmentsConfig,
                         EquipmentsUpgradeConfig, EquipmentsManagerInstaller, EquipmentsUpgradeManagerInstaller,
                         StatsManagerInstaller, PlayerLoadoutInstaller>(registry);
+  Engine::RegisterTypes<UpgradeStatsModifierAttribute, SupportUpgradeData, SupportsUpgradeConfig,
+                        SupportsUpgradeManagerInstaller>(registry);
   Engine::RegisterTypes<MainWeaponHandler, PlayerDeviceAttributeHandler, PlayerEquipmentController>(registry);
   // A worn item is saved with its equipped marker.
   Engine::RegisterTypes<Units::SelectedEffectAttribute>(Items::ItemRecordTypes());

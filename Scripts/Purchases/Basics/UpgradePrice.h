@@ -13,6 +13,10 @@ class UpgradePrice : public ItemPrice {
   static constexpr std::string_view kTypeName = "Implementations.Purchases.UpgradePrice, Game";
   using RegisteredBases = Engine::BasesOf<UpgradePrice, ItemPrice>;
 
+  UpgradePrice() = default;
+  UpgradePrice(std::string itemId, int amount, int progressionStep)
+      : ItemPrice(std::move(itemId), amount), _progressionStep(progressionStep) {}
+
   int ProgressionStep() const { return _progressionStep; }
   void SetProgressionStep(int step) { _progressionStep = step; }
   void Serialize(Engine::JsonArchive& archive) override;

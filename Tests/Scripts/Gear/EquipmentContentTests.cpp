@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Bootstrap/Installers/GameTypes.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gear/Basics/EquipmentsConfig.h"
+#include "Gear/Basics/EquipmentsUpgradeConfig.h"
+#include "Gear/Basics/SupportsUpgradeConfig.h"
+#include "Inventories/Basics/InventoriesConfig.h"
+#include "Items/Basics/ItemsConfig.h"
+#include "Items/Specifics/Attributes/ItemAttribute.h"
+#include "Items/Specifics/Attributes/ItemTypeMarkers.h"
+#include "Purchases/Basics/ItemPrice.h"
+#include "Skills/Basics/SkillsConfig.h"
+#include "Gear/Specifics/Attributes/EquipmentSlots.h"
+#include "Support/ContentFolder.h"
+#include "Support/TestContent.h"
+#include "Units/Specifics/Attributes/SupportTypeAttribute.h"
+#include <nlohmann/json.hpp>
+
+using namespace Implementations;
+
+namespace {
+
+/// The shipped equipment and support content, link by link: each failure names the file,
+/// the record and the id it cannot find.
+class EquipmentContent : public testing::Test {
+ protected:
+  void SetUp() override {
+    TestSupport::RegisterEngineTypes();
+    Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
+    items = Load<Items::ItemsConfig>("Configs/ItemsConfig.json");
+    ASSERT_TRUE(items);
+    const Engine::Json factories = TestSupport::ReadContentJson("Configs/FactoriesConfig.json");
+    for (const auto& factory : factories.at("_factories").at("$values"))
+      if (factory.at("Value").contains("_deviceContracts"))
+        for (const auto& [id, contract] : factory.at("Value").at("_deviceContracts").items())
+          if (id != "$type") devices.insert(id);
+    const Engine::Json statuses = TestSupport::ReadContentJson("Configs/StatusesConfig.json");
+    for (const auto& status : statuses.at("_statusDatas").at("$values")) statusIds.insert(status.at("_id").get<std::string>());
+  }
+  template <class T>
+  std::shared_ptr<T> Load(const std::string& path) {
+    return TestSupport::LoadContent<T>(path, Engine::TypeRegistry::Instance());
+  }
+  std::shared_ptr<Items::ItemData> Kind(const std::string& id) const {
+    for (const auto& data : items->ItemsDatas())
+      if (data->Id() == id) return data;
+    return nullptr;
+  }
+
+  std::shared_ptr<Items::ItemsConfig> items;
+  std::set<std::string> devices;
+  std::set<std::string> statusIds;
+};
+
+TEST_F(EquipmentContent, EveryEquipmentKindHasAnUpgradeRecordAWeaponADevice) {
+  const auto upgrades = Load<Gear::EquipmentsUpgradeConfig>("Configs/EquipmentsUpgradeConfig.json");
+  ASSERT_TRUE(upgrades);
+  std::set<std::string> recorded;
+  for (const auto& record : upgrades->UpgradeDatas()) {
+    const std::string id = record->ItemId();
+    EXPECT_TRUE(recorded.insert(id).second) << "EquipmentsUpgradeConfig has two records for \"" << id << "\"";
+    EXPECT_TRUE(Kind(id)) << "EquipmentsUpgradeConfig has a record for \"" << id << "\", which ItemsConfig lacks";
+    EXPECT_GT(record->MaxLevel(), 1) << "the record of \"" << id << "\"";
+    for (const auto& price : {record->ScrollPrice(), record->SoftPrice()}) {
+      ASSERT_TRUE(price) << "the record of \"" << id << "\" lacks an upgrade price";
+      EXPECT_TRUE(Kind(price->ItemId())) << "the record of \"" << id << "\" is paid in \"" << price->ItemId()
+                                         << "\", which ItemsConfig lacks";
+    }
+  }
+  std::set<std::string> weaponTypes;
+  for (const auto& [type, reference] : upgrades->GetBaseDpsItems()) {
+    weaponTypes.insert(type);
+    EXPECT_TRUE(Kind(reference)) << "the reference weapon \"" << reference << "\" of " << type << " is not in ItemsConfig";
+  }
+  for (const auto& data : items->ItemsDatas()) {
+    if (!data->ContainAttribute<Fundamentals::StaticsTag, Items::EquipmentTypeAttribute>()) continue;
+    EXPECT_TRUE(recorded.contains(data->Id())) << "the equipment \"" << data->Id() << "\" has no upgrade record";
+    if (!data->ContainAttribute<Fundamentals::StaticsTag, Items::WeaponTypeAttribute>()) continue;
+    EXPECT_TRUE(devices.contains(data->Id())) << "the weapon \"" << data->Id() << "\" has no device in FactoriesConfig";
+    const bool pistol = data->ContainAttribute<Fundamentals::StaticsTag, Items::PistolTypeAttribute>();
+    const auto type = std::string(pistol ? Items::PistolTypeAttribute::kTypeName : Items::RifleTypeAttribute::kTypeName);
+    EXPECT_TRUE(weaponTypes.contains(type)) << "the weapon \"" << data->Id() << "\" has no reference damage per second";
+  }
+}
+
+TEST_F(EquipmentContent, TheStartingWeaponIsOwnedAtTheFirstStart) {
+  const auto equipments = Load<Gear::EquipmentsConfig>("Configs/EquipmentsConfig.json");
+  const auto inventories = Load<Inventories::InventoriesConfig>("Configs/InventoriesConfig.json");
+  ASSERT_TRUE(equipments && inventories);
+  EXPECT_EQ(equipments->EquipmentsInventoryId(), inventories->InventoryDefaultId());
+  std::set<std::string> owned;
+  for (const auto& [inventory, entries] : inventories->InitialItems())
+    for (const auto& entry : entries) owned.insert(entry.DataId);
+  bool weapon = false;
+  for (const auto& slot : equipments->InitialEquipmentAttributes()) {
+    EXPECT_TRUE(owned.contains(slot->Value())) << "EquipmentsConfig starts with \"" << slot->Value()
+                                               << "\", which the first start does not own";
+    weapon = weapon || &slot->Class() == &Gear::MainWeaponAttribute::StaticClass();
+  }
+  EXPECT_TRUE(weapon) << "the first start wears no main weapon";
+}
+
+TEST_F(EquipmentContent, EverySupportNamesAnItemWithLevelsAndRealStatuses) {
+  const auto supports = Load<Gear::SupportsUpgradeConfig>("Configs/SupportsUpgradeConfig.json");
+  const auto skills = Load<Skills::SkillsConfig>("Configs/SkillsConfig.json");
+  ASSERT_TRUE(supports && skills);
+  for (const auto& [skillId, unitData] : skills->GetSkills()) {
+    if (!unitData || !unitData->ContainAttribute<Fundamentals::StaticsTag, Units::SupportTypeAttribute>()) continue;
+    const auto item = unitData->GetAttribute<Fundamentals::StaticsTag, Items::ItemAttribute>();
+    ASSERT_TRUE(item) << "the support skill \"" << skillId << "\" names no support item, so it is never drawn";
+    EXPECT_TRUE(Kind(item->Value())) << "the support skill \"" << skillId << "\" names \"" << item->Value()
+                                     << "\", which ItemsConfig lacks";
+    EXPECT_TRUE(supports->Find(item->Value())) << "the support item \"" << item->Value() << "\" has no levels";
+  }
+  for (const auto& [itemId, levels] : supports->SupportsUpgradesData()) {
+    EXPECT_TRUE(Kind(itemId)) << "SupportsUpgradeConfig has levels for \"" << itemId << "\", which ItemsConfig lacks";
+    EXPECT_FALSE(levels->UpgradeDatas().empty()) << "the support item \"" << itemId << "\" has no level";
+    for (const auto& [level, statuses] : levels->GetImposedStatuses()) {
+      EXPECT_LE(level, static_cast<int>(levels->UpgradeDatas().size())) << "\"" << itemId << "\" unlocks past its top";
+      for (const auto& id : statuses->Value())
+        EXPECT_TRUE(statusIds.contains(id)) << "\"" << itemId << "\" imposes the status \"" << id
+                                            << "\", which StatusesConfig lacks";
+    }
+  }
+}
+
+}  // namespace
