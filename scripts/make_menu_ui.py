@@ -3,7 +3,9 @@
 # the reward and case-opening screens, the reward card) and the case model's animator
 # (Content/Animation/CasePreview.controller.json). Positions are on the 1080 x 1920 reference
 # screen, anchored at its centre unless said otherwise; the scripted menu tests tap them.
-import json, os
+import json, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_supports_ui import supports_panel  # the supports cards along the bottom of the main menu
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Content')
 FONT = "Fonts/DejaVuSans-Bold.ttf"
 
@@ -90,7 +92,8 @@ main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                                       "_button": ref(M + "/Case Shop Button"),
                                       "_offerId": "6f1c2a0e-4b7d-4c1e-9a53-2d8e7b1f0c41"}],
                 [label("Case  100", 46)]),
-            button("Play Button", (0, -520), (560, 180), "PLAY", size_font=72)])
+            button("Play Button", (0, -520), (560, 180), "PLAY", size_font=72),
+            supports_panel(M)])
 write("Prefabs/UI/MainMenuScreen.prefab.json", prefab(main))
 
 # ---- Navigation bar (layer 8): the tabs along the bottom.

@@ -1,6 +1,7 @@
 # The menu's inventory in scripted runs over a saved game with level 2 unlocked and spare
 # equipment (InventoryMenu/*.database: two pistols, two rifles, two armors, a cap, a bag,
-# three armor scrolls; the first start wears a pistol).
+# three armor scrolls, the baseball, cheerleader and football girl supports once each; the
+# first start wears a pistol).
 # Headless: a double tap on the inventory tab shows the screen once; a double tap on the first
 # row opens the equip popup, whose double-tapped equip button wears the rifle once; the sort
 # button switches the list to class order; the sell-duplicates button lists one row per kind to
@@ -96,3 +97,18 @@ if(RUN OR DEFINED ENV{DISPLAY})
     message(FATAL_ERROR "the inventory does not show in ${WORK}/inventory.png:\n${report}")
   endif()
 endif()
+
+# The supports panel on the main menu: the baseball support owned once reads 0 spare shards
+# of the 2 its next level needs; with two more copies (and no bucks for the soft price) it
+# reads 2/2 without the upgrade mark.
+fresh_data("${WORK}/data-supports")
+run_menu("the supports run" 60 output "${GAME}" --headless --frames 60 --content-dir "${CONTENT_DIR}"
+         --data-dir "${WORK}/data-supports")
+expect_text("the supports run" "${output}" "The Baseball Support Item card shows 0/2 shards\n")
+file(READ "${WORK}/data-supports/Inventories.database" saved)
+string(REPLACE "000000000099\"},{\"$type\":\"Implementations.Items.AmountAttribute, Game\",\"_value\":1,"
+               "000000000099\"},{\"$type\":\"Implementations.Items.AmountAttribute, Game\",\"_value\":3," saved "${saved}")
+file(WRITE "${WORK}/data-supports/Inventories.database" "${saved}")
+run_menu("the second supports run" 60 output "${GAME}" --headless --frames 60 --content-dir "${CONTENT_DIR}"
+         --data-dir "${WORK}/data-supports")
+expect_text("the second supports run" "${output}" "The Baseball Support Item card shows 2/2 shards\n")

@@ -59,6 +59,7 @@
 #include "Units/Installers/UnitsTypes.h"
 #include "GameplayUI/Installers/GameplayUITypes.h"
 #include "InventoryUI/Installers/InventoryUITypes.h"
+#include "SupportsUI/Installers/SupportsUITypes.h"
 #include "Gear/Installers/GearTypes.h"
 #include "Menus/Installers/MenusTypes.h"
 
@@ -116,6 +117,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   UnitViews::RegisterUnitViewsTypes(registry);
   GameplayUI::RegisterGameplayUITypes(registry);
   InventoryUI::RegisterInventoryUITypes(registry);
+  SupportsUI::RegisterSupportsUITypes(registry);
   Gear::RegisterGearTypes(registry);
   Menus::RegisterMenusTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
