@@ -101,9 +101,11 @@ def equipment_slot(root, label, kind, x):
     children, views = item_card(root, f"{path}/Full")
     return obj(f"{label} Slot", [
         rect((0.5, 0.5), (0.5, 0.5), (x, 0), (230, 230)),
-        image((1, 0.93, 0.75, 1), "Sprites/UI/Card.png", sliced=12),
+        image((1, 0.93, 0.75, 1), "Sprites/UI/Card.png", raycast=True, sliced=12),
+        {"$type": "Engine.Button, Engine"},
         {"$type": "Implementations.InventoryUI.EquipmentSlotContainer, Game", "_autoRelease": False,
          "_views": views, "_equipmentType": {"$type": f"Implementations.Items.{kind}, Game"},
+         "_upgradeButton": ref(path),
          "_emptyContainer": ref(f"{path}/Empty"), "_fullContainer": ref(f"{path}/Full"),
          "_levelupIcon": ref(f"{path}/Level Up")},
     ], [
@@ -209,6 +211,54 @@ def sell_item_popup():
     ])
 
 
+def price_row(path, name, y, caption, owned_extra=()):
+    return obj(name, [rect(*CENTER, (0, y), (800, 80))], [
+        obj("Caption", [rect((0, 0), (0.45, 1)), text(caption, 40, (0.9, 0.9, 0.95, 1), alignment=5)]),
+        obj("Owned", [rect((0.45, 0), (0.7, 1), (10, 0), (-10, 0)), text("0", 44, (1, 1, 1, 1), alignment=5),
+                      *owned_extra]),
+        obj("Slash", [rect((0.7, 0), (0.75, 1)), text("/", 44, (1, 1, 1, 1))]),
+        obj("Price", [rect((0.75, 0), (1, 1)), text("0", 44, (1, 1, 1, 1), alignment=3)]),
+    ])
+
+
+def upgrade_item_popup():
+    root = "Upgrade Item Popup"
+    p = f"{root}/Panel"
+    children, views = item_card(root, f"{p}/Card")
+    return obj(root, [
+        rect((0, 0), (1, 1)),
+        image((0.02, 0.03, 0.08, 0.8), raycast=True),
+        {"$type": "Implementations.InventoryUI.UpgradeItemPopup, Game", "_autoRelease": False,
+         "_closeButton": ref(f"{p}/Close Button"), "_levelUpButton": ref(f"{p}/Level Up Button"),
+         "_maxLevelButton": ref(f"{p}/Max Level Button"), "_currentContainer": ref(f"{p}/Card"),
+         "_statValueText": ref(f"{p}/Stat/Value"), "_incrementValueText": ref(f"{p}/Stat/Gain"),
+         "_scrollsValueText": ref(f"{p}/Scrolls/Price"), "_scrollsAmountText": ref(f"{p}/Scrolls/Owned"),
+         "_softValueText": ref(f"{p}/Bucks/Price"), "_softAmountText": ref(f"{p}/Bucks/Owned"),
+         "_scrollIcon": ref(f"{p}/Scrolls/Icon")},
+    ], [
+        panel("Panel", *CENTER, (0, 0), (1000, 1150), [
+            obj("Title", [rect((0, 1), (1, 1), (0, -30), (-40, 90), (0.5, 1)), text("Upgrade", 60, (1, 1, 1, 1))]),
+            obj("Card", [rect(*CENTER, (0, 300), (260, 260)), image((1, 1, 1, 1), "Sprites/UI/Card.png", sliced=12),
+                         {"$type": "Implementations.UI.BaseDataContainer, Game", "_autoRelease": False,
+                          "_views": views}], children),
+            obj("Stat", [rect(*CENTER, (0, 110), (800, 90))], [
+                obj("Caption", [rect((0, 0), (0.45, 1)), text("Stat", 44, (0.6, 0.85, 1, 1), alignment=5)]),
+                obj("Value", [rect((0.45, 0), (0.7, 1), (10, 0), (-10, 0)), text("0", 52, (1, 1, 1, 1), alignment=3)]),
+                obj("Plus", [rect((0.7, 0), (0.77, 1)), text("+", 52, (0.3, 0.8, 0.2, 1))]),
+                obj("Gain", [rect((0.77, 0), (1, 1)), text("0", 52, (0.3, 0.8, 0.2, 1), alignment=3)])]),
+            {**price_row(f"{p}/Scrolls", "Scrolls", -10, "Scrolls"),
+             "children": {"$values": price_row(f"{p}/Scrolls", "Scrolls", -10, "Scrolls")["children"]["$values"] + [
+                 obj("Icon", [rect((0, 0.5), (0, 0.5), (40, 0), (60, 60)), image((1, 1, 1, 1), "Sprites/UI/Coin.png")])]}},
+            price_row(f"{p}/Bucks", "Bucks", -110, "Bucks", owned_extra=[
+                {"$type": "Implementations.UI.ItemAmountDisplay, Game", "_autoRelease": False, "_itemId": "Bucks",
+                 "_inventoryId": "Main", "_amountText": ref(f"{p}/Bucks/Owned")}]),
+            button("Level Up Button", "LVL UP", *CENTER, (-300, -380), (280, 140), label_size=40),
+            button("Max Level Button", "MAX", *CENTER, (0, -380), (280, 140), label_size=40),
+            button("Close Button", "Close", *CENTER, (300, -380), (280, 140), label_size=40),
+        ]),
+    ])
+
+
 if __name__ == "__main__":
     write("InventoryScreen", inventory_screen())
     write("InventoryItemRow", inventory_item_row())
@@ -216,3 +266,4 @@ if __name__ == "__main__":
     write("SoldItemRow", sold_item_row())
     write("SellItemPopup", sell_item_popup())
     write("EquipItemPopup", equip_item_popup())
+    write("UpgradeItemPopup", upgrade_item_popup())

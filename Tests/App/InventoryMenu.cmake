@@ -98,6 +98,35 @@ if(RUN OR DEFINED ENV{DISPLAY})
   endif()
 endif()
 
+# The upgrade popup of the worn weapon (its slot at the top left, (165, 1575)): the pistol at
+# level 1 with no scrolls shows its prices and buys nothing, however often level-up is tapped
+# (at (240, 580)).
+fresh_data("${WORK}/data-upgrade")
+file(WRITE "${WORK}/upgrade.txt" "100 down 0 740 85\n101 up 0 740 85\n140 down 0 165 1575\n141 up 0 165 1575\n"
+  "180 down 0 240 580\n181 up 0 240 580\n182 down 0 240 580\n183 up 0 240 580\n")
+run_menu("the upgrade run" 240 output "${GAME}" --headless --frames 240 --content-dir "${CONTENT_DIR}"
+         --data-dir "${WORK}/data-upgrade" --input "${WORK}/upgrade.txt")
+expect_once("the upgrade run" "${output}" "The upgrade popup shows Weapon Pistol at level 1: scrolls 0/[0-9]+")
+if(output MATCHES "The upgrade popup shows Weapon Pistol at level 2")
+  message(FATAL_ERROR "the unpaid upgrade raised the pistol's level:\n${output}")
+endif()
+# With 5000 bucks and 5000 weapon scrolls one level-up tap buys exactly one level.
+fresh_data("${WORK}/data-paid")
+file(READ "${WORK}/data-paid/Inventories.database" saved)
+foreach(entry IN ITEMS 000000000001 000000000011)
+  string(REPLACE "${entry}\"},{\"$type\":\"Implementations.Items.AmountAttribute, Game\",\"_value\":0,"
+                 "${entry}\"},{\"$type\":\"Implementations.Items.AmountAttribute, Game\",\"_value\":5000," saved "${saved}")
+endforeach()
+file(WRITE "${WORK}/data-paid/Inventories.database" "${saved}")
+file(WRITE "${WORK}/paid.txt" "100 down 0 740 85\n101 up 0 740 85\n140 down 0 165 1575\n141 up 0 165 1575\n"
+  "180 down 0 240 580\n181 up 0 240 580\n")
+run_menu("the paid upgrade run" 240 output "${GAME}" --headless --frames 240 --content-dir "${CONTENT_DIR}"
+         --data-dir "${WORK}/data-paid" --input "${WORK}/paid.txt")
+expect_once("the paid upgrade run" "${output}" "The upgrade popup shows Weapon Pistol at level 2\n")
+if(output MATCHES "at level 3")
+  message(FATAL_ERROR "one tap bought two levels:\n${output}")
+endif()
+
 # The supports panel on the main menu: the baseball support owned once reads 0 spare shards
 # of the 2 its next level needs; with two more copies (and no bucks for the soft price) it
 # reads 2/2 without the upgrade mark.

@@ -20,6 +20,7 @@
 #include "InventoryUI/Specifics/ScrollItemContainer.h"
 #include "InventoryUI/Specifics/SellItemPopup.h"
 #include "InventoryUI/Specifics/SoldItemContainer.h"
+#include "InventoryUI/Specifics/UpgradeItemPopup.h"
 #include "UI/Installers/UiTypes.h"
 
 namespace Implementations::InventoryUI {
@@ -29,7 +30,7 @@ void RegisterInventoryUITypes(Engine::TypeRegistry& registry) {
   UI::RegisterUiTypes(registry);
   Engine::RegisterTypes<SellDuplicatesServiceInstaller, SortingItemsServiceInstaller, ScrollItemContainer,
                         SoldItemContainer, SellItemPopup, InventoryItemContainer, InventoryScreen,
-                        EquipItemPopup, EquipmentSlotContainer>(registry);
+                        EquipItemPopup, EquipmentSlotContainer, UpgradeItemPopup>(registry);
 }
 
 }  // namespace Implementations::InventoryUI
