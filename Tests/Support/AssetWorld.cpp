@@ -7,7 +7,10 @@
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "GameplayUI/Installers/GameplayUITypes.h"
+#include "InventoryUI/Installers/InventoryUITypes.h"
 #include "Loading/Installers/LoadingTypes.h"
+#include "Menus/Installers/MenusTypes.h"
+#include "SupportsUI/Installers/SupportsUITypes.h"
 
 namespace TestSupport {
 
@@ -20,6 +23,11 @@ void RegisterAssetTypes() {
     Implementations::Customizations::RegisterCustomizationsTypes(Engine::TypeRegistry::Instance());
     // The UI configuration names the in-run screens.
     Implementations::GameplayUI::RegisterGameplayUITypes(Engine::TypeRegistry::Instance());
+    // ... and the menu screens; the menu scene carries their starter and the case model.
+    Implementations::Menus::RegisterMenusTypes(Engine::TypeRegistry::Instance());
+    // ... and the inventory and supports screens and popups.
+    Implementations::InventoryUI::RegisterInventoryUITypes(Engine::TypeRegistry::Instance());
+    Implementations::SupportsUI::RegisterSupportsUITypes(Engine::TypeRegistry::Instance());
     return true;
   }();
   (void)once;
