@@ -50,16 +50,23 @@ P = M + "/Reward Panel"
 def box(i, x):
     name = "Box %d" % i
     path = P + "/Content/" + name
-    return obj(name, [rect((x, -60), (220, 220)), image("Sprites/UI/BoxClosed.png", raycast=True),
+    return obj(name, [rect((x, -50), (200, 200)), image("Sprites/UI/BoxClosed.png", raycast=True),
                       {"$type": "Engine.Button, Engine"},
                       {"$type": "Implementations.Menus.RewardBox, Game", "_autoRelease": False, "_index": i,
                        "_button": ref(path), "_image": ref(path), "_openSprite": "Sprites/UI/BoxOpen.png",
                        "_closedSprite": "Sprites/UI/BoxClosed.png", "_light": ref(P + "/Content/Light %d" % i),
                        "_amountToOpen": [0.45, 0.95][i]}],
-               [obj("Caption", [rect((0, -130), (240, 50)), text(["Half way", "All waves"][i], 34, (1, 1, 1, 0.9))])])
+               [obj("Caption", [rect((0, -120), (240, 50)), text(["Half way", "All waves"][i], 34, (1, 1, 1, 0.9))])])
 def light(i, x):
-    return obj("Light %d" % i, [rect((x, -60), (270, 270)), image("Sprites/UI/Card.png", (1, 0.85, 0.25, 0.8), sliced=True)],
+    return obj("Light %d" % i, [rect((x, -50), (245, 245)), image("Sprites/UI/Card.png", (1, 0.85, 0.25, 0.8), sliced=True)],
                active=False)
+def support(i, name, item):
+    path = M + "/Supports/" + name
+    return obj(name, [rect((-375 + 250 * i, 0), (235, 100)), image("Sprites/UI/Card.png", (0.85, 0.9, 1, 1), sliced=True),
+                      {"$type": "Implementations.UI.ItemAmountDisplay, Game", "_autoRelease": False, "_itemId": item,
+                       "_inventoryId": "Main", "_amountText": ref(path + "/Amount")}],
+               [obj("Name", [rect((0, 22), (225, 44)), text(name, 28, (0.22, 0.12, 0.02, 1))]),
+                obj("Amount", [rect((0, -24), (225, 44)), text("0", 34, (0.1, 0.3, 0.6, 1))])])
 main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                {"$type": "Implementations.Menus.MainMenuScreen, Game", "_playButton": ref(M + "/Play Button"),
                 "_leftArrowButton": ref(M + "/Left Arrow"), "_rightArrowButton": ref(M + "/Right Arrow"),
@@ -71,19 +78,23 @@ main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                                {"$type": "Engine.Button, Engine"}]),
             obj("Right Arrow", [rect((430, 620), (150, 150)), image("Sprites/UI/ArrowRight.png", raycast=True),
                                 {"$type": "Engine.Button, Engine"}]),
-            obj("Reward Panel", [rect((0, 180), (940, 460)),
+            obj("Reward Panel", [rect((0, 230), (940, 400)),
                                  {"$type": "Implementations.Menus.MainMenuRewardPanel, Game", "_content": ref(P + "/Content"),
                                   "_fillProgressImage": ref(P + "/Content/Progress/Fill"),
                                   "_levelProgressText": ref(P + "/Content/Level Progress"),
                                   "_rewardBoxes": {"$values": [ref(P + "/Content/Box 0"), ref(P + "/Content/Box 1")]}}],
                 [obj("Content", [full(), image("Sprites/UI/Panel.png", (1, 1, 1, 0.92), sliced=True)],
-                     [obj("Heading", [rect((0, 185), (800, 60)), text("Level rewards", 40, (1, 0.92, 0.55, 1))]),
-                      obj("Level Progress", [rect((-330, 120), (200, 56)), text("LVL 1", 40, (1, 1, 1, 1))]),
-                      obj("Progress", [rect((90, 120), (600, 44)), image("Sprites/UI/ProgressBack.png", sliced=True)],
+                     [obj("Heading", [rect((0, 160), (800, 60)), text("Level rewards", 40, (1, 0.92, 0.55, 1))]),
+                      obj("Level Progress", [rect((-330, 100), (200, 56)), text("LVL 1", 40, (1, 1, 1, 1))]),
+                      obj("Progress", [rect((90, 100), (600, 44)), image("Sprites/UI/ProgressBack.png", sliced=True)],
                           [obj("Fill", [rect((0, 0), (-8, -8), (0, 0), (1, 1)),
                                         image("Sprites/UI/ProgressFill.png", fill=0.0)])]),
                       light(0, -200), light(1, 200), box(0, -200), box(1, 200)])]),
-            obj("Case Shop Button", [rect((0, -250), (520, 140)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
+            obj("Supports", [rect((0, -40), (1000, 100))],
+                [support(i, name, item) for i, (name, item) in enumerate([
+                    ("Baseball", "Baseball Support Item"), ("Football Girl", "Football Girl Support Item"),
+                    ("Cheerleader", "Cheerleader Support Item"), ("Mascot", "Mascot Support Item")])]),
+            obj("Case Shop Button", [rect((-265, -250), (470, 150)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
                                      {"$type": "Engine.Button, Engine"},
                                      {"$type": "Engine.SpriteSwap, Engine", "_normalSprite": "Sprites/UI/Button.png",
                                       "_pressedSprite": "Sprites/UI/ButtonPressed.png",
@@ -92,12 +103,37 @@ main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                                       "_button": ref(M + "/Case Shop Button"),
                                       "_offerId": "6f1c2a0e-4b7d-4c1e-9a53-2d8e7b1f0c41"}],
                 [label("Case  100", 46)]),
+            obj("Armor Offer", [rect((265, -250), (470, 250)), image("Sprites/UI/Card.png", sliced=True),
+                                {"$type": "Implementations.Menus.ShopOfferContainer, Game", "_autoRelease": False,
+                                 "_container": ref(M + "/Armor Offer"), "_offerId": "b3e9d5a2-7c14-4f0b-8e6d-91a4c2f7e035",
+                                 "_confirmButton": ref(M + "/Armor Offer/Buy Button"),
+                                 "_rewardView": ref(M + "/Armor Offer/Parts")}],
+                [obj("Parts", [rect((0, 55), (440, 110)),
+                               {"$type": "Implementations.Menus.ComplexRewardContainer, Game", "_autoRelease": False,
+                                "_views": {"$values": [ref(M + "/Armor Offer/Parts/Item %d" % i) for i in range(2)]}}],
+                     [obj("Item %d" % i, [rect((0, 27 - 54 * i), (440, 52)), text("", 36, (0.22, 0.12, 0.02, 1)),
+                                          {"$type": "Implementations.Menus.ItemRewardLabel, Game", "_autoRelease": False,
+                                           "_text": ref(M + "/Armor Offer/Parts/Item %d" % i)}]) for i in range(2)]),
+                 button("Buy Button", (0, -65), (300, 100), "Buy  150", size_font=40)]),
             button("Play Button", (0, -520), (560, 180), "PLAY", size_font=72),
             supports_panel(M)])
 write("Prefabs/UI/MainMenuScreen.prefab.json", prefab(main))
 
-# ---- Navigation bar (layer 8): the tabs along the bottom.
+# ---- Navigation bar (layer 8): the tabs along the bottom, bright when selected, dimmed otherwise.
 N = "Navigation Screen"
+def look(path, colour):
+    return {"$type": "Implementations.UI.ButtonStateBehaviour, Game",
+            "_defaultStateBehaviours": {"$values": [{"$type": "Implementations.UI.SetImagesColorBehaviour, Game",
+                                                     "_imagesColor": {"$values": [{"Key": ref(path), "Value": colour}]}}]},
+            "_pressedStateBehaviours": {"$values": []}}
+def tab(name, x, caption):
+    path = N + "/Bar/" + name
+    return obj(name, [rect((x, 0), (320, 130)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
+                      {"$type": "Implementations.UI.Button, Game", "_autoRelease": False},
+                      {"$type": "Implementations.Menus.ButtonStateController, Game", "_button": ref(path),
+                       "_buttonStates": {"$values": [{"Key": 0, "Value": look(path, [1, 1, 1, 1])},
+                                                     {"Key": 3, "Value": look(path, [0.5, 0.55, 0.7, 1])}]}}],
+               [label(caption, 46)])
 nav = obj(N, [full(), {"$type": "Implementations.Menus.NavigationScreen, Game",
                        "_tabs": {"$values": [{"_button": ref(N + "/Bar/Menu Tab"),
                                                "_screen": "Implementations.Menus.MainMenuScreen, Game", "_layer": 7},
@@ -105,12 +141,7 @@ nav = obj(N, [full(), {"$type": "Implementations.Menus.NavigationScreen, Game",
                                                "_screen": "Implementations.InventoryUI.InventoryScreen, Game",
                                                "_layer": 7}]}}],
           [obj("Bar", [rect((0, 0), (0, 170), (0, 0), (1, 0), (0.5, 0)), image("Sprites/UI/Panel.png", (0.2, 0.25, 0.4, 1), sliced=True)],
-               [obj("Menu Tab", [rect((-200, 0), (320, 130)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
-                                 {"$type": "Implementations.UI.Button, Game", "_autoRelease": False}],
-                    [label("Menu", 46)]),
-                obj("Inventory Tab", [rect((200, 0), (320, 130)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
-                                      {"$type": "Implementations.UI.Button, Game", "_autoRelease": False}],
-                    [label("Inventory", 46)])])])
+               [tab("Menu Tab", -200, "Menu"), tab("Inventory Tab", 200, "Inventory")])])
 write("Prefabs/UI/NavigationScreen.prefab.json", prefab(nav))
 
 # ---- Reward card: one item reward, laid out by the case screen's steps.

@@ -2,7 +2,7 @@
 # Headless: the level arrows show only where a level is reachable; a double tap on a ready
 # box of a record whose boxes are both ready opens both (one press, two cases), the next
 # record's one ready box opens alone, and the saved box states read [3,3] and [3,1]; a double
-# tap on the case-shop button buys one case.
+# tap on the case-shop button buys one case, and one on the armour offer buys it once.
 # In the window (RUN wraps the display): the menu's picture; Play on level 1, its win, the
 # end screen's button and back at the menu with the Bucks raised by the reward; the case
 # opening's picture with the case model in the middle.
@@ -56,9 +56,10 @@ function(read_bucks dir out)
 endfunction()
 
 # ---- Headless (a 1080 x 1920 screen, script points in pixels from the bottom-left): arrows
-# at y 1580 (left x 110, right x 970), the boxes at y 1080 (x 340 and 740), the reward
+# at y 1580 (left x 110, right x 970), the boxes at y 1140 (x 340 and 740), the reward
 # screen's open and take buttons at (540, 860) and (540, 360), the case-shop button at
-# (540, 710) and the case screen's close button at (540, 310).
+# (280, 710), the case screen's close button at (540, 310) and the armour offer's buy button
+# at (805, 645).
 set(data "${WORK}/data-boxes")
 file(WRITE "${data}/Levels.database" "${levels_record}")
 file(WRITE "${data}/LevelProgress.database" "${progress_record}")
@@ -69,26 +70,30 @@ file(WRITE "${WORK}/boxes.txt" [=[
 122 up 0 110 1580
 140 down 0 970 1580
 142 up 0 970 1580
-160 down 0 340 1080
-162 up 0 340 1080
-164 down 0 340 1080
-166 up 0 340 1080
+160 down 0 340 1140
+162 up 0 340 1140
+164 down 0 340 1140
+166 up 0 340 1140
 200 down 0 540 860
 202 up 0 540 860
 230 down 0 540 360
 232 up 0 540 360
-300 down 0 340 1080
-302 up 0 340 1080
+300 down 0 340 1140
+302 up 0 340 1140
 340 down 0 540 860
 342 up 0 540 860
 370 down 0 540 360
 372 up 0 540 360
-420 down 0 540 710
-422 up 0 540 710
-424 down 0 540 710
-426 up 0 540 710
+420 down 0 280 710
+422 up 0 280 710
+424 down 0 280 710
+426 up 0 280 710
 520 down 0 540 310
 522 up 0 540 310
+560 down 0 805 645
+562 up 0 805 645
+564 down 0 805 645
+566 up 0 805 645
 ]=])
 run_menu("the headless menu session" output "${GAME}" --headless --frames 600 --seed 1 --content-dir "${CONTENT_DIR}"
          --data-dir "${data}" --input "${WORK}/boxes.txt")
@@ -108,6 +113,8 @@ expect_text("the open-all press" "${output}" "Reward box 0 of level 1 opened: 5 
 expect_text("the one-box press" "${output}" "Reward box 0 of level 2 opened: 2 rewards")
 expect_count("the taken cases" "${output}" "The reward screen closes: the case is taken" 2)
 expect_count("the bought cases" "${output}" "The case screen opens \"Level Case\"" 1)
+# The armour pack, pressed twice, is bought once; bought, it leaves the menu.
+expect_count("the bought offers" "${output}" "The shop offer '[^']*' is bought" 1)
 file(READ "${data}/LevelProgress.database" progress)
 foreach(level_state IN ITEMS "\"Level\":1,[^}]*\"\\$values\":\\[3,3\\]" "\"Level\":2,[^}]*\"\\$values\":\\[3,1\\]")
   if(NOT progress MATCHES "${level_state}")
@@ -172,7 +179,7 @@ probe("${WORK}/back.png" "the Bucks counter" 40 230 255 200 240 100 160 400 35 5
 
 # A case bought from that folder (120 Bucks, the case costs 100): the case model opens in
 # the middle of the screen, with the menu layers out of the way.
-file(WRITE "${WORK}/case.txt" "100 down 0 270 355\n102 up 0 270 355\n")
+file(WRITE "${WORK}/case.txt" "100 down 0 140 355\n102 up 0 140 355\n")
 run_window("the case opening" output --frames 140 --data-dir "${data}" --input "${WORK}/case.txt"
            --screenshot "${WORK}/case.png")
 expect_text("the case opening" "${output}" "The case screen opens \"Level Case\"")

@@ -18,6 +18,15 @@
 #include "Support/ContentFolder.h"
 #include "Support/EconomyWorld.h"
 #include "UI/Installers/UiManagerInstaller.h"
+#include "Cases/Basics/CasesManager.h"
+#include "Events/Basics/EventsManager.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Levels/Specifics/ProgressLevelManager.h"
+#include "Offers/Basics/OffersManager.h"
+#include "Purchases/Basics/PurchasesManager.h"
+#include "Rewards/Basics/RewardsManager.h"
+#include "Services/Purchases/Basics/PurchasesService.h"
+#include "Services/Rewards/Basics/RewardsService.h"
 
 namespace TestSupport {
 namespace {
@@ -81,6 +90,21 @@ StartUpWorld::StartUpWorld(const char* savedLevels) {
   builder.RegisterEntryPoint<Items::ItemsManager>().AsSelf().WithParameter("itemsConfig", itemsConfig);
   builder.RegisterEntryPoint<Inventories::InventoriesManager>().AsSelf().WithParameter("inventoriesConfig",
                                                                                       inventoriesConfig);
+  // The main menu's screens read the level progress, open cases and sell offers: their
+  // managers over the game's configurations, with no price or reward handlers.
+  builder.Register<Events::EventsManager>().AsSelf();
+  builder.RegisterEntryPoint<Gameplay::GameplayManager>().AsSelf();
+  builder.RegisterInstance(_world->content.Assets().Load<Levels::ProgressLevelConfig>("ProgressLevelConfig")).AsSelf();
+  builder.RegisterEntryPoint<Levels::ProgressLevelManager>().AsSelf();
+  builder.Register<Services::Rewards::RewardsService>().As<Services::Rewards::IRewardsService>().AsSelf();
+  builder.Register<Services::Purchases::PurchasesService>().As<Services::Purchases::IPurchasesService>().AsSelf();
+  builder.RegisterEntryPoint<Purchases::PurchasesManager>().AsSelf();
+  builder.RegisterEntryPoint<Rewards::RewardsManager>().AsSelf().WithParameter(
+      "levelsRewardsConfig", std::make_shared<Rewards::LevelsRewardsConfig>());
+  builder.RegisterEntryPoint<Cases::CasesManager>().AsSelf().WithParameter(
+      "casesConfig", _world->content.Assets().Load<Cases::CasesConfig>("CasesConfig"));
+  builder.RegisterEntryPoint<Offers::OffersManager>().AsSelf().WithParameter(
+      "config", _world->content.Assets().Load<Offers::OffersConfig>("OffersConfig"));
   _root = builder.Build();
   _root->Inject(*in.services);
   // As the game scope does: new content is injected from the root scope.

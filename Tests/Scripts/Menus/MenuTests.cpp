@@ -12,20 +12,25 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Events/Basics/EventsManager.h"
 #include "Input/Specifics/InputManager.h"
 #include "Levels/Specifics/ProgressData.h"
 #include "Menus/Basics/MenuEvents.h"
 #include "Menus/Basics/RewardBoxStates.h"
+#include "Menus/Specifics/Controllers/ButtonStateController.h"
 #include "Menus/Specifics/Controllers/InteractableRotator.h"
 #include "Menus/Specifics/Navigation/NavigationScreen.h"
+#include "Menus/Specifics/Offers/ComplexRewardContainer.h"
 #include "Menus/Specifics/RewardScreens/OpenRewardScreen.h"
 #include "Menus/Specifics/Views/ItemRewardLabel.h"
 #include "Rewards/Basics/RewardRecords.h"
 #include "Rewards/Specifics/ItemReward.h"
 #include "Support/AssetWorld.h"
 #include "UI/Basics/UiManager.h"
+#include "UI/Specifics/Behaviours/ButtonStateBehaviour.h"
+#include "UI/Specifics/Behaviours/SetTargetsBehaviour.h"
 #include "UI/Specifics/UiContainer.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
 #include "UI/Specifics/Views/Button.h"
@@ -296,4 +301,66 @@ TEST(NavigationScreen, ATabShowsItsScreenOnceAndHidesTheOthers) {
   EXPECT_EQ(w.navigation->SelectedTab(), 0);
   EXPECT_EQ(w.Count(typeid(MenuTabScreen)), 1u);
   EXPECT_EQ(w.Count(typeid(InventoryTabScreen)), 0u);
+}
+
+TEST(ComplexRewardContainer, EachPartFillsOneViewAndTheRestAreHidden) {
+  SceneWorld world;
+  Engine::GameObject& root = world.Make("Bundle");
+  auto& bundleView = root.AddComponent<Menus::ComplexRewardContainer>();
+  bundleView.SetAutoRelease(false);
+  std::vector<Engine::Text*> texts;
+  for (int i = 0; i < 3; ++i) {
+    Engine::GameObject& part = world.Make("Item " + std::to_string(i), &root);
+    texts.push_back(&part.AddComponent<Engine::Text>());
+    auto& label = part.AddComponent<Menus::ItemRewardLabel>();
+    label.SetAutoRelease(false);
+    label.SetText(HandleOf(*texts.back()));
+    bundleView.Views().push_back(ComponentHandle<UI::AbstractDataView>(&label));
+  }
+  const auto shown = [&] {
+    std::vector<std::string> result;
+    for (Engine::Text* text : texts)
+      if (text->GetGameObject().ActiveSelf()) result.push_back(text->GetText());
+    return result;
+  };
+  using Parts = Rewards::ComplexReward::RewardList;
+  bundleView.Initialize(std::make_shared<Rewards::ComplexReward>(
+      Parts{std::make_shared<Rewards::ItemReward>("Leather Armor", 1), std::make_shared<Rewards::ItemReward>("Armor Scroll", 5)}));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Leather Armor +1", "Armor Scroll +5"}));
+
+  Parts four;
+  for (const char* id : {"A", "B", "C", "D"}) four.push_back(std::make_shared<Rewards::ItemReward>(id, 1));
+  bundleView.Initialize(std::make_shared<Rewards::ComplexReward>(four));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"A +1", "B +1", "C +1"}));
+
+  bundleView.Initialize(std::make_shared<Rewards::ItemReward>("E", 1));  // not a bundle: unchanged
+  EXPECT_EQ(shown(), (std::vector<std::string>{"A +1", "B +1", "C +1"}));
+  EXPECT_NE(std::dynamic_pointer_cast<Rewards::ComplexReward>(bundleView.LastData()), nullptr);
+}
+
+TEST(ButtonStateController, TheButtonShowsTheLookOfEachStateItTakes) {
+  SceneWorld world;
+  Engine::GameObject& object = world.Make("Tab", nullptr, false);
+  auto& image = object.AddComponent<Engine::Image>();
+  auto& button = object.AddComponent<UI::Button>();
+  button.SetAutoRelease(false);
+  auto& controller = object.AddComponent<Menus::ButtonStateController>();
+  const auto look = [&](glm::vec4 colour) {
+    auto paint = std::make_shared<UI::SetTargetsBehaviour<UI::ImagesColorKind>>();
+    paint->Values().push_back({HandleOf(image), colour});
+    auto state = std::make_shared<UI::ButtonStateBehaviour>();
+    state->DefaultStateBehaviours().push_back(paint);
+    return state;
+  };
+  const glm::vec4 bright(1.0f), dim(0.5f, 0.5f, 0.5f, 1.0f);
+  controller.SetLooks(HandleOf(button), {{UI::ButtonState::Active, look(bright)}, {UI::ButtonState::Unactive, look(dim)}});
+  object.SetActive(true);
+  world.Step();
+  EXPECT_EQ(image.Color(), bright);
+  button.SetState(UI::ButtonState::Unactive);
+  world.Step();
+  EXPECT_EQ(image.Color(), dim);
+  button.SetState(UI::ButtonState::Active);
+  world.Step();
+  EXPECT_EQ(image.Color(), bright);
 }

@@ -4,11 +4,18 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/Button.h"
 #include "Offers/Basics/OfferData.h"
+#include "Services/Rewards/Basics/IReward.h"
 
 namespace Implementations::Menus {
 
 std::shared_ptr<Offers::OfferData> SimpleOfferContainer::BoundOffer() const {
   return std::dynamic_pointer_cast<Offers::OfferData>(LastData());
+}
+
+void SimpleOfferContainer::Initialize(std::shared_ptr<Fundamentals::IData> data) {
+  UI::BaseDataContainer::Initialize(data);
+  if (auto offer = std::dynamic_pointer_cast<Offers::OfferData>(data))
+    if (UI::AbstractDataView* rewardView = _rewardView.Get()) rewardView->Initialize(offer->Reward());
 }
 
 void SimpleOfferContainer::HandleConfirmButtonClick() {
@@ -40,6 +47,7 @@ void SimpleOfferContainer::Serialize(Engine::JsonArchive& archive) {
   UI::BaseDataContainer::Serialize(archive);
   archive.Field("_confirmButton", _confirmButton);
   archive.Field("_rejectButton", _rejectButton);
+  archive.Field("_rewardView", _rewardView);
 }
 
 }  // namespace Implementations::Menus

@@ -17,10 +17,11 @@ class OfferData;
 
 namespace Implementations::Menus {
 
-/// An offer view: binding it to an offer hands the offer to every child view. The optional
-/// confirm and reject buttons report the bound offer through `OnOfferConfirmed` and
-/// `OnOfferRejected` (nothing when the bound data is not an offer). Content: the
-/// container's fields, "_confirmButton", "_rejectButton" (engine buttons, each optional).
+/// An offer view: binding it to an offer hands the offer to every child view and the offer's
+/// reward to its reward view. The optional confirm and reject buttons report the bound offer
+/// through `OnOfferConfirmed` and `OnOfferRejected` (nothing when the bound data is not an
+/// offer). Content: the container's fields, "_confirmButton", "_rejectButton" (engine
+/// buttons, each optional), "_rewardView" (optional).
 class SimpleOfferContainer : public UI::BaseDataContainer {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.SimpleOfferContainer, Game";
@@ -33,6 +34,7 @@ class SimpleOfferContainer : public UI::BaseDataContainer {
   virtual void HandleRejectButtonClick();
   /// The bound offer, or null when the bound data is none or not an offer.
   std::shared_ptr<Offers::OfferData> BoundOffer() const;
+  void Initialize(std::shared_ptr<Fundamentals::IData> data) override;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -41,6 +43,7 @@ class SimpleOfferContainer : public UI::BaseDataContainer {
  private:
   Engine::ComponentHandle<Engine::Button> _confirmButton;
   Engine::ComponentHandle<Engine::Button> _rejectButton;
+  Engine::ComponentHandle<UI::AbstractDataView> _rewardView;
   Engine::SubscriptionToken _confirmToken, _rejectToken;
 };
 
