@@ -28,12 +28,12 @@ namespace Implementations::SupportsUI {
 void MainMenuSupportsPanel::Construct(std::shared_ptr<Items::ItemsManager> itemsManager,
                                       std::shared_ptr<Units::UnitsManager> unitsManager,
                                       std::shared_ptr<Events::EventsManager> eventsManager,
-                                      std::shared_ptr<Inventories::InventoriesManager> inventoriesManager,
+                                      Inventories::InventoriesManager& inventoriesManager,
                                       std::shared_ptr<Gear::SupportsUpgradeManager> supportsUpgradeManager) {
   _itemsManager = std::move(itemsManager);
   _unitsManager = std::move(unitsManager);
   _eventsManager = std::move(eventsManager);
-  _inventoriesManager = std::move(inventoriesManager);
+  _inventoriesManager = &inventoriesManager;
   _supportsUpgradeManager = std::move(supportsUpgradeManager);
 }
 

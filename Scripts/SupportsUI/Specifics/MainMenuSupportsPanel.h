@@ -47,7 +47,7 @@ class MainMenuSupportsPanel : public Engine::Component, public Engine::Injectabl
 
   void Construct(std::shared_ptr<Items::ItemsManager> itemsManager, std::shared_ptr<Units::UnitsManager> unitsManager,
                  std::shared_ptr<Events::EventsManager> eventsManager,
-                 std::shared_ptr<Inventories::InventoriesManager> inventoriesManager,
+                 Inventories::InventoriesManager& inventoriesManager,
                  std::shared_ptr<Gear::SupportsUpgradeManager> supportsUpgradeManager);
 
   /// Empties every card, then fills the card of each owned support item.
@@ -65,7 +65,7 @@ class MainMenuSupportsPanel : public Engine::Component, public Engine::Injectabl
   std::shared_ptr<Items::ItemsManager> _itemsManager;
   std::shared_ptr<Units::UnitsManager> _unitsManager;
   std::shared_ptr<Events::EventsManager> _eventsManager;
-  std::shared_ptr<Inventories::InventoriesManager> _inventoriesManager;
+  Inventories::InventoriesManager* _inventoriesManager = nullptr;  // the run's, kept without owning it
   std::shared_ptr<Gear::SupportsUpgradeManager> _supportsUpgradeManager;
   Engine::SubscriptionToken _caseToken, _closedToken;
 };

@@ -30,10 +30,10 @@ void SetActive(const Engine::ObjectHandle& handle, bool active) {
 }  // namespace
 
 void SupportCard::Construct(std::shared_ptr<UI::UiManager> uiManager,
-                            std::shared_ptr<Inventories::InventoriesManager> inventoriesManager,
+                            Inventories::InventoriesManager& inventoriesManager,
                             std::shared_ptr<Gear::SupportsUpgradeManager> supportsUpgradeManager) {
   _uiManager = std::move(uiManager);
-  _inventoriesManager = std::move(inventoriesManager);
+  _inventoriesManager = &inventoriesManager;
   _supportsUpgradeManager = std::move(supportsUpgradeManager);
 }
 

@@ -43,7 +43,7 @@ class SupportCard : public Engine::Injectable<SupportCard, UI::BaseDataContainer
   static constexpr std::string_view kTypeName = "Implementations.SupportsUI.SupportCard, Game";
   using RegisteredBases = Engine::BasesOf<SupportCard, UI::BaseDataContainer>;
 
-  void Construct(std::shared_ptr<UI::UiManager> uiManager, std::shared_ptr<Inventories::InventoriesManager> inventoriesManager,
+  void Construct(std::shared_ptr<UI::UiManager> uiManager, Inventories::InventoriesManager& inventoriesManager,
                  std::shared_ptr<Gear::SupportsUpgradeManager> supportsUpgradeManager);
 
   /// Shows the owned support item, the filled look and its shards.
@@ -74,7 +74,7 @@ class SupportCard : public Engine::Injectable<SupportCard, UI::BaseDataContainer
   glm::vec4 _canUpgrdeColor{0.3f, 0.8f, 0.2f, 1.0f};
   glm::vec4 _canNotUpgrdeColor{0.25f, 0.55f, 0.95f, 1.0f};
   std::shared_ptr<UI::UiManager> _uiManager;
-  std::shared_ptr<Inventories::InventoriesManager> _inventoriesManager;
+  Inventories::InventoriesManager* _inventoriesManager = nullptr;  // the run's, kept without owning it
   std::shared_ptr<Gear::SupportsUpgradeManager> _supportsUpgradeManager;
   Engine::SubscriptionToken _clickToken, _upgradeToken;
   int _shardsGeneration = 0;  // a refresh of an older state leaves the views to the newer one
