@@ -3,7 +3,9 @@
 # the reward and case-opening screens, the reward card) and the case model's animator
 # (Content/Animation/CasePreview.controller.json). Positions are on the 1080 x 1920 reference
 # screen, anchored at its centre unless said otherwise; the scripted menu tests tap them.
-import json, os
+import json, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_supports_ui import supports_panel  # the supports cards along the bottom of the main menu
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Content')
 FONT = "Fonts/DejaVuSans-Bold.ttf"
 
@@ -113,7 +115,8 @@ main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                                           {"$type": "Implementations.Menus.ItemRewardLabel, Game", "_autoRelease": False,
                                            "_text": ref(M + "/Armor Offer/Parts/Item %d" % i)}]) for i in range(2)]),
                  button("Buy Button", (0, -65), (300, 100), "Buy  150", size_font=40)]),
-            button("Play Button", (0, -520), (560, 180), "PLAY", size_font=72)])
+            button("Play Button", (0, -520), (560, 180), "PLAY", size_font=72),
+            supports_panel(M)])
 write("Prefabs/UI/MainMenuScreen.prefab.json", prefab(main))
 
 # ---- Navigation bar (layer 8): the tabs along the bottom, bright when selected, dimmed otherwise.
@@ -133,9 +136,12 @@ def tab(name, x, caption):
                [label(caption, 46)])
 nav = obj(N, [full(), {"$type": "Implementations.Menus.NavigationScreen, Game",
                        "_tabs": {"$values": [{"_button": ref(N + "/Bar/Menu Tab"),
-                                               "_screen": "Implementations.Menus.MainMenuScreen, Game", "_layer": 7}]}}],
+                                               "_screen": "Implementations.Menus.MainMenuScreen, Game", "_layer": 7},
+                                              {"_button": ref(N + "/Bar/Inventory Tab"),
+                                               "_screen": "Implementations.InventoryUI.InventoryScreen, Game",
+                                               "_layer": 7}]}}],
           [obj("Bar", [rect((0, 0), (0, 170), (0, 0), (1, 0), (0.5, 0)), image("Sprites/UI/Panel.png", (0.2, 0.25, 0.4, 1), sliced=True)],
-               [tab("Menu Tab", 0, "Menu")])])
+               [tab("Menu Tab", -200, "Menu"), tab("Inventory Tab", 200, "Inventory")])])
 write("Prefabs/UI/NavigationScreen.prefab.json", prefab(nav))
 
 # ---- Reward card: one item reward, laid out by the case screen's steps.

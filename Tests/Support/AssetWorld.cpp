@@ -7,8 +7,12 @@
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "GameplayUI/Installers/GameplayUITypes.h"
+#include "Gear/Installers/GearTypes.h"
+#include "InventoryUI/Installers/InventoryUITypes.h"
 #include "Loading/Installers/LoadingTypes.h"
 #include "Menus/Installers/MenusTypes.h"
+#include "SupportsUI/Installers/SupportsUITypes.h"
+#include "Units/Installers/UnitsTypes.h"
 
 namespace TestSupport {
 
@@ -23,6 +27,12 @@ void RegisterAssetTypes() {
     Implementations::GameplayUI::RegisterGameplayUITypes(Engine::TypeRegistry::Instance());
     // ... and the menu screens; the menu scene carries their starter and the case model.
     Implementations::Menus::RegisterMenusTypes(Engine::TypeRegistry::Instance());
+    // ... and the inventory and supports screens and popups.
+    Implementations::InventoryUI::RegisterInventoryUITypes(Engine::TypeRegistry::Instance());
+    Implementations::SupportsUI::RegisterSupportsUITypes(Engine::TypeRegistry::Instance());
+    // The supports panel reads the units and the support upgrades configurations.
+    Implementations::Units::RegisterUnitsTypes(Engine::TypeRegistry::Instance());
+    Implementations::Gear::RegisterGearTypes(Engine::TypeRegistry::Instance());
     return true;
   }();
   (void)once;

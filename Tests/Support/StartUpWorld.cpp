@@ -22,7 +22,13 @@
 #include "Support/EconomyWorld.h"
 #include "UI/Installers/UiManagerInstaller.h"
 #include "Cases/Basics/CasesManager.h"
+#include "Converters/Basics/ConvertorsManager.h"
+#include "Converters/Specifics/ItemDataConvertor.h"
 #include "Events/Basics/EventsManager.h"
+#include "Gear/Basics/SupportsUpgradeConfig.h"
+#include "Gear/Basics/SupportsUpgradeManager.h"
+#include "Units/Basics/UnitsConfig.h"
+#include "Units/Basics/UnitsManager.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Levels/Specifics/ProgressLevelManager.h"
 #include "Offers/Basics/OffersManager.h"
@@ -120,8 +126,18 @@ StartUpWorld::StartUpWorld(const char* savedLevels) {
       "casesConfig", _world->content.Assets().Load<Cases::CasesConfig>("CasesConfig"));
   builder.RegisterEntryPoint<Offers::OffersManager>().AsSelf().WithParameter(
       "config", _world->content.Assets().Load<Offers::OffersConfig>("OffersConfig"));
+  // The supports panel reads the support levels and the supports' unit data; its cards show
+  // the item kinds' names through the convertors.
+  auto itemDataConvertor = std::make_shared<Converters::ItemDataConvertor>();
+  builder.RegisterInstance(itemDataConvertor).As<Converters::IConvertor>();
+  builder.Register<Converters::ConvertorsManager>().AsSelf();
+  builder.Register<Units::UnitsManager>().AsSelf().WithParameter(
+      "unitsConfig", _world->content.Assets().Load<Units::UnitsConfig>("UnitsConfig"));
+  builder.RegisterEntryPoint<Gear::SupportsUpgradeManager>().AsSelf().WithParameter(
+      "upgradeConfig", _world->content.Assets().Load<Gear::SupportsUpgradeConfig>("SupportsUpgradeConfig"));
   _root = builder.Build();
   _root->Inject(*in.services);
+  if (auto* injectable = dynamic_cast<Engine::IInjectable*>(itemDataConvertor.get())) _root->Inject(*injectable);
   // As the game scope does: new content is injected from the root scope.
   Engine::Resolver* container = _root.get();
   _world->scenes.SetInjector([container](Engine::GameObject& object) {

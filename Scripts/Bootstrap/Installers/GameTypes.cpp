@@ -63,6 +63,8 @@
 #include "Units/Installers/UnitStatesTypes.h"
 #include "Units/Installers/UnitsTypes.h"
 #include "GameplayUI/Installers/GameplayUITypes.h"
+#include "InventoryUI/Installers/InventoryUITypes.h"
+#include "SupportsUI/Installers/SupportsUITypes.h"
 #include "Gear/Installers/GearTypes.h"
 #include "Menus/Installers/MenusTypes.h"
 
@@ -126,6 +128,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Quests::RegisterQuestsTypes(registry);
   DailyTasks::RegisterDailyTasksTypes(registry);
   Interplay::RegisterInterplayTypes(registry);
+  InventoryUI::RegisterInventoryUITypes(registry);
+  SupportsUI::RegisterSupportsUITypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 
