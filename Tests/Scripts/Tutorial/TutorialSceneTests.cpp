@@ -42,12 +42,13 @@ class Counter final : public Conditions::BiggerOrEqualCondition<int> {
 
 // A scene with the tutorial of one sequence "S": "A", "B", "C".
 struct TutorialScene {
-  TestSupport::SceneWorld world;
   TestSupport::FakeStorage storage;
   Database::DatabaseManager database;
   TutorialManager manager;
   std::unique_ptr<Engine::Resolver> scope;
   std::vector<std::string> completed;
+  // Last, so that the anchors are disabled, and leave the manager, before it goes.
+  TestSupport::SceneWorld world;
 
   TutorialScene() {
     Engine::Time::SetTimeScale(1.0f);
