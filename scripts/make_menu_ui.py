@@ -60,13 +60,6 @@ def box(i, x):
 def light(i, x):
     return obj("Light %d" % i, [rect((x, -50), (245, 245)), image("Sprites/UI/Card.png", (1, 0.85, 0.25, 0.8), sliced=True)],
                active=False)
-def support(i, name, item):
-    path = M + "/Supports/" + name
-    return obj(name, [rect((-375 + 250 * i, 0), (235, 100)), image("Sprites/UI/Card.png", (0.85, 0.9, 1, 1), sliced=True),
-                      {"$type": "Implementations.UI.ItemAmountDisplay, Game", "_autoRelease": False, "_itemId": item,
-                       "_inventoryId": "Main", "_amountText": ref(path + "/Amount")}],
-               [obj("Name", [rect((0, 22), (225, 44)), text(name, 28, (0.22, 0.12, 0.02, 1))]),
-                obj("Amount", [rect((0, -24), (225, 44)), text("0", 34, (0.1, 0.3, 0.6, 1))])])
 main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                {"$type": "Implementations.Menus.MainMenuScreen, Game", "_playButton": ref(M + "/Play Button"),
                 "_leftArrowButton": ref(M + "/Left Arrow"), "_rightArrowButton": ref(M + "/Right Arrow"),
@@ -90,10 +83,6 @@ main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                           [obj("Fill", [rect((0, 0), (-8, -8), (0, 0), (1, 1)),
                                         image("Sprites/UI/ProgressFill.png", fill=0.0)])]),
                       light(0, -200), light(1, 200), box(0, -200), box(1, 200)])]),
-            obj("Supports", [rect((0, -40), (1000, 100))],
-                [support(i, name, item) for i, (name, item) in enumerate([
-                    ("Baseball", "Baseball Support Item"), ("Football Girl", "Football Girl Support Item"),
-                    ("Cheerleader", "Cheerleader Support Item"), ("Mascot", "Mascot Support Item")])]),
             obj("Case Shop Button", [rect((-265, -250), (470, 150)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
                                      {"$type": "Engine.Button, Engine"},
                                      {"$type": "Engine.SpriteSwap, Engine", "_normalSprite": "Sprites/UI/Button.png",
