@@ -1,20 +1,13 @@
 #include "Engine/Tasks/TaskScheduler.h"
 
 #include <cassert>
+#include <memory>
 #include <stdexcept>
 
 namespace Engine {
 
-TaskScheduler::TaskScheduler(FrameLoop& loop) : _loop(loop) {
-  for (std::size_t i = 0; i < kPhaseCount; ++i) {
-    const auto phase = static_cast<FramePhase>(i);
-    _handlers.push_back(_loop.AddHandler(phase, PhaseOrder::Tasks, [this, phase] { RunPass(phase); }));
-  }
-}
-
 TaskScheduler::~TaskScheduler() {
   assert(_passDepth == 0 && "the frame loop was destroyed from inside a task it was resuming");
-  for (PhaseHandlerId id : _handlers) _loop.RemoveHandler(id);
   // Destroying a frame can end other tasks (their continuations go with it),
   // but never adds a wait, so one sweep per list empties it.
   for (Detail::WaitList& list : _waiting)
@@ -25,7 +18,12 @@ TaskScheduler& TaskScheduler::Current() {
   FrameLoop* loop = FrameLoop::Current();
   if (loop == nullptr)
     throw std::logic_error("no frame loop is running: create an Engine::FrameLoop before waiting for frames");
-  return loop->Tasks();
+  if (IPhasePass* pass = loop->TaskPass()) {
+    auto* scheduler = dynamic_cast<TaskScheduler*>(pass);
+    if (scheduler == nullptr) throw std::logic_error("the frame loop's task pass is not a task scheduler");
+    return *scheduler;
+  }
+  return static_cast<TaskScheduler&>(loop->AttachTaskPass(std::make_unique<TaskScheduler>()));
 }
 
 void TaskScheduler::Add(FramePhase phase, Detail::WaitNode& node) {

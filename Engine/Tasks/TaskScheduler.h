@@ -12,17 +12,17 @@ namespace Engine {
 /// Resumes waiting coroutines on the frame loop. At every phase it runs once
 /// (at `PhaseOrder::Tasks`) and resumes, in the order they began to wait, the
 /// waits of that phase that are over. A wait that starts while the pass runs is
-/// looked at from the next run of that phase. The frame loop owns its scheduler;
-/// destroying the loop destroys the frames of every coroutine still waiting.
-/// Main thread only, like the loop itself.
-class TaskScheduler {
+/// looked at from the next run of that phase. The frame loop owns its scheduler
+/// (made on first use, as the loop's task pass); destroying the loop destroys the
+/// frames of every coroutine still waiting. Main thread only, like the loop itself.
+class TaskScheduler final : public IPhasePass {
  public:
-  explicit TaskScheduler(FrameLoop& loop);
-  ~TaskScheduler();
+  TaskScheduler() = default;
+  ~TaskScheduler() override;
   TaskScheduler(const TaskScheduler&) = delete;
   TaskScheduler& operator=(const TaskScheduler&) = delete;
 
-  /// The scheduler of the running frame loop; a logic error when no loop exists.
+  /// The scheduler of the running frame loop, made on first use; a logic error when no loop exists.
   static TaskScheduler& Current();
 
   /// Adds a wait to the phase's list; it is polled from the phase's next pass.
@@ -33,11 +33,9 @@ class TaskScheduler {
  private:
   static constexpr std::size_t kPhaseCount = static_cast<std::size_t>(FramePhase::EndOfFrame) + 1;
 
-  void RunPass(FramePhase phase);
+  void RunPass(FramePhase phase) override;
 
-  FrameLoop& _loop;
   std::array<Detail::WaitList, kPhaseCount> _waiting;
-  std::vector<PhaseHandlerId> _handlers;
   int _passDepth = 0;  // passes running now; the scheduler must not die inside one
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
-#include "Engine/Tasks/TaskScheduler.h"
 #include "Engine/Time/Time.h"
 
 namespace Engine {
@@ -16,18 +16,29 @@ FrameLoop::FrameLoop() : _phases(kPhaseCount) {
   assert(g_current == nullptr && "only one frame loop may exist at a time");
   g_current = this;
   Time::Reset();
-  _tasks = std::make_unique<TaskScheduler>(*this);
+  // The task pass holds the first place at its order in every phase, whenever it is attached.
+  for (std::size_t i = 0; i < kPhaseCount; ++i) {
+    const auto phase = static_cast<FramePhase>(i);
+    AddHandler(phase, PhaseOrder::Tasks, [this, phase] {
+      if (_taskPass) _taskPass->RunPass(phase);
+    });
+  }
 }
 
 FrameLoop::~FrameLoop() {
   // Waiting tasks go first, while the loop they may still touch is whole.
-  _tasks.reset();
+  _taskPass.reset();
   if (g_current == this) g_current = nullptr;
 }
 
 FrameLoop* FrameLoop::Current() { return g_current; }
 
-TaskScheduler& FrameLoop::Tasks() { return *_tasks; }
+IPhasePass& FrameLoop::AttachTaskPass(std::unique_ptr<IPhasePass> pass) {
+  if (!pass) throw std::invalid_argument("FrameLoop::AttachTaskPass: no pass given");
+  if (_taskPass) throw std::logic_error("FrameLoop::AttachTaskPass: the loop already has its task pass");
+  _taskPass = std::move(pass);
+  return *_taskPass;
+}
 
 PhaseHandlerId FrameLoop::AddHandler(FramePhase phase, int order, std::function<void()> handler) {
   auto entry = std::make_shared<Handler>();

@@ -9,8 +9,6 @@
 
 namespace Engine {
 
-class TaskScheduler;
-
 /// The phases of one frame, in the order they run.
 enum class FramePhase {
   Initialization,  ///< the key state advances, then tasks waiting for the start of the next frame resume
@@ -31,6 +29,16 @@ inline constexpr int Physics = 200;   ///< the physics world steps (fixed step o
 inline constexpr int Cleanup = 300;   ///< deferred destruction (end of frame)
 }  // namespace PhaseOrder
 
+/// A pass the loop owns and runs in every phase at `PhaseOrder::Tasks` (the task
+/// scheduler, which lives in a folder above and attaches itself on first use).
+/// The loop calls its slot at the place the pass's handlers always held, so a pass
+/// attached during a phase already runs later in that phase.
+class IPhasePass {
+ public:
+  virtual ~IPhasePass() = default;
+  virtual void RunPass(FramePhase phase) = 0;
+};
+
 /// Identifies a phase handler so that it can be removed.
 struct PhaseHandlerId {
   std::uint64_t value = 0;
@@ -40,7 +48,7 @@ struct PhaseHandlerId {
 /// Drives the frame: subsystems register handlers per phase and the loop calls
 /// them in phase order, then by their order value, then by registration.
 /// Creating a loop resets `Time`. Only one loop runs at a time. The loop owns
-/// the task scheduler; destroying the loop destroys every task still waiting.
+/// its task pass; destroying the loop destroys it first, with every task still waiting.
 class FrameLoop {
  public:
   /// Most fixed steps run in one frame; the rest of a long frame is dropped.
@@ -56,8 +64,10 @@ class FrameLoop {
   /// The loop currently alive, or null.
   static FrameLoop* Current();
 
-  /// The scheduler that resumes this loop's coroutine tasks.
-  TaskScheduler& Tasks();
+  /// The pass run at `PhaseOrder::Tasks` of every phase, or null before one is attached.
+  IPhasePass* TaskPass() const { return _taskPass.get(); }
+  /// Gives the loop its task pass (once); the loop owns it from now on.
+  IPhasePass& AttachTaskPass(std::unique_ptr<IPhasePass> pass);
 
   /// Adds a handler to a phase; handlers added during a frame run from the next call of their phase.
   PhaseHandlerId AddHandler(FramePhase phase, int order, std::function<void()> handler);
@@ -90,7 +100,7 @@ class FrameLoop {
   std::uint64_t _lastId = 0;
   double _fixedAccumulator = 0.0;
   bool _runningFrame = false;
-  std::unique_ptr<TaskScheduler> _tasks;
+  std::unique_ptr<IPhasePass> _taskPass;
 };
 
 }  // namespace Engine

@@ -3,9 +3,9 @@
 #include <array>
 #include <glm/geometric.hpp>
 
+#include "Engine/Core/Ray.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsSystem.h"
-#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Interactable.h"
@@ -25,11 +25,9 @@ ComponentHandle<Interactable> PointerHitTest::UiTarget(glm::vec2 screenPoint) {
   return ComponentHandle<Interactable>(top->GetGameObject().GetComponentInParent<Interactable>());
 }
 
-ComponentHandle<Interactable> PointerHitTest::SceneTarget(const Camera& camera, glm::vec2 screenPoint,
-                                                          std::uint32_t layerMask) {
+ComponentHandle<Interactable> PointerHitTest::SceneTarget(const Ray& ray, std::uint32_t layerMask) {
   PhysicsSystem* physics = PhysicsSystem::Current();
   if (physics == nullptr) return {};
-  const Ray ray = camera.ScreenPointToRay({screenPoint, 0.0f});
   CastHit hit;
   if (!physics->World().RaycastClosest(ray.origin, ray.direction, kUnlimitedMetres, layerMask, TriggerMode::Collide,
                                        hit))

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-class Camera;
+struct Ray;
 class Interactable;
 
 /// The hit lists of the pointer input: what lies under a screen point (pixels
@@ -18,12 +18,11 @@ class PointerHitTest {
   /// `Interactable` on its object or the nearest one above it. Empty when the
   /// point is over no UI element, or over one with no target above it.
   static ComponentHandle<Interactable> UiTarget(glm::vec2 screenPoint);
-  /// The pointer target on the collider that a ray of unlimited length from
-  /// `camera` through the point meets first on the layers of `layerMask`
+  /// The pointer target on the collider that `ray` (a camera's ray through the
+  /// pointer, taken to unlimited length) meets first on the layers of `layerMask`
   /// (triggers count): the `Interactable` on the collider's own object only.
   /// Empty without a physics system or a hit.
-  static ComponentHandle<Interactable> SceneTarget(const Camera& camera, glm::vec2 screenPoint,
-                                                   std::uint32_t layerMask);
+  static ComponentHandle<Interactable> SceneTarget(const Ray& ray, std::uint32_t layerMask);
   /// True when a UI element under the point lies inside a scroll view moving
   /// faster than `speed` canvas units per second (a flick, not a tap).
   static bool IsOverScrollingView(glm::vec2 screenPoint, float speed = 1.0f);

@@ -2,6 +2,7 @@
 
 #include "Data/Basics/DataManager.h"
 #include "Engine/Application/Application.h"
+#include "Engine/Core/Ray.h"
 #include "Engine/Input/PointerSource.h"
 #include <algorithm>
 #include <cmath>
@@ -104,7 +105,8 @@ Engine::ComponentHandle<Engine::Interactable> InputManager::FindTarget(glm::vec2
   if (camera == nullptr) return {};
   for (std::uint32_t mask : {_highPriorityLayers, _raycastLayers}) {
     if (mask == 0) continue;
-    if (auto target = Engine::PointerHitTest::SceneTarget(*camera, screenPoint, mask); target.IsValid()) return target;
+    const Engine::Ray ray = camera->ScreenPointToRay({screenPoint, 0.0f});
+    if (auto target = Engine::PointerHitTest::SceneTarget(ray, mask); target.IsValid()) return target;
   }
   return {};
 }

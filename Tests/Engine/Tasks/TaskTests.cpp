@@ -104,7 +104,7 @@ TEST(Tasks, CancellationEndsTheWaitAtOnceAndQuietly) {
   EXPECT_EQ(alive, 0);
   EXPECT_THROW(awaiting.Result(), OperationCanceled);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
-  EXPECT_EQ(loop.Tasks().WaitingCount(), 0u);
+  EXPECT_EQ(TaskScheduler::Current().WaitingCount(), 0u);
 
   // A token cancelled before the wait ends it without suspending.
   Task<> late = WaitGuarded(alive, source.Token(), ranOn);
@@ -140,7 +140,7 @@ TEST(Tasks, CancellingAWaitFromInsideTheResumePassDropsIt) {
   loop.RunVirtualFrames(3);
   EXPECT_EQ(resumed, std::vector<std::string>{"first"});
   EXPECT_TRUE(b.IsCanceled());
-  EXPECT_EQ(loop.Tasks().WaitingCount(), 0u);
+  EXPECT_EQ(TaskScheduler::Current().WaitingCount(), 0u);
 }
 
 TEST(Tasks, ForgottenTasksLogFaultsButNotSuccessOrCancellation) {
@@ -227,7 +227,7 @@ TEST(Tasks, DestroyingTheFrameLoopDestroysEveryWaitingFrame) {
     all = WhenAll(std::vector<Task<>>{WaitGuarded(alive, {}, ranOn), WaitGuarded(alive, {}, ranOn)});
     loop.RunVirtualFrame();
     EXPECT_EQ(alive, 4);
-    EXPECT_GT(loop.Tasks().WaitingCount(), 0u);
+    EXPECT_GT(TaskScheduler::Current().WaitingCount(), 0u);
   }
   EXPECT_EQ(alive, 0);
   for (TaskStatus status : {waiting.Status(), awaiting.Status(), any.Status(), all.Status()})
