@@ -11,8 +11,6 @@
 
 #include "Bootstrap/Installers/GameTypes.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Devices/MeleeWeaponDevice.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/Prefab.h"
@@ -21,12 +19,14 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/Navigation/NavMeshAgent.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/NavigationBuilders.h"
 #include "Support/NavigationScene.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Controllers/AbstractEnemyController.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 

@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "Assets/Basics/AssetsManager.h"
+#include "Audio/Basics/AudioConfig.h"
+#include "Audio/Basics/AudioManager.h"
 #include "Bootstrap/Installers/GameTypes.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Combat/Specifics/Devices/MeleeWeaponDevice.h"
 #include "Data/Basics/DataManager.h"
@@ -33,15 +32,11 @@
 #include "Engine/Injection/IInjectable.h"
 #include "Engine/Injection/Resolver.h"
 #include "Engine/Navigation/NavMeshAgent.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Basics/EventsManager.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Factories/Basics/FactoriesManager.h"
 #include "Factories/Specifics/UnitsFactory.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Audio/Basics/AudioConfig.h"
-#include "Audio/Basics/AudioManager.h"
 #include "Items/Basics/ItemsConfig.h"
 #include "Items/Basics/ItemsManager.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
@@ -57,10 +52,15 @@
 #include "Support/NavigationScene.h"
 #include "Turrets/Specifics/PlayerUnitsController.h"
 #include "Turrets/Specifics/Turret.h"
+#include "UnitViews/Specifics/UnitHealthBar.h"
 #include "Units/Basics/UnitsConfig.h"
 #include "Units/Basics/UnitsManager.h"
 #include "Units/Specifics/Components/Unit.h"
-#include "UnitViews/Specifics/UnitHealthBar.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 
@@ -155,16 +155,16 @@ struct Battle {
     Engine::ContainerBuilder builder;
     builder.RegisterInstance(assets).AsSelf();
     builder.RegisterInstance(units).AsSelf();
-    builder.RegisterInstance(levels).AsSelf();
+    builder.RegisterInstance(levels).AsSelf().As<Rewards::IBasicLevelsCount>();
     builder.RegisterInstance(data).AsSelf();
     builder.RegisterInstance(dps).AsSelf();
     builder.RegisterInstance(events).AsSelf();
-    builder.RegisterInstance(gameplay).AsSelf();
+    builder.RegisterInstance(gameplay).AsSelf().As<Gameplay::IGameplayState>();
     builder.RegisterInstance(statuses).AsSelf();
     builder.RegisterInstance(items).AsSelf();  // the devices factory spawns devices by item id
     builder.RegisterInstance(drops).AsSelf();
     builder.RegisterInstance(audio).AsSelf();  // the hit and death effects play their sounds
-    builder.RegisterInstance(factories).AsSelf();
+    builder.RegisterInstance(factories).AsSelf().As<Factories::IFactoriesTable>();
     resolver = builder.Build();
     factories.Construct(content.Assets().Load<Factories::FactoriesConfig>("FactoriesConfig"), *resolver);
     // As the level scope does: what the scene makes is injected from it.

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "Bootstrap/Installers/GameTypes.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Combat/Specifics/Projectiles/ProjectileMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileRaycastCollisionDetector.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/PhysicsBuilders.h"
 #include "Support/PhysicsScene.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Attributes/MovementSpeedAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using namespace Implementations::Combat;

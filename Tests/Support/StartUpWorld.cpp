@@ -7,35 +7,35 @@
 
 #include "Assets/Installers/AssetsManagerInstaller.h"
 #include "Audio/Installers/AudioManagerInstaller.h"
+#include "Cases/Basics/CasesManager.h"
+#include "Converters/Basics/ConvertorsManager.h"
+#include "Converters/Specifics/ItemDataConvertor.h"
 #include "Data/Installers/DataManagerInstaller.h"
 #include "Database/Basics/DatabaseManager.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/IInjectable.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "Events/Basics/EventsManager.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Gear/Basics/SupportsUpgradeConfig.h"
+#include "Gear/Basics/SupportsUpgradeManager.h"
 #include "Inventories/Basics/InventoriesManager.h"
 #include "Items/Basics/ItemsManager.h"
 #include "Levels/Basics/LevelsManager.h"
-#include "Loading/Installers/LoadingManagerInstaller.h"
-#include "Support/AssetWorld.h"
-#include "Support/ContentFolder.h"
-#include "Support/EconomyWorld.h"
-#include "UI/Installers/UiManagerInstaller.h"
-#include "Cases/Basics/CasesManager.h"
-#include "Converters/Basics/ConvertorsManager.h"
-#include "Converters/Specifics/ItemDataConvertor.h"
-#include "Events/Basics/EventsManager.h"
-#include "Gear/Basics/SupportsUpgradeConfig.h"
-#include "Gear/Basics/SupportsUpgradeManager.h"
-#include "Units/Basics/UnitsConfig.h"
-#include "Units/Basics/UnitsManager.h"
-#include "Gameplay/Basics/GameplayManager.h"
 #include "Levels/Specifics/ProgressLevelManager.h"
+#include "Loading/Installers/LoadingManagerInstaller.h"
 #include "Offers/Basics/OffersManager.h"
 #include "Purchases/Basics/PurchasesManager.h"
 #include "Rewards/Basics/RewardsManager.h"
 #include "Services/Purchases/Basics/PurchasesService.h"
 #include "Services/Rewards/Basics/RewardsService.h"
+#include "Support/AssetWorld.h"
+#include "Support/ContentFolder.h"
+#include "Support/EconomyWorld.h"
+#include "UI/Installers/UiManagerInstaller.h"
+#include "Units/Basics/UnitsConfig.h"
+#include "Units/Basics/UnitsManager.h"
 
 namespace TestSupport {
 namespace {
@@ -114,7 +114,7 @@ StartUpWorld::StartUpWorld(const char* savedLevels) {
   // The main menu's screens read the level progress, open cases and sell offers: their
   // managers over the game's configurations, with no price or reward handlers.
   builder.Register<Events::EventsManager>().AsSelf();
-  builder.RegisterEntryPoint<Gameplay::GameplayManager>().AsSelf();
+  builder.RegisterEntryPoint<Gameplay::GameplayManager>().AsSelf().As<Gameplay::IGameplayState>();
   builder.RegisterInstance(_world->content.Assets().Load<Levels::ProgressLevelConfig>("ProgressLevelConfig")).AsSelf();
   builder.RegisterEntryPoint<Levels::ProgressLevelManager>().AsSelf();
   builder.Register<Services::Rewards::RewardsService>().As<Services::Rewards::IRewardsService>().AsSelf();

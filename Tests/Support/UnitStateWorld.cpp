@@ -1,6 +1,6 @@
 #include "Support/UnitStateWorld.h"
 
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace TestSupport {
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "Engine/Scene/GameObject.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Basics/IAttribute.h"
 #include "Status/Basics/AttributeController.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Support/SceneBuilders.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace TestSupport {
 

@@ -11,14 +11,11 @@
 #include <string>
 
 #include "Bootstrap/Installers/GameTypes.h"
-#include "Combat/Basics/IDamageReceiver.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Content/AssetCatalogue.h"
-#include "Engine/EngineTypes.h"
 #include "Engine/Core/Log.h"
+#include "Engine/EngineTypes.h"
 #include "Engine/Input/PointerSource.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Platform/WindowSession.h"
@@ -33,7 +30,6 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/Text.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
 #include "Support/StartUpWorld.h"
@@ -42,6 +38,10 @@
 #include "UI/Basics/UiManager.h"
 #include "UI/Specifics/LoadingScreen.h"
 #include "UI/Specifics/UiContainer.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;

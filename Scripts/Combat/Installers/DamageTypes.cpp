@@ -1,8 +1,5 @@
 #include "Combat/Installers/DamageTypes.h"
 
-#include "Combat/Basics/AttackData.h"
-#include "Combat/Basics/IDamageProvider.h"
-#include "Combat/Basics/IDamageReceiver.h"
 #include "Combat/Specifics/Attacks/UnitAutohitAttackAttributeHandler.h"
 #include "Combat/Specifics/Explosions/ExplodeOnDeathEffectHandler.h"
 #include "Combat/Specifics/Explosions/ExplodeOnHitEffectHandler.h"
@@ -22,6 +19,9 @@
 #include "Combat/Specifics/Receivers/JustPlayerDamageReceiver.h"
 #include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Vocabulary/Interfaces/AttackData.h"
+#include "Vocabulary/Interfaces/IDamageProvider.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
 
 namespace Implementations::Combat {
 

@@ -1,19 +1,20 @@
 #include "Effects/Specifics/EnemyDamagedVFXHandler.h"
 
-#include "Combat/Basics/IDamageReceiver.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
+#include "Factories/Basics/FactoriesManager.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
+#include "Vocabulary/Attributes/CharacteristicMarkers.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Effects {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "Combat/Basics/AttackData.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Injection/Injectable.h"
@@ -13,6 +12,7 @@
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Factories/Basics/FactoriesManager.h"
+#include "Vocabulary/Interfaces/AttackData.h"
 
 namespace Implementations::Factories {
 class ParticlesFactory;

@@ -1,17 +1,18 @@
 #include "Effects/Specifics/ShootShellEffectHandler.h"
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Factories/Basics/FactoriesManager.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "Fundamentals/Basics/ITag.h"
 #include "Fundamentals/Basics/TagClass.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Effects {
 

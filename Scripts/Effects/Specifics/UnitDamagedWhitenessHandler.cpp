@@ -1,6 +1,5 @@
 #include "Effects/Specifics/UnitDamagedWhitenessHandler.h"
 
-#include "Combat/Basics/IDamageReceiver.h"
 #include "Effects/Basics/WhitenessFlash.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
@@ -9,6 +8,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
 
 namespace Implementations::Effects {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string_view>
 
-#include "Combat/Basics/AttackData.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
+#include "Vocabulary/Interfaces/AttackData.h"
 
 namespace Engine {
 class Material;

@@ -5,6 +5,7 @@
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Task.h"
+#include "Factories/Basics/FactoriesManager.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "Units/Specifics/Components/Unit.h"
 

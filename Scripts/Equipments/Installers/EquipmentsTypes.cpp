@@ -1,10 +1,10 @@
 #include "Equipments/Installers/EquipmentsTypes.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "Equipments/Specifics/Views/AttributablePlayerStatsAttributeView.h"
+#include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "UI/Installers/UiTypes.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::Equipments {
 

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
-#include "Factories/Basics/IFactory.h"
+#include "Vocabulary/Interfaces/IFactory.h"
 
 namespace Implementations::Factories {
 

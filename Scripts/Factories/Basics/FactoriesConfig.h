@@ -11,7 +11,7 @@
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Serialization/ISerializable.h"
-#include "Factories/Basics/IFactory.h"
+#include "Vocabulary/Interfaces/IFactory.h"
 
 namespace Implementations::Factories {
 

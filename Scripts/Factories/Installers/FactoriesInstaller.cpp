@@ -13,7 +13,7 @@ namespace Implementations::Factories {
 
 void FactoriesInstaller::Install(Engine::ContainerBuilder& builder) {
   if (!_config) throw std::invalid_argument("FactoriesInstaller: \"_config\" names no FactoriesConfig asset");
-  builder.RegisterEntryPoint<FactoriesManager>().AsSelf().WithParameter("config", _config.Shared());
+  builder.RegisterEntryPoint<FactoriesManager>().AsSelf().As<IFactoriesTable>().WithParameter("config", _config.Shared());
   std::shared_ptr<UnitsFactory> unitsFactory;
   try {
     unitsFactory = _config->GetFactory<UnitsFactory>();

@@ -6,7 +6,6 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Factories/Basics/AbstractFactoryConfig.h"
 #include "Factories/Basics/FactoriesConfig.h"
-#include "Factories/Basics/IFactory.h"
 #include "Factories/Installers/FactoriesInstaller.h"
 #include "Factories/Specifics/CaseInstancesFactory.h"
 #include "Factories/Specifics/DevicesFactory.h"
@@ -17,6 +16,7 @@
 #include "Services/Assets/Installers/AssetsServiceTypes.h"
 #include "Units/Installers/UnitsTypes.h"
 #include "VFX/Installers/VFXTypes.h"
+#include "Vocabulary/Interfaces/IFactory.h"
 
 namespace Implementations::Factories {
 

@@ -13,9 +13,9 @@
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Engine/Tasks/Task.h"
-#include "Factories/Basics/IFactory.h"
 #include "Rewards/Basics/RewardRecords.h"
 #include "Services/Assets/Basics/ReferenceInstantiateContract.h"
+#include "Vocabulary/Interfaces/IFactory.h"
 
 namespace Implementations::Factories {
 

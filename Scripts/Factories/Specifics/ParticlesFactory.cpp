@@ -103,10 +103,6 @@ void ParticlesFactory::ApplyAutoRelease(Instance instance, float durationSeconds
   ReleaseAfter(std::move(instance), durationSeconds).Forget();
 }
 
-void ParticlesFactory::ReleaseParticle(const Instance& instance) {
-  if (Exists(instance)) instance->Release();
-}
-
 void ParticlesFactory::ReleaseParticle(Instance instance, float durationSeconds) {
   ReleaseLater(std::move(instance), durationSeconds).Forget();
 }

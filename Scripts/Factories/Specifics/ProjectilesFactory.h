@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Assets/Basics/AssetsManager.h"
+#include "Combat/Basics/IChildProjectilesFactory.h"
 #include "Combat/Basics/IProjectilesFactory.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Core/BasesOf.h"
@@ -20,6 +21,7 @@ namespace Implementations::Factories {
 /// contract it spawns with is queued for release at the next scene switch.
 class ProjectilesFactory : public AbstractFactoryConfig,
                            public Combat::IProjectilesFactory,
+                           public Combat::IChildProjectilesFactory,
                            public Engine::Injectable<ProjectilesFactory> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Factories.ProjectilesFactory, Game";
@@ -49,7 +51,7 @@ class ProjectilesFactory : public AbstractFactoryConfig,
   Engine::Task<ProjectileHandle> SpawnChildProjectile(const std::string& projectileId,
                                                       const Fundamentals::IAttributable& parentProjectile,
                                                       glm::vec3 startPosition, glm::vec3 targetPosition,
-                                                      glm::quat startRotation);
+                                                      glm::quat startRotation) override;
   /// As a spawn, but the child takes over its parent's attributes (all but its effects)
   /// and is aimed without the height rule and without speed or range of its own.
   Engine::Task<ProjectileHandle> SpawnChildProjectile(std::shared_ptr<Contract> contract,

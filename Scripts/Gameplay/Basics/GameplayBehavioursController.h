@@ -10,7 +10,7 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Events/Basics/EventsManager.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::DpsManager {
 class DpsManager;

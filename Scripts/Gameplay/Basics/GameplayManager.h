@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Injection/IInitializable.h"
+#include "Vocabulary/Interfaces/IGameplayState.h"
 
 namespace Implementations::Gameplay {
 
@@ -11,11 +12,11 @@ namespace Implementations::Gameplay {
 ///
 /// The paused flag only tells pollers that the run is waiting; it never touches the
 /// engine's time scale (the clock's `Pause` does that).
-class GameplayManager : public Engine::IInitializable {
+class GameplayManager : public Engine::IInitializable, public IGameplayState {
  public:
   void Initialize() override {}
 
-  bool IsGameplayStateActive() const { return _isGameplayStateActive; }
+  bool IsGameplayStateActive() const override { return _isGameplayStateActive; }
   bool IsGameplayPaused() const { return _isGameplayPaused; }
   bool IsAutoAimActive() const { return _isAutoAimActive; }
   /// Stores the value and raises `OnAutoAimChanged`, also when it did not change.
@@ -31,6 +32,8 @@ class GameplayManager : public Engine::IInitializable {
   Engine::Event<bool> OnAutoAimChanged;
   Engine::Event<> OnGameplayStart;
   Engine::Event<> OnGameplayEnd;
+  Engine::Event<>& GameplayStarted() override { return OnGameplayStart; }
+  Engine::Event<>& GameplayEnded() override { return OnGameplayEnd; }
 
  private:
   bool _isGameplayStateActive = false;

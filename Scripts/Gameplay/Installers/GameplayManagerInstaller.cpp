@@ -6,7 +6,7 @@
 namespace Implementations::Gameplay {
 
 void GameplayManagerInstaller::Install(Engine::ContainerBuilder& builder) {
-  builder.RegisterEntryPoint<GameplayManager>().AsSelf();
+  builder.RegisterEntryPoint<GameplayManager>().AsSelf().As<IGameplayState>();
 }
 
 }  // namespace Implementations::Gameplay

@@ -2,12 +2,12 @@
 
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
-#include "Levels/Specifics/ProgressLevelManager.h"
-#include "Loading/Basics/LoadingManager.h"
-#include "Gameplay/Specifics/Configs/SpawnConfig.h"
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
 #include "Levels/Basics/LevelData.h"
 #include "Levels/Basics/LevelsManager.h"
+#include "Levels/Basics/SpawnConfig.h"
+#include "Levels/Specifics/ProgressLevelManager.h"
+#include "Loading/Basics/LoadingManager.h"
 #include "Rewards/Basics/RewardsManager.h"
 
 namespace Implementations::GameplayUI {

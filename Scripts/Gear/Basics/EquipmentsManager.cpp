@@ -11,7 +11,7 @@
 #include "Gear/Basics/EquipmentsUpgradeManager.h"
 #include "Inventories/Basics/InventoriesManager.h"
 #include "Items/Specifics/Attributes/ItemTypeMarkers.h"
-#include "Units/Specifics/Attributes/UnitMarkers.h"
+#include "Vocabulary/Attributes/UnitMarkers.h"
 
 namespace Implementations::Gear {
 namespace {

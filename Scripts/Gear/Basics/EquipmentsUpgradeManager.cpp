@@ -3,8 +3,6 @@
 #include <stdexcept>
 
 #include "Engine/Core/Log.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
@@ -14,6 +12,8 @@
 #include "Purchases/Basics/ItemPrice.h"
 #include "Purchases/Basics/PurchasesManager.h"
 #include "Services/Rewards/Specifics/ItemReward.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::Gear {
 

@@ -6,11 +6,9 @@
 #include "Combat/Specifics/Devices/UsableDevice.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Attributes/SupportUpgradeStatusIdAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Gear/Basics/EquipmentsUpgradeManager.h"
 #include "Gear/Specifics/Attributes/PriceAttributes.h"
 #include "Gear/Specifics/Attributes/UpgradeStatsModifierAttribute.h"
@@ -20,6 +18,8 @@
 #include "Purchases/Basics/PurchasesManager.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Gear {
 namespace {

@@ -1,10 +1,10 @@
 #include "Gear/Basics/UpgradeData.h"
 
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Fundamentals/Specifics/Attributes/MaxLevelAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gear/Specifics/Attributes/PriceAttributes.h"
 #include "Items/Specifics/Attributes/ItemAttribute.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
 
 namespace Implementations::Gear {
 namespace {

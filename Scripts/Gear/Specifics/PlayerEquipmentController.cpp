@@ -2,8 +2,8 @@
 
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gear/Basics/IEquipmentsManager.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::Gear {
 

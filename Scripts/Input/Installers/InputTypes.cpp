@@ -1,7 +1,6 @@
 #include "Input/Installers/InputTypes.h"
 
 #include "Combat/Installers/CombatTypes.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Data/Installers/DataTypes.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Injection/InjectionTypes.h"
@@ -16,6 +15,7 @@
 #include "Input/Specifics/MarkerTarget.h"
 #include "Input/Specifics/SelectInteraction.h"
 #include "Input/Specifics/SelectedAttributeHandler.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
 
 namespace Implementations::Input {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Combat/Specifics/Attributes/OwnCombatTargetAttribute.h"
 #include "Combat/Specifics/Controllers/SimpleTargetController.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Content/ObjectReferences.h"
@@ -11,12 +10,13 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Game/Basics/Constants.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Input/Specifics/CustomMarkerController.h"
 #include "Input/Specifics/SelectInteraction.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
-#include "Units/Specifics/Attributes/UnitMarkers.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/OwnCombatTargetAttribute.h"
+#include "Vocabulary/Attributes/UnitMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Input {
 

@@ -3,9 +3,9 @@
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Input/Specifics/CustomMarkerController.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Input {
 

@@ -1,12 +1,12 @@
 #include "Input/Specifics/SelectInteraction.h"
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Input/Specifics/EnemySelectionController.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Input {
 

@@ -3,8 +3,8 @@
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Units/Specifics/Attributes/UnitMarkers.h"
+#include "Vocabulary/Attributes/UnitMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Input {
 

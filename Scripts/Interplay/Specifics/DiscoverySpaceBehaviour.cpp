@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "Assets/Basics/AssetsManager.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
@@ -14,13 +13,14 @@
 #include "Fundamentals/Specifics/Attributes/ObjectificationAttribute.h"
 #include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Interplay/Basics/DiscoveryPaymentPlan.h"
 #include "Interplay/Basics/ItemFlight.h"
 #include "Interplay/Specifics/DiscoverySpace.h"
 #include "Items/Basics/ItemsManager.h"
 #include "Items/Specifics/Components/ItemsProvider.h"
 #include "Items/Specifics/Components/ItemsReceiver.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Interplay {
 

@@ -6,8 +6,6 @@
 #include <unordered_set>
 
 #include "Engine/Core/Log.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Attributes/ItemTypeAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Game/Basics/Constants.h"
@@ -18,6 +16,8 @@
 #include "Items/Specifics/Attributes/ItemTypeMarkers.h"
 #include "Rewards/Basics/IRewardsService.h"
 #include "Rewards/Specifics/ItemReward.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::InventoryUI {
 

@@ -8,10 +8,10 @@
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/IData.h"
-#include "Gameplay/Specifics/Configs/SpawnConfig.h"
 #include "Levels/Basics/GachaExclude.h"
 #include "Levels/Basics/GameplayDropConfig.h"
 #include "Levels/Basics/LevelUpConfig.h"
+#include "Levels/Basics/SpawnConfig.h"
 
 namespace Implementations::Levels {
 

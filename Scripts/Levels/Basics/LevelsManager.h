@@ -6,7 +6,7 @@
 #include "Database/Basics/DatabaseManager.h"
 #include "Engine/Injection/IInitializable.h"
 #include "Levels/Basics/LevelsConfig.h"
-#include "Rewards/Basics/IBasicLevelsCount.h"
+#include "Vocabulary/Interfaces/IBasicLevelsCount.h"
 
 namespace Implementations::Levels {
 

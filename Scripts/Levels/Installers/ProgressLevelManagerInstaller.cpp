@@ -6,9 +6,9 @@
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Events/Basics/EventsManager.h"
-#include "Gameplay/Basics/GameplayManager.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Levels/Specifics/ProgressLevelManager.h"
+#include "Vocabulary/Interfaces/IGameplayState.h"
 
 namespace Implementations::Levels {
 

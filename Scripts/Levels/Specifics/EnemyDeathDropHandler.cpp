@@ -4,18 +4,18 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tweens/Tweens.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Levels/Specifics/Drops/DropEvents.h"
 #include "Levels/Specifics/GameplayDropManager.h"
 #include "Levels/Specifics/WillDropItemAttribute.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Levels {
 

@@ -12,9 +12,9 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
-#include "Gameplay/Basics/GameplayManager.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Levels/Specifics/Detail/SavedNumbers.h"
+#include "Vocabulary/Interfaces/IGameplayState.h"
 
 namespace Implementations::Levels {
 namespace {
@@ -110,11 +110,11 @@ ProgressLevelManager::~ProgressLevelManager() { Dispose(); }
 
 void ProgressLevelManager::Construct(LevelsManager& levelsManager, Database::DatabaseManager& databaseManager,
                                      std::shared_ptr<ProgressLevelConfig> progressLevelConfig,
-                                     Gameplay::GameplayManager& gameplayManager, Events::EventsManager& eventsManager) {
+                                     Gameplay::IGameplayState& gameplayState, Events::EventsManager& eventsManager) {
   _levelsManager = &levelsManager;
   _databaseManager = &databaseManager;
   _progressLevelConfig = std::move(progressLevelConfig);
-  _gameplayManager = &gameplayManager;
+  _gameplayState = &gameplayState;
   _eventsManager = &eventsManager;
 }
 
@@ -122,8 +122,8 @@ void ProgressLevelManager::Initialize() {
   if (!_subscribed) {
     _eventsManager->Subscribe<Events::GameWonEvent>(this, &ProgressLevelManager::GameWonHandler);
     _eventsManager->Subscribe<Events::GameLostEvent>(this, &ProgressLevelManager::GameLostHandler);
-    _startToken = _gameplayManager->OnGameplayStart.Subscribe([this] { OnGameplayStartHandler(); });
-    _endToken = _gameplayManager->OnGameplayEnd.Subscribe([this] { OnGameplayEndHandler(); });
+    _startToken = _gameplayState->GameplayStarted().Subscribe([this] { OnGameplayStartHandler(); });
+    _endToken = _gameplayState->GameplayEnded().Subscribe([this] { OnGameplayEndHandler(); });
     _subscribed = true;
   }
   LoadOrCreateDefaults();
@@ -134,8 +134,8 @@ void ProgressLevelManager::Dispose() {
   _subscribed = false;
   _eventsManager->Unsubscribe<Events::GameWonEvent>(this, &ProgressLevelManager::GameWonHandler);
   _eventsManager->Unsubscribe<Events::GameLostEvent>(this, &ProgressLevelManager::GameLostHandler);
-  _gameplayManager->OnGameplayStart.Unsubscribe(_startToken);
-  _gameplayManager->OnGameplayEnd.Unsubscribe(_endToken);
+  _gameplayState->GameplayStarted().Unsubscribe(_startToken);
+  _gameplayState->GameplayEnded().Unsubscribe(_endToken);
 }
 
 void ProgressLevelManager::LoadOrCreateDefaults() {
@@ -190,7 +190,7 @@ ProgressData* ProgressLevelManager::GetProgressDataWithoutOpenedCase() {
 }
 
 void ProgressLevelManager::UpdateBest(int level, int value, int ProgressData::*member) {
-  if (!_gameplayManager->IsGameplayStateActive()) return;
+  if (!_gameplayState->IsGameplayStateActive()) return;
   ProgressData& data = GetProgressData(level);
   data.*member = std::max(data.*member, value);
 }

@@ -18,7 +18,7 @@ namespace Implementations::Events {
 class EventsManager;
 }
 namespace Implementations::Gameplay {
-class GameplayManager;
+class IGameplayState;
 }
 
 namespace Implementations::Levels {
@@ -36,7 +36,7 @@ class ProgressLevelManager : public Engine::IInitializable, public Engine::IDisp
   ProgressLevelManager& operator=(const ProgressLevelManager&) = delete;
 
   void Construct(LevelsManager& levelsManager, Database::DatabaseManager& databaseManager,
-                 std::shared_ptr<ProgressLevelConfig> progressLevelConfig, Gameplay::GameplayManager& gameplayManager,
+                 std::shared_ptr<ProgressLevelConfig> progressLevelConfig, Gameplay::IGameplayState& gameplayState,
                  Events::EventsManager& eventsManager);
 
   /// Subscribes to the end events and the end of the run, then loads the saved
@@ -81,7 +81,7 @@ class ProgressLevelManager : public Engine::IInitializable, public Engine::IDisp
 
   LevelsManager* _levelsManager = nullptr;
   Database::DatabaseManager* _databaseManager = nullptr;
-  Gameplay::GameplayManager* _gameplayManager = nullptr;
+  Gameplay::IGameplayState* _gameplayState = nullptr;
   Events::EventsManager* _eventsManager = nullptr;
   std::shared_ptr<ProgressLevelConfig> _progressLevelConfig;
   std::map<int, ProgressData> _levelProgress;  // levels are added in ascending order, so this is also their order

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Combat/Basics/AttributeKinds.h"
+#include "Vocabulary/Attributes/AttributeKinds.h"
 
 namespace Implementations::Levels {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "Engine/Injection/IInitializable.h"
-#include "Rewards/Basics/IBasicLevelsCount.h"
 #include "Rewards/Basics/IRewardsService.h"
 #include "Rewards/Basics/LevelRewardData.h"
 #include "Rewards/Basics/LevelsRewardsConfig.h"
 #include "Rewards/Specifics/ItemReward.h"
+#include "Vocabulary/Interfaces/IBasicLevelsCount.h"
 
 namespace Implementations::Rewards {
 

@@ -7,8 +7,8 @@
 #include "Levels/Basics/LevelsManager.h"
 #include "Skills/Basics/UpgradeGameplayData.h"
 #include "Skills/Basics/UpgradeGameplayManager.h"
-#include "Units/Specifics/Attributes/SupportTypeAttribute.h"
-#include "Units/Specifics/Attributes/WeaponAbilityTypeAttribute.h"
+#include "Vocabulary/Attributes/SupportTypeAttribute.h"
+#include "Vocabulary/Attributes/WeaponAbilityTypeAttribute.h"
 
 namespace Implementations::Skills {
 

@@ -7,7 +7,7 @@
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Skills/Specifics/Attributes/SkillIdAttribute.h"
-#include "Units/Specifics/Attributes/UnitTypeAttribute.h"
+#include "Vocabulary/Attributes/UnitTypeAttribute.h"
 
 namespace Implementations::Skills {
 

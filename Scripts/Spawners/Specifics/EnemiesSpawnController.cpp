@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
 #include "Engine/Core/EulerAngles.h"
 #include "Engine/Core/Log.h"
@@ -12,11 +11,8 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Levels/Specifics/GameplayDropManager.h"
 #include "Levels/Specifics/WillDropItemAttribute.h"
@@ -25,9 +21,13 @@
 #include "Status/Basics/OperationInfo.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Units/Basics/UnitsManager.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
 #include "Units/Specifics/Movement/WaveMovePointAttributeHandler.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Spawners {
 namespace {

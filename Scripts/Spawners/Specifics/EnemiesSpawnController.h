@@ -16,7 +16,7 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
-#include "Gameplay/Specifics/Configs/SpawnConfig.h"
+#include "Levels/Basics/SpawnConfig.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Paths/SpawnablePathPositionAttributeController.h"
 

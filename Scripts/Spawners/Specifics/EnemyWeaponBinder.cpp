@@ -7,9 +7,9 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Basics/AttributableExtensions.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Spawners {
 

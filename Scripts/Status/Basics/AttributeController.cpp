@@ -13,9 +13,9 @@
 #include "Fundamentals/Basics/AttributableExtensions.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
 #include "Fundamentals/Specifics/Attributes/IntAttribute.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Status/Basics/ImposedStatusesAttribute.h"
 #include "Status/Basics/ImposedStatusesSelectedAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Status {
 

@@ -5,7 +5,7 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
 #include "Fundamentals/Specifics/Attributes/IntAttribute.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Status {
 

@@ -6,7 +6,6 @@
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
-#include "Gameplay/Installers/GameplayTypes.h"
 #include "Status/Basics/AttributeController.h"
 #include "Status/Basics/AttributeOperationData.h"
 #include "Status/Basics/IAttributeController.h"
@@ -19,7 +18,6 @@
 #include "Status/Basics/StatusesConfig.h"
 #include "Status/Basics/TemporaryImmuneStatusData.h"
 #include "Status/Installers/StatusesManagerInstaller.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Status/Specifics/Handlers/BurnAttributeHandler.h"
 #include "Status/Specifics/Handlers/CheerBuffAttributeHandler.h"
@@ -32,6 +30,8 @@
 #include "Status/Specifics/Handlers/ToxinProjectileAttributeHandler.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Status/Specifics/StatusesDamageReceiver.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Installers/GameplayTypes.h"
 
 namespace Implementations::Status {
 

@@ -11,7 +11,7 @@
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Status/Basics/AttributeController.h"
 #include "Status/Basics/OperationInfo.h"
-#include "Units/Basics/ILinkedAttributable.h"
+#include "Vocabulary/Interfaces/ILinkedAttributable.h"
 
 namespace Implementations::Status {
 

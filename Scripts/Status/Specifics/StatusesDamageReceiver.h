@@ -7,14 +7,14 @@
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
-#include "Engine/Injection/Injectable.h"
 #include "Engine/Tasks/Task.h"
 #include "Events/Basics/EventsManager.h"
-#include "Combat/Basics/IDamageReceiver.h"
 #include "Status/Specifics/StatusesController.h"
-#include "Units/Basics/ILinkedDamageReceiver.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Interfaces/ILinkedDamageReceiver.h"
 
 namespace Implementations::Status {
 

@@ -1,16 +1,16 @@
 #include "Supports/Specifics/CheerleaderController.h"
 
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Supports/Specifics/Detail/SupportSteps.h"
 #include "Units/Basics/UnitsManager.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Supports {
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "Combat/Specifics/Attributes/AggroTargetEffectAttribute.h"
-#include "Combat/Specifics/Attributes/CombatNumbers.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Supports/Specifics/Detail/AggroCandidates.h"
 #include "Supports/Specifics/FootballGirlCombatController.h"
+#include "Vocabulary/Attributes/AggroTargetEffectAttribute.h"
+#include "Vocabulary/Attributes/CombatNumbers.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Supports {
 

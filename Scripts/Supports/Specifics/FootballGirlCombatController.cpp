@@ -6,8 +6,6 @@
 #include "AIStateMachine/Specifics/Conditions/PredicateCondition.h"
 #include "AIStateMachine/Specifics/Conditions/StateComplatedCondition.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Engine/Content/ObjectReferences.h"
@@ -15,9 +13,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Supports/Specifics/Detail/SupportSteps.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Conditions/DistanceToTargetCondition.h"
@@ -27,6 +23,10 @@
 #include "Units/Specifics/States/ContinuousMainAttackState.h"
 #include "Units/Specifics/States/ContinuousSecondAttackState.h"
 #include "Units/Specifics/States/RandomPatrolState.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Supports {
 

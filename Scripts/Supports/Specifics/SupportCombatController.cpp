@@ -2,25 +2,25 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Extensions/Specifics/TransformExtensions.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Supports/Specifics/Detail/SupportSteps.h"
 #include "Units/Basics/UnitsManager.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Supports {
 

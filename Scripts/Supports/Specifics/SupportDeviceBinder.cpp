@@ -10,8 +10,8 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Status/Specifics/AttributesController.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Supports {
 

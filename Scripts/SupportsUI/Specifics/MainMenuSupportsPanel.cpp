@@ -6,7 +6,6 @@
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/Text.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Basics/EventsManager.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gear/Basics/SupportsUpgradeManager.h"
@@ -20,8 +19,9 @@
 #include "SupportsUI/Specifics/SupportsEvents.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsManager.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
-#include "Units/Specifics/Attributes/UnitMarkers.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
+#include "Vocabulary/Attributes/UnitMarkers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::SupportsUI {
 

@@ -9,7 +9,6 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Basics/EventsManager.h"
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
@@ -25,8 +24,9 @@
 #include "UI/Basics/UiManager.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsManager.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
-#include "Units/Specifics/Attributes/UnitMarkers.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
+#include "Vocabulary/Attributes/UnitMarkers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::SupportsUI {
 

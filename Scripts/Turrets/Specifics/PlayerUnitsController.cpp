@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Scene/GameObject.h"
@@ -14,13 +13,14 @@
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Game/Basics/Constants.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsManager.h"
-#include "Units/Specifics/Attributes/AbilityTypeAttribute.h"
-#include "Units/Specifics/Attributes/SupportTypeAttribute.h"
-#include "Units/Specifics/Attributes/UnitTypeAttribute.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
+#include "Vocabulary/Attributes/AbilityTypeAttribute.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/SupportTypeAttribute.h"
+#include "Vocabulary/Attributes/UnitTypeAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Turrets {
 

@@ -1,13 +1,13 @@
 #include "Turrets/Specifics/SkillCombatController.h"
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Controllers/SkillTargetController.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Turrets {
 

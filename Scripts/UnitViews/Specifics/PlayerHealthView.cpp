@@ -7,9 +7,9 @@
 #include "Engine/Tweens/Tween.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/Image.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::UnitViews {
 

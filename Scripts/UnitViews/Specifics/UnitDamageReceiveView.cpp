@@ -6,8 +6,6 @@
 #include <glm/geometric.hpp>
 
 #include "Assets/Basics/AssetsManager.h"
-#include "Combat/Basics/AttackData.h"
-#include "Combat/Specifics/Attributes/CombatReferences.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/TextLabel.h"
@@ -17,10 +15,12 @@
 #include "Engine/Time/Time.h"
 #include "Engine/Tweens/TweenRunner.h"
 #include "Engine/Tweens/Tweens.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CombatReferences.h"
+#include "Vocabulary/Interfaces/AttackData.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::UnitViews {
 

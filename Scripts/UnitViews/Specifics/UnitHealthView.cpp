@@ -6,9 +6,9 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::UnitViews {
 

@@ -4,14 +4,14 @@
 
 #include "Engine/Core/Log.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
-#include "Units/Specifics/Attributes/EnemyTypeAttribute.h"
-#include "Units/Specifics/Attributes/PlayerTypeAttribute.h"
+#include "Vocabulary/Attributes/EnemyTypeAttribute.h"
+#include "Vocabulary/Attributes/PlayerTypeAttribute.h"
 
 namespace Implementations::Units {
 
-void UnitsManager::Construct(std::shared_ptr<UnitsConfig> unitsConfig, Levels::LevelsManager& levelsManager) {
+void UnitsManager::Construct(std::shared_ptr<UnitsConfig> unitsConfig, Rewards::IBasicLevelsCount& levelsCount) {
   _unitsConfig = std::move(unitsConfig);
-  _levelsManager = &levelsManager;
+  _levelsCount = &levelsCount;
   _unitsDatas.clear();
   if (!_unitsConfig) return;
   for (const auto& data : _unitsConfig->EnemyUnitsData()) Register(data);
@@ -38,7 +38,7 @@ std::vector<std::shared_ptr<UnitData>> UnitsManager::GetEnemyDatas() const { ret
 
 std::vector<std::shared_ptr<UnitData>> UnitsManager::GetPlayerDatas() const { return GetUnitByType<PlayerTypeAttribute>(); }
 
-int UnitsManager::BasicsLevelsCount() const { return _levelsManager ? _levelsManager->GetBasicsLevelsCount() : 0; }
+int UnitsManager::BasicsLevelsCount() const { return _levelsCount ? _levelsCount->GetBasicsLevelsCount() : 0; }
 
 float UnitsManager::GetEnemyMetaHealthModifier(int level) const {
   return GetEnemyMetaModifier(level, &MetaModifiers::HealthModifier);

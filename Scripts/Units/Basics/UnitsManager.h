@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Levels/Basics/LevelsManager.h"
 #include "Units/Basics/UnitsConfig.h"
+#include "Vocabulary/Interfaces/IBasicLevelsCount.h"
 
 namespace Implementations::Units {
 
@@ -20,7 +20,7 @@ class UnitsManager {
   /// Registers every enemy definition, then every player definition, under its id;
   /// null entries and definitions without an id are skipped. Two definitions with
   /// one id throw `std::invalid_argument` naming the id.
-  void Construct(std::shared_ptr<UnitsConfig> unitsConfig, Levels::LevelsManager& levelsManager);
+  void Construct(std::shared_ptr<UnitsConfig> unitsConfig, Rewards::IBasicLevelsCount& levelsCount);
 
   /// The definition with that id; null for an empty or unregistered id.
   std::shared_ptr<UnitData> GetUnitData(std::string_view id) const;
@@ -54,7 +54,7 @@ class UnitsManager {
   float GetEnemyMetaModifier(int level, float (MetaModifiers::*modifier)() const) const;
 
   std::shared_ptr<UnitsConfig> _unitsConfig;
-  Levels::LevelsManager* _levelsManager = nullptr;  // the run's levels, set by Construct
+  Rewards::IBasicLevelsCount* _levelsCount = nullptr;  // the game's basic-levels count, set by Construct
   std::unordered_map<std::string, std::shared_ptr<UnitData>> _unitsDatas;
   mutable std::unordered_set<int> _reportedLevels;  // levels whose missing table entry was logged
 };

@@ -2,7 +2,6 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Units/Installers/UnitsTypes.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Units/Specifics/Movement/DashAttributeHandler.h"
 #include "Units/Specifics/Movement/InputAxisAttributeHandler.h"
 #include "Units/Specifics/Movement/MoveDirectionAttributeHandler.h"
@@ -13,6 +12,7 @@
 #include "Units/Specifics/Paths/DashTargetPositionController.h"
 #include "Units/Specifics/Paths/DashTargetPositionControllerProvider.h"
 #include "Units/Specifics/Paths/SpawnablePathPositionAttributeController.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
 
 namespace Implementations::Units {
 

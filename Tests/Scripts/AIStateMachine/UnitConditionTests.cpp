@@ -10,11 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/PhysicsBuilders.h"
 #include "Support/PhysicsScene.h"
 #include "Support/SceneBuilders.h"
@@ -27,6 +23,10 @@
 #include "Units/Specifics/Conditions/MoveTargetExistCondition.h"
 #include "Units/Specifics/Conditions/NoObstacleCondition.h"
 #include "Units/Specifics/Conditions/TargetExistCondition.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "Combat/Specifics/Attributes/AggroTargetEffectAttribute.h"
-#include "Combat/Specifics/Attributes/CombatMarkers.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Handlers/BurgerAggroTargetEffectHandler.h"
 #include "Combat/Specifics/Handlers/FootballAggroTargetEffectHandler.h"
 #include "Scripts/Combat/TargetWorld.h"
+#include "Vocabulary/Attributes/AggroTargetEffectAttribute.h"
+#include "Vocabulary/Attributes/CombatMarkers.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
 
 namespace {
 

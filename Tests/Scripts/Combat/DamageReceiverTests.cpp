@@ -4,10 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/CombatReferences.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Combat/Specifics/Attributes/OwnCombatTargetAttribute.h"
 #include "Combat/Specifics/Receivers/JustPlayerDamageReceiver.h"
 #include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
 #include "DamageTestKit.h"
@@ -17,16 +13,20 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/Resolver.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Support/SceneBuilders.h"
-#include "Units/Specifics/Attributes/UnitMarkers.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicMarkers.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/CombatReferences.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/OwnCombatTargetAttribute.h"
+#include "Vocabulary/Attributes/UnitMarkers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using namespace Implementations::Combat;

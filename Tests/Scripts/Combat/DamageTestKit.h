@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "Combat/Basics/AttackData.h"
-#include "Combat/Basics/IDamageReceiver.h"
 #include "Engine/Scene/Component.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
+#include "Vocabulary/Interfaces/AttackData.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
 
 namespace DamageTestKit {
 

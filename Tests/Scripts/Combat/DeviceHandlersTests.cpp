@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Combat/Specifics/Handlers/DeviceHandlerKinds.h"
 #include "Combat/Specifics/Weapons/ExtraUseAttributeHandler.h"
 #include "Engine/Core/Log.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/RecordingDevice.h"
 #include "Support/SceneBuilders.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using namespace Implementations::Combat;

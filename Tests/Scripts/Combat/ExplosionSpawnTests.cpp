@@ -7,21 +7,21 @@
 
 #include "Assets/Basics/AssetsManager.h"
 #include "Bootstrap/Installers/GameTypes.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Explosions/ProjectileExplousionSpawnHandler.h"
 #include "Combat/Specifics/Explosions/ToxinDeathExplosionAttributeHandler.h"
 #include "Combat/Specifics/Projectile.h"
 #include "DamageTestKit.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/Scene.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "Factories/Specifics/ProjectilesFactory.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/AssetWorld.h"
 #include "VFX/Specifics/ParticleInstance.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using namespace Implementations::Combat;

@@ -10,13 +10,13 @@
 #include "Combat/Specifics/Health/TargetReachedKillHandler.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/RigidBody.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "HealthWorld.h"
 #include "Support/RecordingDevice.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
 
 using namespace HealthTestKit;
 using Combat::DeathSettings;

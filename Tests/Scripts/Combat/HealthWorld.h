@@ -6,17 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Health/DeathAttributeHandler.h"
 #include "Combat/Specifics/Health/HealthAttributeHandler.h"
 #include "Engine/Physics/BoxCollider.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Handlers/AbstractHandler.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Support/PhysicsScene.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace HealthTestKit {
 

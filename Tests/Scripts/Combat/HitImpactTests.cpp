@@ -6,21 +6,21 @@
 #include <memory>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/HitImpact/EnemyHitImpactController.h"
 #include "Combat/Specifics/HitImpact/RotationConstraint.h"
 #include "Combat/Specifics/Ragdolls/RagdollController.h"
 #include "Engine/Core/EulerAngles.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/RigidBody.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
-#include "Combat/Basics/IDamageReceiver.h"
 #include "Support/PhysicsScene.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using Combat::EnemyHitImpactController;

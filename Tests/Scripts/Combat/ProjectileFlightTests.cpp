@@ -3,22 +3,22 @@
 #include <memory>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Combat/Specifics/Projectile.h"
-#include "Combat/Specifics/Projectiles/ProjectileCollisionDetector.h"
 #include "Combat/Specifics/Projectiles/ProjectileBoxCastCollisionDetector.h"
+#include "Combat/Specifics/Projectiles/ProjectileCollisionDetector.h"
 #include "Combat/Specifics/Projectiles/ProjectileDeathHandler.h"
 #include "Combat/Specifics/Projectiles/ProjectileMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileRaycastCollisionDetector.h"
 #include "Combat/Specifics/Projectiles/ProjectileSpherecastCollisionDetector.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/PhysicsBuilders.h"
 #include "Support/PhysicsScene.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Attributes/MovementSpeedAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using namespace Implementations::Combat;

@@ -6,20 +6,20 @@
 #include <memory>
 #include <optional>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Combat/Specifics/Projectile.h"
-#include "Combat/Specifics/Projectiles/ProjectileArcMovementController.h"
 #include "Combat/Specifics/Projectiles/ExplosiveProjectileMovementController.h"
+#include "Combat/Specifics/Projectiles/ProjectileArcMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileBallisticMovementController.h"
 #include "Combat/Specifics/Projectiles/ProjectileTargetMovementController.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/PhysicsScene.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Attributes/MovementSpeedAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using namespace Implementations::Combat;

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/CombatNumbers.h"
-#include "Combat/Specifics/Attributes/CombatReferences.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Controllers/CombatTargetController.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Scripts/Combat/TargetWorld.h"
 #include "Units/Installers/UnitsTypes.h"
-#include "Units/Specifics/Attributes/UnitMarkers.h"
+#include "Vocabulary/Attributes/CombatNumbers.h"
+#include "Vocabulary/Attributes/CombatReferences.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/UnitMarkers.h"
 
 namespace {
 

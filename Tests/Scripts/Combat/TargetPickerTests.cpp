@@ -3,14 +3,14 @@
 #include <memory>
 #include <set>
 
-#include "Combat/Specifics/Attributes/AggroTargetEffectAttribute.h"
-#include "Combat/Specifics/Attributes/CombatMarkers.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Controllers/InitialTargetController.h"
 #include "Combat/Specifics/Controllers/SkillTargetController.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Scripts/Combat/TargetWorld.h"
+#include "Vocabulary/Attributes/AggroTargetEffectAttribute.h"
+#include "Vocabulary/Attributes/CombatMarkers.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "Combat/Specifics/Targets/TargetProvider.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/SphereCollider.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Scripts/Combat/TargetWorld.h"
+#include "Vocabulary/Attributes/CharacteristicMarkers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace {
 

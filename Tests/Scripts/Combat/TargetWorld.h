@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/PhysicsScene.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace TestSupport {
 

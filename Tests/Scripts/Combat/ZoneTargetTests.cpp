@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/CombatMarkers.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Controllers/FootballZoneTargetController.h"
 #include "Combat/Specifics/Controllers/ZoneTargetScanner.h"
 #include "Scripts/Combat/TargetWorld.h"
+#include "Vocabulary/Attributes/CombatMarkers.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
 
 namespace {
 

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Combat/Basics/AttackData.h"
-#include "Combat/Basics/IDamageReceiver.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Effects/Basics/WhitenessFlash.h"
 #include "Effects/Specifics/EnemyDamagedVFXHandler.h"
 #include "Effects/Specifics/ShootShellEffectHandler.h"
@@ -16,18 +13,21 @@
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "FactoryTestWorld.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "VFX/Basics/DecalFade.h"
 #include "VFX/Specifics/VFXInstance.h"
+#include "Vocabulary/Attributes/CharacteristicMarkers.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Interfaces/AttackData.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using Gameplay::EffectsTag;

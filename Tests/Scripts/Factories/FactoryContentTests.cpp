@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/SpawnPointAttribute.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
 #include "Combat/Specifics/Projectile.h"
@@ -16,12 +14,8 @@
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/GameObject.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Factories/Specifics/DevicesFactory.h"
-#include "Items/Basics/ItemsConfig.h"
-#include "Items/Basics/ItemsManager.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "Factories/Specifics/ProjectilesFactory.h"
 #include "Factories/Specifics/UnitsFactory.h"
@@ -29,13 +23,19 @@
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Items/Basics/ItemsConfig.h"
+#include "Items/Basics/ItemsManager.h"
 #include "Levels/Basics/LevelsConfig.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Support/ContentFolder.h"
 #include "Units/Basics/UnitsConfig.h"
 #include "Units/Basics/UnitsManager.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/SpawnPointAttribute.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Mesh.h"
@@ -17,14 +16,15 @@
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "FactoryTestWorld.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/Handlers/BurnAttributeHandler.h"
 #include "Status/Specifics/Handlers/CheerBuffAttributeHandler.h"
 #include "Status/Specifics/Handlers/SlowEffectAttributeHandler.h"
 #include "Status/Specifics/Handlers/StunAttributeHandler.h"
 #include "Status/Specifics/Handlers/ToxinAttributeHandler.h"
 #include "Status/Specifics/Handlers/ToxinProjectileAttributeHandler.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using Gameplay::EffectsTag;

@@ -3,24 +3,24 @@
 #include <memory>
 #include <string>
 
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Database/Basics/DatabaseManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Factories/Specifics/UnitsFactory.h"
 #include "FactoryTestWorld.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Attributes/NameAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Levels/Basics/LevelsConfig.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsConfig.h"
 #include "Units/Basics/UnitsManager.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Vocabulary/Attributes/MovementSpeedAttribute.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using Equipments::CharacteristicsTag;

@@ -19,7 +19,7 @@
 #include "Fundamentals/Basics/AbstractAttributeVariable.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
-#include "Gameplay/Installers/GameplayTypes.h"
+#include "Vocabulary/Installers/GameplayTypes.h"
 
 // Small helpers shared by the attribute-model tests.
 namespace AttributeTestKit {

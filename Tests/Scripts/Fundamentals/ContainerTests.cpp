@@ -13,7 +13,7 @@
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Attributes/MaxLevelAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace AttributeTestKit;
 using Implementations::Gameplay::EffectsTag;

@@ -15,8 +15,8 @@
 #include "Fundamentals/Specifics/Handlers/IntAttributeHandler.h"
 #include "Fundamentals/Specifics/Handlers/StringAttributeHandler.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/SceneBuilders.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace AttributeTestKit;
 using Implementations::Gameplay::EffectsTag;

@@ -24,7 +24,7 @@
 #include "Fundamentals/Specifics/Attributes/SupportUpgradeStatusIdAttribute.h"
 #include "Fundamentals/Specifics/Attributes/Vector3Attribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace AttributeTestKit;
 using namespace Implementations::Characteristics;

@@ -6,11 +6,11 @@
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Data/Basics/DataManager.h"
 #include "DpsManager/Basics/DpsManager.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gameplay/Specifics/Player/BarricadeOwnerBinder.h"
 #include "Support/SceneBuilders.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 using namespace Implementations;
 

@@ -5,13 +5,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Gameplay/Specifics/Player/DeviceRotator.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/RecordingDevice.h"
 #include "Support/SceneBuilders.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 

@@ -4,25 +4,25 @@
 #include <memory>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
-#include "Combat/Specifics/Attributes/OwnCombatTargetAttribute.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Core/EulerAngles.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Specifics/Player/PlayerCombatController.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Support/RecordingDevice.h"
 #include "Support/SceneBuilders.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Attributes/OwnCombatTargetAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using namespace Implementations::Combat;

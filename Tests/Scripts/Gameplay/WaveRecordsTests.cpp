@@ -5,7 +5,7 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Serialization/JsonError.h"
-#include "Gameplay/Specifics/Configs/SpawnConfig.h"
+#include "Levels/Basics/SpawnConfig.h"
 
 using namespace Implementations::Gameplay;
 

@@ -10,16 +10,16 @@
 #include "Gear/Basics/EquipmentsConfig.h"
 #include "Gear/Basics/EquipmentsUpgradeConfig.h"
 #include "Gear/Basics/SupportsUpgradeConfig.h"
+#include "Gear/Specifics/Attributes/EquipmentSlots.h"
 #include "Inventories/Basics/InventoriesConfig.h"
 #include "Items/Basics/ItemsConfig.h"
 #include "Items/Specifics/Attributes/ItemAttribute.h"
 #include "Items/Specifics/Attributes/ItemTypeMarkers.h"
 #include "Purchases/Basics/ItemPrice.h"
 #include "Skills/Basics/SkillsConfig.h"
-#include "Gear/Specifics/Attributes/EquipmentSlots.h"
 #include "Support/ContentFolder.h"
 #include "Support/TestContent.h"
-#include "Units/Specifics/Attributes/SupportTypeAttribute.h"
+#include "Vocabulary/Attributes/SupportTypeAttribute.h"
 #include <nlohmann/json.hpp>
 
 using namespace Implementations;

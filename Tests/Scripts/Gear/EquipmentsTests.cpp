@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Attributes/MaxLevelAttribute.h"
@@ -25,7 +23,9 @@
 #include "Purchases/Specifics/Handlers/ItemPriceHandler.h"
 #include "Services/Rewards/Specifics/ItemReward.h"
 #include "Support/EconomyWorld.h"
-#include "Units/Specifics/Attributes/UnitMarkers.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/UnitMarkers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 using namespace Implementations;
 

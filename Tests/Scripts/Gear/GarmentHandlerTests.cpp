@@ -3,18 +3,18 @@
 #include <memory>
 #include <string>
 
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Gear/Installers/GearTypes.h"
-#include "Gear/Specifics/Handlers/ArmorAttributeHandler.h"
 #include "Gear/Basics/EquipmentsUpgradeManager.h"
 #include "Gear/Basics/IEquipmentsManager.h"
+#include "Gear/Installers/GearTypes.h"
+#include "Gear/Specifics/Handlers/ArmorAttributeHandler.h"
 #include "Inventories/Basics/InventoriesManager.h"
 #include "Items/Basics/ItemsManager.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Support/EconomyWorld.h"
 #include "Support/SceneBuilders.h"
 #include "Support/UnitWorld.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 using namespace Implementations;
 

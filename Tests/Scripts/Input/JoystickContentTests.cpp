@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -13,7 +12,6 @@
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Time/Time.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Input/Installers/InputTypes.h"
 #include "Input/Specifics/InputAxisController.h"
 #include "Input/Specifics/InputManager.h"
@@ -21,6 +19,8 @@
 #include "Input/Specifics/JoystickProvider.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 

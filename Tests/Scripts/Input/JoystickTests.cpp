@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Engine/Input/KeyStateSource.h"
 #include "Engine/Input/ScriptedInput.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/ScreenMetrics.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Input/Specifics/InputAxisController.h"
 #include "Input/Specifics/Joystick.h"
 #include "PointerWorld.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Engine;
 using Implementations::Combat::InputAxisAttribute;

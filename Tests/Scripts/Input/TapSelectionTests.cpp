@@ -3,15 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Combat/Specifics/Attributes/OwnCombatTargetAttribute.h"
 #include "Combat/Specifics/Controllers/CombatTargetController.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Input/Specifics/CustomMarkerController.h"
 #include "Input/Specifics/EnemySelectionController.h"
 #include "Input/Specifics/MarkerTarget.h"
@@ -20,8 +16,12 @@
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "PointerWorld.h"
 #include "Units/Installers/UnitsTypes.h"
-#include "Units/Specifics/Attributes/UnitMarkers.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/OwnCombatTargetAttribute.h"
+#include "Vocabulary/Attributes/UnitMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Engine;
 using namespace Implementations::Input;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Assets/Basics/AssetsManager.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Conditions/Basics/VoidCondition.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/Resolver.h"
@@ -13,7 +12,6 @@
 #include "Fundamentals/Specifics/Attributes/ObjectificationAttribute.h"
 #include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Interplay/Installers/InterplayTypes.h"
 #include "Interplay/Specifics/DiscoverySpace.h"
 #include "Interplay/Specifics/DiscoverySpaceBehaviour.h"
@@ -26,6 +24,8 @@
 #include "Support/AssetWorld.h"
 #include "Support/EconomyWorld.h"
 #include "Support/TestConditions.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 

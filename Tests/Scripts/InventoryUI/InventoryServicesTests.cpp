@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "InventoryUI/Basics/SellDuplicatesService.h"
 #include "InventoryUI/Basics/SortingItemsService.h"
@@ -15,6 +13,8 @@
 #include "Rewards/Basics/IRewardsService.h"
 #include "Rewards/Specifics/ItemReward.h"
 #include "Support/EconomyWorld.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 using namespace Implementations;
 using ItemPtr = std::shared_ptr<Items::Item>;

@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "Assets/Basics/AssetsManager.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Levels/Specifics/Drops/DropDeathHandler.h"
 #include "Levels/Specifics/Drops/DropEvents.h"
@@ -19,6 +17,8 @@
 #include "Levels/Specifics/IDropServices.h"
 #include "Levels/Specifics/WillDropItemAttribute.h"
 #include "Support/LevelPlayWorld.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 

@@ -2,24 +2,24 @@
 
 #include <memory>
 
-#include "Combat/Specifics/Attributes/AggroTargetEffectAttribute.h"
-#include "Combat/Specifics/Attributes/CombatNumbers.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Combat/Specifics/Projectiles/OverlapSphereDetector.h"
 #include "Combat/Specifics/Providers/SimpleDamageProvider.h"
 #include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
 #include "Engine/Physics/SphereCollider.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Scripts/Combat/TargetWorld.h"
-#include "Items/Specifics/Attributes/UniqueIdAttribute.h"
-#include "Skills/Specifics/Projectiles/BurgerController.h"
 #include "Engine/UI/Interactable.h"
+#include "Items/Specifics/Attributes/UniqueIdAttribute.h"
+#include "Scripts/Combat/TargetWorld.h"
+#include "Skills/Specifics/Projectiles/BurgerController.h"
 #include "Skills/Specifics/Projectiles/MineController.h"
 #include "Skills/Specifics/Projectiles/MolotovController.h"
 #include "Supports/Specifics/BurgerAggroController.h"
+#include "Vocabulary/Attributes/AggroTargetEffectAttribute.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/CombatNumbers.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace {
 

@@ -5,9 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/CombatNumbers.h"
 #include "Engine/Core/Random.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Factories/Basics/FactoriesManager.h"
@@ -19,6 +17,8 @@
 #include "Skills/Specifics/Shots/MineShootAttributeHandler.h"
 #include "Skills/Specifics/Shots/MolotovShootAttributeHandler.h"
 #include "Skills/Specifics/Shots/PianoShootAttributeHandler.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/CombatNumbers.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Skills/Specifics/Attributes/SkillIdAttribute.h"
-#include "Units/Specifics/Attributes/SupportTypeAttribute.h"
-#include "Units/Specifics/Attributes/TurretTypeAttribute.h"
-#include "Units/Specifics/Attributes/WeaponAbilityTypeAttribute.h"
+#include "Vocabulary/Attributes/SupportTypeAttribute.h"
+#include "Vocabulary/Attributes/TurretTypeAttribute.h"
+#include "Vocabulary/Attributes/WeaponAbilityTypeAttribute.h"
 
 namespace SkillsTest {
 

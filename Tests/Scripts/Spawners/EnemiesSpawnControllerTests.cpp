@@ -7,16 +7,16 @@
 #include "Combat/Specifics/Devices/UsableDevice.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Specifics/GameEvents.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Levels/Specifics/WillDropItemAttribute.h"
 #include "Spawners/Basics/DropTargets.h"
 #include "Spawners/Basics/SpawnChances.h"
 #include "Support/LevelPlayWorld.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
 #include "Units/Specifics/Movement/WaveMovePointAttributeHandler.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using TestSupport::LevelPlayWorld;

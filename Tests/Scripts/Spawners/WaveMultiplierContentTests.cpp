@@ -18,14 +18,14 @@
 #include "Engine/EngineTypes.h"
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PhysicsSystem.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Levels/Basics/LevelsConfig.h"
 #include "Support/ContentFolder.h"
 #include "Support/LevelPlayWorld.h"
 #include "Support/TestContent.h"
 #include "Units/Basics/UnitsConfig.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 

@@ -3,20 +3,20 @@
 #include <memory>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Status/Basics/StatusesConfig.h"
 #include "Status/Basics/StatusesManager.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Status/Specifics/Handlers/FireGunBurnAttributeHandler.h"
 #include "Status/Specifics/StatusesController.h"
 #include "StatusTestKit.h"
 #include "Support/SceneBuilders.h"
 #include "Support/TestContent.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/MovementSpeedAttribute.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 using namespace StatusTestKit;
 using Implementations::Combat::MovementSpeedAttribute;

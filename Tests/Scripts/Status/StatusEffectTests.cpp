@@ -3,17 +3,17 @@
 #include <memory>
 #include <vector>
 
-#include "Combat/Basics/IDamageReceiver.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/Handlers/FireGunBurnAttributeHandler.h"
 #include "Status/Specifics/Handlers/MolotovBurnAttributeHandler.h"
 #include "StatusTestKit.h"
 #include "Support/SceneBuilders.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
 
 using namespace StatusTestKit;
 

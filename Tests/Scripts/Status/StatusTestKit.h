@@ -6,19 +6,19 @@
 
 #include "Combat/Installers/CombatTypes.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Equipments/Installers/EquipmentsTypes.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/Scene/Component.h"
+#include "Equipments/Installers/EquipmentsTypes.h"
 #include "Fundamentals/Basics/AbstractAttribute.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
 #include "Fundamentals/Specifics/Attributes/IntAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Combat/Basics/IDamageReceiver.h"
 #include "Status/Basics/OperationInfo.h"
 #include "Status/Installers/StatusTypes.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 // Small helpers shared by the operation and status tests.
 namespace StatusTestKit {

@@ -12,13 +12,13 @@
 #include "Status/Basics/ImposedStatusesAttribute.h"
 #include "Status/Basics/StatusesManager.h"
 #include "Status/Installers/StatusesManagerInstaller.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Status/Specifics/StatusesDamageReceiver.h"
 #include "StatusTestKit.h"
 #include "Support/SceneBuilders.h"
 #include "Support/TestContent.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
 
 using namespace StatusTestKit;
 

@@ -3,16 +3,16 @@
 #include <memory>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/AggroTargetEffectAttribute.h"
-#include "Combat/Specifics/Attributes/CombatMarkers.h"
-#include "Combat/Specifics/Attributes/CombatNumbers.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Scripts/Combat/TargetWorld.h"
 #include "Supports/Specifics/BurgerAggroController.h"
 #include "Supports/Specifics/FootballAggroController.h"
 #include "Supports/Specifics/FootballGirlCombatController.h"
+#include "Vocabulary/Attributes/AggroTargetEffectAttribute.h"
+#include "Vocabulary/Attributes/CombatMarkers.h"
+#include "Vocabulary/Attributes/CombatNumbers.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace {
 

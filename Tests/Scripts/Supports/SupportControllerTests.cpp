@@ -6,8 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Support/UnitStateWorld.h"
 #include "Supports/Basics/FootballGirlTransitions.h"
@@ -15,6 +13,8 @@
 #include "Supports/Specifics/FootballGirlCombatController.h"
 #include "Supports/Specifics/SupportCombatController.h"
 #include "Units/Basics/UnitsManager.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace {
 

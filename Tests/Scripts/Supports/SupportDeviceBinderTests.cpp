@@ -9,9 +9,9 @@
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
 #include "Engine/Core/Log.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/SceneBuilders.h"
 #include "Supports/Specifics/SupportDeviceBinder.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using Gameplay::VariablesTag;

@@ -11,8 +11,6 @@
 
 #include "Assets/Basics/AssetsManager.h"
 #include "Bootstrap/Installers/GameTypes.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
@@ -30,8 +28,6 @@
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/GameObject.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Basics/EventsManager.h"
 #include "Factories/Basics/FactoriesConfig.h"
 #include "Factories/Basics/FactoriesManager.h"
@@ -40,13 +36,13 @@
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Items/Basics/ItemsConfig.h"
+#include "Items/Basics/ItemsManager.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Levels/Basics/LevelsConfig.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Status/Basics/StatusesConfig.h"
 #include "Status/Basics/StatusesManager.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Support/AssetWorld.h"
@@ -57,12 +53,16 @@
 #include "Supports/Specifics/FootballGirlCombatController.h"
 #include "Turrets/Specifics/Buff/DeviceUseBuffEffectAttributeHandler.h"
 #include "Turrets/Specifics/PlayerUnitsController.h"
-#include "Items/Basics/ItemsConfig.h"
-#include "Items/Basics/ItemsManager.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsConfig.h"
 #include "Units/Basics/UnitsManager.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using Gameplay::EffectsTag;
@@ -119,7 +119,7 @@ struct SupportWorld {
     builder.RegisterInstance(gameplay).AsSelf();
     builder.RegisterInstance(statuses).AsSelf();
     builder.RegisterInstance(dps).AsSelf();
-    builder.RegisterInstance(factories).AsSelf();
+    builder.RegisterInstance(factories).AsSelf().As<Factories::IFactoriesTable>();
     items.Construct(world.content.Assets().Load<Items::ItemsConfig>("ItemsConfig"));
     builder.RegisterInstance(items).AsSelf();
     resolver = builder.Build();

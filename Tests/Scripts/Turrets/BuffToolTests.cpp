@@ -4,26 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Devices/MeleeWeaponDevice.h"
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
 #include "CompanionWorld.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Status/Basics/AttributeOperationData.h"
 #include "Status/Basics/ImposedStatusesAttribute.h"
 #include "Status/Basics/OperationData.h"
 #include "Status/Basics/StatusData.h"
 #include "Status/Basics/StatusesConfig.h"
 #include "Status/Basics/StatusesManager.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Support/SceneBuilders.h"
 #include "Turrets/Specifics/Buff/DeviceUseBuffEffectAttributeHandler.h"
-#include "Units/Specifics/Attributes/SupportTypeAttribute.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Attributes/SupportTypeAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using Gameplay::EffectsTag;

@@ -4,13 +4,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
-#include "CompanionWorld.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Combat/Specifics/Controllers/SkillTargetController.h"
+#include "CompanionWorld.h"
 #include "Turrets/Specifics/SkillCombatController.h"
 #include "Turrets/Specifics/TurretCombatController.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 using namespace Implementations;
 using namespace TurretTests;

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Scene/GameObject.h"
@@ -19,13 +17,15 @@
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/SceneBuilders.h"
 #include "Turrets/Specifics/PlayerUnitsController.h"
 #include "Turrets/Specifics/Turret.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsManager.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace TurretTests {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "CompanionWorld.h"
 #include "Events/Specifics/GameEvents.h"
-#include "Units/Specifics/Attributes/AbilityTypeAttribute.h"
-#include "Units/Specifics/Attributes/SupportTypeAttribute.h"
-#include "Units/Specifics/Attributes/TurretTypeAttribute.h"
+#include "Vocabulary/Attributes/AbilityTypeAttribute.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/SupportTypeAttribute.h"
+#include "Vocabulary/Attributes/TurretTypeAttribute.h"
 
 using namespace Implementations;
 using namespace TurretTests;

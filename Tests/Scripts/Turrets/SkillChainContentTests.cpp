@@ -24,11 +24,11 @@
 #include "Support/TestContent.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsConfig.h"
-#include "Units/Specifics/Attributes/AbilityTypeAttribute.h"
-#include "Units/Specifics/Attributes/SupportTypeAttribute.h"
-#include "Units/Specifics/Attributes/TurretTypeAttribute.h"
-#include "Units/Specifics/Attributes/UnitTypeAttribute.h"
-#include "Units/Specifics/Attributes/WeaponAbilityTypeAttribute.h"
+#include "Vocabulary/Attributes/AbilityTypeAttribute.h"
+#include "Vocabulary/Attributes/SupportTypeAttribute.h"
+#include "Vocabulary/Attributes/TurretTypeAttribute.h"
+#include "Vocabulary/Attributes/UnitTypeAttribute.h"
+#include "Vocabulary/Attributes/WeaponAbilityTypeAttribute.h"
 
 using namespace Implementations;
 

@@ -5,7 +5,6 @@
 
 #include "CompanionWorld.h"
 #include "Engine/Core/Log.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Fundamentals/Specifics/Attributes/LevelAttribute.h"
 #include "Fundamentals/Specifics/Attributes/SkillScaleStatusIdAttribute.h"
 #include "Skills/Basics/GameplayUpgradeConfig.h"
@@ -16,7 +15,8 @@
 #include "Skills/Specifics/Behaviours/ResetGachaBehaviour.h"
 #include "Skills/Specifics/Controllers/SkillsController.h"
 #include "Status/Basics/ImposedStatusesAttribute.h"
-#include "Units/Specifics/Attributes/TurretTypeAttribute.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/TurretTypeAttribute.h"
 
 using namespace Implementations;
 using namespace TurretTests;

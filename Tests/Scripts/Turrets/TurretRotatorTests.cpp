@@ -5,14 +5,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "CompanionWorld.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Turrets/Basics/TurretMath.h"
 #include "Turrets/Specifics/Rotators/FireGunRotator.h"
 #include "Turrets/Specifics/Rotators/LaserRotator.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 using namespace Implementations;
 using namespace TurretTests;

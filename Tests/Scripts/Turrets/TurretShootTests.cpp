@@ -4,14 +4,9 @@
 #include <glm/geometric.hpp>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/CombatNumbers.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Factories/Basics/FactoriesManager.h"
@@ -24,7 +19,12 @@
 #include "Turrets/Specifics/Shooting/RocketShootAttributeHandler.h"
 #include "Turrets/Specifics/Shooting/ShotgunShootAttributeHandler.h"
 #include "Units/Basics/UnitsManager.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Vocabulary/Attributes/CharacteristicMarkers.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/CombatNumbers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
 
 using namespace Implementations;
 using namespace TurretTests;

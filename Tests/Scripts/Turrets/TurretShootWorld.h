@@ -6,23 +6,23 @@
 #include <memory>
 #include <vector>
 
-#include "Combat/Basics/IDamageProvider.h"
-#include "Combat/Basics/IDamageReceiver.h"
-#include "Combat/Basics/ITargetsScanner.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/ProjectileContractAttribute.h"
-#include "Combat/Specifics/Attributes/SpawnPointAttribute.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Scripts/Weapons/ShootWorld.h"
 #include "Support/SceneBuilders.h"
 #include "Turrets/Specifics/Turret.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/SpawnPointAttribute.h"
+#include "Vocabulary/Interfaces/IDamageProvider.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Interfaces/ITargetsScanner.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace TurretTests {
 

@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "Bootstrap/Installers/GameTypes.h"
-#include "Combat/Basics/IDamageReceiver.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/SceneLoader.h"
@@ -15,11 +12,10 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/Rendering/LineRenderer.h"
-#include "Engine/Scene/Transform.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Skills/Basics/GachaConfig.h"
 #include "Skills/Basics/GameplayUpgradeConfig.h"
 #include "Skills/Basics/SkillsConfig.h"
@@ -33,8 +29,12 @@
 #include "Turrets/Specifics/TurretCombatController.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsConfig.h"
-#include "Units/Specifics/Attributes/TurretTypeAttribute.h"
-#include "Units/Specifics/Attributes/WeaponAbilityTypeAttribute.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/TurretTypeAttribute.h"
+#include "Vocabulary/Attributes/WeaponAbilityTypeAttribute.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 

@@ -16,8 +16,6 @@
 #include "Events/Specifics/GameEvents.h"
 #include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Support/FakeStorage.h"
 #include "Support/SceneBuilders.h"
 #include "Tutorial/Basics/TutorialManager.h"
@@ -27,7 +25,9 @@
 #include "Tutorial/Specifics/TutorialStepConditionAnchor.h"
 #include "UI/Basics/IUiManager.h"
 #include "UI/Basics/UiManager.h"
-#include "Units/Specifics/Attributes/UnitMarkers.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/UnitMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "UI/Specifics/Views/Attributes/InAppPriceView.h"
 #include "UI/Specifics/Views/Attributes/ItemAmountDisplay.h"
 #include "UI/Specifics/Views/Attributes/RarityBackgroundSpriteView.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
 
 using namespace Implementations;
 using namespace Implementations::UI;

@@ -9,8 +9,6 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Equipments/Specifics/Views/AttributablePlayerStatsAttributeView.h"
 #include "Fundamentals/Basics/AttributableData.h"
 #include "Fundamentals/Specifics/Attributes/BackgroundSpriteAttribute.h"
@@ -38,6 +36,8 @@
 #include "UI/Specifics/Views/Attributes/AttributableStarsView.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
 #include "UI/Specifics/Views/Button.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 using namespace Implementations;
 using namespace Implementations::UI;

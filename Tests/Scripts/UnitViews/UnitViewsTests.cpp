@@ -7,20 +7,15 @@
 #include <string>
 
 #include "Assets/Basics/AssetsManager.h"
-#include "Combat/Basics/AttackData.h"
 #include "Combat/Installers/CombatTypes.h"
-#include "Combat/Specifics/Attributes/CombatReferences.h"
 #include "Combat/Specifics/Health/HealthAttributeHandler.h"
+#include "Data/Basics/DataManager.h"
 #include "Engine/Rendering/TextLabel.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Data/Basics/DataManager.h"
 #include "Events/Basics/EventsManager.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Items/Basics/ItemsManager.h"
 #include "Levels/Specifics/Drops/DropEvents.h"
 #include "Levels/Specifics/Drops/GameplayDrop.h"
@@ -37,6 +32,11 @@
 #include "UnitViews/Specifics/UnitHealthView.h"
 #include "Units/Installers/UnitsTypes.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CombatReferences.h"
+#include "Vocabulary/Interfaces/AttackData.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using UnitViews::UnitDamageReceiveView;

@@ -6,10 +6,10 @@
 
 #include "Engine/Core/Log.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
-#include "Combat/Basics/IDamageReceiver.h"
 #include "Status/Specifics/StatusesDamageReceiver.h"
 #include "Support/SceneBuilders.h"
 #include "Units/Specifics/Components/DamageReceiverLinker.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
 
 using namespace Implementations;
 using Fundamentals::AttributableContainer;

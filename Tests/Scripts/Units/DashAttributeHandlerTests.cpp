@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Support/MovementWorld.h"
 #include "Units/Specifics/Movement/DashAttributeHandler.h"
 #include "Units/Specifics/Movement/MovePointAttributeHandler.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using TestSupport::MovementWorld;

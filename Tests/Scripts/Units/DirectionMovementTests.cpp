@@ -2,13 +2,13 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Engine/Curves/KeyframeCurve.h"
 #include "Support/MovementWorld.h"
 #include "Units/Specifics/Movement/InputAxisAttributeHandler.h"
 #include "Units/Specifics/Movement/MoveDirectionAttributeHandler.h"
 #include "Units/Specifics/Movement/NavigationMoveDirectionHandler.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
 
 using namespace Implementations;
 using Combat::MoveDirectionAttribute;

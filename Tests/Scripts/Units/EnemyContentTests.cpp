@@ -4,7 +4,6 @@
 
 #include "Bootstrap/Installers/GameTypes.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
@@ -14,12 +13,13 @@
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/FrameLoop.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/ContentFolder.h"
 #include "Support/RecordingDevice.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Controllers/AbstractEnemyController.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace {
 

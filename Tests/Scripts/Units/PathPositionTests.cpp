@@ -4,12 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Paths/SplinePathComponent.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Support/SceneBuilders.h"
 #include "Units/Specifics/Components/Unit.h"
@@ -17,6 +15,8 @@
 #include "Units/Specifics/Paths/DashTargetPositionController.h"
 #include "Units/Specifics/Paths/PathController.h"
 #include "Units/Specifics/Paths/SpawnablePathPositionAttributeController.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using Gameplay::VariablesTag;

@@ -3,15 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Engine/Core/Random.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Support/SceneBuilders.h"
 #include "Support/UnitWorld.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Specifics/Components/RandomMoveSpeedController.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/MovementSpeedAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 using namespace Implementations;
 using Combat::MovementSpeedAttribute;

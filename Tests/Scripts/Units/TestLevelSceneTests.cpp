@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Bootstrap/Installers/GameTypes.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/Prefab.h"
 #include "Engine/Content/SceneLoader.h"
@@ -18,13 +17,14 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time/FrameLoop.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/ContentFolder.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Components/UnitSpawnPoint.h"
 #include "Units/Specifics/Movement/MovePointAttributeHandler.h"
 #include "Units/Specifics/Paths/SpawnablePathPositionAttributeController.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using Gameplay::VariablesTag;

@@ -5,9 +5,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Services/Assets/Basics/ReferenceInstantiateContract.h"
 #include "Status/Specifics/AttributesController.h"
@@ -15,6 +13,8 @@
 #include "Units/Basics/UnitData.h"
 #include "Units/Installers/UnitsTypes.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using Equipments::CharacteristicsTag;

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Scene/Transform.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/SceneBuilders.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Components/UnitSpawnPoint.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 

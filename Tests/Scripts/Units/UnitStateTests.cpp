@@ -12,7 +12,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Support/UnitStateWorld.h"
 #include "Units/Specifics/States/AttackState.h"
@@ -28,6 +27,7 @@
 #include "Units/Specifics/States/ShootingState.h"
 #include "Units/Specifics/States/SpecificRotationAttackState.h"
 #include "Units/Specifics/States/WaitingState.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "Units/Basics/UnitsManager.h"
 #include "Units/Installers/UnitsManagerInstaller.h"
 #include "Units/Installers/UnitsTypes.h"
-#include "Units/Specifics/Attributes/EliteEnemyTypeAttribute.h"
-#include "Units/Specifics/Attributes/EnemyTypeAttribute.h"
-#include "Units/Specifics/Attributes/PlayerTypeAttribute.h"
+#include "Vocabulary/Attributes/EliteEnemyTypeAttribute.h"
+#include "Vocabulary/Attributes/EnemyTypeAttribute.h"
+#include "Vocabulary/Attributes/PlayerTypeAttribute.h"
 
 using namespace Implementations;
 using Fundamentals::IdAttribute;
@@ -150,7 +150,7 @@ TEST(UnitsManagerInstaller, ContentConfigInstallsAPlainSingleInstance) {
   installer.SetUnitsConfig(config);
   LevelsWorld levels(3);
   Engine::ContainerBuilder builder;
-  builder.RegisterInstance(levels.manager).AsSelf();
+  builder.RegisterInstance(levels.manager).AsSelf().As<Rewards::IBasicLevelsCount>();
   installer.Install(builder);
   auto resolver = builder.Build();
   const auto manager = resolver->Resolve<Units::UnitsManager>();

@@ -5,11 +5,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Engine/Core/Random.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/MovementWorld.h"
 #include "Units/Specifics/Movement/WaveMovePointAttributeHandler.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using TestSupport::MovementWorld;

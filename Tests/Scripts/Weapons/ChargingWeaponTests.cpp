@@ -9,17 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "Combat/Basics/ICombatTarget.h"
 #include "Combat/Basics/IProjectilesFactory.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Combat/Specifics/Attributes/ProjectileContractAttribute.h"
-#include "Combat/Specifics/Attributes/SpawnPointAttribute.h"
 #include "Combat/Specifics/Devices/ChargingWeaponDevice.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Combat/Specifics/Projectiles/ProjectileDeathHandler.h"
@@ -35,14 +27,22 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/SceneTypes.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/PhysicsBuilders.h"
 #include "Support/PhysicsScene.h"
 #include "Support/TestContent.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Attributes/MovementSpeedAttribute.h"
+#include "Vocabulary/Attributes/SpawnPointAttribute.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using namespace Implementations::Combat;

@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Devices/UsableDevice.h"
 #include "Combat/Specifics/Weapons/DeviceTargetSelectedAttributeHandler.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Scripts/Status/StatusTestKit.h"
 #include "Status/Basics/StatusesManager.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Status/Specifics/StatusesController.h"
 #include "Support/SceneBuilders.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace StatusTestKit;
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Combat/Specifics/Weapons/PlayerDeviceShootAttributeHandler.h"
 #include "Combat/Specifics/Weapons/UziDeviceShootAttributeHandler.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
 #include "ShootWorld.h"
+#include "Vocabulary/Attributes/CharacteristicMarkers.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
 
 using namespace Implementations;
 using namespace Implementations::Combat;

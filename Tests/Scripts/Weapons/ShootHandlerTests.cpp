@@ -5,14 +5,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
-#include "Items/Specifics/Attributes/AmountAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
 #include "Engine/Core/Log.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Factories/Basics/FactoriesManager.h"
+#include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "ShootWorld.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
 
 using namespace Implementations;
 using namespace Implementations::Combat;

@@ -8,25 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "Combat/Basics/ICombatTarget.h"
 #include "Combat/Basics/IProjectilesFactory.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Attributes/ProjectileContractAttribute.h"
-#include "Combat/Specifics/Attributes/SpawnPointAttribute.h"
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/SceneBuilders.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Attributes/SpawnPointAttribute.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace WeaponTests {
 

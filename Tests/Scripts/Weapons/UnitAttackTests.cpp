@@ -7,7 +7,6 @@
 #include "Combat/Specifics/Attacks/UnitHitboxAttackAttributeHandler.h"
 #include "Combat/Specifics/Attacks/UnitShootAttributeHandler.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
 #include "Combat/Specifics/Weapons/ExtraDamageAttributeHandler.h"
 #include "Combat/Specifics/Weapons/TargetSelectedAttributeHandler.h"
@@ -15,8 +14,9 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/SceneBuilders.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 #include "WeaponMarkers.h"
 
 using namespace Implementations;

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Devices/BuffDevice.h"
 #include "Combat/Specifics/Devices/ChargingWeaponDevice.h"
 #include "Combat/Specifics/Devices/MeleeWeaponDevice.h"
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Support/SceneBuilders.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 #include "WeaponMarkers.h"
 
 using namespace Implementations;

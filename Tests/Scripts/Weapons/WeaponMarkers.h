@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace WeaponTests {
 

@@ -1,12 +1,12 @@
 #include "Combat/Specifics/Attacks/UnitHitboxAttackAttributeHandler.h"
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/Waits.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "Combat/Basics/AttributeKinds.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
 #include "Engine/Scene/ComponentHandle.h"
+#include "Vocabulary/Attributes/AttributeKinds.h"
 
 namespace Engine {
 class Collider;

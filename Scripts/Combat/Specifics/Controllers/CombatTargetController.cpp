@@ -2,10 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Specifics/Attributes/CombatNumbers.h"
-#include "Combat/Specifics/Attributes/CombatReferences.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Targets/TargetProvider.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -17,7 +13,11 @@
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CombatNumbers.h"
+#include "Vocabulary/Attributes/CombatReferences.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

@@ -2,12 +2,12 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Specifics/Attributes/CombatMarkers.h"
 #include "Combat/Specifics/Targets/TargetProvider.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CombatMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string_view>
 
-#include "Combat/Basics/ICombatTarget.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Physics/CollisionMatrix.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Extensions/Basics/StopWatch.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
 
 namespace Implementations::Fundamentals {
 class IAttributable;

@@ -1,13 +1,13 @@
 #include "Combat/Specifics/Controllers/SkillTargetController.h"
 
-#include "Combat/Specifics/Attributes/AggroTargetEffectAttribute.h"
-#include "Combat/Specifics/Attributes/CombatMarkers.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Core/Random.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Game/Basics/Constants.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/AggroTargetEffectAttribute.h"
+#include "Vocabulary/Attributes/CombatMarkers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

@@ -1,7 +1,7 @@
 #include "Combat/Specifics/Devices/BuffDevice.h"
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

@@ -1,8 +1,8 @@
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

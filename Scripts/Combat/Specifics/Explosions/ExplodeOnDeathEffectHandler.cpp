@@ -1,11 +1,11 @@
 #include "Combat/Specifics/Explosions/ExplodeOnDeathEffectHandler.h"
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Explosions/Detail/ExplosionCentre.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CharacteristicMarkers.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

@@ -1,12 +1,12 @@
 #include "Combat/Specifics/Explosions/ExplodeOnHitEffectHandler.h"
 
-#include "Combat/Basics/IDamageProvider.h"
 #include "Combat/Specifics/Explosions/Detail/ExplosionCentre.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CharacteristicMarkers.h"
+#include "Vocabulary/Interfaces/IDamageProvider.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

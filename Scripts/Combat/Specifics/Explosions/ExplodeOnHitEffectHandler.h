@@ -3,12 +3,12 @@
 #include <memory>
 #include <string_view>
 
-#include "Combat/Basics/AttackData.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
+#include "Vocabulary/Interfaces/AttackData.h"
 
 namespace Implementations::Combat {
 

@@ -6,11 +6,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
-#include "Combat/Specifics/Attributes/OwnCombatTargetAttribute.h"
 #include "Combat/Specifics/Explosions/Detail/BlastArea.h"
 #include "Combat/Specifics/Providers/AbstractDamageProvider.h"
 #include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
@@ -19,13 +15,17 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Paths/SplinePathComponent.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Attributes/OwnCombatTargetAttribute.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

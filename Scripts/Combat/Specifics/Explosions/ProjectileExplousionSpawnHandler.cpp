@@ -1,25 +1,18 @@
 #include "Combat/Specifics/Explosions/ProjectileExplousionSpawnHandler.h"
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Factories/Basics/FactoriesManager.h"
-#include "Factories/Specifics/ProjectilesFactory.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 
 using Gameplay::EffectsTag;
 
-void ProjectileExplousionSpawnHandler::Construct(Factories::FactoriesManager& factories) {
-  if (!factories.Config()) return;
-  for (const auto& factory : factories.Config()->Factories())
-    if (auto projectiles = std::dynamic_pointer_cast<Factories::ProjectilesFactory>(factory)) {
-      _projectilesFactory = std::move(projectiles);
-      return;
-    }
+void ProjectileExplousionSpawnHandler::Construct(Factories::IFactoriesTable& factories) {
+  if (auto projectiles = factories.FindFactory<IChildProjectilesFactory>()) _projectilesFactory = std::move(projectiles);
 }
 
 void ProjectileExplousionSpawnHandler::OnEnable() {

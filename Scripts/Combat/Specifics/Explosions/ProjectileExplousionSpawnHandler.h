@@ -4,16 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "Combat/Basics/IChildProjectilesFactory.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
-#include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
-
-namespace Implementations::Factories {
-class ProjectilesFactory;
-}  // namespace Implementations::Factories
+#include "Vocabulary/Interfaces/IFactoriesTable.h"
 
 namespace Implementations::Combat {
 
@@ -32,9 +29,9 @@ class ProjectileExplousionSpawnHandler : public Fundamentals::AttributeHandler,
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileExplousionSpawnHandler, Game";
   using RegisteredBases = Engine::BasesOf<ProjectileExplousionSpawnHandler, Fundamentals::AttributeHandler>;
 
-  /// Takes the first projectiles factory of the registry's table.
-  void Construct(Factories::FactoriesManager& factories);
-  void SetProjectilesFactory(std::shared_ptr<Factories::ProjectilesFactory> factory) {
+  /// Takes the first factory of the registry's table that spawns child projectiles.
+  void Construct(Factories::IFactoriesTable& factories);
+  void SetProjectilesFactory(std::shared_ptr<IChildProjectilesFactory> factory) {
     _projectilesFactory = std::move(factory);
   }
   void SetProjectileKey(std::string key) { _projectileKey = std::move(key); }
@@ -52,7 +49,7 @@ class ProjectileExplousionSpawnHandler : public Fundamentals::AttributeHandler,
  private:
   std::string _projectileKey;
   Engine::ComponentHandle<Engine::Transform> _projectileContainer;
-  std::shared_ptr<Factories::ProjectilesFactory> _projectilesFactory;
+  std::shared_ptr<IChildProjectilesFactory> _projectilesFactory;
   Engine::ComponentHandle<Projectile> _projectile;
 };
 

@@ -1,8 +1,5 @@
 #include "Combat/Specifics/Explosions/ToxinDeathExplosionAttributeHandler.h"
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Explosions/Detail/BlastArea.h"
 #include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
@@ -10,13 +7,15 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Factories/Specifics/ParticlesFactory.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 
@@ -24,13 +23,8 @@ using Fundamentals::DynamicsTag;
 using Gameplay::EffectsTag;
 using Gameplay::VariablesTag;
 
-void ToxinDeathExplosionAttributeHandler::Construct(Factories::FactoriesManager& factories) {
-  if (!factories.Config()) return;
-  for (const auto& factory : factories.Config()->Factories())
-    if (auto particles = std::dynamic_pointer_cast<Factories::ParticlesFactory>(factory)) {
-      _particlesFactory = std::move(particles);
-      return;
-    }
+void ToxinDeathExplosionAttributeHandler::Construct(Factories::IFactoriesTable& factories) {
+  if (auto particles = factories.FindFactory<VFX::IParticlesFactory>()) _particlesFactory = std::move(particles);
 }
 
 void ToxinDeathExplosionAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
@@ -45,11 +39,11 @@ void ToxinDeathExplosionAttributeHandler::HandleAttributeAdding(const std::share
 }
 
 Engine::Task<> ToxinDeathExplosionAttributeHandler::SpawnParticles() {
-  const std::shared_ptr<Factories::ParticlesFactory> factory = _particlesFactory;
+  const std::shared_ptr<VFX::IParticlesFactory> factory = _particlesFactory;
   if (!factory || _particleId.empty()) co_return;
   const Engine::Transform* at = _vfxTransform.IsValid() ? _vfxTransform.Get() : &GetGameObject().GetTransform();
   // Detached: the effect stays where the unit burst while the body sinks or goes back to its pool.
-  const Factories::ParticlesFactory::Instance instance =
+  const VFX::IParticlesFactory::Instance instance =
       co_await factory->SpawnParticle(_particleId, at->Position(), at->Rotation(), _parctilesScale, nullptr);
   if (instance.IsValid()) factory->ApplyAutoRelease(instance);
 }

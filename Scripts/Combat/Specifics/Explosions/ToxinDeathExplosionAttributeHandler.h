@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Combat/Basics/AttackData.h"
+#include "Vocabulary/Interfaces/AttackData.h"
 #include <glm/vec3.hpp>
 
 #include "Engine/Core/BasesOf.h"
@@ -16,12 +16,9 @@
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Task.h"
-#include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
-
-namespace Implementations::Factories {
-class ParticlesFactory;
-}
+#include "VFX/Basics/IParticlesFactory.h"
+#include "Vocabulary/Interfaces/IFactoriesTable.h"
 
 namespace Implementations::Combat {
 
@@ -62,8 +59,8 @@ class ToxinDeathExplosionAttributeHandler : public Fundamentals::AttributeHandle
   }
 
   /// Takes the first particles factory of the registry's table.
-  void Construct(Factories::FactoriesManager& factories);
-  void SetParticlesFactory(std::shared_ptr<Factories::ParticlesFactory> factory) {
+  void Construct(Factories::IFactoriesTable& factories);
+  void SetParticlesFactory(std::shared_ptr<VFX::IParticlesFactory> factory) {
     _particlesFactory = std::move(factory);
   }
   void SetParticle(std::string particleId, Engine::Transform* vfxTransform, glm::vec3 scale) {
@@ -95,7 +92,7 @@ class ToxinDeathExplosionAttributeHandler : public Fundamentals::AttributeHandle
   Engine::ComponentHandle<Engine::Transform> _vfxTransform;
   std::string _particleId;
   glm::vec3 _parctilesScale{1.0f};
-  std::shared_ptr<Factories::ParticlesFactory> _particlesFactory;
+  std::shared_ptr<VFX::IParticlesFactory> _particlesFactory;
   std::array<Engine::ColliderHandle, kResultsCapacity> _results{};
   std::vector<Engine::ComponentHandle<SimpleDamageReceiver>> _damageReceivers;
 };

@@ -1,11 +1,11 @@
 #include "Combat/Specifics/Handlers/AggroTargetEffectHandler.h"
 
-#include "Combat/Specifics/Attributes/AggroTargetEffectAttribute.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/Waits.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/AggroTargetEffectAttribute.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

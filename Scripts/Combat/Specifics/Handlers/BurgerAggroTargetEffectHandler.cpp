@@ -1,7 +1,7 @@
 #include "Combat/Specifics/Handlers/BurgerAggroTargetEffectHandler.h"
 
-#include "Combat/Specifics/Attributes/AggroTargetEffectAttribute.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/AggroTargetEffectAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Handlers/Detail/DeviceRequestRelay.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
 
 namespace Implementations::Combat {
 

@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
 
 namespace Implementations::Combat {
 

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Ragdolls/RagdollController.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/ObjectReferences.h"
@@ -12,8 +11,9 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Extensions/Basics/ExtensionMethods.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

@@ -1,11 +1,11 @@
 #include "Combat/Specifics/Health/HealthAttributeHandler.h"
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

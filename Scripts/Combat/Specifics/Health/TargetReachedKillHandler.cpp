@@ -1,8 +1,8 @@
 #include "Combat/Specifics/Health/TargetReachedKillHandler.h"
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

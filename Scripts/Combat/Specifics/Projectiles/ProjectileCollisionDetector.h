@@ -7,11 +7,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "Combat/Basics/ICollisionDetector.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
+#include "Vocabulary/Interfaces/ICollisionDetector.h"
 
 namespace Implementations::Combat {
 

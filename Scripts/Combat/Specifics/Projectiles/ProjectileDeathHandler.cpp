@@ -1,10 +1,10 @@
 #include "Combat/Specifics/Projectiles/ProjectileDeathHandler.h"
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tasks/Waits.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

@@ -7,9 +7,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "Combat/Basics/ICollisionDetector.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
+#include "Vocabulary/Interfaces/ICollisionDetector.h"
 
 namespace Implementations::Combat {
 

@@ -2,11 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Basics/ICollisionDetector.h"
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Basics/ITargetsScanner.h"
-#include "Combat/Specifics/Attributes/CombatNumbers.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Combat/Specifics/Projectile.h"
@@ -17,7 +12,12 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Waits.h"
 #include "Fundamentals/Basics/AttributableExtensions.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CombatNumbers.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Interfaces/ICollisionDetector.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Interfaces/ITargetsScanner.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

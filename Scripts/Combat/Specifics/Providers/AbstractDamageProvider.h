@@ -3,16 +3,16 @@
 #include <memory>
 #include <string_view>
 
-#include "Combat/Basics/AttackData.h"
-#include "Combat/Basics/IDamageProvider.h"
-#include "Combat/Basics/IDamageReceiver.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Fundamentals/Specifics/Attributes/FloatAttribute.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Interfaces/AttackData.h"
+#include "Vocabulary/Interfaces/IDamageProvider.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

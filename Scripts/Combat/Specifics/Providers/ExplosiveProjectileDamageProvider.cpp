@@ -1,13 +1,13 @@
 #include "Combat/Specifics/Providers/ExplosiveProjectileDamageProvider.h"
 
-#include "Combat/Basics/ICollisionDetector.h"
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Providers/Detail/HitReceivers.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Interfaces/ICollisionDetector.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
 
 namespace Implementations::Combat {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
 #include "Engine/Scene/GameObject.h"
@@ -12,7 +11,8 @@
 #include "Fundamentals/Specifics/Attributes/TransformAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Items/Specifics/Attributes/ItemAttribute.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
 
 namespace Implementations::Combat {
 

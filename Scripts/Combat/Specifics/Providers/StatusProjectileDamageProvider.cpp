@@ -1,8 +1,8 @@
 #include "Combat/Specifics/Providers/StatusProjectileDamageProvider.h"
 
-#include "Combat/Basics/ICollisionDetector.h"
 #include "Combat/Specifics/Providers/Detail/HitReceivers.h"
 #include "Engine/Scene/GameObject.h"
+#include "Vocabulary/Interfaces/ICollisionDetector.h"
 
 namespace Implementations::Combat {
 

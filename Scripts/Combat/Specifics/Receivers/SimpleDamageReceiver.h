@@ -3,13 +3,13 @@
 #include <memory>
 #include <string_view>
 
-#include "Combat/Basics/AttackData.h"
-#include "Combat/Basics/IDamageReceiver.h"
 #include "DpsManager/Basics/DpsManager.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
+#include "Vocabulary/Interfaces/AttackData.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
 
 namespace Implementations::Equipments {
 class HealthAttribute;

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "Combat/Basics/ICombatTarget.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
 
 namespace Implementations::Combat {
 

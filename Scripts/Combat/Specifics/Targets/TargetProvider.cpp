@@ -5,14 +5,14 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "Combat/Basics/ICombatTarget.h"
 #include "Engine/Physics/CollisionMatrix.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
 
 namespace Implementations::Fundamentals {
 class IAttribute;

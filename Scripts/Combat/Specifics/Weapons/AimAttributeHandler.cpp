@@ -1,9 +1,9 @@
 #include "Combat/Specifics/Weapons/AimAttributeHandler.h"
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

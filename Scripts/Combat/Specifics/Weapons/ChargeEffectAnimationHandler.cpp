@@ -1,15 +1,15 @@
 #include "Combat/Specifics/Weapons/ChargeEffectAnimationHandler.h"
 
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Controllers/SimpleTargetController.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Engine/Animation/AnimatorStateMachine.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

@@ -1,9 +1,9 @@
 #include "Combat/Specifics/Weapons/CombatTargetAttributeHandler.h"
 
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

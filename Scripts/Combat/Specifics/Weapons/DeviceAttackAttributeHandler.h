@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Weapons/Detail/TimedMarkerHandler.h"
 #include "Engine/Core/BasesOf.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
 
 namespace Implementations::Combat {
 

@@ -4,12 +4,7 @@
 #include <glm/gtx/quaternion.hpp>
 #include <stdexcept>
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Attributes/ProjectileContractAttribute.h"
-#include "Combat/Specifics/Attributes/SpawnPointAttribute.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Content/ObjectReferences.h"
@@ -21,14 +16,17 @@
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WhenAll.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Specifics/GameEvents.h"
-#include "Factories/Basics/FactoriesConfig.h"
-#include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/AmountAttribute.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Attributes/SpawnPointAttribute.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 
@@ -55,15 +53,10 @@ glm::quat LookAlong(glm::vec3 direction) {
 
 }  // namespace
 
-void DeviceShootAttributeHandler::Construct(Factories::FactoriesManager& factories,
+void DeviceShootAttributeHandler::Construct(Factories::IFactoriesTable& factories,
                                             Events::EventsManager& eventsManager) {
   _eventsManager = &eventsManager;
-  if (!factories.Config()) return;
-  for (const auto& factory : factories.Config()->Factories())
-    if (auto projectiles = std::dynamic_pointer_cast<IProjectilesFactory>(factory)) {
-      _projectilesFactory = std::move(projectiles);
-      return;
-    }
+  if (auto projectiles = factories.FindFactory<IProjectilesFactory>()) _projectilesFactory = std::move(projectiles);
 }
 
 void DeviceShootAttributeHandler::OnEnable() {

@@ -15,8 +15,8 @@
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "Events/Basics/EventsManager.h"
-#include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
+#include "Vocabulary/Interfaces/IFactoriesTable.h"
 
 namespace Implementations::Combat {
 
@@ -53,7 +53,7 @@ class DeviceShootAttributeHandler : public Fundamentals::AttributeHandler,
 
   /// Takes the first factory of the run's table that spawns projectiles (with none, shots log
   /// an error) and the bus that hears of each shot (`ShotFiredEvent`).
-  void Construct(Factories::FactoriesManager& factories, Events::EventsManager& eventsManager);
+  void Construct(Factories::IFactoriesTable& factories, Events::EventsManager& eventsManager);
   /// The factory that spawns the projectiles.
   void SetProjectilesFactory(std::shared_ptr<IProjectilesFactory> factory) { _projectilesFactory = std::move(factory); }
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Handlers/Detail/DeviceRequestRelay.h"
 #include "Engine/Core/BasesOf.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
 
 namespace Implementations::Combat {
 

@@ -1,10 +1,10 @@
 #include "Combat/Specifics/Weapons/TargetSelectedAttributeHandler.h"
 
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Engine/Core/Log.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

@@ -1,9 +1,9 @@
 #include "Combat/Specifics/Weapons/UnitUseBuffEffectAttributeHandler.h"
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Handlers/Detail/MarkerTrigger.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
 
 namespace Implementations::Combat {
 

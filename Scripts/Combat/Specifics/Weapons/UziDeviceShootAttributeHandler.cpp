@@ -2,19 +2,19 @@
 
 #include <stdexcept>
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Combat/Specifics/Attributes/ProjectileContractAttribute.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
 

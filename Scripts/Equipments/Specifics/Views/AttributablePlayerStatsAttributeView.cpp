@@ -6,8 +6,8 @@
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/Text.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::Equipments {
 

@@ -5,7 +5,7 @@
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ObjectHandle.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 

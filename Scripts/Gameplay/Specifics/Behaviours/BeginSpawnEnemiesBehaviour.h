@@ -4,8 +4,8 @@
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
 #include "Spawners/Specifics/EnemiesSpawnController.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 

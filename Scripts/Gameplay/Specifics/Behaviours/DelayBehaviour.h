@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 

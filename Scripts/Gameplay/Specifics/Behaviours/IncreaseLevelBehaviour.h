@@ -4,8 +4,8 @@
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
 #include "Levels/Basics/LevelsManager.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 

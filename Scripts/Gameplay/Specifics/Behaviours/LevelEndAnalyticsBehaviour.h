@@ -6,9 +6,9 @@
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Gameplay/Basics/AnalyticsService.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
 #include "Levels/Basics/LevelsManager.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 

@@ -8,8 +8,8 @@
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
 #include "UI/Basics/IUiManager.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 

@@ -5,7 +5,7 @@
 #include "Audio/Specifics/AudioPlayer.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 

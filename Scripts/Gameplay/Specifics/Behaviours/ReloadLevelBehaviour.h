@@ -6,9 +6,9 @@
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Loading/Basics/LoadingManager.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 

@@ -5,7 +5,7 @@
 #include "DpsManager/Basics/DpsManager.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 

@@ -5,8 +5,8 @@
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Gameplay/Basics/AnalyticsService.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
 #include "Levels/Basics/LevelsManager.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 

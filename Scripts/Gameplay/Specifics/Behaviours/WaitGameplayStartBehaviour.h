@@ -8,7 +8,7 @@
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 

@@ -1,22 +1,22 @@
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
 
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Basics/LevelRunRecord.h"
 #include "Gameplay/Specifics/Controllers/ISkillPoolLoader.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Levels/Specifics/ProgressLevelManager.h"
 #include "Units/Basics/UnitsManager.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Gameplay {
 

@@ -1,12 +1,12 @@
 #include "Gameplay/Specifics/Player/DeviceRotator.h"
 
-#include "Combat/Basics/ICombatTarget.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
 #include "Extensions/Specifics/TransformExtensions.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Gameplay {
 

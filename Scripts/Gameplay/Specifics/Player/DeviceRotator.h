@@ -3,12 +3,12 @@
 #include <memory>
 #include <string_view>
 
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
 
 namespace Implementations::Gameplay {
 

@@ -5,6 +5,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
+#include "Factories/Basics/FactoriesManager.h"
+#include "Factories/Specifics/ProjectilesFactory.h"
 
 namespace Implementations::Gameplay {
 

@@ -7,7 +7,7 @@
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Data {
 class DataManager;

@@ -4,8 +4,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Gear/Basics/EquipmentsUpgradeManager.h"
 #include "Gear/Basics/IEquipmentsManager.h"
 #include "Inventories/Basics/InventoriesManager.h"
@@ -13,6 +11,8 @@
 #include "Status/Basics/OperationInfo.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::Gear {
 namespace {

@@ -3,19 +3,19 @@
 #include <stdexcept>
 
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Factories/Basics/FactoriesManager.h"
 #include "Factories/Specifics/DevicesFactory.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Inventories/Basics/InventoriesManager.h"
 #include "Items/Basics/ItemsManager.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Gear {
 

@@ -2,16 +2,16 @@
 
 #include "Combat/Specifics/Devices/UsableDevice.h"
 #include "Engine/Core/Log.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Gear/Basics/EquipmentsUpgradeManager.h"
 #include "Gear/Basics/IEquipmentsManager.h"
 #include "Gear/Basics/StatsManager.h"
 #include "Items/Basics/ItemsManager.h"
 #include "Items/Specifics/Attributes/ItemAttribute.h"
 #include "Status/Basics/OperationInfo.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Gear {
 namespace {

@@ -5,11 +5,11 @@
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
 #include "Gameplay/Basics/LevelRunRecord.h"
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Rewards/Basics/RewardsManager.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Rewards {
 

@@ -2,14 +2,14 @@
 
 #include <glm/vec3.hpp>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Engine/Scene/GameObject.h"
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tweens/Tweens.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Levels/Specifics/Drops/DropEvents.h"
 #include "Levels/Specifics/Drops/GameplayDrop.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Levels {
 

@@ -7,10 +7,10 @@
 #include "Fundamentals/Basics/AttributableExtensions.h"
 #include "Fundamentals/Specifics/Attributes/NameAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Basics/ItemData.h"
 #include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "Items/Specifics/Attributes/ItemAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Levels {
 

@@ -1,10 +1,10 @@
 #include "Levels/Specifics/Drops/ReceiveDropBehaviour.h"
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Levels {
 

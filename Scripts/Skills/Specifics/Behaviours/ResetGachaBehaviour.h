@@ -5,9 +5,9 @@
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
-#include "Gameplay/Basics/IGameplayBehaviour.h"
 #include "Skills/Basics/UpgradeGameplayManager.h"
 #include "Skills/Specifics/Controllers/SkillsController.h"
+#include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Skills {
 

@@ -12,18 +12,18 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Specifics/GameEvents.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Fundamentals/Specifics/Attributes/SkillScaleStatusIdAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Game/Basics/Constants.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Skills/Specifics/Attributes/SkillIdAttribute.h"
 #include "Status/Basics/ImposedStatusesAttribute.h"
 #include "Status/Specifics/StatusesController.h"
-#include "Units/Specifics/Attributes/SupportTypeAttribute.h"
-#include "Units/Specifics/Attributes/UnitTypeAttribute.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/SupportTypeAttribute.h"
+#include "Vocabulary/Attributes/UnitTypeAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Skills {
 

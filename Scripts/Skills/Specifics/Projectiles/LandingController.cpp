@@ -3,8 +3,8 @@
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Skills {
 

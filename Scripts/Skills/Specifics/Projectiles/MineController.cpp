@@ -2,8 +2,8 @@
 
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::Skills {
 

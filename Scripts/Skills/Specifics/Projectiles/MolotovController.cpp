@@ -5,9 +5,6 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Combat/Basics/IDamageReceiver.h"
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Combat/Specifics/Projectiles/OverlapSphereDetector.h"
 #include "Combat/Specifics/Providers/AbstractDamageProvider.h"
@@ -20,12 +17,16 @@
 #include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Extensions/Specifics/ParticleSystemExtension.h"
+#include "Factories/Basics/FactoriesManager.h"
 #include "Factories/Specifics/ParticlesFactory.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "VFX/Specifics/ParticleInstance.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Skills {
 

@@ -2,18 +2,18 @@
 
 #include <optional>
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Controllers/SkillTargetController.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Skills/Basics/SkillAimPoints.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Skills {
 

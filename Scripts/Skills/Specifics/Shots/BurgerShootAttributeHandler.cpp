@@ -1,11 +1,11 @@
 #include "Skills/Specifics/Shots/BurgerShootAttributeHandler.h"
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/CombatNumbers.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CombatNumbers.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
 
 namespace Implementations::Skills {
 

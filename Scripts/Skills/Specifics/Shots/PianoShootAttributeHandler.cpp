@@ -1,14 +1,14 @@
 #include "Skills/Specifics/Shots/PianoShootAttributeHandler.h"
 
-#include "Combat/Basics/ICombatTarget.h"
 #include "Combat/Specifics/Controllers/SkillTargetController.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
 #include "Skills/Basics/SkillAimPoints.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
 
 namespace Implementations::Skills {
 

@@ -100,8 +100,8 @@ class SkillShootAttributeHandler : public Fundamentals::AttributeHandler,
 
 }  // namespace Implementations::Skills
 
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Basics/IAttributable.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::Skills {
 

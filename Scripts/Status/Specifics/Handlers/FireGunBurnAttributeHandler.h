@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/Handlers/TickableAttributeHandler.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
 
 namespace Implementations::Status {
 

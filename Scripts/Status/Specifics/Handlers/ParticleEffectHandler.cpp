@@ -1,13 +1,18 @@
 #include "Status/Specifics/Handlers/ParticleEffectHandler.h"
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
+#include <stdexcept>
+#include <utility>
+
 #include "Engine/Serialization/JsonArchive.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Status {
 
-void ParticleEffectHandler::Construct(Factories::FactoriesManager& factories) {
-  _effect.SetFactory(factories.GetFactory<Factories::ParticlesFactory>());
+void ParticleEffectHandler::Construct(Factories::IFactoriesTable& factories) {
+  auto particles = factories.FindFactory<VFX::IParticlesFactory>();
+  if (!particles) throw std::logic_error("No factory available with type ParticlesFactory");
+  _effect.SetFactory(std::move(particles));
 }
 
 void ParticleEffectHandler::OnDisable() {

@@ -6,9 +6,9 @@
 
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
-#include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 #include "Status/Specifics/Handlers/Detail/ParticleEffect.h"
+#include "Vocabulary/Interfaces/IFactoriesTable.h"
 
 namespace Implementations::Status {
 
@@ -21,9 +21,9 @@ class ParticleEffectHandler : public Fundamentals::AttributeHandler, public Engi
   static constexpr std::string_view kTypeName = "Implementations.Status.ParticleEffectHandler, Game";
   using RegisteredBases = Engine::BasesOf<ParticleEffectHandler, Fundamentals::AttributeHandler>;
 
-  void Construct(Factories::FactoriesManager& factories);
+  void Construct(Factories::IFactoriesTable& factories);
   /// Sets the particles factory directly (what `Construct` takes from the registry).
-  void SetParticlesFactory(std::shared_ptr<Factories::ParticlesFactory> factory) {
+  void SetParticlesFactory(std::shared_ptr<VFX::IParticlesFactory> factory) {
     _effect.SetFactory(std::move(factory));
   }
   void SetParticleId(std::string particleId) { _particleId = std::move(particleId); }

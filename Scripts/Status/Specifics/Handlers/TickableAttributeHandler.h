@@ -15,9 +15,9 @@
 #include "Fundamentals/Basics/AttributableContainer.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Combat/Basics/IDamageReceiver.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Status {
 

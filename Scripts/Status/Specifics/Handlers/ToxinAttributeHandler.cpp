@@ -1,5 +1,8 @@
 #include "Status/Specifics/Handlers/ToxinAttributeHandler.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
@@ -8,8 +11,10 @@
 
 namespace Implementations::Status {
 
-void ToxinAttributeHandler::Construct(Factories::FactoriesManager& factories) {
-  _effect.SetFactory(factories.GetFactory<Factories::ParticlesFactory>());
+void ToxinAttributeHandler::Construct(Factories::IFactoriesTable& factories) {
+  auto particles = factories.FindFactory<VFX::IParticlesFactory>();
+  if (!particles) throw std::logic_error("No factory available with type ParticlesFactory");
+  _effect.SetFactory(std::move(particles));
 }
 
 void ToxinAttributeHandler::StartVFX() {

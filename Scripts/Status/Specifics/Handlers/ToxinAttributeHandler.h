@@ -9,10 +9,10 @@
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/ComponentHandle.h"
-#include "Factories/Basics/FactoriesManager.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/Handlers/Detail/ParticleEffect.h"
 #include "Status/Specifics/Handlers/TickableAttributeHandler.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Interfaces/IFactoriesTable.h"
 
 namespace Implementations::Status {
 
@@ -31,8 +31,8 @@ class ToxinAttributeHandler
 
   static constexpr const char* kGlowKeyword = "USE_GLOW";
 
-  void Construct(Factories::FactoriesManager& factories);
-  void SetParticlesFactory(std::shared_ptr<Factories::ParticlesFactory> factory) {
+  void Construct(Factories::IFactoriesTable& factories);
+  void SetParticlesFactory(std::shared_ptr<VFX::IParticlesFactory> factory) {
     _effect.SetFactory(std::move(factory));
   }
   void SetParticleId(std::string particleId) { _particleId = std::move(particleId); }

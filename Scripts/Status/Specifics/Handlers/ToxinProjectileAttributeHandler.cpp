@@ -2,9 +2,9 @@
 
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/Handlers/Detail/MarkerTests.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Status {
 

@@ -1,10 +1,10 @@
 #include "Supports/Specifics/Detail/AggroCandidates.h"
 
-#include "Combat/Specifics/Attributes/AggroTargetEffectAttribute.h"
-#include "Combat/Specifics/Attributes/CombatMarkers.h"
 #include "Engine/Scene/Component.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/AggroTargetEffectAttribute.h"
+#include "Vocabulary/Attributes/CombatMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Supports::Detail {
 

@@ -1,12 +1,12 @@
 #include "Supports/Specifics/Detail/SupportSteps.h"
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsManager.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Supports::Detail {
 

@@ -10,7 +10,7 @@
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Items/Specifics/Attributes/ItemTypeMarkers.h"
 #include "Rewards/Specifics/ItemReward.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
 
 namespace Implementations::Supports {
 

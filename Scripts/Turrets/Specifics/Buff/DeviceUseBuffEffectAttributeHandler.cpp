@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Combat/Specifics/Devices/UsableDevice.h"
 #include "Engine/Scene/GameObject.h"
@@ -11,12 +10,13 @@
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
 #include "Events/Specifics/GameEvents.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Status/Basics/ImposedStatusesAttribute.h"
-#include "Status/Specifics/Attributes/StatusMarkers.h"
 #include "Status/Specifics/StatusesController.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Turrets {
 

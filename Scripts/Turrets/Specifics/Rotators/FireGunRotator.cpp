@@ -1,9 +1,9 @@
 #include "Turrets/Specifics/Rotators/FireGunRotator.h"
 
-#include "Combat/Basics/ICombatTarget.h"
 #include "Engine/Scene/Transform.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Turrets {
 

@@ -1,10 +1,10 @@
 #include "Turrets/Specifics/Rotators/LaserRotator.h"
 
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::Turrets {
 

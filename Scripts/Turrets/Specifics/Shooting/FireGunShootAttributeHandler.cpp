@@ -3,15 +3,15 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
-#include "Combat/Basics/ICombatTarget.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tweens/Tween.h"
 #include "Engine/Tweens/Tweens.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Turrets/Specifics/Shooting/ShootingEffects.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Turrets {
 

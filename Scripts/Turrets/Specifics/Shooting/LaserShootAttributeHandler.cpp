@@ -3,12 +3,6 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
-#include "Combat/Basics/IDamageProvider.h"
-#include "Combat/Basics/IDamageReceiver.h"
-#include "Combat/Basics/ITargetsScanner.h"
-#include "Combat/Specifics/Attributes/CombatNumbers.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
@@ -18,9 +12,15 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/AmountAttribute.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Vocabulary/Attributes/CombatNumbers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
+#include "Vocabulary/Interfaces/IDamageProvider.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Interfaces/ITargetsScanner.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Turrets {
 namespace {

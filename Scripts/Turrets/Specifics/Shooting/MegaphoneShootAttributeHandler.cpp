@@ -2,17 +2,19 @@
 
 #include <stdexcept>
 
-#include "Combat/Basics/ICombatTarget.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicVectors.h"
+#include "Factories/Basics/FactoriesManager.h"
+#include "Factories/Specifics/ParticlesFactory.h"
 #include "Turrets/Basics/TurretMath.h"
 #include "Turrets/Specifics/Shooting/ShootingEffects.h"
 #include "VFX/Specifics/ParticleInstance.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CharacteristicVectors.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
 
 namespace Implementations::Turrets {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Factories/Basics/FactoriesManager.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 

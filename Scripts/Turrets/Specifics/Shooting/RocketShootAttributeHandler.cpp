@@ -1,12 +1,12 @@
 #include "Turrets/Specifics/Shooting/RocketShootAttributeHandler.h"
 
-#include "Combat/Basics/ICombatTarget.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "Turrets/Specifics/Shooting/ShootingEffects.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
 
 namespace Implementations::Turrets {
 

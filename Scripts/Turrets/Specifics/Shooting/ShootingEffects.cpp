@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Engine/Tweens/Tween.h"
 #include "Engine/Tweens/Tweens.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Turrets::Shooting {
 

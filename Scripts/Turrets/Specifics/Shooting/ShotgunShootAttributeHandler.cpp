@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/WhenAll.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicMarkers.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "Turrets/Specifics/Shooting/ShootingEffects.h"
+#include "Vocabulary/Attributes/CharacteristicMarkers.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Turrets {
 

@@ -2,11 +2,7 @@
 
 #include <stdexcept>
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/ProjectileContractAttribute.h"
-#include "Combat/Specifics/Attributes/SpawnPointAttribute.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
@@ -15,13 +11,18 @@
 #include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
-#include "Equipments/Specifics/Attributes/Characteristics/CharacteristicNumbers.h"
 #include "Factories/Basics/FactoriesConfig.h"
+#include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Turrets/Specifics/Shooting/VolleyRecord.h"
 #include "Units/Basics/UnitData.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Vocabulary/Attributes/CharacteristicNumbers.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/SpawnPointAttribute.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Turrets {
 

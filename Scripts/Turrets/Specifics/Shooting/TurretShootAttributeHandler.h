@@ -11,11 +11,11 @@
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Basics/EventsManager.h"
 #include "Factories/Basics/FactoriesManager.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 #include "Units/Basics/UnitsManager.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Engine {
 class Transform;

@@ -1,8 +1,8 @@
 #include "Turrets/Specifics/Shooting/VolleyRecord.h"
 
 #include "Engine/Scene/GameObject.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
-#include "Units/Specifics/Attributes/UnitAttribute.h"
+#include "Vocabulary/Attributes/UnitAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Turrets {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Controllers/CombatTargetController.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Core/Log.h"
@@ -14,11 +13,12 @@
 #include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
 #include "Game/Basics/Constants.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "GameplayUI/Specifics/GameplayScreen.h"
 #include "UI/Basics/UiManager.h"
-#include "Units/Specifics/Attributes/UnitMarkers.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/UnitMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Tutorial {
 namespace {

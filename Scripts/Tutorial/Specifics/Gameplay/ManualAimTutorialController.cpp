@@ -2,7 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Paths/SplinePathComponent.h"
@@ -12,15 +11,16 @@
 #include "Engine/Tasks/Waits.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Spawners/Specifics/EnemiesSpawnController.h"
 #include "Tutorial/Basics/TutorialManager.h"
 #include "Tutorial/Specifics/Gameplay/HighlightController.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 #include "UI/Basics/UiManager.h"
-#include "Units/Specifics/Attributes/UnitMarkers.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Paths/PathController.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/UnitMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Tutorial {
 

@@ -4,8 +4,8 @@
 
 #include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Units/Basics/ILinkedAttributable.h"
 #include "Units/Specifics/Components/Linker.h"
+#include "Vocabulary/Interfaces/ILinkedAttributable.h"
 
 namespace Implementations::Units {
 

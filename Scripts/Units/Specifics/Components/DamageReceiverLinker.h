@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "Engine/Core/BasesOf.h"
-#include "Combat/Basics/IDamageReceiver.h"
-#include "Units/Basics/ILinkedDamageReceiver.h"
 #include "Units/Specifics/Components/Linker.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Interfaces/ILinkedDamageReceiver.h"
 
 namespace Implementations::Units {
 

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
 
 namespace Implementations::Units {
 

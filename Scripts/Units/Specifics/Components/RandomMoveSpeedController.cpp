@@ -3,16 +3,16 @@
 #include <memory>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Status/Basics/StatusData.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Attributes/MovementSpeedAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 namespace Implementations::Units {
 

@@ -1,12 +1,12 @@
 #include "Units/Specifics/Components/UnitSpawnPoint.h"
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Units {
 

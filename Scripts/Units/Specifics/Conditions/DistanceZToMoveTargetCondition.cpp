@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Engine/Scene/Transform.h"
 #include "Units/Specifics/Conditions/Detail/ConditionInputs.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
 
 namespace Implementations::AI {
 

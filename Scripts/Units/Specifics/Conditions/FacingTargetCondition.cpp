@@ -1,10 +1,10 @@
 #include "Units/Specifics/Conditions/FacingTargetCondition.h"
 
 #include "AIStateMachine/Basics/FacingMeasure.h"
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Engine/Scene/Transform.h"
 #include "Units/Specifics/Conditions/Detail/ConditionInputs.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
 
 namespace Implementations::AI {
 

@@ -1,7 +1,7 @@
 #include "Units/Specifics/Conditions/MoveTargetExistCondition.h"
 
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Units/Specifics/Conditions/Detail/ConditionInputs.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
 
 namespace Implementations::AI {
 

@@ -2,11 +2,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/Transform.h"
 #include "Units/Specifics/Conditions/Detail/ConditionInputs.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
 
 namespace Implementations::AI {
 

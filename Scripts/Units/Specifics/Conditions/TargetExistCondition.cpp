@@ -1,7 +1,7 @@
 #include "Units/Specifics/Conditions/TargetExistCondition.h"
 
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Units/Specifics/Conditions/Detail/ConditionInputs.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
 
 namespace Implementations::AI {
 

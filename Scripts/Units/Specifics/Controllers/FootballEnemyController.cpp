@@ -1,7 +1,5 @@
 #include "Units/Specifics/Controllers/FootballEnemyController.h"
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Units/Specifics/Conditions/InDashZoneCondition.h"
@@ -13,6 +11,8 @@
 #include "Units/Specifics/States/IdleState.h"
 #include "Units/Specifics/States/MoveToTargetState.h"
 #include "Units/Specifics/States/WaitingState.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
 
 namespace Implementations::AI {
 

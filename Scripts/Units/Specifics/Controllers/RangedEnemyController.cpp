@@ -1,7 +1,5 @@
 #include "Units/Specifics/Controllers/RangedEnemyController.h"
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/SpawnPointAttribute.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
@@ -13,6 +11,8 @@
 #include "Units/Specifics/States/ChasingState.h"
 #include "Units/Specifics/States/IdleState.h"
 #include "Units/Specifics/States/ShootingState.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/SpawnPointAttribute.h"
 
 namespace Implementations::AI {
 

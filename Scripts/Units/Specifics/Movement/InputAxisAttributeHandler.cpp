@@ -1,9 +1,9 @@
 #include "Units/Specifics/Movement/InputAxisAttributeHandler.h"
 
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Units {
 

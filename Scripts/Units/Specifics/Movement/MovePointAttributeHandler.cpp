@@ -2,18 +2,18 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/Movement/Detail/AgentOnMesh.h"
 #include "Units/Specifics/Movement/Detail/MoveTargetSampling.h"
 #include "Units/Specifics/Movement/Detail/RunningCount.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Units {
 

@@ -9,8 +9,8 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Basics/AttributableExtensions.h"
 #include "Game/Basics/Constants.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Units {
 

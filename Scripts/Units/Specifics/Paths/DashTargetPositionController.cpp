@@ -1,6 +1,5 @@
 #include "Units/Specifics/Paths/DashTargetPositionController.h"
 
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -9,8 +8,9 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Basics/AttributableExtensions.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/Paths/PathController.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Units {
 

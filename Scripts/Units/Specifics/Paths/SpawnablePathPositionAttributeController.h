@@ -3,10 +3,10 @@
 #include <glm/vec2.hpp>
 #include <string_view>
 
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
 
 namespace Engine {
 class SplinePathComponent;

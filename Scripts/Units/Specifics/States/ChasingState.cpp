@@ -2,15 +2,15 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Engine/Scene/Transform.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/Conditions/Detail/ConditionInputs.h"
 #include "Units/Specifics/States/Detail/UnitStateInputs.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::AI {
 

@@ -1,8 +1,8 @@
 #include "Units/Specifics/States/ContinuousMainAttackState.h"
 
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/States/Detail/UnitStateInputs.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::AI {
 

@@ -2,15 +2,15 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Waits.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Units/Specifics/States/Detail/UnitStateInputs.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Attributes/MovementSpeedAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::AI {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time/Time.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
 
 namespace Implementations::AI {
 

@@ -1,9 +1,9 @@
 #include "Units/Specifics/States/WaitingState.h"
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Engine/Time/Time.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::AI {
 

@@ -6,8 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Gameplay/Basics/GameplayTimeTracker.h"
@@ -15,6 +13,8 @@
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
 #include "Support/LevelPlayWorld.h"
 #include "Units/Basics/UnitsConfig.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
 
 using namespace Implementations;
 using TestSupport::LevelPlayWorld;

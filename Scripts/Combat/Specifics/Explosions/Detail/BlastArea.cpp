@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Fundamentals/Specifics/Attributes/TransformAttribute.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat::Detail {
 

@@ -5,7 +5,7 @@
 #include "Combat/Specifics/Devices/Device.h"
 #include "Engine/Core/Log.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat::Detail {
 

@@ -5,7 +5,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat::Detail {
 

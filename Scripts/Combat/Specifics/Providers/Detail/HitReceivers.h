@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Combat/Basics/IDamageReceiver.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Vocabulary/Interfaces/IDamageReceiver.h"
 
 namespace Implementations::Combat::Detail {
 

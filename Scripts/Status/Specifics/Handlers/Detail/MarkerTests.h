@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Fundamentals/Basics/IAttributable.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
 
 namespace Implementations::Status::Detail {
 

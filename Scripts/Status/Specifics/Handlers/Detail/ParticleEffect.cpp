@@ -22,7 +22,7 @@ void ParticleEffect::Start(const std::string& particleId, std::vector<ParticlePl
   struct Flow {
     // The state is held weakly: a handler destroyed meanwhile leaves its arrivals to be released.
     static Engine::Task<> Run(std::weak_ptr<State> weakState, unsigned generation,
-                              std::shared_ptr<Factories::ParticlesFactory> factory, std::string particleId,
+                              std::shared_ptr<VFX::IParticlesFactory> factory, std::string particleId,
                               std::vector<ParticlePlacement> placements) {
       for (const ParticlePlacement& placement : placements) {
         Engine::Transform* parent = placement.parent.Get();
@@ -32,7 +32,7 @@ void ParticleEffect::Start(const std::string& particleId, std::vector<ParticlePl
         const std::shared_ptr<State> state = weakState.lock();
         if (!state || state->generation != generation) {
           StopEmitting(instance);
-          Factories::ParticlesFactory::ReleaseParticle(instance);
+          VFX::IParticlesFactory::ReleaseParticle(instance);
           co_return;
         }
         if (!instance) continue;
@@ -55,7 +55,7 @@ void ParticleEffect::Stop(float releaseDelaySeconds) {
     if (releaseDelaySeconds > 0.0f && _factory)
       _factory->ReleaseParticle(instance, releaseDelaySeconds);
     else
-      Factories::ParticlesFactory::ReleaseParticle(instance);
+      VFX::IParticlesFactory::ReleaseParticle(instance);
   }
 }
 

@@ -9,7 +9,7 @@
 #include "Engine/Particles/ParticleEmissionShape.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
-#include "Factories/Specifics/ParticlesFactory.h"
+#include "VFX/Basics/IParticlesFactory.h"
 
 namespace Implementations::Status::Detail {
 
@@ -28,9 +28,9 @@ struct ParticlePlacement {
 /// nothing plays on a unit whose marker is gone.
 class ParticleEffect {
  public:
-  using Instance = Factories::ParticlesFactory::Instance;
+  using Instance = VFX::IParticlesFactory::Instance;
 
-  void SetFactory(std::shared_ptr<Factories::ParticlesFactory> factory) { _factory = std::move(factory); }
+  void SetFactory(std::shared_ptr<VFX::IParticlesFactory> factory) { _factory = std::move(factory); }
   bool HasFactory() const { return _factory != nullptr; }
 
   /// True from `Start` until `Stop`, also while the particles are still being spawned.
@@ -52,7 +52,7 @@ class ParticleEffect {
     bool showing = false;
   };
 
-  std::shared_ptr<Factories::ParticlesFactory> _factory;
+  std::shared_ptr<VFX::IParticlesFactory> _factory;
   std::shared_ptr<State> _state = std::make_shared<State>();
 };
 

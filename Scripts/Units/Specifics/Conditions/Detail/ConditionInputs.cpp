@@ -1,7 +1,7 @@
 #include "Units/Specifics/Conditions/Detail/ConditionInputs.h"
 
-#include "Combat/Basics/ICombatTarget.h"
-#include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Interfaces/ICombatTarget.h"
 
 namespace Implementations::AI::Detail {
 

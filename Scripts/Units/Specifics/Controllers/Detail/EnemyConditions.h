@@ -11,7 +11,7 @@
 #include "AIStateMachine/Specifics/Conditions/PredicateCondition.h"
 #include "AIStateMachine/Specifics/Conditions/StateComplatedCondition.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 // Small builders that keep the enemy graphs as close to their transition tables as C++ allows.
 namespace Implementations::AI::Detail {

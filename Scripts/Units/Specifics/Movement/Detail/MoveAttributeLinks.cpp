@@ -1,11 +1,11 @@
 #include "Units/Specifics/Movement/Detail/MoveAttributeLinks.h"
 
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
-#include "Combat/Specifics/Attributes/MovementSpeedAttribute.h"
 #include "Engine/Navigation/NavMeshAgent.h"
-#include "Equipments/Specifics/Tags/EquipmentsTags.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
+#include "Vocabulary/Attributes/MovementSpeedAttribute.h"
+#include "Vocabulary/Tags/EquipmentsTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Units::Detail {
 

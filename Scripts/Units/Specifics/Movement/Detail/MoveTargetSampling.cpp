@@ -2,12 +2,12 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Units::Detail {
 

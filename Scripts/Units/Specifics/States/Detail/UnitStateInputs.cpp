@@ -2,11 +2,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "Combat/Specifics/Attributes/GameplayNumbers.h"
-#include "Combat/Specifics/Attributes/GameplayPositions.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time/Time.h"
 #include "Extensions/Specifics/TransformExtensions.h"
+#include "Vocabulary/Attributes/GameplayNumbers.h"
+#include "Vocabulary/Attributes/GameplayPositions.h"
 
 namespace Implementations::AI::Detail {
 
