@@ -112,6 +112,25 @@ TEST(TutorialAnchorsTest, EachKindCompletesItsStepOnlyWhileCurrent) {
   EXPECT_EQ(scene.completed.size(), 3u);
 }
 
+// A delay anchor that goes while it waits drops the wait: its step is not completed behind
+// its back; enabled again while its step is current, it waits its whole delay anew.
+TEST(TutorialAnchorsTest, ADelayAnchorThatGoesDropsItsWait) {
+  TutorialScene scene;
+  auto& a = scene.Anchor<TutorialStepAutoAnchor>("A", false);
+  a.SetDelay(1.0f);
+  a.Construct(scene.manager, *scene.scope);
+  scene.world.Step(30);
+  a.GetGameObject().SetActive(false);
+  scene.world.Step(60);
+  EXPECT_EQ(scene.manager.CurrentStep("S"), "A") << "the dropped wait completed the step";
+  a.GetGameObject().SetActive(true);
+  scene.world.Step(45);
+  EXPECT_EQ(scene.manager.CurrentStep("S"), "A");
+  scene.world.Step(30);
+  EXPECT_EQ(scene.manager.CurrentStep("S"), "B");
+  EXPECT_EQ(scene.completed, (std::vector<std::string>{"A"}));
+}
+
 TEST(TutorialAnchorsTest, AStoppedTimeScaleDoesNotOutliveItsAnchor) {
   TutorialScene scene;
   auto& a = scene.Anchor<TutorialStepAutoAnchor>("A", false);
