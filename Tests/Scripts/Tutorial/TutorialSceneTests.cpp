@@ -112,6 +112,24 @@ TEST(TutorialAnchorsTest, EachKindCompletesItsStepOnlyWhileCurrent) {
   EXPECT_EQ(scene.completed.size(), 3u);
 }
 
+// A condition anchor that goes stops listening; met meanwhile, its condition completes the
+// step as soon as the anchor is back.
+TEST(TutorialAnchorsTest, AConditionAnchorThatGoesStopsListening) {
+  TutorialScene scene;
+  auto condition = std::make_shared<Counter>(3);
+  auto& a = scene.Anchor<TutorialStepConditionAnchor>("A", false);
+  a.SetCondition(condition);
+  a.Construct(*scene.scope);
+  a.TutorialStepAnchor::Construct(scene.manager, *scene.scope);
+  scene.world.Step();
+  a.GetGameObject().SetActive(false);
+  condition->Set(3);
+  EXPECT_EQ(scene.manager.CurrentStep("S"), "A") << "a disabled anchor completed its step";
+  a.GetGameObject().SetActive(true);
+  EXPECT_EQ(scene.manager.CurrentStep("S"), "B");
+  EXPECT_EQ(scene.completed, (std::vector<std::string>{"A"}));
+}
+
 // A delay anchor that goes while it waits drops the wait: its step is not completed behind
 // its back; enabled again while its step is current, it waits its whole delay anew.
 TEST(TutorialAnchorsTest, ADelayAnchorThatGoesDropsItsWait) {
