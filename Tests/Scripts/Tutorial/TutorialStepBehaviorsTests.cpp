@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 
+#include "Bootstrap/Installers/GameTypes.h"
 #include "Engine/Content/SetObjectActiveCall.h"
+#include "Engine/Core/TypeRegistry.h"
+#include "Engine/EngineTypes.h"
+#include "Engine/Serialization/JsonArchive.h"
+#include "Engine/Serialization/JsonError.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -322,6 +328,44 @@ TEST(TutorialStepBehaviorsTest, HandlerSpeedAndSceneEventSteps) {
   events.DeactivateEvent().AddCall(std::make_shared<Engine::SetObjectActiveCall>(shown.Handle(), false));
   events.Release();  // an anchor that goes closes what its step opened
   EXPECT_FALSE(shown.ActiveSelf());
+}
+
+// Content that leaves a step kind without what it acts with, or with a value it cannot use,
+// is refused where it is written.
+TEST(TutorialStepBehaviorsTest, MalformedStepsAreRefusedNamingTheMember) {
+  Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
+  Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
+  struct Case {
+    const char* name;
+    std::string json;
+    const char* expected;
+  };
+  const std::string tag = R"("_tag": {"$type": "Implementations.Fundamentals.DynamicsTag, Game"})";
+  const std::string amount = R"("_attribute": {"$type": "Implementations.Items.AmountAttribute, Game"})";
+  const Case cases[] = {
+      {"add without a tag", R"({"$type": "Implementations.Tutorial.TutorialStepAddAttribute, Game", )" + amount + "}",
+       "\"_tag\""},
+      {"remove without an attribute",
+       R"({"$type": "Implementations.Tutorial.TutorialStepRemoveAttribute, Game", )" + tag + R"(, "_attribute": null})",
+       "\"_attribute\""},
+      {"negative speed", R"({"$type": "Implementations.Tutorial.TutorialStepSetNavigationSpeed, Game", "_speed": -1})",
+       "\"_speed\""},
+      {"null scene call",
+       R"({"$type": "Implementations.Tutorial.TutorialStepSceneEvent, Game", "_activateEvent": {"_calls": {"$values": [null]}}})",
+       "\"_calls\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::shared_ptr<ITutorialStepBehavior> behavior;
+    try {
+      Engine::FromJson(Engine::ParseJson(c.json, "steps.json"), behavior, "steps.json");
+      ADD_FAILURE() << "read " << c.json;
+    } catch (const Engine::JsonError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("steps.json"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+    }
+  }
 }
 
 }  // namespace
