@@ -2,37 +2,39 @@
 
 #include "Combat/Installers/CombatTypes.h"
 #include "Engine/Injection/InjectionTypes.h"
-#include "Inventories/Installers/InventoriesTypes.h"
-#include "Purchases/Installers/PurchasesTypes.h"
-#include "Status/Installers/StatusTypes.h"
-#include "Units/Installers/UnitsTypes.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Factories/Basics/FactoriesManager.h"
+#include "Gear/Basics/EquipmentsConfig.h"
+#include "Gear/Basics/EquipmentsUpgradeConfig.h"
 #include "Gear/Basics/EquipmentsUpgradeManager.h"
 #include "Gear/Basics/IEquipmentsManager.h"
 #include "Gear/Basics/StatsManager.h"
-#include "Inventories/Basics/InventoriesManager.h"
-#include "Items/Basics/ItemsManager.h"
-#include "Gear/Basics/EquipmentsConfig.h"
-#include "Gear/Basics/EquipmentsUpgradeConfig.h"
+#include "Gear/Basics/SupportsUpgradeConfig.h"
 #include "Gear/Basics/UpgradeData.h"
 #include "Gear/Installers/EquipmentsManagerInstaller.h"
 #include "Gear/Installers/EquipmentsUpgradeManagerInstaller.h"
 #include "Gear/Installers/PlayerLoadoutInstaller.h"
 #include "Gear/Installers/StatsManagerInstaller.h"
 #include "Gear/Installers/SupportsUpgradeManagerInstaller.h"
-#include "Gear/Basics/SupportsUpgradeConfig.h"
-#include "Gear/Specifics/Attributes/UpgradeStatsModifierAttribute.h"
 #include "Gear/Specifics/Attributes/EquipmentSlots.h"
 #include "Gear/Specifics/Attributes/PriceAttributes.h"
+#include "Gear/Specifics/Attributes/UpgradeStatsModifierAttribute.h"
 #include "Gear/Specifics/Cheats/EquipmentsCheat.h"
 #include "Gear/Specifics/Cheats/InventoryCheat.h"
 #include "Gear/Specifics/Handlers/ArmorAttributeHandler.h"
 #include "Gear/Specifics/Handlers/HelmetAttributeHandler.h"
 #include "Gear/Specifics/Handlers/MainWeaponHandler.h"
 #include "Gear/Specifics/Handlers/PlayerDeviceAttributeHandler.h"
+#include "Gear/Specifics/Handlers/SecondWeaponHandler.h"
+#include "Gear/Specifics/Handlers/WeaponAttributeHandler.h"
 #include "Gear/Specifics/PlayerEquipmentController.h"
+#include "Inventories/Basics/InventoriesManager.h"
+#include "Inventories/Installers/InventoriesTypes.h"
+#include "Items/Basics/ItemsManager.h"
 #include "Items/Installers/ItemsTypes.h"
+#include "Purchases/Installers/PurchasesTypes.h"
+#include "Status/Installers/StatusTypes.h"
+#include "Units/Installers/UnitsTypes.h"
 #include "Units/Specifics/Attributes/UnitMarkers.h"
 
 namespace Implementations::Gear {
@@ -52,8 +54,9 @@ void RegisterGearTypes(Engine::TypeRegistry& registry) {
                         StatsManagerInstaller, PlayerLoadoutInstaller>(registry);
   Engine::RegisterTypes<UpgradeStatsModifierAttribute, SupportUpgradeData, SupportsUpgradeConfig,
                         SupportsUpgradeManagerInstaller>(registry);
-  Engine::RegisterTypes<MainWeaponHandler, PlayerDeviceAttributeHandler, PlayerEquipmentController,
-                        GarmentAttributeHandler, ArmorAttributeHandler, HelmetAttributeHandler>(registry);
+  Engine::RegisterTypes<WeaponAttributeHandler, MainWeaponHandler, SecondWeaponHandler, PlayerDeviceAttributeHandler,
+                        PlayerEquipmentController, GarmentAttributeHandler, ArmorAttributeHandler,
+                        HelmetAttributeHandler>(registry);
 #ifndef NDEBUG
   // The developer tools exist in Debug builds only.
   Engine::RegisterTypes<EquipmentsCheat, InventoryCheat>(registry);
