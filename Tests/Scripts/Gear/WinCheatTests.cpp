@@ -9,16 +9,16 @@
 
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/Resolver.h"
+#include "Engine/Input/IKeyState.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
 #include "Gear/Specifics/Cheats/WinCheatGameplay.h"
 #include "Gear/Specifics/Cheats/WinCheatMenu.h"
-#include "Engine/Injection/ContainerBuilder.h"
-#include "Engine/Input/IKeyState.h"
-#include "Engine/Injection/Resolver.h"
-#include "Levels/Specifics/IDropServices.h"
-#include "Levels/Basics/LevelsConfig.h"
 #include "Levels/Basics/GameplayDropConfig.h"
+#include "Levels/Basics/LevelsConfig.h"
+#include "Levels/Specifics/IDropServices.h"
 #include "Support/LevelPlayWorld.h"
 #include "Units/Specifics/Components/Unit.h"
 
@@ -83,7 +83,7 @@ struct CheatWorld {
 TEST(WinCheat, TheInLevelWinRunsOnceAtATimeAndCanBeUsedAgainAfterwards) {
   struct Case {
     const char* name;
-    bool refuses;     // the drop grants are refused
+    bool refuses;  // the drop grants are refused
     std::size_t granted;
   };
   const Case cases[] = {{"drops granted", false, 2}, {"drops refused", true, 0}};
