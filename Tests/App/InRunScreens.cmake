@@ -68,13 +68,14 @@ expect_text("the tapped run" "${output}" "Level-up draw 1: picked Support Gunner
 file(READ "${WORK}/events-tap.txt" events)
 expect_text("the tapped run's events" "${events}" "SkillAppliedEvent Skill=\"Gunner Support\" Level=1")
 
-run_window("the won run" output --auto-pick --frames 2400 --data-dir "${WORK}/data-win" --screenshot "${WORK}/win.png")
+# The level ends by frame 1640 with this seed; the end screen shows a few frames later.
+run_window("the won run" output --auto-pick --frames 2000 --data-dir "${WORK}/data-win" --screenshot "${WORK}/win.png")
 foreach(expected IN ITEMS "Level 1 won" "rewards: Bucks +120, Weapon Scroll +1"
                           "The win screen of level 1 asks for the rewards of a first-won level (wins 1)"
                           "The end screen shows the rewards: Bucks +120, Weapon Scroll +1")
   expect_text("the won run" "${output}" "${expected}")
 endforeach()
 # A second win of the level (wins now 2) asks for the rewards of an already completed level.
-run_window("the second won run" output --auto-pick --frames 2400 --data-dir "${WORK}/data-win")
+run_window("the second won run" output --auto-pick --frames 2000 --data-dir "${WORK}/data-win")
 expect_text("the second won run" "${output}"
             "The win screen of level 1 asks for the rewards of an already completed level (wins 2)")
