@@ -1,8 +1,8 @@
 # One player's session from an empty data folder, scripted (seed 5): the first start's
 # tutorial level (the first enemy tapped where the finger points), its win screen and
-# "Play on", the main menu, level 1 played from the menu and won, its win screen, back at
-# the menu the level's reward boxes and their case, a case bought from the shop, the armour
-# offer, the inventory with the rifle equipped from its popup and the armour worn and
+# "Play on", the main menu, level 1 played from the menu at speed 1.5 and won, its win
+# screen, back at the menu the level's reward boxes and their case, a case bought from the
+# shop, the armour offer, the inventory with the rifle equipped from its popup and the armour worn and
 # upgraded, and level 2 started. Headless runs first find the frames where the tutorial
 # highlight and the two level ends fall, so the taps follow the content; the window run (RUN
 # wraps the display) then plays the whole session, each step is checked in its log in
@@ -74,16 +74,18 @@ if(count LESS 1)
 endif()
 list(GET ends 0 tutorial_end)
 # The win screen's "Play on" (340, 620), pressed twice (the second press finds the menu
-# loading); the menu opens on level 2, its left arrow (110, 1580) selects level 1, and Play
-# (540, 440) starts it.
-math(EXPR claim "${tutorial_end} + 120")
-math(EXPR claim_again "${tutorial_end} + 124")
-math(EXPR left "${tutorial_end} + 200")
-math(EXPR play "${tutorial_end} + 240")
+# loading); the menu opens on level 2, its left arrow (110, 1580) selects level 1, Play
+# (540, 440) starts it, and the speed-up button at the top right (990, 1610) plays it at 1.5.
+math(EXPR claim "${tutorial_end} + 70")
+math(EXPR claim_again "${tutorial_end} + 74")
+math(EXPR left "${tutorial_end} + 130")
+math(EXPR play "${tutorial_end} + 160")
+math(EXPR speed "${play} + 40")
 tap(${claim} 340 620)
 tap(${claim_again} 340 620)
 tap(${left} 110 1580)
 tap(${play} 540 440)
+tap(${speed} 990 1610)
 
 math(EXPR cap "${play} + 3000")
 level_ends(level1 ${cap} ends output)
@@ -99,9 +101,9 @@ list(GET ends 1 level1_end)
 # button (340, 580), "Equip best" (540, 320: the armour), the armour slot (415, 1575), the
 # upgrade popup's level-up (240, 580) and close (840, 576) buttons; the menu tab (340, 80)
 # and Play (540, 440) on level 2.
-foreach(step IN ITEMS "120 340 620" "124 340 620" "200 340 1140" "204 340 1140" "250 540 860" "350 540 360"
-                      "400 280 710" "500 540 310" "530 805 645" "550 740 85" "600 165 1285" "650 340 580"
-                      "680 540 320" "700 415 1575" "750 240 580" "800 840 576" "830 340 80" "870 540 440")
+foreach(step IN ITEMS "70 340 620" "74 340 620" "130 340 1140" "134 340 1140" "170 540 860" "250 540 360"
+                      "290 280 710" "370 540 310" "400 805 645" "420 740 85" "450 165 1285" "480 340 580"
+                      "500 540 320" "520 415 1575" "560 240 580" "590 840 576" "610 340 80" "640 540 440")
   separate_arguments(parts UNIX_COMMAND "${step}")
   list(GET parts 0 offset)
   list(GET parts 1 x)
@@ -109,14 +111,14 @@ foreach(step IN ITEMS "120 340 620" "124 340 620" "200 340 1140" "204 340 1140" 
   math(EXPR frame "${level1_end} + ${offset}")
   tap(${frame} ${x} ${y})
 endforeach()
-math(EXPR session_end "${level1_end} + 1170")
+math(EXPR session_end "${level1_end} + 790")
 
 # ---- The session in the window, with a picture of each screen it passes.
 set(pictures
-    "tutorial ${finger_frame} -20" "tutorial-won ${tutorial_end} 90" "menu ${tutorial_end} 180"
-    "level1 ${play} 700" "level1-won ${level1_end} 90" "menu-back ${level1_end} 180"
-    "rewards ${level1_end} 300" "case ${level1_end} 440" "equip ${level1_end} 630" "upgrade ${level1_end} 780"
-    "level2 ${level1_end} 1160")
+    "tutorial ${finger_frame} -20" "tutorial-won ${tutorial_end} 60" "menu ${tutorial_end} 120"
+    "level1 ${play} 500" "level1-won ${level1_end} 60" "menu-back ${level1_end} 120"
+    "rewards ${level1_end} 230" "case ${level1_end} 330" "equip ${level1_end} 470" "upgrade ${level1_end} 580"
+    "level2 ${level1_end} 780")
 set(picture_args)
 foreach(entry IN LISTS pictures)
   separate_arguments(parts UNIX_COMMAND "${entry}")
@@ -137,7 +139,7 @@ foreach(expected IN ITEMS
         "Scene 'TutorialLevel' loaded" "Tutorial highlight on" "Tutorial highlight lifted; time scale 1"
         "the sequence is passed" "Level 1 won" "The end screen shows the rewards: Bucks +120, Weapon Scroll +1"
         "The player goes back to the main menu from the end screen" "The main menu shows level 2 of 2"
-        "The main menu selects level 1" "The main menu plays level 1" "Scene 'Level1' loaded"
+        "The main menu selects level 1" "The main menu plays level 1" "Scene 'Level1' loaded" "Time scale 1.5"
         "The win screen of level 1 asks for the rewards of an already completed level (wins 2)"
         "The player goes back to the main menu from the end screen" "Reward box 0 of level 1 opened"
         "The reward screen closes: the case is taken" "The case screen opens \"Level Case\""
