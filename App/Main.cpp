@@ -181,17 +181,24 @@ int main(int argc, char** argv) {
           app.RequestQuit(1);
         });
     // Pictures of chosen frames, written once the frame is drawn, so that one run shows each screen it passes.
+    // A picture that cannot be written is named and fails the run at its end; the game goes on and saves.
     std::vector<std::pair<std::uint64_t, std::string>> pictures;
     for (const std::string& entry : framePictures)
       pictures.emplace_back(std::stoull(entry.substr(0, entry.find(':'))), entry.substr(entry.find(':') + 1));
+    bool pictureFailed = false;
     Engine::PhaseHandlerId picturesHandler;
     if (front.session && !pictures.empty())
       picturesHandler = app.Loop().AddHandler(
-          Engine::FramePhase::EndOfFrame, Engine::PhaseOrder::Cleanup + 200, [&front, &pictures] {
+          Engine::FramePhase::EndOfFrame, Engine::PhaseOrder::Cleanup + 200, [&front, &pictures, &pictureFailed] {
             for (const auto& [frame, file] : pictures) {
               if (frame != Engine::Time::FrameCount()) continue;
-              front.session->WriteScreenshot(file);
-              Engine::Log::Info("Screenshot of frame {} written to {}", frame, file);
+              try {
+                front.session->WriteScreenshot(file);
+                Engine::Log::Info("Screenshot of frame {} written to {}", frame, file);
+              } catch (const std::exception& error) {
+                Engine::Log::Error("The picture of frame {} was not written: {}", frame, error.what());
+                pictureFailed = true;
+              }
             }
           });
     if (!content.LoadStartScene(contentDir + "/catalogue.json")) return 1;
@@ -207,6 +214,7 @@ int main(int argc, char** argv) {
     }
     // A failure reported during the run (content that could not start the game) is the exit code.
     exitCode = app.ExitCode();
+    if (pictureFailed && exitCode == 0) exitCode = 1;
     // A save that failed at any time of the run, not only at quit, leaves progress unsaved: a failure status.
     if (app.QuitWritesFailed()) {
       Engine::Log::Error("The game could not save everything at quit (see the errors above)");
