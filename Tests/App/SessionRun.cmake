@@ -8,7 +8,8 @@
 # wraps the display) then plays the whole session, each step is checked in its log in
 # order, and a picture of each screen is checked for colours at known places. A second run
 # on the same data folder starts at the main menu with what the first one earned: the
-# Bucks, the rifle and the armour worn, the armour at level 2, level 2 unlocked, no tutorial.
+# Bucks, the rifle and the armour worn, the armour at level 2, the armour offer bought,
+# level 1's boxes taken, level 2 unlocked, no tutorial.
 # Variables: RUN (the display wrapper, may be empty), GAME, PROBE (the screenshot probe),
 # CONTENT_DIR, WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
@@ -164,12 +165,14 @@ endif()
 set(orange "230 255 140 175 30 70")
 set(title_yellow "230 255 195 235 40 110")
 set(digits "230 255 200 240 100 160")
+set(offer_panel "220 240 225 245 235 255")
 set(expectations
     "tutorial|the health bar along the bottom|2000|90 255 0 60 0 60|90 885 510 915"
     "tutorial-won|the yellow Victory title|1500|${title_yellow}|150 215 390 275"
     "tutorial-won|the orange Play on button|5000|${orange}|80 620 260 680"
     "menu|the Bucks counter's digits|40|${digits}|400 35 520 70"
     "menu|the orange Play button|15000|${orange}|130 695 410 785"
+    "menu|the armour offer's light panel|5000|${offer_panel}|290 550 515 660"
     "level1|the health bar along the bottom|2000|90 255 0 60 0 60|90 885 510 915"
     "level1|the orange pause button|1500|${orange}|465 55 525 115"
     "level1-won|the yellow Victory title|1500|${title_yellow}|150 215 390 275"
@@ -215,4 +218,11 @@ foreach(expected IN ITEMS "Inventory Main loaded: Bucks ${bucks}," "Weapon Rifle
   expect_text("the second start" "${second}" "${expected}")
 endforeach()
 separate_arguments(digits UNIX_COMMAND "${digits}")
+separate_arguments(offer_panel UNIX_COMMAND "${offer_panel}")
 probe("${WORK}/second-menu.png" "the Bucks counter's digits" 40 ${digits} 400 35 520 70)
+probe("${WORK}/second-menu.png" "the armour offer bought before" 0 ${offer_panel} 290 550 515 660)
+# Level 1's record: won twice, both reward boxes taken.
+file(READ "${data}/LevelProgress.database" progress)
+if(NOT progress MATCHES "\"Level\":1,[^}]*\"WinsAmount\":2,[^}]*\"\\$values\":\\[3,3\\]")
+  message(FATAL_ERROR "the saved record of level 1 is not two wins with both boxes taken:\n${progress}")
+endif()
