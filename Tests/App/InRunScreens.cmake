@@ -41,7 +41,12 @@ function(run_window what out)
   set(${out} "${output}" PARENT_SCOPE)
 endfunction()
 
-run_window("the HUD picture run" output --frames 400 --data-dir "${WORK}/data-hud" --screenshot "${WORK}/hud.png")
+# One run gives the HUD's picture at frame 400 and, later, the tapped level-up. The first
+# level-up comes at frame 578 with this seed; its cards are up by frame 590. The middle card
+# stands at the screen's centre.
+file(WRITE "${WORK}/tap.txt" "620 down 0 270 480\n622 up 0 270 480\n")
+run_window("the tapped level-up run" tapped --frames 700 --data-dir "${WORK}/data-tap" --input "${WORK}/tap.txt"
+           --event-log "${WORK}/events-tap.txt" --screenshot-at "400:${WORK}/hud.png" --screenshot "${WORK}/tap.png")
 # Health bar (hue 0) across the bottom, experience bar (hue 198) filled from its left end.
 execute_process(COMMAND "${CHECK}" "${WORK}/hud.png" health:0:110:890:500:912 experience:198:92:926:140:948
                 RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
@@ -59,22 +64,19 @@ if(CMAKE_MATCH_1 LESS 100 OR CMAKE_MATCH_2 GREATER 40 OR CMAKE_MATCH_3 GREATER 4
   message(FATAL_ERROR "the wave text does not show at the top left of ${WORK}/hud.png (${probe})")
 endif()
 
-# The first level-up comes at frame 578 with this seed; its cards are up by frame 590. The
-# middle card stands at the screen's centre.
-file(WRITE "${WORK}/tap.txt" "620 down 0 270 480\n622 up 0 270 480\n")
-run_window("the tapped level-up run" output --frames 700 --data-dir "${WORK}/data-tap" --input "${WORK}/tap.txt"
-           --event-log "${WORK}/events-tap.txt" --screenshot "${WORK}/tap.png")
-expect_text("the tapped run" "${output}" "Level-up draw 1: picked Support Gunner of 3 skills offered")
+expect_text("the tapped run" "${tapped}" "Screenshot of frame 400 written")
+expect_text("the tapped run" "${tapped}" "Level-up draw 1: picked Support Gunner of 3 skills offered")
 file(READ "${WORK}/events-tap.txt" events)
 expect_text("the tapped run's events" "${events}" "SkillAppliedEvent Skill=\"Gunner Support\" Level=1")
 
-run_window("the won run" output --auto-pick --frames 2400 --data-dir "${WORK}/data-win" --screenshot "${WORK}/win.png")
+# The level ends by frame 1640 with this seed; the end screen shows a few frames later.
+run_window("the won run" output --auto-pick --frames 2000 --data-dir "${WORK}/data-win" --screenshot "${WORK}/win.png")
 foreach(expected IN ITEMS "Level 1 won" "rewards: Bucks +120, Weapon Scroll +1"
                           "The win screen of level 1 asks for the rewards of a first-won level (wins 1)"
                           "The end screen shows the rewards: Bucks +120, Weapon Scroll +1")
   expect_text("the won run" "${output}" "${expected}")
 endforeach()
 # A second win of the level (wins now 2) asks for the rewards of an already completed level.
-run_window("the second won run" output --auto-pick --frames 2400 --data-dir "${WORK}/data-win")
+run_window("the second won run" output --auto-pick --frames 2000 --data-dir "${WORK}/data-win")
 expect_text("the second won run" "${output}"
             "The win screen of level 1 asks for the rewards of an already completed level (wins 2)")
