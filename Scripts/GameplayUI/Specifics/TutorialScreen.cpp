@@ -21,6 +21,11 @@ void TutorialScreen::ShowAutoAimButton(const glm::vec3& worldPosition) { ShowAt(
 
 void TutorialScreen::ShowSpeedUpButton(const glm::vec3& worldPosition) { ShowAt(_speedUpButton.Get(), worldPosition); }
 
+void TutorialScreen::HideButtonCopies() {
+  for (const auto* handle : {&_autoAimButton, &_speedUpButton})
+    if (Engine::Button* button = handle->Get()) button->GetGameObject().SetActive(false);
+}
+
 void TutorialScreen::Serialize(Engine::JsonArchive& archive) {
   AbstractScreen::Serialize(archive);
   archive.Field("_autoAimButton", _autoAimButton);

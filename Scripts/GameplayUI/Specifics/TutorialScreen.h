@@ -27,6 +27,8 @@ class TutorialScreen : public UI::AbstractScreen {
   void ShowAutoAimButton(const glm::vec3& worldPosition);
   /// Moves the speed-up copy to `worldPosition` and activates it.
   void ShowSpeedUpButton(const glm::vec3& worldPosition);
+  /// Hides both copies (a lesson ends: the real buttons take the taps again).
+  void HideButtonCopies();
 
   void Serialize(Engine::JsonArchive& archive) override;
 
