@@ -171,7 +171,7 @@ def debug_widgets():
     # The developer tools of a Debug build, at the left edge clear of the bars and the texts;
     # a Release build hides the whole group.
     corner = ((0, 1), (0, 1))
-    return obj("Debug", [rect((0, 0.5), (0, 0.5), (20, 0), (300, 520), (0, 0.5))], [
+    return obj("Debug", [rect((0, 0.3), (0, 0.3), (20, 0), (300, 520), (0, 0.5))], [
         button("Level Up Button", "LV+", *corner, (0, -40), (100, 100), label_size=30, pivot=(0, 1)),
         button("Debug Speed Button", "x5", *corner, (120, -40), (100, 100), label_size=30, pivot=(0, 1)),
         obj("Spawn Slider", [rect(*corner, (0, -160), (220, 40), (0, 1)), image((1, 1, 1, 0.5), raycast=True),

@@ -4,6 +4,8 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiRect.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "GameplayUI/Specifics/GameplayScreen.h"
 #include "GameplayUI/Specifics/TutorialScreen.h"
@@ -27,8 +29,12 @@ void AutoAimTutorialController::EnableAutoAim() {
 
 Engine::Button* AutoAimTutorialController::LessonButton(GameplayUI::GameplayScreen& hud) const { return hud.GetAutoAimButton(); }
 
+void AutoAimTutorialController::HideCopy(GameplayUI::TutorialScreen& screen) const { screen.HideAutoAimButton(); }
+
 void AutoAimTutorialController::ShowCopy(GameplayUI::TutorialScreen& screen, const Engine::Button& button) const {
-  screen.ShowAutoAimButton(button.GetTransform().Position());
+  const auto* rect = button.GetGameObject().GetComponent<Engine::RectTransform>();
+  const glm::vec2 centre = rect != nullptr ? rect->ScreenRect().Center() : glm::vec2(0.0f);
+  screen.ShowAutoAimButton(glm::vec3(centre, 0.0f));
 }
 
 void AutoAimTutorialController::Serialize(Engine::JsonArchive& archive) {

@@ -33,6 +33,7 @@ class AutoAimTutorialController final : public HudButtonLessonController,
   void Switch() override { EnableAutoAim(); }
   Engine::Button* LessonButton(GameplayUI::GameplayScreen& hud) const override;
   void ShowCopy(GameplayUI::TutorialScreen& screen, const Engine::Button& button) const override;
+  void HideCopy(GameplayUI::TutorialScreen& screen) const override;
   bool WaitsForUnpausedRun() const override { return true; }
 
  private:

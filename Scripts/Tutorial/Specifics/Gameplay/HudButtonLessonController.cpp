@@ -104,7 +104,7 @@ void HudButtonLessonController::EnableGameplayButtons() {
 void HudButtonLessonController::RefreshButtons() {
   RunLater(std::string(kRefresh), [this] {
     // The copy would otherwise stay over the real button and take its taps.
-    if (auto* overlay = _uiManager ? _uiManager->GetUiElement<GameplayUI::TutorialScreen>() : nullptr) overlay->HideButtonCopies();
+    if (auto* overlay = _uiManager ? _uiManager->GetUiElement<GameplayUI::TutorialScreen>() : nullptr) HideCopy(*overlay);
     if (GameplayUI::GameplayScreen* hud = Hud()) hud->RefreshButtons();
   }, true).Forget();
 }

@@ -68,6 +68,7 @@ class HudButtonLessonController : public Engine::Component, public ITutorialOper
   /// The HUD button the lesson teaches.
   virtual Engine::Button* LessonButton(GameplayUI::GameplayScreen& hud) const = 0;
   virtual void ShowCopy(GameplayUI::TutorialScreen& screen, const Engine::Button& button) const = 0;
+  virtual void HideCopy(GameplayUI::TutorialScreen& screen) const = 0;
   /// True when the operations wait for an unpaused run (a highlight may hold it).
   virtual bool WaitsForUnpausedRun() const = 0;
 

@@ -4,6 +4,8 @@
 
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiRect.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "GameplayUI/Specifics/GameplayScreen.h"
 #include "GameplayUI/Specifics/TutorialScreen.h"
@@ -26,8 +28,12 @@ void SpeedUpTutorialController::EnableSpeedUp() {
 
 Engine::Button* SpeedUpTutorialController::LessonButton(GameplayUI::GameplayScreen& hud) const { return hud.GetSpeedUpButton(); }
 
+void SpeedUpTutorialController::HideCopy(GameplayUI::TutorialScreen& screen) const { screen.HideSpeedUpButton(); }
+
 void SpeedUpTutorialController::ShowCopy(GameplayUI::TutorialScreen& screen, const Engine::Button& button) const {
-  screen.ShowSpeedUpButton(button.GetTransform().Position());
+  const auto* rect = button.GetGameObject().GetComponent<Engine::RectTransform>();
+  const glm::vec2 centre = rect != nullptr ? rect->ScreenRect().Center() : glm::vec2(0.0f);
+  screen.ShowSpeedUpButton(glm::vec3(centre, 0.0f));
 }
 
 }  // namespace Implementations::Tutorial

@@ -26,6 +26,7 @@ class SpeedUpTutorialController final : public HudButtonLessonController,
   void Switch() override { EnableSpeedUp(); }
   Engine::Button* LessonButton(GameplayUI::GameplayScreen& hud) const override;
   void ShowCopy(GameplayUI::TutorialScreen& screen, const Engine::Button& button) const override;
+  void HideCopy(GameplayUI::TutorialScreen& screen) const override;
   bool WaitsForUnpausedRun() const override { return false; }
 };
 
