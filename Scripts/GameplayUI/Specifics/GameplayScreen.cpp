@@ -380,6 +380,10 @@ void GameplayScreen::RequestPause() {
     return;
   }
   Gameplay::GameplayTimeTracker::Instance().Pause();
+  // The run counts as paused from the tap on, not only once the pause screen is up: a
+  // level-up draw due in these frames would otherwise open under it, and its pick would
+  // start the clock again behind the pause screen.
+  _gameplayManager->PauseGameplay();
   Engine::Log::Info("Paused");
   if (_uiManager) _uiManager->ShowUiElement<PauseScreen>(kPauseLayer).Forget();
 }

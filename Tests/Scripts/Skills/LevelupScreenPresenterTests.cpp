@@ -143,6 +143,7 @@ TEST_F(LevelupPresenterTest, TheHudRefusesAPauseDuringAChoiceAndKeepsTheSpeedUp)
   gameplay.UnpauseGameplay();
   hud.RequestPause();
   EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+  EXPECT_TRUE(gameplay.IsGameplayPaused()) << "a level-up draw due now must wait behind the pause";
   hud.RequestPause();  // at time scale 0 nothing more happens
   Gameplay::GameplayTimeTracker::Instance().Resume();
   EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.5f);
