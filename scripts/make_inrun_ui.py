@@ -144,7 +144,7 @@ def hud():
          "_timeScaleButton": ref(f"{root}/Speed Up Button"), "_bossComingImage": ref(f"{root}/Boss Coming"),
          "_bossHealthBar": ref(f"{root}/Boss Health Bar"), "_bossComingScaleFrequency": 0.6,
          "_autoAimButton": ref(f"{root}/Auto Aim Button"), "_autoAimText": ref(f"{root}/Auto Aim Button/Label"),
-         "_autoAimSequence": "Auto Aim Tutorial", "_speedUpSequence": "",
+         "_autoAimSequence": "Auto Aim Tutorial", "_speedUpSequence": "Speed Up Tutorial",
          "_levelupButton": ref(f"{root}/Debug/Level Up Button"),
          "_timeScaleButtonTEMP": ref(f"{root}/Debug/Debug Speed Button"), "_slider": ref(f"{root}/Debug/Spawn Slider"),
          "_spawnRateText": ref(f"{root}/Debug/Spawn Rate Text"), "_dpsText": ref(f"{root}/Debug/Dps Text"),

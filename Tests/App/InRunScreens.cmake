@@ -15,9 +15,12 @@ include("${CMAKE_CURRENT_LIST_DIR}/GameRun.cmake")
 # A headless screen is 1080 x 1920 (the window 540 x 960); script points are pixels from the
 # bottom-left. The speed-up button stands at the top right (x 930-1050, y 250-370 from the top).
 file(WRITE "${WORK}/speed.txt" "100 down 0 990 1610\n102 up 0 990 1610\n")
+# The speed-up button shows once its lesson is passed: this player has passed it.
+file(WRITE "${WORK}/data-speed/Tutorial.database"
+     "{\"$type\":\"System.Collections.Generic.List`1[[System.String, System.Private.CoreLib]], System.Private.CoreLib\",\"$values\":[\"Speed Up Tutorial\"]}")
 run_game("the sped-up run of level 1" 20000 output --level 1 --seed 6 --content-dir "${CONTENT_DIR}"
          --data-dir "${WORK}/data-speed" --input "${WORK}/speed.txt")
-foreach(expected IN ITEMS "Time scale 1.5" "Level-up draw 1: picked" "The level-up screen closed; time scale 1.5"
+foreach(expected IN ITEMS "HUD buttons: auto aim hidden, speed-up shown" "Time scale 1.5" "Level-up draw 1: picked" "The level-up screen closed; time scale 1.5"
                           "Level 1 won")
   expect_text("the sped-up run" "${output}" "${expected}")
 endforeach()
