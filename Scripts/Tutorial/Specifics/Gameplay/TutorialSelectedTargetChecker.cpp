@@ -50,9 +50,9 @@ void TutorialSelectedTargetChecker::Activate() {
   if (_isActive) return;
   _isActive = true;
   _activation = Engine::CancellationSource();
-  // Its own source, not the enable token: the lesson may activate it before its object is
-  // enabled; disabling stops it all the same.
-  RunActivation(_activation.Token()).Forget();
+  // Its own source and the destruction token, not the enable token: the lesson may activate
+  // it before its object is enabled; disabling stops it all the same.
+  RunActivation(Engine::CancellationSource::CreateLinked(_activation.Token(), DestroyCancellationToken()).Token()).Forget();
 }
 
 Engine::Task<> TutorialSelectedTargetChecker::RunActivation(Engine::CancellationToken token) {
@@ -84,7 +84,7 @@ void TutorialSelectedTargetChecker::StartCheck() {
   CancelCheck();
   _source.emplace();
   Engine::Log::Info("Tutorial reminder: the player lost its selected target; a highlight follows in {} s of play", _checkTimer);
-  RunCheck(_source->Token()).Forget();
+  RunCheck(Engine::CancellationSource::CreateLinked(_source->Token(), DestroyCancellationToken()).Token()).Forget();
 }
 
 void TutorialSelectedTargetChecker::CancelCheck() {
