@@ -4,6 +4,7 @@
 #include "Database/Basics/DatabaseManager.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Injection/IInstaller.h"
+#include "Engine/Injection/Resolver.h"
 #include "Events/Basics/EventsManager.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Levels/Basics/LevelsManager.h"
@@ -12,6 +13,7 @@
 #include "Rewards/Basics/RewardsManager.h"
 #include "Skills/Basics/UpgradeGameplayManager.h"
 #include "UI/Basics/IUiManager.h"
+#include "UI/Basics/UiManager.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "GameplayUI/Installers/GameplayUIInstaller.h"
 #include "GameplayUI/Specifics/Behaviours/LoadEndScreenBehaviour.h"
@@ -26,6 +28,8 @@
 #include "GameplayUI/Specifics/WinScreen.h"
 #include "GameplayUI/Specifics/SkillCard.h"
 #include "GameplayUI/Specifics/TutorialScreen.h"
+#include "GameplayUI/Specifics/UiEffectsController.h"
+#include "GameplayUI/Specifics/VignetteScreen.h"
 #include "Gameplay/Installers/GameplayTypes.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
 #include "UI/Installers/UiTypes.h"
@@ -40,6 +44,7 @@ void RegisterGameplayUITypes(Engine::TypeRegistry& registry) {
                         WinScreen, LoseScreen, LoadGameplayScreenBehaviour, LoadEndScreenBehaviour, BloodScreen,
                         MiniatureCardContainer>(registry);
   Engine::RegisterTypes<TutorialScreen>(registry);
+  Engine::RegisterTypes<VignetteScreen, UiEffectsController>(registry);
 }
 
 }  // namespace Implementations::GameplayUI

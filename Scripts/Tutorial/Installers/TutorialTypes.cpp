@@ -31,6 +31,11 @@
 #include "Tutorial/Specifics/Gameplay/HighlightController.h"
 #include "Tutorial/Specifics/Gameplay/HighlightedUiController.h"
 #include "Tutorial/Specifics/Gameplay/ManualAimTutorialController.h"
+#include "Tutorial/Specifics/Gameplay/AutoAimTutorialController.h"
+#include "Tutorial/Specifics/Gameplay/HudButtonLessonController.h"
+#include "Tutorial/Specifics/Gameplay/SpeedUpTutorialController.h"
+#include "Tutorial/Specifics/Gameplay/TutorialSelectedTargetChecker.h"
+#include "Tutorial/Specifics/Gameplay/TutorialStepCallOperations.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 #include "Tutorial/Specifics/TutorialStepAutoAnchor.h"
 #include "Tutorial/Specifics/TutorialStepConditionAnchor.h"
@@ -55,6 +60,8 @@ void RegisterTutorialTypes(Engine::TypeRegistry& registry) {
                         TutorialStepSetParent, TutorialStepSetPositionLikeTarget, TutorialStepTargetOffsetYPosition,
                         TutorialStepSceneEvent>(registry);
   Engine::RegisterTypes<HighlightController, HighlightedUiController, ManualAimTutorialController>(registry);
+  Engine::RegisterTypes<TutorialSelectedTargetChecker, HudButtonLessonController, AutoAimTutorialController,
+                        SpeedUpTutorialController, TutorialStepCallOperations>(registry);
 }
 
 }  // namespace Implementations::Tutorial

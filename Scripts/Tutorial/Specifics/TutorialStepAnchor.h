@@ -43,6 +43,7 @@ class TutorialStepAnchor : public Engine::Component,
   bool IsConstructed() const { return _isConstructed; }
   void SetId(std::string id) { _id = std::move(id); }
   void AddBehavior(std::shared_ptr<ITutorialStepBehavior> behavior) { _tutorialStepBehaviors.push_back(std::move(behavior)); }
+  const std::vector<std::shared_ptr<ITutorialStepBehavior>>& Behaviors() const { return _tutorialStepBehaviors; }
 
   /// Activates every behaviour, in list order.
   void Activate() override;

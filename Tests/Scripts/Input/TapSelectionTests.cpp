@@ -5,13 +5,18 @@
 
 #include "Combat/Specifics/Attributes/CombatTargetAttribute.h"
 #include "Combat/Specifics/Attributes/DeathAttribute.h"
+#include "Combat/Specifics/Attributes/GameplayMarkers.h"
 #include "Combat/Specifics/Attributes/OwnCombatTargetAttribute.h"
 #include "Combat/Specifics/Controllers/CombatTargetController.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
+#include "Events/Basics/EventsManager.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Gameplay/Specifics/Player/PlayerCombatController.h"
 #include "Gameplay/Specifics/Tags/GameplayTags.h"
+#include "Units/Basics/UnitsManager.h"
 #include "Input/Specifics/CustomMarkerController.h"
 #include "Input/Specifics/EnemySelectionController.h"
 #include "Input/Specifics/MarkerTarget.h"
@@ -225,4 +230,26 @@ TEST(TapSelection, TheLevelsControllerTakesAPlayerPublishedLaterAndAimsAtTheTarg
   EXPECT_EQ(selection.SelectedTarget(), &container);
   EXPECT_EQ(target.Priority(), 2147483647);
   EXPECT_EQ(held->Value().Get(), &target);
+}
+
+// The player's combat controller hears every selection and clearing: the player carries the
+// tap mark while a tapped enemy is its target, and loses it when that enemy dies.
+TEST(TapSelection, ThePlayerCarriesTheTapMarkWhileATappedEnemyIsItsTarget) {
+  TapWorld w;
+  GameObject& hero = w.world.Make("Hero", {0, 0, -5}, 0, nullptr, false);
+  auto& unit = hero.AddComponent<Implementations::Units::Unit>();
+  auto& combat = hero.AddComponent<Implementations::Gameplay::PlayerCombatController>();
+  combat.SetUnit(&unit);
+  hero.SetActive(true);
+  w.selection->HandlePlayerReceiving(&unit);
+  const auto marked = [&unit] {
+    return unit.GetAttribute<EffectsTag, Implementations::Combat::TargetSelectedAttribute>() != nullptr;
+  };
+  EXPECT_FALSE(marked());
+  w.Tap(w.a);
+  EXPECT_TRUE(marked());
+  w.a.container->AddAttribute<EffectsTag, DeathAttribute>();
+  w.world.Step();
+  EXPECT_EQ(w.selection->SelectedTarget(), nullptr);
+  EXPECT_FALSE(marked()) << "the tapped enemy's death clears the mark";
 }
