@@ -97,6 +97,7 @@ TEST(GarmentHandlerTest, TheHatHandlerWearsEachHatsMeshAndMaterialOrShowsTheHair
                          hat("Bandana", 5.0f, "", "AllySkinMaterial")});
   items->Construct(config);
 
+  TestSupport::RegisterEngineTypes();  // the hats' meshes and materials are read from content
   TestSupport::UnitWorld player(TestSupport::BoundedAttribute<Equipments::HealthAttribute>(100.0f, 0.0f, 100.0f), "Player");
   player.world.content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
   player.unit.AddAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>(
