@@ -11,6 +11,7 @@
 #include "Effects/Basics/WhitenessFlash.h"
 #include "Effects/Specifics/EnemyDamagedVFXHandler.h"
 #include "Effects/Specifics/ShootShellEffectHandler.h"
+#include "Effects/Specifics/ShotAnimationHandler.h"
 #include "Effects/Specifics/UnitDamagedAnimationHandler.h"
 #include "Effects/Specifics/UnitDamagedWhitenessHandler.h"
 #include "Engine/Animation/AnimationTypes.h"
@@ -205,6 +206,35 @@ TEST(HitAnimationHandlerTest, HitsFlinchALiveUnitOverItsAttackAndNotADeadOne) {
   handler.SetEnabled(true);
   w.receiver.ReceiveDamage(Hit(5.0f));
   EXPECT_TRUE(animator.StateMachine()->IsTriggerSet("Hit"));
+}
+
+// Each shot of a turret plays its attack without taking the turret's own marker, which times
+// its volley; other markers play nothing.
+TEST(ShotAnimationHandlerTest, EachShotPlaysTheAttackAndLeavesTheMarker) {
+  static const auto controller = [] {
+    Engine::TypeRegistry registry;
+    Engine::RegisterSceneTypes(registry);
+    Engine::RegisterAnimationTypes(registry);
+    return TestSupport::LoadContent<Engine::AnimatorController>("Animation/Turret.controller.json", registry);
+  }();
+  EffectsWorld w;
+  Engine::GameObject& turret = w.assets.world.Make("Turret", nullptr, false);
+  auto& shooter = turret.AddComponent<Weapon>();
+  auto& animator = turret.AddComponent<Engine::Animator>();
+  animator.SetController(controller);
+  auto& handler = turret.AddComponent<Effects::ShotAnimationHandler>();
+  handler.SetAttributable(&shooter);
+  handler.SetAnimator(&animator);
+  turret.SetActive(true);
+  w.Begin();
+
+  shooter.AddAttribute<EffectsTag, Combat::ReloadEffectAttribute>();
+  EXPECT_FALSE(animator.StateMachine()->IsTriggerSet("Shoot")) << "a reload is no shot";
+  shooter.AddAttribute<EffectsTag, Combat::ShootEffectAttribute>();
+  EXPECT_TRUE(animator.StateMachine()->IsTriggerSet("Shoot"));
+  EXPECT_TRUE((shooter.ContainAttribute<EffectsTag, Combat::ShootEffectAttribute>())) << "the marker stays";
+  w.assets.world.Step();
+  EXPECT_EQ(animator.CurrentState(0).name, "Attack");
 }
 
 TEST(WhitenessFlashTest, RisesFromItsStartToThePeakAndFallsToZero) {

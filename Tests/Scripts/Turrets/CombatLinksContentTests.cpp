@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -477,8 +478,9 @@ bool HasObjectNamed(const Json& object, const std::string& name) {
 
 }  // namespace
 
-// Every animated unit walks, attacks, flinches and dies on screen: its animator has those
-// states, each playing a clip that moves a part the template has. Every parameter a handler
+// Every animated unit attacks on screen, and walks, flinches and dies when it moves, can be hit
+// or can die: its animator has those states, each playing a clip that moves a part the
+// template has; every unit and turret kind is animated. Every parameter a handler
 // of the unit sets on that animator exists with its kind, every clip event a handler waits
 // for is raised by a clip, and the hits its receiver (if it can be hit) reports reach the animator.
 TEST(CombatLinksContent, EveryAnimatedUnitWalksAttacksFlinchesAndDiesAndHasWhatItsHandlersSet) {
@@ -503,6 +505,7 @@ TEST(CombatLinksContent, EveryAnimatedUnitWalksAttacksFlinchesAndDiesAndHasWhatI
       {"UnitUseBuffEffectAttributeHandler", "_animator", "Buff", "", "", "Trigger"},
       {"NavigationMoveDirectionHandler", "_animationsController", "", "_moveVelocityKey", "", "Float"},
       {"UnitDamagedAnimationHandler", "_animator", "", "_triggerId", "Hit", "Trigger"},
+      {"ShotAnimationHandler", "_animator", "", "_triggerId", "Shoot", "Trigger"},
   };
   int animated = 0;
   for (const Template& t : PrefabTemplates()) {
@@ -513,13 +516,23 @@ TEST(CombatLinksContent, EveryAnimatedUnitWalksAttacksFlinchesAndDiesAndHasWhatI
     if (animator == nullptr) continue;
     ++animated;
     const Json controller = ControllerOf(*animator);
-    for (const char* state : {"Run", "Attack", "Hit", "Death"}) {
+    // Every kind attacks; what walks, can be hit or dies shows that too.
+    std::vector<std::string> states = {"Attack"};
+    for (const auto& [path, component] : t.Components()) {
+      const std::string kind = ClassOf(*component);
+      if (kind == "NavMeshAgent" && std::find(states.begin(), states.end(), "Run") == states.end()) states.push_back("Run");
+      if (EndsWith(kind, "DamageReceiver") && std::find(states.begin(), states.end(), "Hit") == states.end())
+        states.push_back("Hit");
+      if (kind == "DeathAttributeHandler") states.push_back("Death");
+    }
+    for (const std::string& state : states) {
       const std::set<std::string> bones = BonesOfState(controller, state);
       EXPECT_FALSE(bones.empty()) << "the animator's state " << state << " moves nothing";
       for (const std::string& bone : bones)
         EXPECT_TRUE(HasObjectNamed(t.root, bone)) << "the state " << state << " moves a " << bone << " the unit lacks";
     }
 
+    bool attacks = false;
     bool hitsReachTheAnimator = false;
     bool canBeHit = false;
     for (const auto& [path, component] : t.Components()) {
@@ -531,6 +544,7 @@ TEST(CombatLinksContent, EveryAnimatedUnitWalksAttacksFlinchesAndDiesAndHasWhatI
         EXPECT_EQ(ComponentOn(t, component->at(s.field), "Animator"), animator)
             << kind << "." << s.field << " names no Animator of the unit";
         const std::string name = *s.name ? s.name : component->value(s.nameField, std::string(s.fallback));
+        attacks |= kind != "UnitDamagedAnimationHandler" && (name == "Attack" || name == "Shoot" || name == "Buff");
         const Json* parameter = ParameterOf(controller, name);
         EXPECT_TRUE(parameter && parameter->at("_type") == s.kind)
             << kind << " sets \"" << name << "\", no " << s.kind << " of the animator";
@@ -545,7 +559,8 @@ TEST(CombatLinksContent, EveryAnimatedUnitWalksAttacksFlinchesAndDiesAndHasWhatI
                                           << (receiver ? ClassOf(*receiver) : "nothing");
       }
     }
+    EXPECT_TRUE(attacks) << "no handler plays the attack";
     if (canBeHit) EXPECT_TRUE(hitsReachTheAnimator) << "no UnitDamagedAnimationHandler: hits do not play the Hit state";
   }
-  EXPECT_GE(animated, 10) << "the six enemies, the player, the gunner, the cheerleader and the football girl are animated";
+  EXPECT_GE(animated, 15) << "the six enemies, the player, the three supports and the five turrets are animated";
 }
