@@ -211,9 +211,9 @@ TEST(Animator, BonesMadeRenamedOrDestroyedAfterASampleAreFoundAtTheNext) {
 TEST(Animator, AFurtherLayerLaysItsPoseOverTheBaseLayersByItsWeight) {
   struct Case {
     float weight;
-    float z;  // the look's z 0.0625 s into the flinch: the clip has -0.12 * 0.0625 / 0.08 there
+    float z;  // the look's z 0.0625 s into the flinch: the clip has -0.2 * 0.0625 / 0.08 there
   };
-  for (const Case& c : {Case{1.0f, -0.09375f}, Case{0.5f, -0.046875f}, Case{0.0f, 0.0f}}) {
+  for (const Case& c : {Case{1.0f, -0.15625f}, Case{0.5f, -0.078125f}, Case{0.0f, 0.0f}}) {
     SCOPED_TRACE(c.weight);
     SceneWorld world;
     GameObject& unit = world.Make("Unit");
