@@ -12,6 +12,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Bootstrap/Installers/GameTypes.h"
 #include "Engine/Application/Application.h"
@@ -29,6 +31,7 @@
 #include "Engine/Platform/WindowSession.h"
 #include "Engine/Rendering/GlRenderer.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Time/FrameLoop.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
 #include "Gameplay/Basics/LevelRunOptions.h"
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
   bool autoPick = false;
   std::string windowSize = "540x960";
   std::string screenshot;
+  std::vector<std::string> framePictures;
   std::string inputFile;
   std::optional<int> level;
   std::string eventLog;
@@ -102,6 +106,12 @@ int main(int argc, char** argv) {
                    : std::string("expected WIDTHxHEIGHT in pixels, such as 540x960");
       });
   cli.add_option("--screenshot", screenshot, "Write the last frame as a PNG file when the run ends");
+  cli.add_option("--screenshot-at", framePictures,
+                 "Write the picture of frame FRAME as a PNG file, FRAME:FILE (repeatable; with the window)")
+      ->check([](const std::string& text) {
+        return std::regex_match(text, std::regex("[0-9]{1,9}:.+")) ? std::string()
+                                                                   : std::string("expected FRAME:FILE, such as 600:menu.png");
+      });
   cli.add_option("--input", inputFile,
                  "Play timed pointer and key events from this file (lines of FRAME VERB ...; see the README)");
   cli.add_option("--level", level,
@@ -138,7 +148,8 @@ int main(int argc, char** argv) {
     Engine::SceneLoader content(scenes);
     Front front;
     if (headless) {
-      if (!screenshot.empty()) Engine::Log::Warning("--screenshot needs the window; a headless run draws nothing");
+      if (!screenshot.empty() || !framePictures.empty())
+        Engine::Log::Warning("--screenshot needs the window; a headless run draws nothing");
     } else {
       try {
         front.window = std::make_unique<Engine::Window>(
@@ -169,10 +180,32 @@ int main(int argc, char** argv) {
           Engine::Log::Error("The game stops: the content '{}' could not be loaded: {}", key, reason);
           app.RequestQuit(1);
         });
+    // Pictures of chosen frames, written once the frame is drawn, so that one run shows each screen it passes.
+    // A picture that cannot be written is named and fails the run at its end; the game goes on and saves.
+    std::vector<std::pair<std::uint64_t, std::string>> pictures;
+    for (const std::string& entry : framePictures)
+      pictures.emplace_back(std::stoull(entry.substr(0, entry.find(':'))), entry.substr(entry.find(':') + 1));
+    bool pictureFailed = false;
+    Engine::PhaseHandlerId picturesHandler;
+    if (front.session && !pictures.empty())
+      picturesHandler = app.Loop().AddHandler(
+          Engine::FramePhase::EndOfFrame, Engine::PhaseOrder::Cleanup + 200, [&front, &pictures, &pictureFailed] {
+            for (const auto& [frame, file] : pictures) {
+              if (frame != Engine::Time::FrameCount()) continue;
+              try {
+                front.session->WriteScreenshot(file);
+                Engine::Log::Info("Screenshot of frame {} written to {}", frame, file);
+              } catch (const std::exception& error) {
+                Engine::Log::Error("The picture of frame {} was not written: {}", frame, error.what());
+                pictureFailed = true;
+              }
+            }
+          });
     if (!content.LoadStartScene(contentDir + "/catalogue.json")) return 1;
     // With the window the frames follow the wall clock at the target rate, unless asked for the virtual one.
     app.Run({.frameLimit = frames, .realClock = !headless && !fixedClock});
     content.Assets().OnLoadFailed.Unsubscribe(contentFailure);
+    if (picturesHandler) app.Loop().RemoveHandler(picturesHandler);
     Engine::Log::Info("Game quit after {} frames", Engine::Time::FrameCount());
     Engine::AudioDevice::SetOutput(nullptr);
     if (front.session && !screenshot.empty()) {
@@ -181,6 +214,7 @@ int main(int argc, char** argv) {
     }
     // A failure reported during the run (content that could not start the game) is the exit code.
     exitCode = app.ExitCode();
+    if (pictureFailed && exitCode == 0) exitCode = 1;
     // A save that failed at any time of the run, not only at quit, leaves progress unsaved: a failure status.
     if (app.QuitWritesFailed()) {
       Engine::Log::Error("The game could not save everything at quit (see the errors above)");

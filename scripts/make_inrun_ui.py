@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the prefabs of the in-run screens (level-up choice, HUD, pause, win and lose) under
+"""Writes the prefabs of the in-run screens (level-up choice, HUD, pause, win and lose, the
+vignette and the tutorial overlay) under
 Content/Prefabs/UI/. Run from the repository root after changing a layout here; the written
 JSON is the content the game reads."""
 import json
@@ -141,7 +142,13 @@ def hud():
          "_levelText": ref(f"{root}/Experience Bar/Level Text"),
          "_speedUpText": ref(f"{root}/Speed Up Button/Label"), "_pauseButton": ref(f"{root}/Pause Button"),
          "_timeScaleButton": ref(f"{root}/Speed Up Button"), "_bossComingImage": ref(f"{root}/Boss Coming"),
-         "_bossHealthBar": ref(f"{root}/Boss Health Bar"), "_bossComingScaleFrequency": 0.6},
+         "_bossHealthBar": ref(f"{root}/Boss Health Bar"), "_bossComingScaleFrequency": 0.6,
+         "_autoAimButton": ref(f"{root}/Auto Aim Button"), "_autoAimText": ref(f"{root}/Auto Aim Button/Label"),
+         "_autoAimSequence": "Auto Aim Tutorial", "_speedUpSequence": "Speed Up Tutorial",
+         "_levelupButton": ref(f"{root}/Debug/Level Up Button"),
+         "_timeScaleButtonTEMP": ref(f"{root}/Debug/Debug Speed Button"), "_slider": ref(f"{root}/Debug/Spawn Slider"),
+         "_spawnRateText": ref(f"{root}/Debug/Spawn Rate Text"), "_dpsText": ref(f"{root}/Debug/Dps Text"),
+         "_debugWidgets": {"$values": [ref(f"{root}/Debug")]}},
     ], [
         obj("Waves Text", [rect(*top_left, (30, -20), (420, 80), (0, 1)), text("0/0", 60, alignment=3)]),
         obj("Kills Text", [rect(*top_left, (30, -100), (420, 60), (0, 1)), text("0", 44, (1, 0.8, 0.8, 1), alignment=3)]),
@@ -155,7 +162,49 @@ def hud():
         {**obj("Boss Coming", [rect((0.5, 0.5), (0.5, 0.5), (0, 520), (600, 140)),
                                text("BOSS!", 110, (1, 0.2, 0.15, 1))]), "active": False},
         {**bar("Boss Health Bar", (0.5, 1), (0.5, 1), (0, -200), (640, 40), (0.75, 0.1, 0.6, 1)), "active": False},
+        button("Auto Aim Button", "TAP", *top_right, (-30, -390), (120, 120), label_size=34, pivot=(1, 1)),
+        debug_widgets(),
     ])
+
+
+def debug_widgets():
+    # The developer tools of a Debug build, at the left edge clear of the bars and the texts;
+    # a Release build hides the whole group.
+    corner = ((0, 1), (0, 1))
+    return obj("Debug", [rect((0, 0.3), (0, 0.3), (20, 0), (300, 520), (0, 0.5))], [
+        button("Level Up Button", "LV+", *corner, (0, -40), (100, 100), label_size=30, pivot=(0, 1)),
+        button("Debug Speed Button", "x5", *corner, (120, -40), (100, 100), label_size=30, pivot=(0, 1)),
+        obj("Spawn Slider", [rect(*corner, (0, -160), (220, 40), (0, 1)), image((1, 1, 1, 0.5), raycast=True),
+                             {"$type": "Engine.Slider, Engine", "_minValue": 0.1, "_maxValue": 3.0, "_value": 1.0}]),
+        obj("Spawn Rate Text", [rect(*corner, (230, -160), (80, 40), (0, 1)), text("1.00", 26, alignment=0)]),
+        obj("Dps Text", [rect(*corner, (0, -220), (300, 300), (0, 1)), text("", 20, alignment=0)]),
+    ])
+
+
+def vignette_screen():
+    # A soft dark rim: three faint nested bands per edge, below the HUD and taking no touch.
+    bands = []
+    for name, amin, amax, horizontal in (("Top", (0, 1), (1, 1), True), ("Bottom", (0, 0), (1, 0), True),
+                                         ("Left", (0, 0), (0, 1), False), ("Right", (1, 0), (1, 1), False)):
+        pivot = (0.5, amin[1]) if horizontal else (amin[0], 0.5)
+        for i, depth in enumerate((60, 40, 20)):
+            bands.append(obj(f"{name} {i + 1}", [rect(amin, amax, (0, 0), (0, depth) if horizontal else (depth, 0), pivot),
+                                                 image((0.02, 0.02, 0.06, 0.08))]))
+    return obj("Vignette Screen", [rect((0, 0), (1, 1)), {"$type": "Implementations.GameplayUI.VignetteScreen, Game"}], bands)
+
+
+def tutorial_screen():
+    # The overlay lets taps through; its copies of the HUD's auto-aim and speed-up buttons are
+    # placed over the real ones by the lessons (pivot at the top right, as the HUD's).
+    root = "Tutorial Screen"
+    def copy(name, label):
+        b = button(name, label, (0.5, 0.5), (0.5, 0.5), (0, 0), (120, 120), label_size=34, pivot=(1, 1))
+        b["components"]["$values"][1] = image((1, 0.85, 0.2, 1), "Sprites/UI/Button.png", sliced=9)
+        return {**b, "active": False}
+    return obj(root, [rect((0, 0), (1, 1)),
+                      {"$type": "Implementations.GameplayUI.TutorialScreen, Game",
+                       "_autoAimButton": ref(f"{root}/Auto Aim Copy"), "_speedUpButton": ref(f"{root}/Speed Up Copy")}],
+               [copy("Auto Aim Copy", "AUTO"), copy("Speed Up Copy", "x1.5")])
 
 
 def dialog_root(name, component, title, title_color):
@@ -229,5 +278,7 @@ if __name__ == "__main__":
     write("GameplayScreen", hud())
     write("PauseScreen", pause_screen())
     write("BloodScreen", blood_screen())
+    write("VignetteScreen", vignette_screen())
+    write("TutorialScreen", tutorial_screen())
     write("WinScreen", end_screen("Win", "Victory!", (1, 0.85, 0.2, 1), "Play on"))
     write("LoseScreen", end_screen("Lose", "Defeat", (1, 0.35, 0.3, 1), "Try again"))

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <unordered_map>
 
+#include "Engine/Animation/AnimationClip.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneRevision.h"
 #include "Engine/Scene/Transform.h"
@@ -60,16 +63,41 @@ void Animator::LateUpdate() {
 
 void Animator::ApplyCurrentPose() {
   const auto& controller = Controller();
-  if (!controller || controller->Layers().empty()) return;
-  const AnimatorStateInfo state = CurrentState(0);
-  for (const AnimatorStateDefinition& definition : controller->Layers().front().states) {
-    if (definition.name != state.name || definition.clipIndex < 0) continue;
-    const AnimationClip& clip = controller->Clips()[static_cast<std::size_t>(definition.clipIndex)];
-    if (clip.Bones().empty()) return;
-    float normalized = state.normalizedTime;
-    normalized = clip.IsLooping() ? normalized - std::floor(normalized) : std::min(normalized, 1.0f);
-    SampleClipOnHierarchy(clip.Name(), normalized * clip.LengthSeconds());
-    return;
+  if (!controller) return;
+  const auto& layers = controller->Layers();
+  for (int layer = 0; layer < static_cast<int>(layers.size()); ++layer) {
+    const float weight = layer == 0 ? 1.0f : LayerWeight(layer);
+    if (weight <= 0.0f) continue;
+    const AnimatorStateInfo state = CurrentState(layer);
+    for (const AnimatorStateDefinition& definition : layers[static_cast<std::size_t>(layer)].states) {
+      if (definition.name != state.name) continue;
+      if (definition.clipIndex < 0) break;
+      const AnimationClip& clip = controller->Clips()[static_cast<std::size_t>(definition.clipIndex)];
+      if (clip.Bones().empty()) break;
+      float normalized = state.normalizedTime;
+      normalized = clip.IsLooping() ? normalized - std::floor(normalized) : std::min(normalized, 1.0f);
+      ApplyPoses(clip.Sample(normalized * clip.LengthSeconds()), weight);
+      break;
+    }
+  }
+}
+
+void Animator::ApplyPoses(const std::vector<BonePose>& poses, float weight) {
+  const auto& byName = BonesByName();
+  for (const BonePose& pose : poses) {
+    auto [first, last] = byName.equal_range(pose.bone);
+    for (auto it = first; it != last; ++it) {
+      Transform& bone = *it->second;
+      if (weight >= 1.0f) {
+        bone.SetLocalPosition(pose.position);
+        bone.SetLocalRotation(pose.rotation);
+        bone.SetLocalScale(pose.scale);
+      } else {
+        bone.SetLocalPosition(glm::mix(bone.LocalPosition(), pose.position, weight));
+        bone.SetLocalRotation(glm::slerp(bone.LocalRotation(), pose.rotation, weight));
+        bone.SetLocalScale(glm::mix(bone.LocalScale(), pose.scale, weight));
+      }
+    }
   }
 }
 

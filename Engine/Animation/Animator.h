@@ -95,7 +95,11 @@ class Animator : public Component {
 
   /// With poses applied, after each advance the objects at or below this one named like a
   /// bone of the base layer's current clip take that clip's pose at the state's time (a
-  /// looping clip wraps), so the state that plays moves the model. Off by default.
+  /// looping clip wraps), so the state that plays moves the model. Then every further
+  /// layer of weight above 0 whose state plays a clip with bones lays its pose over the
+  /// bones it keys, `weight` of the way from what the layers below left (a hit flinch
+  /// over the walk); a state without a clip leaves the model to the layers below. Off by
+  /// default.
   bool AppliesPoses() const { return _applyPoses; }
   void SetApplyPoses(bool apply) { _applyPoses = apply; }
 
@@ -111,6 +115,8 @@ class Animator : public Component {
 
  private:
   void ApplyCurrentPose();
+  /// Sets the named bones to `poses`, or blends them `weight` of the way there.
+  void ApplyPoses(const std::vector<BonePose>& poses, float weight);
   /// The objects of the hierarchy by name, walked again only when the scene's shape or a name changed.
   const std::unordered_multimap<std::string, Transform*>& BonesByName();
 

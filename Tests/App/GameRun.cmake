@@ -28,3 +28,48 @@ function(expect_text name text expected)
     message(FATAL_ERROR "${name}: expected \"${expected}\" in:\n${text}")
   endif()
 endfunction()
+
+# Runs a menu session (it never ends by itself): fails on a non-zero exit or an error, and on
+# a warning when headless (the window may warn of a missing sound device).
+function(run_menu what out)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(failure "\\[error\\]|AddressSanitizer|runtime error:")
+  list(FIND ARGN "--headless" headless)
+  if(NOT headless EQUAL -1)
+    string(APPEND failure "|\\[warning\\]")
+  endif()
+  if(NOT result EQUAL 0 OR output MATCHES "${failure}")
+    message(FATAL_ERROR "${what} ended with status '${result}':\n${output}")
+  endif()
+  set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
+# The saved amount of Bucks in the data folder DIR.
+function(read_bucks dir out)
+  file(READ "${dir}/Inventories.database" inventories)
+  string(FIND "${inventories}" "\"_value\":\"Bucks\"" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no Bucks saved in ${dir}:\n${inventories}")
+  endif()
+  string(SUBSTRING "${inventories}" ${at} 900 tail)
+  if(NOT tail MATCHES "AmountAttribute, Game\",\"_value\":([0-9]+)")
+    message(FATAL_ERROR "the saved Bucks have no amount in ${dir}")
+  endif()
+  set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+# Fails unless PICTURE holds at least MIN pixels (or, with MIN 0, none) with every channel
+# within its bounds in the box X0..X1, Y0..Y1 (from the picture's top-left). PROBE is the
+# screenshot probe.
+function(probe picture what min r0 r1 g0 g1 b0 b1 x0 y0 x1 y1)
+  execute_process(COMMAND "${PROBE}" "${picture}" ${r0} ${r1} ${g0} ${g1} ${b0} ${b1} ${x0} ${y0} ${x1} ${y1}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  if(NOT status STREQUAL "0" OR NOT report MATCHES "pixels ([0-9]+)")
+    message(FATAL_ERROR "${picture} cannot be read: ${report}")
+  endif()
+  if(min GREATER 0 AND CMAKE_MATCH_1 LESS min)
+    message(FATAL_ERROR "${what} does not show in ${picture} (${report})")
+  elseif(min EQUAL 0 AND CMAKE_MATCH_1 GREATER 0)
+    message(FATAL_ERROR "${what} shows in ${picture} (${report})")
+  endif()
+endfunction()

@@ -10,8 +10,8 @@ execute_process(
 if(NOT status STREQUAL "0" OR output MATCHES "\\[error\\]" OR NOT EXISTS "${WORK}/level2.png")
   message(FATAL_ERROR "expected a clean windowed run of level 2 with its picture, got status '${status}':\n${output}")
 endif()
-# Seed 52 draws the laser turret and the football girl first (the gunner comes later); at
-# frame 3264 the player (blue) and the laser turret (its yellow lens) stand by the barricade,
+# Seed 25 draws the laser turret and the football girl first (the gunner comes later); at
+# frame 3300 the player (blue) and the laser turret (its yellow lens) stand by the barricade,
 # and up the field the football girl (yellow, the lens's hue) meets the walkers (red).
 set(kinds player:220:230:525:310:615 laser:52:155:570:200:610 football_girl:52:245:125:275:175
           walker:3:360:60:390:110)

@@ -50,7 +50,7 @@ foreach(run IN ITEMS first second)
   foreach(expected IN ITEMS "GameplayLevelUp Level=2" "MergeCardEvent MergeLevel=1" "OnLevelUpScreenClosed"
                             "ShotFiredEvent Shooter=\"Player\" Weapon=\"Pistol\""
                             "ShotFiredEvent Shooter=\"Laser Turret\" Weapon=\"Laser\""
-                            "ShotFiredEvent Shooter=\"Gunner\" Weapon=\"Gun\"" "GameWonEvent")
+                            "ShotFiredEvent Shooter=\"Gunner\" Weapon=\"Support Gun\"" "GameWonEvent")
     expect_text("the ${run} event log" "${events}" "${expected}")
   endforeach()
 endforeach()

@@ -17,21 +17,6 @@ set(levels_record [=[{"$type":"System.Collections.Generic.List`1[[System.Int32]]
 # 0.45 ready; the other opens past 0.95).
 set(progress_record [=[{"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[Implementations.Levels.ProgressData, Game]], System.Private.CoreLib","1":{"$type":"Implementations.Levels.ProgressData, Game","Level":1,"Waves":3,"Kills":12,"TotalUnits":12,"WinsAmount":1,"DefeatsCount":0,"CasesState":{"$type":"System.Int32[], System.Private.CoreLib","$values":[1,1]}},"2":{"$type":"Implementations.Levels.ProgressData, Game","Level":2,"Waves":2,"Kills":10,"TotalUnits":25,"WinsAmount":0,"DefeatsCount":1,"CasesState":{"$type":"System.Int32[], System.Private.CoreLib","$values":[1,1]}}}]=])
 
-# Runs a menu session (it never ends by itself): fails on a non-zero exit or an error, and on
-# a warning when headless (the window may warn of a missing sound device).
-function(run_menu what out)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  set(failure "\\[error\\]|AddressSanitizer|runtime error:")
-  list(FIND ARGN "--headless" headless)
-  if(NOT headless EQUAL -1)
-    string(APPEND failure "|\\[warning\\]")
-  endif()
-  if(NOT result EQUAL 0 OR output MATCHES "${failure}")
-    message(FATAL_ERROR "${what} ended with status '${result}':\n${output}")
-  endif()
-  set(${out} "${output}" PARENT_SCOPE)
-endfunction()
-
 # Fails unless TEXT holds EXPECTED exactly COUNT times.
 function(expect_count name text expected count)
   string(REGEX MATCHALL "${expected}" found "${text}")
@@ -39,20 +24,6 @@ function(expect_count name text expected count)
   if(NOT n EQUAL count)
     message(FATAL_ERROR "${name}: expected \"${expected}\" ${count} times, found ${n}:\n${text}")
   endif()
-endfunction()
-
-# The saved amount of Bucks in the data folder DIR.
-function(read_bucks dir out)
-  file(READ "${dir}/Inventories.database" inventories)
-  string(FIND "${inventories}" "\"_value\":\"Bucks\"" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "no Bucks saved in ${dir}:\n${inventories}")
-  endif()
-  string(SUBSTRING "${inventories}" ${at} 900 tail)
-  if(NOT tail MATCHES "AmountAttribute, Game\",\"_value\":([0-9]+)")
-    message(FATAL_ERROR "the saved Bucks have no amount in ${dir}")
-  endif()
-  set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
 # ---- Headless (a 1080 x 1920 screen, script points in pixels from the bottom-left): arrows
@@ -129,18 +100,6 @@ expect_text("the saved case openings" "${counts}" "\"Level Case\":5")
 function(run_window what out)
   run_menu("${what}" output ${RUN} "${GAME}" --fixed-clock --seed 6 --content-dir "${CONTENT_DIR}" ${ARGN})
   set(${out} "${output}" PARENT_SCOPE)
-endfunction()
-function(probe picture what min r0 r1 g0 g1 b0 b1 x0 y0 x1 y1)
-  execute_process(COMMAND "${PROBE}" "${picture}" ${r0} ${r1} ${g0} ${g1} ${b0} ${b1} ${x0} ${y0} ${x1} ${y1}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  if(NOT status STREQUAL "0" OR NOT report MATCHES "pixels ([0-9]+)")
-    message(FATAL_ERROR "${picture} cannot be read: ${report}")
-  endif()
-  if(min GREATER 0 AND CMAKE_MATCH_1 LESS min)
-    message(FATAL_ERROR "${what} does not show in ${picture} (${report})")
-  elseif(min EQUAL 0 AND CMAKE_MATCH_1 GREATER 0)
-    message(FATAL_ERROR "${what} shows in ${picture} (${report})")
-  endif()
 endfunction()
 
 set(data "${WORK}/data-window")

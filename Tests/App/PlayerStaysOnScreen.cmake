@@ -19,7 +19,7 @@ foreach(entry IN LISTS directions)
   list(GET entry 0 name)
   list(GET entry 1 dx)
   list(GET entry 2 dy)
-  set(arguments --level 1 --seed 7 --frames 360 --window 540x960 --auto-pick --content-dir "${CONTENT_DIR}"
+  set(arguments --level 1 --seed 7 --frames 360 --window 540x960 --fixed-clock --auto-pick --content-dir "${CONTENT_DIR}"
                 --data-dir "${WORK}/data-${name}" --screenshot "${WORK}/${name}.png")
   if(NOT name STREQUAL "still")
     math(EXPR x "270 + ${dx}")

@@ -163,6 +163,13 @@ run_case(input_nan EXIT 1 PRINTS "nan.txt:2: expected an x position in pixels, f
 run_case(input_inf EXIT 1 PRINTS "inf.txt:2: expected a y position in pixels, found \"inf\""
          ARGS --input "@WORK@/inf.txt" --frames 60)
 
+# A frame's picture is asked for as FRAME:FILE; anything else is refused before the start.
+foreach(shot IN ITEMS menu.png 12x:menu.png 40:)
+  string(MAKE_C_IDENTIFIER "${shot}" suffix)
+  run_case(screenshot_at_${suffix} EXIT 105 PRINTS "--screenshot-at: expected FRAME:FILE, such as 600:menu.png"
+           ARGS --screenshot-at ${shot} --frames 1)
+endforeach()
+
 # Levels by number: the range is named, a level not unlocked yet is played and said so.
 foreach(level IN ITEMS 0 -2)
   run_case(level_${level} EXIT 3 PRINTS "There is no level ${level} to start: the levels are 1 to 5 (4 basic, then 1 loop)"

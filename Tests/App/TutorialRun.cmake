@@ -55,8 +55,33 @@ foreach(expected IN ITEMS "starts at step 'Move'" "step 'Move' of sequence" "ste
   endif()
   string(SUBSTRING "${rest}" ${at} -1 rest)
 endforeach()
+set(rest "${played}")
+foreach(expected IN ITEMS "HUD buttons: auto aim hidden" "Tutorial reminder: the player lost its selected target"
+                          "Tutorial lesson 'Auto Aim': EnableAutoAim" "Auto aim on" "Tutorial target reminder stopped"
+                          "step 'Auto Aim' of sequence 'Auto Aim Tutorial' completed; the sequence is passed"
+                          "HUD buttons: auto aim shown" "Tutorial lesson 'Speed Up': EnableSpeedUp" "Time scale 1.5"
+                          "step 'Speed Up' of sequence 'Speed Up Tutorial' completed; the sequence is passed"
+                          "Level 1 won")
+  string(FIND "${rest}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the tapped first start's lessons: expected \"${expected}\" after the lines before it in:\n${played}")
+  endif()
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+endforeach()
 file(READ "${WORK}/data/Tutorial.database" record)
-expect_text("the tutorial record" "${record}" "\"$values\":[\"Gameplay Tutorial\"]")
+string(JSON passed GET "${record}" "$values")
+foreach(sequence IN ITEMS "Gameplay Tutorial" "Auto Aim Tutorial" "Speed Up Tutorial")
+  expect_text("the tutorial record" "${passed}" "\"${sequence}\"")
+endforeach()
+string(JSON count LENGTH "${record}" "$values")
+if(NOT count EQUAL 3)
+  message(FATAL_ERROR "the tutorial record holds ${count} passed sequences, expected the 3 of the tutorial:\n${record}")
+endif()
+file(READ "${WORK}/data/AutoAimKey.database" auto_aim)
+string(STRIP "${auto_aim}" auto_aim)
+if(NOT auto_aim STREQUAL "true")
+  message(FATAL_ERROR "the first start's auto-aim lesson left the record '${auto_aim}', expected true")
+endif()
 
 run_capped("the second start" 300 second --data-dir "${WORK}/data")
 if(second MATCHES "Tutorial (step|sequence)")

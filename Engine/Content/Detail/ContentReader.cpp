@@ -70,6 +70,18 @@ void ReadComponent(JsonArchive& a, GameObject& object) {
 
 GameObject& ReadObjectAt(JsonArchive& a, ContentContext& context, GameObject* parent, int depth);
 
+/// An object node marked "debugOnly": true (developer tools) is made in Debug builds only;
+/// other builds skip it with everything under it, unread, so its component types need not exist there.
+bool SkippedInThisBuild(const Json& node) {
+#ifdef NDEBUG
+  return node.is_object() && node.contains("debugOnly") && node["debugOnly"].is_boolean() &&
+         node["debugOnly"].get<bool>();
+#else
+  (void)node;
+  return false;
+#endif
+}
+
 GameObject& ReadNode(JsonArchive& a, ContentContext& context, GameObject* parent, int depth) {
   const Json& node = a.Current();
   if (depth > ContentReader::kMaxObjectDepth)
@@ -90,12 +102,16 @@ GameObject& ReadNode(JsonArchive& a, ContentContext& context, GameObject* parent
   a.Field("position", def.localPosition);
   a.Field("rotation", def.localRotation);
   a.Field("scale", def.localScale);
+  bool debugOnly = false;  // read so the member is known; see SkippedInThisBuild
+  a.Field("debugOnly", debugOnly);
 
   GameObject& object = context.Scenes().CreateObject(def);
   if (parent == nullptr) context.AddRoot(object);
   try {
     ForEachElement(a, "components", [&] { ReadComponent(a, object); });
-    ForEachElement(a, "children", [&] { ReadObjectAt(a, context, &object, depth + 1); });
+    ForEachElement(a, "children", [&] {
+      if (!SkippedInThisBuild(a.Current())) ReadObjectAt(a, context, &object, depth + 1);
+    });
   } catch (...) {
     if (parent == nullptr) object.Destroy();
     throw;
@@ -122,7 +138,8 @@ std::vector<GameObject*> ContentReader::ReadObjects(JsonArchive& a, ContentConte
   std::vector<GameObject*> roots;
   auto readAll = [&](const Json& array, const std::string& prefix) {
     for (std::size_t i = 0; i < array.size(); ++i)
-      a.Descend(prefix + "[" + std::to_string(i) + "]", &array[i], nullptr,
+      if (!SkippedInThisBuild(array[i]))
+        a.Descend(prefix + "[" + std::to_string(i) + "]", &array[i], nullptr,
                 [&] { roots.push_back(&ReadObject(a, context, nullptr)); });
   };
   try {

@@ -5,44 +5,18 @@
 
 namespace Implementations::Conditions {
 
-ContainTokenCondition::ContainTokenCondition() = default;
+ContainTokenCondition::ContainTokenCondition() : TokenFollowingCondition(Hears::RegistrationsAndUnregistrations) {}
 
-ContainTokenCondition::ContainTokenCondition(std::string tokenId, int target) : _tokenId(std::move(tokenId)) {
-  SetSatisfyingValue(target);
-}
+ContainTokenCondition::ContainTokenCondition(std::string tokenId, int target)
+    : TokenFollowingCondition(Hears::RegistrationsAndUnregistrations, std::move(tokenId), target) {}
 
-ContainTokenCondition::~ContainTokenCondition() { Unsubscribe(); }
+// The held amount is read back from the tokens, not taken from the event.
+void ContainTokenCondition::OnTokenChanged(int, bool) { SetCurrentValue(TokensSource()->GetTokenAmount(TokenId())); }
 
-void ContainTokenCondition::Construct(Tokens::TokensManager& tokensManager) { _tokensManager = &tokensManager; }
-
-void ContainTokenCondition::Initialize() {
-  if (Initialized()) return;
-  Condition::Initialize();
-  if (!_tokensManager) return;
-  auto follow = [this](const std::string& id, int) {
-    if (id == _tokenId) SetCurrentValue(_tokensManager->GetTokenAmount(_tokenId));
-  };
-  if (IsActive()) {
-    _registered = _tokensManager->OnTokenRegistered.Subscribe(follow);
-    _unregistered = _tokensManager->OnTokenUnregistered.Subscribe(follow);
-  }
-  SetCurrentValue(_tokensManager->GetTokenAmount(_tokenId));
-}
-
-void ContainTokenCondition::OnSatisfying() {
-  if (!IsRepeatable()) Unsubscribe();
-}
-
-void ContainTokenCondition::Unsubscribe() {
-  if (!_tokensManager) return;
-  if (_registered) _tokensManager->OnTokenRegistered.Unsubscribe(_registered);
-  if (_unregistered) _tokensManager->OnTokenUnregistered.Unsubscribe(_unregistered);
-  _registered = {};
-  _unregistered = {};
-}
+void ContainTokenCondition::OnFollowStarted() { SetCurrentValue(TokensSource()->GetTokenAmount(TokenId())); }
 
 std::shared_ptr<Condition> ContainTokenCondition::CopyInstance() const {
-  auto copy = std::make_shared<ContainTokenCondition>(_tokenId, SatisfyingValue());
+  auto copy = std::make_shared<ContainTokenCondition>(TokenId(), SatisfyingValue());
   CopyFlagsTo(*copy);
   copy->SetCurrentValue(GetCurrentValue());
   return copy;
@@ -50,7 +24,7 @@ std::shared_ptr<Condition> ContainTokenCondition::CopyInstance() const {
 
 void ContainTokenCondition::Serialize(Engine::JsonArchive& archive) {
   ValueCondition<int>::Serialize(archive);
-  archive.Field("_tokenId", _tokenId);
+  archive.Field("_tokenId", TokenIdField());
 }
 
 }  // namespace Implementations::Conditions

@@ -4,43 +4,26 @@
 #include <string>
 #include <string_view>
 
-#include "Conditions/Basics/BiggerOrEqualCondition.h"
+#include "Conditions/Specifics/TokenFollowingCondition.h"
 #include "Engine/Core/BasesOf.h"
-#include "Engine/Core/Event.h"
-#include "Engine/Injection/Injectable.h"
-
-namespace Implementations::Tokens {
-class TokensManager;
-}
 
 namespace Implementations::Conditions {
 
 /// Holds while the held amount of "_tokenId" is at least the target. It takes the held amount as its current value at its initialise and again at each registration or unregistration of that token (read back from the tokens, not from the event), so it can fall below its target again; a one-shot one stops listening once satisfied. A copy carries the token id, the target and the current value.
-class ContainTokenCondition final : public BiggerOrEqualCondition<int>, public Engine::Injectable<ContainTokenCondition> {
+class ContainTokenCondition final : public TokenFollowingCondition {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Conditions.ContainTokenCondition, Game";
   using RegisteredBases = Engine::BasesOf<ContainTokenCondition, BiggerOrEqualCondition<int>>;
 
   ContainTokenCondition();
   ContainTokenCondition(std::string tokenId, int target);
-  ~ContainTokenCondition() override;
-
-  void Construct(Tokens::TokensManager& tokensManager);
-  const std::string& TokenId() const { return _tokenId; }
-  void Initialize() override;
   std::shared_ptr<Condition> CopyInstance() const override;
   /// Reads or writes the value condition's members and "_tokenId".
   void Serialize(Engine::JsonArchive& archive) override;
 
  protected:
-  void OnSatisfying() override;
-
- private:
-  void Unsubscribe();
-
-  std::string _tokenId;
-  Tokens::TokensManager* _tokensManager = nullptr;
-  Engine::SubscriptionToken _registered, _unregistered;
+  void OnTokenChanged(int amount, bool registered) override;
+  void OnFollowStarted() override;
 };
 
 }  // namespace Implementations::Conditions

@@ -2,6 +2,8 @@
 
 #include "Effects/Specifics/EnemyDamagedVFXHandler.h"
 #include "Effects/Specifics/ShootShellEffectHandler.h"
+#include "Effects/Specifics/ShotAnimationHandler.h"
+#include "Effects/Specifics/UnitDamagedAnimationHandler.h"
 #include "Effects/Specifics/UnitDamagedWhitenessHandler.h"
 #include "Effects/Specifics/UnitDeadVFXHandler.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -13,6 +15,7 @@ void RegisterEffectsTypes(Engine::TypeRegistry& registry) {
   VFX::RegisterVFXTypes(registry);
   Engine::RegisterTypes<UnitDamagedWhitenessHandler, EnemyDamagedVFXHandler, ShootShellEffectHandler,
                         UnitDeadVFXHandler>(registry);
+  Engine::RegisterTypes<UnitDamagedAnimationHandler, ShotAnimationHandler>(registry);
 }
 
 }  // namespace Implementations::Effects

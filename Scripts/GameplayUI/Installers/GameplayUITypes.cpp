@@ -8,6 +8,14 @@
 #include "Events/Basics/EventsManager.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Installers/LevelRunTypes.h"
+#include "Engine/Injection/Resolver.h"
+#include "Levels/Basics/LevelsManager.h"
+#include "Levels/Specifics/ProgressLevelManager.h"
+#include "Loading/Basics/LoadingManager.h"
+#include "Rewards/Basics/RewardsManager.h"
+#include "Skills/Basics/UpgradeGameplayManager.h"
+#include "UI/Basics/IUiManager.h"
+#include "UI/Basics/UiManager.h"
 #include "GameplayUI/Installers/GameplayUIInstaller.h"
 #include "GameplayUI/Specifics/Behaviours/LoadEndScreenBehaviour.h"
 #include "GameplayUI/Specifics/Behaviours/LoadGameplayScreenBehaviour.h"
@@ -21,14 +29,10 @@
 #include "GameplayUI/Specifics/SkillCard.h"
 #include "GameplayUI/Specifics/TutorialScreen.h"
 #include "GameplayUI/Specifics/WinScreen.h"
-#include "Levels/Basics/LevelsManager.h"
-#include "Levels/Specifics/ProgressLevelManager.h"
-#include "Loading/Basics/LoadingManager.h"
-#include "Rewards/Basics/RewardsManager.h"
-#include "Skills/Basics/UpgradeGameplayManager.h"
-#include "UI/Basics/IUiManager.h"
-#include "UI/Installers/UiTypes.h"
+#include "GameplayUI/Specifics/UiEffectsController.h"
+#include "GameplayUI/Specifics/VignetteScreen.h"
 #include "Vocabulary/Installers/GameplayTypes.h"
+#include "UI/Installers/UiTypes.h"
 
 namespace Implementations::GameplayUI {
 
@@ -40,6 +44,7 @@ void RegisterGameplayUITypes(Engine::TypeRegistry& registry) {
                         WinScreen, LoseScreen, LoadGameplayScreenBehaviour, LoadEndScreenBehaviour, BloodScreen,
                         MiniatureCardContainer>(registry);
   Engine::RegisterTypes<TutorialScreen>(registry);
+  Engine::RegisterTypes<VignetteScreen, UiEffectsController>(registry);
 }
 
 }  // namespace Implementations::GameplayUI

@@ -4,7 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Combat/Specifics/Controllers/CombatTargetController.h"
 #include "Database/Basics/DatabaseManager.h"
+#include "DpsManager/Basics/DpsData.h"
+#include "DpsManager/Basics/DpsManager.h"
+#include "Engine/Injection/Resolver.h"
+#include "Engine/UI/Slider.h"
+#include "Spawners/Specifics/EnemiesSpawnController.h"
+#include "UI/Basics/ITutorialProgress.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
@@ -37,6 +44,28 @@ constexpr int kBloodLayer = 7;
 float SafeFraction(float value, float whole) { return whole > 0.0f ? std::clamp(value / whole, 0.0f, 1.0f) : 0.0f; }
 
 bool IsNormalSpeed() { return std::fabs(Engine::Time::TimeScale() - 1.0f) < 0.01f; }
+bool IsBelowDebugSpeed() { return Engine::Time::TimeScale() - 4.9f < 0.01f; }
+
+// The forced level-up, the x5 button, the readout and the slider are developer tools.
+#ifndef NDEBUG
+constexpr bool kDebugWidgets = true;
+#else
+constexpr bool kDebugWidgets = false;
+#endif
+
+template <class... Args>
+std::string Format(const char* format, Args... args) {
+  char buffer[160];
+  std::snprintf(buffer, sizeof buffer, format, args...);
+  return buffer;
+}
+
+// Thousands grouped with commas, no decimals.
+std::string Grouped(float value) {
+  std::string digits = std::to_string(static_cast<long long>(std::llround(std::fabs(value))));
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return (value < 0.0f && std::llround(std::fabs(value)) != 0 ? "-" : "") + digits;
+}
 
 void SetText(const Engine::ComponentHandle<Engine::Text>& handle, std::string text) {
   if (Engine::Text* label = handle.Get()) label->SetText(std::move(text));
@@ -49,11 +78,14 @@ void SetActive(const Engine::ObjectHandle& handle, bool active) {
 }  // namespace
 
 void GameplayScreen::Construct(Events::EventsManager& eventsManager, Gameplay::GameplayManager& gameplayManager,
-                               Database::DatabaseManager& databaseManager, std::shared_ptr<UI::IUiManager> uiManager) {
+                               Database::DatabaseManager& databaseManager, std::shared_ptr<UI::IUiManager> uiManager,
+                               Engine::Resolver& resolver) {
   _eventsManager = &eventsManager;
   _gameplayManager = &gameplayManager;
   _databaseManager = &databaseManager;
   _uiManager = std::move(uiManager);
+  _tutorialProgress = resolver.TryResolve<UI::ITutorialProgress>();
+  _dpsManager = resolver.TryResolve<DpsManager::DpsManager>();
 }
 
 void GameplayScreen::Initialize(Units::Unit* player, Gameplay::GameplayController& controller) {
@@ -62,7 +94,11 @@ void GameplayScreen::Initialize(Units::Unit* player, Gameplay::GameplayControlle
   _controller = Engine::ComponentHandle<Gameplay::GameplayController>(&controller);
   if (_gameplayManager != nullptr && _endToken.value == 0)
     _endToken = _gameplayManager->OnGameplayEnd.Subscribe([this] { OnGameplayEnd(); });
+  _player = Engine::ComponentHandle<Units::Unit>(player);
   ReadAutoAim();
+  if (IsLessonPassed(_autoAimSequence)) {
+    if (Combat::CombatTargetController* targets = PlayerTargets()) targets->SetScan(_gameplayManager->IsAutoAimActive());
+  }
   HideBlood();
   _health = player != nullptr ? player->GetAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>()
                               : nullptr;
@@ -84,6 +120,7 @@ void GameplayScreen::Initialize(Units::Unit* player, Gameplay::GameplayControlle
   _wavesCount = controller.WavesCount();
   ShowWaves(0);
   ShowSpeedUp();
+  ShowButtonStates();
   SubscribeBossEvents();
   if (IsActiveAndEnabled()) {
     BindController();
@@ -97,11 +134,135 @@ void GameplayScreen::OnEnable() {
     _pauseClickToken = button->OnClick.Subscribe([this] { RequestPause(); });
   if (Engine::Button* button = _timeScaleButton.Get(); button != nullptr && _speedUpClickToken.value == 0)
     _speedUpClickToken = button->OnClick.Subscribe([this] { ChangeSpeedUp(); });
+  if (Engine::Button* button = _autoAimButton.Get(); button != nullptr && _autoAimClickToken.value == 0)
+    _autoAimClickToken = button->OnClick.Subscribe([this] { ChangeAutoAim(); });
+  BindDebugWidgets();
   if (_controller.Get() != nullptr) {
     BindController();
     BindHealth();
     SubscribeBossEvents();
+    ShowButtonStates();
   }
+  RefreshButtons();
+}
+
+void GameplayScreen::BindDebugWidgets() {
+  if constexpr (!kDebugWidgets) {
+    for (const auto* handle : {&_levelupButton, &_timeScaleButtonTEMP})
+      if (Engine::Button* button = handle->Get()) button->GetGameObject().SetActive(false);
+    for (const auto* handle : {&_dpsText, &_spawnRateText})
+      if (Engine::Text* label = handle->Get()) label->GetGameObject().SetActive(false);
+    if (Engine::Slider* slider = _slider.Get()) slider->GetGameObject().SetActive(false);
+    for (const Engine::ObjectHandle& object : _debugWidgets) SetActive(object, false);
+    return;
+  }
+  if (Engine::Button* button = _levelupButton.Get(); button != nullptr && _levelupClickToken.value == 0)
+    _levelupClickToken = button->OnClick.Subscribe([this] { ForceLevelUp(); });
+  if (Engine::Button* button = _timeScaleButtonTEMP.Get(); button != nullptr && _debugClickToken.value == 0)
+    _debugClickToken = button->OnClick.Subscribe([this] { ChangeDebugTimeScale(); });
+  if (Engine::Slider* slider = _slider.Get(); slider != nullptr && _sliderToken.value == 0) {
+    // The level's own interval holds until the slider is moved (a debug build must play
+    // the levels as a release build does).
+    SetText(_spawnRateText, Format("%.2f", slider->Value()));
+    _sliderToken = slider->OnValueChanged.Subscribe([this](float value) { SetSpawnInterval(value); });
+  }
+}
+
+void GameplayScreen::UnbindDebugWidgets() {
+  if (Engine::Button* button = _levelupButton.Get(); button != nullptr && _levelupClickToken.value != 0)
+    button->OnClick.Unsubscribe(_levelupClickToken);
+  if (Engine::Button* button = _timeScaleButtonTEMP.Get(); button != nullptr && _debugClickToken.value != 0)
+    button->OnClick.Unsubscribe(_debugClickToken);
+  if (Engine::Slider* slider = _slider.Get(); slider != nullptr && _sliderToken.value != 0)
+    slider->OnValueChanged.Unsubscribe(_sliderToken);
+  _levelupClickToken = _debugClickToken = _sliderToken = {};
+}
+
+void GameplayScreen::SetSpawnInterval(float seconds) {
+  SetText(_spawnRateText, Format("%.2f", seconds));
+  Gameplay::GameplayController* controller = _controller.Get();
+  auto* spawner = controller != nullptr
+                      ? controller->GetGameObject().GetComponentInChildren<Spawners::EnemiesSpawnController>(true)
+                      : nullptr;
+  if (spawner == nullptr) {
+    Engine::Log::Warning("The HUD's spawn-interval slider finds no EnemiesSpawnController beside the level's controller");
+    return;
+  }
+  spawner->SetSpawnInterval(seconds);
+}
+
+Combat::CombatTargetController* GameplayScreen::PlayerTargets() const {
+  Units::Unit* player = _player.Get();
+  return player != nullptr ? player->GetGameObject().GetComponentInChildren<Combat::CombatTargetController>(true) : nullptr;
+}
+
+bool GameplayScreen::IsLessonPassed(const std::string& sequenceId) const {
+  if (sequenceId.empty()) return true;
+  return _tutorialProgress != nullptr && _tutorialProgress->IsTutorialSequenceCompleted(sequenceId);
+}
+
+void GameplayScreen::RefreshButtons() {
+  const bool autoAim = IsLessonPassed(_autoAimSequence);
+  const bool speedUp = IsLessonPassed(_speedUpSequence);
+  if (Engine::Button* button = _autoAimButton.Get()) button->GetGameObject().SetActive(autoAim);
+  if (Engine::Button* button = _timeScaleButton.Get()) button->GetGameObject().SetActive(speedUp);
+  Engine::Log::Info("HUD buttons: auto aim {}, speed-up {}", autoAim ? "shown" : "hidden", speedUp ? "shown" : "hidden");
+}
+
+Engine::Button* GameplayScreen::GetAutoAimButton() const { return _autoAimButton.Get(); }
+
+Engine::Button* GameplayScreen::GetSpeedUpButton() const { return _timeScaleButton.Get(); }
+
+void GameplayScreen::ChangeAutoAim() {
+  const Combat::CombatTargetController* targets = PlayerTargets();
+  const bool scanning = targets != nullptr ? targets->Scan() : (_gameplayManager && _gameplayManager->IsAutoAimActive());
+  SetAutoAim(!scanning);
+}
+
+void GameplayScreen::SetAutoAim(bool active) {
+  if (_gameplayManager != nullptr) _gameplayManager->SetAutoAimActive(active);
+  if (Combat::CombatTargetController* targets = PlayerTargets()) targets->SetScan(active);
+  Engine::Log::Info("Auto aim {}", active ? "on" : "off");
+  ShowButtonStates();
+}
+
+void GameplayScreen::ChangeDebugTimeScale() {
+  Engine::Time::SetTimeScale(IsBelowDebugSpeed() ? kDebugTimeScale : 1.0f);
+  Engine::Log::Info("Time scale {}", Engine::Time::TimeScale());
+  ShowSpeedUp();
+  ShowButtonStates();
+}
+
+void GameplayScreen::ForceLevelUp() {
+  if (_eventsManager == nullptr) return;
+  Engine::Log::Info("Forced level-up");
+  _eventsManager->Fire(Events::GameplayLevelUp{.Level = 0});
+}
+
+void GameplayScreen::ShowButtonStates() {
+  const Combat::CombatTargetController* targets = PlayerTargets();
+  _autoAimState = targets != nullptr && targets->Scan() ? UI::ButtonState::Active : UI::ButtonState::Unactive;
+  _speedUpState = IsNormalSpeed() ? UI::ButtonState::Unactive : UI::ButtonState::Active;
+  _debugTimeScaleState = IsBelowDebugSpeed() ? UI::ButtonState::Unactive : UI::ButtonState::Active;
+  SetText(_autoAimText, _autoAimState == UI::ButtonState::Active ? "AUTO" : "TAP");
+}
+
+std::string GameplayScreen::FormatDps(const std::vector<std::shared_ptr<DpsManager::DpsData>>& records, float now) {
+  if (records.empty()) return {};
+  std::string text;
+  float totalDamage = 0.0f;
+  float totalTime = 0.0f;
+  for (const auto& data : records) {
+    if (data == nullptr || data->Damage() <= 0.0f) continue;
+    const float elapsed = now - data->ActivationTime();
+    text += data->Id() + ":(" + Grouped(elapsed) + "s) " + Grouped(data->Damage()) + " (DPS " +
+            Format("%.1f", data->Damage() / std::max(elapsed, 1.0f)) + ")\n";
+    totalDamage += data->Damage();
+    totalTime += elapsed;
+  }
+  text += "\n--- Total Stats ---\n";
+  text += "Damage: " + Grouped(totalDamage) + ", DPS: " + Format("%.1f", totalDamage / std::max(totalTime, 1.0f));
+  return text;
 }
 
 void GameplayScreen::OnDisable() {
@@ -109,7 +270,10 @@ void GameplayScreen::OnDisable() {
     button->OnClick.Unsubscribe(_pauseClickToken);
   if (Engine::Button* button = _timeScaleButton.Get(); button != nullptr && _speedUpClickToken.value != 0)
     button->OnClick.Unsubscribe(_speedUpClickToken);
-  _pauseClickToken = _speedUpClickToken = {};
+  if (Engine::Button* button = _autoAimButton.Get(); button != nullptr && _autoAimClickToken.value != 0)
+    button->OnClick.Unsubscribe(_autoAimClickToken);
+  _pauseClickToken = _speedUpClickToken = _autoAimClickToken = {};
+  UnbindDebugWidgets();
   UnbindController();
   UnbindHealth();
   // A hidden HUD does not follow the boss: the next Initialize subscribes again.
@@ -216,6 +380,10 @@ void GameplayScreen::RequestPause() {
     return;
   }
   Gameplay::GameplayTimeTracker::Instance().Pause();
+  // The run counts as paused from the tap on, not only once the pause screen is up: a
+  // level-up draw due in these frames would otherwise open under it, and its pick would
+  // start the clock again behind the pause screen.
+  _gameplayManager->PauseGameplay();
   Engine::Log::Info("Paused");
   if (_uiManager) _uiManager->ShowUiElement<PauseScreen>(kPauseLayer).Forget();
 }
@@ -224,6 +392,7 @@ void GameplayScreen::ChangeSpeedUp() {
   Engine::Time::SetTimeScale(IsNormalSpeed() ? kSpeedUpValue : 1.0f);
   Engine::Log::Info("Time scale {}", Engine::Time::TimeScale());
   ShowSpeedUp();
+  ShowButtonStates();
 }
 
 void GameplayScreen::StartFlash(Flash& flash, Engine::Image* image, float duration, bool restart) {
@@ -249,6 +418,14 @@ void GameplayScreen::StepFlash(Flash& flash, Engine::Image* image, float delta) 
 
 void GameplayScreen::Update() {
   const float delta = Engine::Time::DeltaTime();
+  if constexpr (kDebugWidgets) {
+    _dpsUpdateTimer += delta;
+    if (_dpsUpdateTimer >= kDpsUpdateIntervalSeconds) {
+      _dpsUpdateTimer = 0.0f;
+      if (_dpsManager != nullptr && _dpsText.Get() != nullptr)
+        SetText(_dpsText, FormatDps(_dpsManager->DpsDatas(), static_cast<float>(Engine::Time::TimeSinceStart())));
+    }
+  }
   // The clock: total minutes and seconds of the level.
   const int seconds = static_cast<int>(Gameplay::GameplayTimeTracker::Instance().GameplayTime());
   char clock[16];
@@ -287,6 +464,7 @@ void GameplayScreen::OnBossInAttackZone() {
   _bossComing = false;
   SetActive(_bossComingImage, false);
   SetText(_wavesText, "Boss");
+  Engine::Log::Info("HUD: the boss is on the field; the waves text reads \"Boss\"");
   if (Engine::Image* fill = _bossHealthBarFill.Get()) fill->SetFillAmount(1.0f);
   SetActive(_bossHealthBar, true);
   _bossInZone = true;
@@ -347,6 +525,16 @@ void GameplayScreen::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_speedUpText", _speedUpText);
   archive.Field("_pauseButton", _pauseButton);
   archive.Field("_timeScaleButton", _timeScaleButton);
+  archive.Field("_autoAimButton", _autoAimButton);
+  archive.Field("_autoAimText", _autoAimText);
+  archive.Field("_autoAimSequence", _autoAimSequence);
+  archive.Field("_speedUpSequence", _speedUpSequence);
+  archive.Field("_levelupButton", _levelupButton);
+  archive.Field("_timeScaleButtonTEMP", _timeScaleButtonTEMP);
+  archive.Field("_dpsText", _dpsText);
+  archive.Field("_spawnRateText", _spawnRateText);
+  archive.Field("_slider", _slider);
+  archive.Field("_debugWidgets", _debugWidgets);
   archive.Field("_bossComingImage", _bossComingImage);
   archive.Field("_bossHealthBar", _bossHealthBar);
   archive.Field("_healthBarFlashDuration", _healthBarFlashDuration);
@@ -358,13 +546,13 @@ void GameplayScreen::Serialize(Engine::JsonArchive& archive) {
 }
 
 void GameplayScreen::DisableButtons() {
-  if (Engine::Button* button = _pauseButton.Get()) button->SetIsInteractable(false);
-  if (Engine::Button* button = _timeScaleButton.Get()) button->SetIsInteractable(false);
+  for (const auto* handle : {&_pauseButton, &_timeScaleButton, &_autoAimButton, &_levelupButton, &_timeScaleButtonTEMP})
+    if (Engine::Button* button = handle->Get()) button->SetIsInteractable(false);
 }
 
 void GameplayScreen::EnableButtons() {
-  if (Engine::Button* button = _pauseButton.Get()) button->SetIsInteractable(true);
-  if (Engine::Button* button = _timeScaleButton.Get()) button->SetIsInteractable(true);
+  for (const auto* handle : {&_pauseButton, &_timeScaleButton, &_autoAimButton, &_levelupButton, &_timeScaleButtonTEMP})
+    if (Engine::Button* button = handle->Get()) button->SetIsInteractable(true);
 }
 
 }  // namespace Implementations::GameplayUI

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
@@ -12,13 +13,23 @@
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Tasks/Task.h"
+#include "UI/Basics/ButtonState.h"
 #include "UI/Specifics/Views/AbstractScreen.h"
 
 namespace Engine {
 class Button;
 class Image;
+class Resolver;
+class Slider;
 class Text;
 }  // namespace Engine
+namespace Implementations::Combat {
+class CombatTargetController;
+}
+namespace Implementations::DpsManager {
+class DpsData;
+class DpsManager;
+}  // namespace Implementations::DpsManager
 namespace Implementations::Database {
 class DatabaseManager;
 }
@@ -34,6 +45,7 @@ class GameplayController;
 class GameplayManager;
 }  // namespace Implementations::Gameplay
 namespace Implementations::UI {
+class ITutorialProgress;
 class IUiManager;
 }
 namespace Implementations::Units {
@@ -51,10 +63,22 @@ namespace Implementations::GameplayUI {
 /// The speed-up button switches the time scale between 1 and 1.5. The HUD keeps the saved
 /// auto-aim switch "AutoAimKey" (a bare JSON `true` or `false`): the first run writes
 /// `false`; an unreadable record reads as off and is written again at the run's end.
+/// The auto-aim button switches the player's own target search (auto aim) on or off; it
+/// is shown only once the lesson "_autoAimSequence" is passed, and until then the player
+/// keeps searching targets by itself, as its template says (the first lesson tells the
+/// player the hero shoots on his own). The speed-up button is shown once "_speedUpSequence"
+/// is passed; an empty sequence id needs no lesson. Button states: auto aim `Active` while
+/// the player searches, speed-up `Active` while sped up, the debug x5 button `Active` at 5.
+/// Debug builds add the forced level-up button (fires `GameplayLevelUp` with level 0), the
+/// x5 time-scale button, the damage-per-second readout and the spawn-interval slider; a
+/// Release build hides them.
 ///
 /// Content: the screen's fields, "_healthBarFill", "_expBarFill", "_bossHealthBarFill"
 /// (images), "_killsText", "_wavesText", "_timerText", "_levelText", "_speedUpText"
-/// (labels), "_pauseButton", "_timeScaleButton" (engine buttons), "_bossComingImage",
+/// (labels), "_pauseButton", "_timeScaleButton", "_autoAimButton" (engine buttons),
+/// "_autoAimText" (label), "_autoAimSequence", "_speedUpSequence" (tutorial sequence ids),
+/// the debug "_levelupButton", "_timeScaleButtonTEMP" (buttons), "_dpsText",
+/// "_spawnRateText" (labels), "_slider" (slider), "_debugWidgets" (objects), "_bossComingImage",
 /// "_bossHealthBar" (objects), "_healthBarFlashDuration", "_expBarFlashDuration",
 /// "_bossHealthBarFlashDuration" (seconds, 0.3), "_bossComingScaleFrequency" (seconds of one
 /// pulse, 0.6), "_flashColor" (white); every reference is optional.
@@ -65,9 +89,14 @@ class GameplayScreen : public Engine::Injectable<GameplayScreen, UI::AbstractScr
 
   static constexpr const char* kAutoAimKey = "AutoAimKey";
   static constexpr float kSpeedUpValue = 1.5f;
+  static constexpr float kDebugTimeScale = 5.0f;
+  static constexpr float kDpsUpdateIntervalSeconds = 0.2f;
 
+  /// Also takes, when registered, the tutorial's progress (for the lesson-locked buttons)
+  /// and the damage-per-second records (for the debug readout).
   void Construct(Events::EventsManager& eventsManager, Gameplay::GameplayManager& gameplayManager,
-                 Database::DatabaseManager& databaseManager, std::shared_ptr<UI::IUiManager> uiManager);
+                 Database::DatabaseManager& databaseManager, std::shared_ptr<UI::IUiManager> uiManager,
+                 Engine::Resolver& resolver);
 
   /// Binds the HUD to one run: reads the auto-aim record, follows the player's health and
   /// the controller's kills, waves and experience, and resets every bar and text.
@@ -77,9 +106,32 @@ class GameplayScreen : public Engine::Injectable<GameplayScreen, UI::AbstractScr
   void RequestPause();
   /// The speed-up button: time scale 1.5 from 1, else 1.
   void ChangeSpeedUp();
-  /// Makes the pause and speed-up buttons stop reacting (while the tutorial holds the run), or react again.
+  /// The auto-aim button: switches the player's own target search the other way.
+  void ChangeAutoAim();
+  /// Switches auto aim on or off: the saved flag, the player's target search, the button.
+  void SetAutoAim(bool active);
+  /// The debug x5 button: time scale 5 from below 4.91, else 1.
+  void ChangeDebugTimeScale();
+  /// The debug level-up button: a level-up of level 0, drawn as any other.
+  void ForceLevelUp();
+  /// Makes the HUD's buttons stop reacting (while the tutorial holds the run), or react again.
   void DisableButtons();
   void EnableButtons();
+  /// Shows the auto-aim and speed-up buttons whose lessons are passed, hides the others.
+  void RefreshButtons();
+  Engine::Button* GetAutoAimButton() const;
+  Engine::Button* GetSpeedUpButton() const;
+  UI::ButtonState AutoAimButtonState() const { return _autoAimState; }
+  UI::ButtonState SpeedUpButtonState() const { return _speedUpState; }
+  UI::ButtonState DebugTimeScaleButtonState() const { return _debugTimeScaleState; }
+  /// Names the lessons that unlock the auto-aim and speed-up buttons ("" needs none).
+  void SetLessonSequences(std::string autoAim, std::string speedUp) {
+    _autoAimSequence = std::move(autoAim);
+    _speedUpSequence = std::move(speedUp);
+  }
+  /// The debug readout built from the damage records at game time `now` (seconds): a line
+  /// per source that dealt damage, then the totals; empty without records.
+  static std::string FormatDps(const std::vector<std::shared_ptr<DpsManager::DpsData>>& records, float now);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -103,6 +155,12 @@ class GameplayScreen : public Engine::Injectable<GameplayScreen, UI::AbstractScr
   void ShowHealth();
   void ShowWaves(int wavesPassed);
   void ShowSpeedUp();
+  void ShowButtonStates();
+  bool IsLessonPassed(const std::string& sequenceId) const;
+  Combat::CombatTargetController* PlayerTargets() const;
+  void SetSpawnInterval(float seconds);
+  void BindDebugWidgets();
+  void UnbindDebugWidgets();
   void StartFlash(Flash& flash, Engine::Image* image, float duration, bool restart);
   void StepFlash(Flash& flash, Engine::Image* image, float delta);
   void OnBossComing();
@@ -129,6 +187,16 @@ class GameplayScreen : public Engine::Injectable<GameplayScreen, UI::AbstractScr
   Engine::ComponentHandle<Engine::Text> _speedUpText;
   Engine::ComponentHandle<Engine::Button> _pauseButton;
   Engine::ComponentHandle<Engine::Button> _timeScaleButton;
+  Engine::ComponentHandle<Engine::Button> _autoAimButton;
+  Engine::ComponentHandle<Engine::Text> _autoAimText;
+  std::string _autoAimSequence;
+  std::string _speedUpSequence;
+  Engine::ComponentHandle<Engine::Button> _levelupButton;
+  Engine::ComponentHandle<Engine::Button> _timeScaleButtonTEMP;
+  Engine::ComponentHandle<Engine::Text> _dpsText;
+  Engine::ComponentHandle<Engine::Text> _spawnRateText;
+  Engine::ComponentHandle<Engine::Slider> _slider;
+  std::vector<Engine::ObjectHandle> _debugWidgets;
   Engine::ObjectHandle _bossComingImage;
   Engine::ObjectHandle _bossHealthBar;
   float _healthBarFlashDuration = 0.3f;
@@ -143,7 +211,14 @@ class GameplayScreen : public Engine::Injectable<GameplayScreen, UI::AbstractScr
   Gameplay::GameplayManager* _gameplayManager = nullptr;
   Database::DatabaseManager* _databaseManager = nullptr;
   std::shared_ptr<UI::IUiManager> _uiManager;
+  std::shared_ptr<UI::ITutorialProgress> _tutorialProgress;
+  std::shared_ptr<DpsManager::DpsManager> _dpsManager;
   Engine::ComponentHandle<Gameplay::GameplayController> _controller;
+  Engine::ComponentHandle<Units::Unit> _player;
+  UI::ButtonState _autoAimState = UI::ButtonState::Unactive;
+  UI::ButtonState _speedUpState = UI::ButtonState::Unactive;
+  UI::ButtonState _debugTimeScaleState = UI::ButtonState::Unactive;
+  float _dpsUpdateTimer = 0.0f;
   std::shared_ptr<Equipments::HealthAttribute> _health;
   Engine::ComponentHandle<Engine::Component> _bloodScreen;  // the blood frame on display, or none
   Flash _healthFlash;
@@ -156,7 +231,8 @@ class GameplayScreen : public Engine::Injectable<GameplayScreen, UI::AbstractScr
   float _bossPulseTime = 0.0f;
   float _timerBlinkTime = 0.0f;
   Engine::SubscriptionToken _killedToken, _wavesToken, _experienceToken, _healthToken, _endToken;
-  Engine::SubscriptionToken _pauseClickToken, _speedUpClickToken;
+  Engine::SubscriptionToken _pauseClickToken, _speedUpClickToken, _autoAimClickToken;
+  Engine::SubscriptionToken _levelupClickToken, _debugClickToken, _sliderToken;
 };
 
 }  // namespace Implementations::GameplayUI

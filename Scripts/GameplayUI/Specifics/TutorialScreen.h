@@ -23,10 +23,15 @@ class TutorialScreen : public UI::AbstractScreen {
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.TutorialScreen, Game";
   using RegisteredBases = Engine::BasesOf<TutorialScreen, UI::AbstractScreen>;
 
-  /// Moves the auto-aim copy to `worldPosition` and activates it.
-  void ShowAutoAimButton(const glm::vec3& worldPosition);
-  /// Moves the speed-up copy to `worldPosition` and activates it.
-  void ShowSpeedUpButton(const glm::vec3& worldPosition);
+  /// Centres the auto-aim copy on `screenPoint` (pixels from the bottom-left; z is
+  /// ignored) and activates it. UI elements are placed by their rectangles, so the
+  /// lessons pass the centre of the real button's screen rectangle.
+  void ShowAutoAimButton(const glm::vec3& screenPoint);
+  /// The same for the speed-up copy.
+  void ShowSpeedUpButton(const glm::vec3& screenPoint);
+  /// Hide a copy again (its lesson is over: the real button takes the taps).
+  void HideAutoAimButton();
+  void HideSpeedUpButton();
 
   void Serialize(Engine::JsonArchive& archive) override;
 

@@ -10,13 +10,14 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Game/Basics/Constants.h"
+#include "Gameplay/Specifics/Player/PlayerCombatController.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 #include "Input/Specifics/CustomMarkerController.h"
 #include "Input/Specifics/SelectInteraction.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Vocabulary/Attributes/OwnCombatTargetAttribute.h"
 #include "Vocabulary/Attributes/UnitMarkers.h"
-#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Input {
 
@@ -46,6 +47,9 @@ void EnemySelectionController::Construct(std::shared_ptr<Data::DataManager> data
 }
 
 void EnemySelectionController::HandlePlayerReceiving(Units::Unit* player) {
+  if (player != nullptr)
+    _playerCombatController = Engine::ComponentHandle<Gameplay::PlayerCombatController>(
+        player->GetGameObject().GetComponentInChildren<Gameplay::PlayerCombatController>(true));
   if (_playerAuthored || player == nullptr) return;
   SetPlayerTargetController(player->GetGameObject().GetComponent<Combat::SimpleTargetController>());
 }
@@ -80,7 +84,10 @@ void EnemySelectionController::Select(Engine::Component* enemy) {
   }
   _selectedTarget = Engine::ComponentHandle<Engine::Component>(enemy);
   auto* selected = dynamic_cast<Fundamentals::IAttributable*>(enemy);
-  if (selected == nullptr) return;
+  if (selected == nullptr) {
+    if (Gameplay::PlayerCombatController* player = _playerCombatController.Get()) player->SelectTarget(nullptr);
+    return;
+  }
   selected->RemoveAttribute<Gameplay::EffectsTag, Units::SelectedEffectAttribute>();
   selected->AddAttribute<Gameplay::EffectsTag, Units::SelectedEffectAttribute>();
   Combat::CombatTarget* target = OwnCombatTarget(*selected);
@@ -91,6 +98,7 @@ void EnemySelectionController::Select(Engine::Component* enemy) {
   }
   Combat::SimpleTargetController* controller = _playerTargetController.Get();
   if (controller && target) controller->SetTarget(target);
+  if (Gameplay::PlayerCombatController* player = _playerCombatController.Get()) player->SelectTarget(selected);
   Engine::Log::Info("{}: selected {}, priority {}{}", kDataId, enemy->GetGameObject().Name(),
                     target ? target->Priority() : 0, controller && target ? ", the player's target" : "");
 }

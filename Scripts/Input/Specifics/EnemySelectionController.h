@@ -14,6 +14,9 @@
 namespace Implementations::Combat {
 class SimpleTargetController;
 }
+namespace Implementations::Gameplay {
+class PlayerCombatController;
+}
 namespace Implementations::Units {
 class Unit;
 }
@@ -29,8 +32,10 @@ class SelectInteraction;
 /// is reported even for the enemy already selected), raises its own combat
 /// target's priority to the largest 32-bit integer, points the screen marker at
 /// it (by its `UniqueIdAttribute`) and hands its combat target to the player's
-/// target controller. Clearing the selection leaves the marker and the player's
-/// target alone. An enemy without an `OwnCombatTargetAttribute` is aimed at through
+/// target controller. The player's combat controller hears every selection and
+/// every clearing (`SelectTarget`), so the player carries `TargetSelectedAttribute`
+/// while a tapped enemy is its target. Clearing the selection leaves the marker and
+/// the player's target alone. An enemy without an `OwnCombatTargetAttribute` is aimed at through
 /// the `CombatTarget` on its own object. Each selection logs one info line naming
 /// the enemy's object, its target's priority and whether the player took it. It
 /// publishes itself as "Enemy Selection Controller" and, without an authored
@@ -69,6 +74,7 @@ class EnemySelectionController : public Engine::Component, public Engine::Inject
   };
 
   Engine::ComponentHandle<Combat::SimpleTargetController> _playerTargetController;
+  Engine::ComponentHandle<Gameplay::PlayerCombatController> _playerCombatController;  // of the "Player" unit
   Engine::ComponentHandle<Engine::Component> _selectedTarget;
   std::weak_ptr<Data::DataManager> _dataManager;
   Engine::ComponentHandle<CustomMarkerController> _markersController;

@@ -1,6 +1,5 @@
 #include "InventoryUI/Specifics/EquipItemPopup.h"
 
-#include <cmath>
 #include <string>
 
 #include "Engine/Content/ObjectReferences.h"
@@ -14,7 +13,6 @@
 #include "Gear/Basics/EquipmentsUpgradeManager.h"
 #include "Gear/Basics/IEquipmentsManager.h"
 #include "Gear/Basics/StatsManager.h"
-#include "Gear/Basics/UpgradeValues.h"
 #include "Gear/Specifics/Attributes/EquipmentSlots.h"
 #include "Items/Basics/Item.h"
 #include "Items/Basics/ItemData.h"
@@ -27,9 +25,6 @@ namespace Implementations::InventoryUI {
 
 namespace {
 
-// The "0" number format: the nearest whole number, halves away from zero.
-std::string WholeNumber(float value) { return std::to_string(static_cast<long long>(std::round(value))); }
-
 void SetText(const Engine::ComponentHandle<Engine::Text>& handle, const std::string& value) {
   if (Engine::Text* text = handle.Get()) text->SetText(value);
 }
@@ -41,24 +36,13 @@ void EquipItemPopup::Construct(std::shared_ptr<UI::UiManager> uiManager, std::sh
                                std::shared_ptr<Gear::IEquipmentsManager> equipmentsManager,
                                std::shared_ptr<Gear::EquipmentsUpgradeManager> equipmentsUpgradeManager) {
   _uiManager = std::move(uiManager);
-  _statsManager = std::move(statsManager);
   _itemsManager = std::move(itemsManager);
   _equipmentsManager = std::move(equipmentsManager);
-  _equipmentsUpgradeManager = std::move(equipmentsUpgradeManager);
-}
-
-float EquipItemPopup::StatOf(const Items::Item& item) const {
-  if (!_equipmentsUpgradeManager || !_equipmentsUpgradeManager->GetUpgradeData(item.DataId())) return 0.0f;
-  return _equipmentsUpgradeManager->GetUpgradeValues(item).StatValue();
-}
-
-bool EquipItemPopup::IsBag(const Items::Item& item) const {
-  const auto data = _itemsManager ? _itemsManager->GetItemData(item.DataId()) : nullptr;
-  return data && data->GetAttribute<Fundamentals::StaticsTag, Items::BagTypeAttribute>();
+  _statTexts.Construct(_itemsManager, std::move(equipmentsUpgradeManager), std::move(statsManager));
 }
 
 void EquipItemPopup::Initialize(std::shared_ptr<Fundamentals::IData> data) {
-  _isEquipping = false;
+  _equipping.End();
   _newItem = std::dynamic_pointer_cast<Items::Item>(data);
   _lastData = nullptr;
   if (_newItem && _itemsManager && _equipmentsManager)
@@ -73,8 +57,7 @@ void EquipItemPopup::Initialize(std::shared_ptr<Fundamentals::IData> data) {
       current->Initialize(_lastData);
       current->GetGameObject().SetActive(true);
     }
-    SetText(_statValueText, IsBag(*_lastData) && _statsManager ? _statsManager->GetBagModifierInPercentString()
-                                                               : WholeNumber(StatOf(*_lastData)));
+    SetText(_statValueText, _statTexts.WornStatText(*_lastData));
   }
   if (UI::BaseDataContainer* offered = _newItemContainer.Get()) offered->Initialize(_newItem);
   UpdateStatsViews();
@@ -82,13 +65,11 @@ void EquipItemPopup::Initialize(std::shared_ptr<Fundamentals::IData> data) {
 
 void EquipItemPopup::UpdateStatsViews() {
   if (!_newItem) return;
-  const float stat = StatOf(*_newItem);
-  SetText(_newStatValueText, IsBag(*_newItem) ? WholeNumber((stat - 1.0f) * 100.0f) + "%" : WholeNumber(stat));
+  SetText(_newStatValueText, _statTexts.StatText(*_newItem, _statTexts.StatOf(*_newItem)));
 }
 
 void EquipItemPopup::EquipClickHandler() {
-  if (_isEquipping) return;  // the first press stands until the popup is offered an item again
-  _isEquipping = true;
+  if (!_equipping.TryBegin()) return;  // the first press stands until the popup is offered an item again
   Equip().Forget();
 }
 
@@ -120,16 +101,11 @@ void EquipItemPopup::CloseClickHandler() {
 
 void EquipItemPopup::OnEnable() {
   AbstractScreen::OnEnable();
-  if (Engine::Button* button = _closeButton.Get(); button != nullptr && _closeToken.value == 0)
-    _closeToken = button->OnClick.Subscribe([this] { CloseClickHandler(); });
-  if (Engine::Button* button = _equipButton.Get(); button != nullptr && _equipToken.value == 0)
-    _equipToken = button->OnClick.Subscribe([this] { EquipClickHandler(); });
+  _buttons.Subscribe({{_closeButton, [this] { CloseClickHandler(); }}, {_equipButton, [this] { EquipClickHandler(); }}});
 }
 
 void EquipItemPopup::OnDisable() {
-  if (Engine::Button* button = _closeButton.Get()) button->OnClick.Unsubscribe(_closeToken);
-  if (Engine::Button* button = _equipButton.Get()) button->OnClick.Unsubscribe(_equipToken);
-  _closeToken = _equipToken = {};
+  _buttons.Unsubscribe();
   AbstractScreen::OnDisable();
 }
 

@@ -8,7 +8,9 @@
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
+#include "InventoryUI/Specifics/ItemStatTexts.h"
 #include "UI/Specifics/Views/AbstractScreen.h"
+#include "UI/Specifics/Views/PopupButtons.h"
 
 namespace Engine {
 class Button;
@@ -68,21 +70,18 @@ class EquipItemPopup : public Engine::Injectable<EquipItemPopup, UI::AbstractScr
 
  private:
   Engine::Task<> Equip();
-  float StatOf(const Items::Item& item) const;
-  bool IsBag(const Items::Item& item) const;
 
   Engine::ComponentHandle<Engine::Button> _closeButton, _equipButton;
   Engine::ComponentHandle<UI::BaseDataContainer> _currentItemContainer, _newItemContainer;
   Engine::ComponentHandle<Engine::Text> _statValueText, _newStatValueText;
   std::shared_ptr<UI::UiManager> _uiManager;
-  std::shared_ptr<Gear::StatsManager> _statsManager;
   std::shared_ptr<Items::ItemsManager> _itemsManager;
   std::shared_ptr<Gear::IEquipmentsManager> _equipmentsManager;
-  std::shared_ptr<Gear::EquipmentsUpgradeManager> _equipmentsUpgradeManager;
+  ItemStatTexts _statTexts;
   std::shared_ptr<Items::Item> _newItem;
   std::shared_ptr<Items::Item> _lastData;
-  Engine::SubscriptionToken _closeToken, _equipToken;
-  bool _isEquipping = false;
+  UI::PopupButtons _buttons;
+  UI::InFlightGuard _equipping;
 };
 
 }  // namespace Implementations::InventoryUI

@@ -1,6 +1,5 @@
 #include "InventoryUI/Specifics/UpgradeItemPopup.h"
 
-#include <cmath>
 #include <optional>
 
 #include <glm/vec4.hpp>
@@ -22,7 +21,6 @@
 #include "Items/Basics/Item.h"
 #include "Items/Basics/ItemData.h"
 #include "Items/Basics/ItemsManager.h"
-#include "Items/Specifics/Attributes/ItemTypeMarkers.h"
 #include "Items/Specifics/Attributes/ScrollItemAttribute.h"
 #include "UI/Basics/UiManager.h"
 #include "UI/Specifics/Effects/VFXBounceEffect.h"
@@ -31,9 +29,6 @@
 namespace Implementations::InventoryUI {
 
 namespace {
-
-// The "0" number format: the nearest whole number, halves away from zero.
-std::string WholeNumber(float value) { return std::to_string(static_cast<long long>(std::round(value))); }
 
 void SetText(const Engine::ComponentHandle<Engine::Text>& handle, const std::string& value) {
   if (Engine::Text* text = handle.Get()) text->SetText(value);
@@ -65,9 +60,9 @@ void UpgradeItemPopup::Construct(std::shared_ptr<UI::UiManager> uiManager, std::
                                  std::shared_ptr<Inventories::InventoriesManager> inventoriesManager) {
   _uiManager = std::move(uiManager);
   _itemManager = std::move(itemsManager);
-  _statsManager = std::move(statsManager);
   _equipmentsUpgradeManager = std::move(equipmentsUpgradeManager);
   _inventoriesManager = std::move(inventoriesManager);
+  _statTexts.Construct(_itemManager, _equipmentsUpgradeManager, std::move(statsManager));
 }
 
 void UpgradeItemPopup::Initialize(std::shared_ptr<Fundamentals::IData> data) {
@@ -87,11 +82,6 @@ std::string UpgradeItemPopup::ScrollId() const {
   return scroll ? scroll->Value() : std::string();
 }
 
-bool UpgradeItemPopup::IsBag() const {
-  const auto data = _lastData && _itemManager ? _itemManager->GetItemData(_lastData->DataId()) : nullptr;
-  return data && data->GetAttribute<Fundamentals::StaticsTag, Items::BagTypeAttribute>();
-}
-
 std::shared_ptr<Items::Item> UpgradeItemPopup::GetScrollItem() const {
   const std::string id = ScrollId();
   return id.empty() || !_inventoriesManager ? nullptr : _inventoriesManager->GetItemByDataId(id);
@@ -106,11 +96,8 @@ int UpgradeItemPopup::GetScrollsAmount() const {
 void UpgradeItemPopup::UpdateStatsViews() {
   if (!_lastData || !_equipmentsUpgradeManager || !_equipmentsUpgradeManager->GetUpgradeData(_lastData->DataId())) return;
   const Gear::UpgradeValues values = _equipmentsUpgradeManager->GetUpgradeValues(*_lastData);
-  const bool bag = IsBag();
-  SetText(_statValueText, bag && _statsManager ? _statsManager->GetBagModifierInPercentString()
-                                               : WholeNumber(values.StatValue()));
-  SetText(_incrementValueText, bag ? WholeNumber(values.StatIncrementValue() * 100.0f) + "%"
-                                   : WholeNumber(values.StatIncrementValue()));
+  SetText(_statValueText, _statTexts.WornStatText(*_lastData));
+  SetText(_incrementValueText, _statTexts.StatText(*_lastData, values.StatIncrementValue(), true));
   const int scrolls = GetScrollsAmount();
   SetText(_scrollsValueText, std::to_string(values.ScrollValue()));
   SetText(_scrollsAmountText, std::to_string(scrolls));
@@ -133,27 +120,27 @@ Engine::Task<> UpgradeItemPopup::UpdateButtonsVisibility() {
   bool canUpgrade = false;
   if (_lastData && _equipmentsUpgradeManager && _equipmentsUpgradeManager->GetUpgradeData(_lastData->DataId()))
     canUpgrade = co_await _equipmentsUpgradeManager->CanUpgrade(_lastData);
-  const bool open = canUpgrade && !_isPurchasing;
+  const bool open = canUpgrade && !_purchasing.IsRunning();
   if (Engine::Button* button = _levelUpButton.Get()) button->SetIsInteractable(open);
   if (Engine::Button* button = _maxLevelButton.Get()) button->SetIsInteractable(open);
 }
 
 void UpgradeItemPopup::LevelUpClickHandler() {
-  if (_isPurchasing || !_lastData) return;  // one purchase at a time: a second tap would pay twice
+  if (!_lastData || !_purchasing.TryBegin()) return;  // one purchase at a time: a second tap would pay twice
   Purchase(false).Forget();
 }
 
 void UpgradeItemPopup::MaxLevelClickHandler() {
-  if (_isPurchasing || !_lastData) return;
+  if (!_lastData || !_purchasing.TryBegin()) return;
   Purchase(true).Forget();
 }
 
+// Runs with the purchase guard taken by the tap.
 Engine::Task<> UpgradeItemPopup::Purchase(bool toMax) {
-  _isPurchasing = true;
   const auto item = _lastData;
   if (toMax) co_await _equipmentsUpgradeManager->TryPurchaseMaxUpgrade(item);
   else co_await _equipmentsUpgradeManager->TryPurchaseUpgrade(item);
-  _isPurchasing = false;
+  _purchasing.End();
   UpdateButtonsVisibility().Forget();
 }
 
@@ -163,13 +150,10 @@ void UpgradeItemPopup::CloseClickHandler() {
 
 void UpgradeItemPopup::OnEnable() {
   AbstractScreen::OnEnable();
-  _isPurchasing = false;
-  if (Engine::Button* button = _closeButton.Get(); button != nullptr && _closeToken.value == 0)
-    _closeToken = button->OnClick.Subscribe([this] { CloseClickHandler(); });
-  if (Engine::Button* button = _levelUpButton.Get(); button != nullptr && _levelUpToken.value == 0)
-    _levelUpToken = button->OnClick.Subscribe([this] { LevelUpClickHandler(); });
-  if (Engine::Button* button = _maxLevelButton.Get(); button != nullptr && _maxLevelToken.value == 0)
-    _maxLevelToken = button->OnClick.Subscribe([this] { MaxLevelClickHandler(); });
+  _purchasing.End();
+  _buttons.Subscribe({{_closeButton, [this] { CloseClickHandler(); }},
+                      {_levelUpButton, [this] { LevelUpClickHandler(); }},
+                      {_maxLevelButton, [this] { MaxLevelClickHandler(); }}});
   if (_equipmentsUpgradeManager && _upgradedToken.value == 0)
     _upgradedToken = _equipmentsUpgradeManager->OnUpgraded.Subscribe([this] {
       if (_lastData) Engine::Log::Info("The upgrade popup shows {} at level {}", _lastData->DataId(),
@@ -182,11 +166,9 @@ void UpgradeItemPopup::OnEnable() {
 }
 
 void UpgradeItemPopup::OnDisable() {
-  if (Engine::Button* button = _closeButton.Get()) button->OnClick.Unsubscribe(_closeToken);
-  if (Engine::Button* button = _levelUpButton.Get()) button->OnClick.Unsubscribe(_levelUpToken);
-  if (Engine::Button* button = _maxLevelButton.Get()) button->OnClick.Unsubscribe(_maxLevelToken);
+  _buttons.Unsubscribe();
   if (_equipmentsUpgradeManager) _equipmentsUpgradeManager->OnUpgraded.Unsubscribe(_upgradedToken);
-  _closeToken = _levelUpToken = _maxLevelToken = _upgradedToken = {};
+  _upgradedToken = {};
   AbstractScreen::OnDisable();
 }
 

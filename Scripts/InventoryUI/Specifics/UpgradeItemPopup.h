@@ -9,7 +9,9 @@
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
+#include "InventoryUI/Specifics/ItemStatTexts.h"
 #include "UI/Specifics/Views/AbstractScreen.h"
+#include "UI/Specifics/Views/PopupButtons.h"
 
 namespace Engine {
 class Button;
@@ -77,7 +79,6 @@ class UpgradeItemPopup : public Engine::Injectable<UpgradeItemPopup, UI::Abstrac
  private:
   Engine::Task<> Purchase(bool toMax);
   std::string ScrollId() const;
-  bool IsBag() const;
 
   Engine::ComponentHandle<Engine::Button> _closeButton, _levelUpButton, _maxLevelButton;
   Engine::ComponentHandle<UI::BaseDataContainer> _currentContainer;
@@ -87,12 +88,13 @@ class UpgradeItemPopup : public Engine::Injectable<UpgradeItemPopup, UI::Abstrac
   Engine::ComponentHandle<UI::VFXBounceEffect> _vfxUpgradeEffect;
   std::shared_ptr<UI::UiManager> _uiManager;
   std::shared_ptr<Items::ItemsManager> _itemManager;
-  std::shared_ptr<Gear::StatsManager> _statsManager;
   std::shared_ptr<Gear::EquipmentsUpgradeManager> _equipmentsUpgradeManager;
   std::shared_ptr<Inventories::InventoriesManager> _inventoriesManager;
+  ItemStatTexts _statTexts;
   std::shared_ptr<Items::Item> _lastData;
-  Engine::SubscriptionToken _closeToken, _levelUpToken, _maxLevelToken, _upgradedToken;
-  bool _isPurchasing = false;
+  UI::PopupButtons _buttons;
+  Engine::SubscriptionToken _upgradedToken;
+  UI::InFlightGuard _purchasing;
 };
 
 }  // namespace Implementations::InventoryUI

@@ -6,7 +6,6 @@
 #include "Supports/Specifics/FootballAggroController.h"
 #include "Supports/Specifics/FootballGirlCombatController.h"
 #include "Supports/Specifics/SupportCombatController.h"
-#include "Supports/Specifics/SupportDeviceBinder.h"
 #include "Supports/Specifics/Views/RewardItemContainerView.h"
 #include "UI/Installers/UiTypes.h"
 
@@ -14,7 +13,7 @@ namespace Implementations::Supports {
 
 void RegisterSupportsTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<SupportCombatController, CheerleaderController, FootballGirlCombatController,
-                        BurgerAggroController, FootballAggroController, SupportDeviceBinder>(registry);
+                        BurgerAggroController, FootballAggroController>(registry);
   UI::RegisterUiTypes(registry);
   Engine::RegisterTypes<RewardItemContainerView>(registry);
 }

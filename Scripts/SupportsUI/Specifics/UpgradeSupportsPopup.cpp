@@ -138,14 +138,13 @@ Engine::Task<bool> UpgradeSupportsPopup::TryUpgrade() {
 }
 
 void UpgradeSupportsPopup::LevelUpClickHandler() {
-  if (_isUpgrading) return;  // one purchase at a time: a second tap would pay twice
-  _isUpgrading = true;
+  if (!_upgrading.TryBegin()) return;  // one purchase at a time: a second tap would pay twice
   LevelUp().Forget();
 }
 
 Engine::Task<> UpgradeSupportsPopup::LevelUp() {
   co_await TryUpgrade();
-  _isUpgrading = false;
+  _upgrading.End();
   Initialize(_lastData);
 }
 
@@ -156,17 +155,12 @@ void UpgradeSupportsPopup::CloseClickHandler() {
 
 void UpgradeSupportsPopup::OnEnable() {
   BaseDataContainer::OnEnable();
-  _isUpgrading = false;
-  if (Engine::Button* button = _closeButton.Get(); button != nullptr && _closeToken.value == 0)
-    _closeToken = button->OnClick.Subscribe([this] { CloseClickHandler(); });
-  if (Engine::Button* button = _levelUpButton.Get(); button != nullptr && _levelUpToken.value == 0)
-    _levelUpToken = button->OnClick.Subscribe([this] { LevelUpClickHandler(); });
+  _upgrading.End();
+  _buttons.Subscribe({{_closeButton, [this] { CloseClickHandler(); }}, {_levelUpButton, [this] { LevelUpClickHandler(); }}});
 }
 
 void UpgradeSupportsPopup::OnDisable() {
-  if (Engine::Button* button = _closeButton.Get()) button->OnClick.Unsubscribe(_closeToken);
-  if (Engine::Button* button = _levelUpButton.Get()) button->OnClick.Unsubscribe(_levelUpToken);
-  _closeToken = _levelUpToken = {};
+  _buttons.Unsubscribe();
   BaseDataContainer::OnDisable();
 }
 

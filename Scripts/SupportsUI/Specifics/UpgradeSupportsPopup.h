@@ -12,6 +12,7 @@
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Tasks/Task.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
+#include "UI/Specifics/Views/PopupButtons.h"
 
 namespace Engine {
 class Button;
@@ -85,8 +86,8 @@ class UpgradeSupportsPopup : public Engine::Injectable<UpgradeSupportsPopup, UI:
   std::shared_ptr<Units::UnitsManager> _unitsManager;
   std::shared_ptr<Events::EventsManager> _eventsManager;
   std::shared_ptr<Gear::SupportsUpgradeManager> _supportsUpgradeManager;
-  Engine::SubscriptionToken _closeToken, _levelUpToken;
-  bool _isUpgrading = false;
+  UI::PopupButtons _buttons;
+  UI::InFlightGuard _upgrading;
 };
 
 }  // namespace Implementations::SupportsUI

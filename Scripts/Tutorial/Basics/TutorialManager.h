@@ -11,6 +11,7 @@
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "Tutorial/Basics/TutorialConfig.h"
+#include "UI/Basics/ITutorialProgress.h"
 
 namespace Implementations::Database {
 class DatabaseManager;
@@ -33,7 +34,7 @@ class ITutorialStepAnchor;
 ///
 /// Record: under `TutorialDatabaseKey`, {"$type": "<list of strings>", "$values": [ids]}.
 /// An unreadable record is kept aside (the log names it) and the tutorial starts afresh.
-class TutorialManager : public Engine::IInitializable, public Engine::IDisposable {
+class TutorialManager : public Engine::IInitializable, public Engine::IDisposable, public UI::ITutorialProgress {
  public:
   static constexpr int kTutorialScreenLayer = 9;
   static constexpr int kTutorialScreenDelayFrames = 5;
@@ -52,7 +53,7 @@ class TutorialManager : public Engine::IInitializable, public Engine::IDisposabl
   void Dispose() override;
 
   bool IsAnyTutorialActive() const { return !_tutorialStepsQueue.empty(); }
-  bool IsTutorialSequenceCompleted(const std::string& sequenceId) const;
+  bool IsTutorialSequenceCompleted(const std::string& sequenceId) const override;
   /// True for any step of a passed sequence and for a step before its sequence's current
   /// step. Throws std::invalid_argument "Unknown sequence: [id]" or
   /// "Unknown step id [step] of sequence [id]!" for ids it cannot place.

@@ -6,6 +6,7 @@
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Tutorial/Basics/TutorialManager.h"
+#include "UI/Basics/ITutorialProgress.h"
 #include "UI/Basics/IUiManager.h"
 
 namespace Implementations::Tutorial {
@@ -14,7 +15,7 @@ void TutorialManagerInstaller::Install(Engine::ContainerBuilder& builder) {
   if (!_tutorialConfig)
     throw std::invalid_argument("TutorialManagerInstaller: \"_tutorialConfig\" names no TutorialConfig asset");
   builder.RegisterInstance(_tutorialConfig.Shared()).AsSelf();
-  builder.RegisterEntryPoint<TutorialManager>().AsSelf();
+  builder.RegisterEntryPoint<TutorialManager>().AsSelf().As<UI::ITutorialProgress>();
 }
 
 void TutorialManagerInstaller::Serialize(Engine::JsonArchive& archive) {

@@ -15,16 +15,33 @@
 #include "Tutorial/Basics/TutorialSequenceCompletedCondition.h"
 #include "Tutorial/Basics/TutorialStepCompletedCondition.h"
 #include "Tutorial/Installers/TutorialManagerInstaller.h"
+#include "Tutorial/Specifics/Behaviors/TutorialStepAttributeOverride.h"
+#include "Tutorial/Specifics/Behaviors/TutorialStepCallHandlers.h"
+#include "Tutorial/Specifics/Behaviors/TutorialStepChangeAttribute.h"
 #include "Tutorial/Specifics/Behaviors/TutorialStepChangeTimescale.h"
+#include "Tutorial/Specifics/Behaviors/TutorialStepSceneEvent.h"
+#include "Tutorial/Specifics/Behaviors/TutorialStepSetComponentsEnabled.h"
+#include "Tutorial/Specifics/Behaviors/TutorialStepSetLocalPosition.h"
+#include "Tutorial/Specifics/Behaviors/TutorialStepSetNavigationSpeed.h"
+#include "Tutorial/Specifics/Behaviors/TutorialStepSetParent.h"
+#include "Tutorial/Specifics/Behaviors/TutorialStepSetPositionLikeTarget.h"
+#include "Tutorial/Specifics/Behaviors/TutorialStepTargetOffsetYPosition.h"
 #include "Tutorial/Specifics/Behaviors/TutorialStepSetObjectsActive.h"
 #include "Tutorial/Specifics/Behaviors/TutorialStepSetText.h"
 #include "Tutorial/Specifics/Gameplay/HighlightController.h"
 #include "Tutorial/Specifics/Gameplay/HighlightedUiController.h"
 #include "Tutorial/Specifics/Gameplay/ManualAimTutorialController.h"
+#include "Tutorial/Specifics/Gameplay/AutoAimTutorialController.h"
+#include "Tutorial/Specifics/Gameplay/HudButtonLessonController.h"
+#include "Tutorial/Specifics/Gameplay/SpeedUpTutorialController.h"
+#include "Tutorial/Specifics/Gameplay/TutorialSelectedTargetChecker.h"
+#include "Tutorial/Specifics/Gameplay/TutorialStepCallOperations.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 #include "Tutorial/Specifics/TutorialStepAutoAnchor.h"
 #include "Tutorial/Specifics/TutorialStepConditionAnchor.h"
+#include "Tutorial/Specifics/TutorialStepInteractableAnchor.h"
 #include "Tutorial/Specifics/TutorialStepTapAnchor.h"
+#include "Tutorial/Specifics/TutorialStepTriggerAnchor.h"
 
 namespace Implementations::Tutorial {
 
@@ -36,7 +53,15 @@ void RegisterTutorialTypes(Engine::TypeRegistry& registry) {
                         TutorialStepDisableObjects, TutorialStepSetText, TutorialStepAnchor, TutorialStepAutoAnchor,
                         TutorialStepConditionAnchor, TutorialStepTapAnchor>(registry);
   Engine::RegisterTypes<TutorialSequenceCompletedCondition, TutorialStepCompletedCondition>(registry);
+  Engine::RegisterTypes<TutorialStepInteractableAnchor, TutorialStepTriggerAnchor>(registry);
+  Engine::RegisterTypes<TutorialStepActivateHandlers, TutorialStepDeactivateHandlers, TutorialStepAddAttribute,
+                        TutorialStepRemoveAttribute, TutorialStepAttributeOverride, TutorialStepEnableComponents,
+                        TutorialStepDisableComponents, TutorialStepSetLocalPosition, TutorialStepSetNavigationSpeed,
+                        TutorialStepSetParent, TutorialStepSetPositionLikeTarget, TutorialStepTargetOffsetYPosition,
+                        TutorialStepSceneEvent>(registry);
   Engine::RegisterTypes<HighlightController, HighlightedUiController, ManualAimTutorialController>(registry);
+  Engine::RegisterTypes<TutorialSelectedTargetChecker, HudButtonLessonController, AutoAimTutorialController,
+                        SpeedUpTutorialController, TutorialStepCallOperations>(registry);
 }
 
 }  // namespace Implementations::Tutorial

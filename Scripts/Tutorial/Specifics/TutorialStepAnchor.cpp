@@ -17,7 +17,10 @@ void TutorialStepAnchor::Construct(TutorialManager& tutorialManager, Engine::Res
 
 void TutorialStepAnchor::Activate() {
   _behaviorsActive = true;
+  const bool outer = !_activating;
+  _activating = true;
   for (const auto& behavior : _tutorialStepBehaviors) behavior->Activate();
+  if (outer) _activating = false;
 }
 
 void TutorialStepAnchor::Deactivate() {
@@ -53,7 +56,8 @@ void TutorialStepAnchor::OnDisable() {
   OnUnregistering();
   _isRegistered = false;
   _tutorialManager->UnregisterTutorialAnchor(*this);
-  if (_behaviorsActive) {
+  // A step whose own behaviours hide its anchor meant to: what they did stays.
+  if (_behaviorsActive && !_activating) {
     _behaviorsActive = false;
     for (const auto& behavior : _tutorialStepBehaviors) behavior->Release();
   }

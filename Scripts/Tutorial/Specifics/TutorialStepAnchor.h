@@ -25,7 +25,8 @@ class TutorialManager;
 /// deactivates them when the step completes. `Complete` reports the step; the tutorial
 /// ignores it unless the step is current. Disabling unregisters without deactivating, but
 /// a step left current when its anchor is disabled or unloaded has its behaviours
-/// released, so nothing like a stopped time scale outlives the anchor.
+/// released (`ITutorialStepBehavior::Release`), so nothing like a stopped time scale
+/// outlives the anchor; an anchor hidden by its own step's behaviours keeps their effect.
 /// Content: "_id" (the step id), "_tutorialStepBehaviors" (list of step behaviours).
 class TutorialStepAnchor : public Engine::Component,
                            public ITutorialStepAnchor,
@@ -42,6 +43,7 @@ class TutorialStepAnchor : public Engine::Component,
   bool IsConstructed() const { return _isConstructed; }
   void SetId(std::string id) { _id = std::move(id); }
   void AddBehavior(std::shared_ptr<ITutorialStepBehavior> behavior) { _tutorialStepBehaviors.push_back(std::move(behavior)); }
+  const std::vector<std::shared_ptr<ITutorialStepBehavior>>& Behaviors() const { return _tutorialStepBehaviors; }
 
   /// Activates every behaviour, in list order.
   void Activate() override;
@@ -71,6 +73,7 @@ class TutorialStepAnchor : public Engine::Component,
   bool _isConstructed = false;
   bool _isRegistered = false;
   bool _behaviorsActive = false;  // activated and not yet deactivated
+  bool _activating = false;       // inside its own activation pass
 };
 
 }  // namespace Implementations::Tutorial

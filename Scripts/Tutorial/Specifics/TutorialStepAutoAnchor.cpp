@@ -2,19 +2,34 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/Waits.h"
 #include "Tutorial/Basics/TutorialManager.h"
 
 namespace Implementations::Tutorial {
 
+TutorialStepAutoAnchor::~TutorialStepAutoAnchor() { _wait.Cancel(); }
+
 void TutorialStepAutoAnchor::Activate() {
   TutorialStepAnchor::Activate();
-  if (_delay > 0.0f) CompleteAfter(Manager(), Id(), _delay).Forget();
-  else Complete();
+  if (_delay > 0.0f) {
+    _wait.Cancel();
+    _wait = Engine::CancellationSource();
+    CompleteAfter(Manager(), Id(), _delay, _wait.Token()).Forget();
+  } else {
+    Complete();
+  }
 }
 
-Engine::Task<> TutorialStepAutoAnchor::CompleteAfter(TutorialManager* manager, std::string stepId, float delaySeconds) {
-  co_await Engine::Delay(delaySeconds, Engine::CancellationToken::None());
+void TutorialStepAutoAnchor::OnUnregistering() { _wait.Cancel(); }
+
+Engine::Task<> TutorialStepAutoAnchor::CompleteAfter(TutorialManager* manager, std::string stepId, float delaySeconds,
+                                                    Engine::CancellationToken token) {
+  try {
+    co_await Engine::Delay(delaySeconds, token);
+  } catch (const Engine::OperationCanceled&) {
+    co_return;
+  }
   if (manager) manager->CompleteTutorialStep(stepId);
 }
 

@@ -17,6 +17,11 @@ void TutorialStepConditionAnchor::Construct(Engine::Resolver& resolver) {
 void TutorialStepConditionAnchor::Activate() {
   TutorialStepAnchor::Activate();
   if (!_condition) return;
+  // Met while the anchor was away (disabled): it will not report again.
+  if (_condition->Initialized() && _condition->WasSatisfied()) {
+    Complete();
+    return;
+  }
   if (!_satisfied)
     _satisfied = _condition->OnSatisfied.Subscribe([this](Conditions::Condition&) {
       _condition->OnSatisfied.Unsubscribe(_satisfied);
@@ -24,6 +29,11 @@ void TutorialStepConditionAnchor::Activate() {
       Complete();
     });
   _condition->Initialize();
+}
+
+void TutorialStepConditionAnchor::OnUnregistering() {
+  if (_condition && _satisfied) _condition->OnSatisfied.Unsubscribe(_satisfied);
+  _satisfied = {};
 }
 
 void TutorialStepConditionAnchor::Serialize(Engine::JsonArchive& archive) {

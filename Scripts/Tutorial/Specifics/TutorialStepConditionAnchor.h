@@ -13,7 +13,9 @@ namespace Implementations::Tutorial {
 
 /// Completes its step when its condition (authored in place, used directly) reports
 /// satisfied. Activation subscribes and initialises the condition, so a condition that
-/// already holds completes the step inside the activation.
+/// already holds completes the step inside the activation. A disabled anchor stops
+/// listening, so the step is never completed behind its back; one whose condition was met
+/// meanwhile completes the step when it is activated again.
 /// Content: the anchor's fields and "_condition".
 class TutorialStepConditionAnchor final : public Engine::Injectable<TutorialStepConditionAnchor, TutorialStepAnchor> {
  public:
@@ -27,6 +29,9 @@ class TutorialStepConditionAnchor final : public Engine::Injectable<TutorialStep
   void SetCondition(std::shared_ptr<Conditions::Condition> condition) { _condition = std::move(condition); }
   void Activate() override;
   void Serialize(Engine::JsonArchive& archive) override;
+
+ protected:
+  void OnUnregistering() override;
 
  private:
   std::shared_ptr<Conditions::Condition> _condition;

@@ -31,6 +31,16 @@ std::shared_ptr<AnimatorController> DummyController() {
   return controller;
 }
 
+std::shared_ptr<AnimatorController> UnitController() {
+  static auto controller = [] {
+    TypeRegistry registry;
+    RegisterSceneTypes(registry);
+    RegisterAnimationTypes(registry);
+    return TestSupport::LoadContent<AnimatorController>("Animation/MeleeEnemy.controller.json", registry);
+  }();
+  return controller;
+}
+
 // Game code of the kind that drives an animator from its own update.
 class Brain : public Component {
  public:
@@ -193,4 +203,36 @@ TEST(Animator, BonesMadeRenamedOrDestroyedAfterASampleAreFoundAtTheNext) {
   w.world.Step();
   EXPECT_EQ(animator.SampleClipOnHierarchy("GetUpForward", 0.0f), 2) << "a bone destroyed";
   EXPECT_EQ(animator.SampleClipOnHierarchy("GetUpForward", 0.0f), 2) << "nothing changed since";
+}
+
+// A further layer lays the pose of its clip over the base layer's, by its weight: the unit
+// controller's hit flinch leans the look back over the idle bob, half as far at half weight
+// and not at all at 0; its clip-less state leaves the look to the base layer.
+TEST(Animator, AFurtherLayerLaysItsPoseOverTheBaseLayersByItsWeight) {
+  struct Case {
+    float weight;
+    float z;  // the look's z 0.0625 s into the flinch: the clip has -0.2 * 0.0625 / 0.08 there
+  };
+  for (const Case& c : {Case{1.0f, -0.15625f}, Case{0.5f, -0.078125f}, Case{0.0f, 0.0f}}) {
+    SCOPED_TRACE(c.weight);
+    SceneWorld world;
+    GameObject& unit = world.Make("Unit");
+    auto& animator = unit.AddComponent<Animator>();
+    animator.SetController(UnitController());
+    animator.SetApplyPoses(true);
+    Transform& look = world.Make("Look", &unit).GetTransform();
+    const int layer = animator.LayerIndex("Hit Layer");
+    ASSERT_EQ(layer, 1);
+    animator.SetLayerWeight(layer, c.weight);
+    world.loop.RunFrame(kFrame);
+    EXPECT_EQ(animator.CurrentState(layer).name, "None");
+    EXPECT_EQ(look.LocalPosition().z, 0.0f) << "a state without a clip leaves the look to the base layer";
+    animator.SetTrigger("Hit");
+    world.loop.RunFrame(0.0f);  // enters the flinch at its start
+    for (int i = 0; i < 4; ++i) world.loop.RunFrame(kFrame);
+    EXPECT_NEAR(look.LocalPosition().z, c.z, 1e-4f);
+    for (int i = 0; i < 20; ++i) world.loop.RunFrame(kFrame);
+    EXPECT_EQ(animator.CurrentState(layer).name, "None");
+    EXPECT_NEAR(look.LocalPosition().z, 0.0f, 1e-4f) << "back to the base layer's pose";
+  }
 }

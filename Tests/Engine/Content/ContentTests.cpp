@@ -372,7 +372,9 @@ TEST(Content, UnknownMembersOfContentFilesWarnWithFileAndPath) {
            "children": {"$values": [{"name": "B", "activ": false}]}}})",
        {"$.root.children.$values[0].activ", "$.rot"}},
       {"scene", R"({"$type": "Engine.SceneAsset, Engine", "objects": [{"name": "Thing", "nmae": "x"}], "extra": 1})",
-       {"$.objects[0].nmae", "$.extra"}},
+       {"$.objects[0].nmae", "$.extra"}},      {"debug-only marker", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A",
+           "children": [{"name": "Tools", "debugOnly": false}]}})",
+       {}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -392,6 +394,31 @@ TEST(Content, UnknownMembersOfContentFilesWarnWithFileAndPath) {
       EXPECT_EQ(log.Lines()[i].text.find("Prefabs/typo.json: " + test.paths[i] + ": unknown member"), 0u)
           << log.Lines()[i].text;
   }
+}
+
+// Developer tools stand on objects marked "debugOnly": made in Debug builds, skipped unread
+// (with what is under them) in other builds, at the root of a scene and as a child.
+TEST(Content, ADebugOnlyObjectIsMadeInDebugBuildsOnly) {
+  ContentWorld c;
+  c.folder.Write("Scenes/tools.json",
+                 R"({"$type": "Engine.SceneAsset, Engine", "objects": [
+                      {"name": "Level", "children": [{"name": "Level Tools", "debugOnly": true,
+                        "components": [{"$type": "Tests.Linker, Tests"}]}]},
+                      {"name": "Tools", "debugOnly": true, "children": [{"name": "Inner"}]}]})");
+  c.Catalogue({{"Tools", "Scenes/tools.json"}});
+  LogCapture log;
+  auto load = c.world.scenes.LoadSceneAsync("Tools");
+  c.world.Step(2);
+  ASSERT_TRUE(load.Succeeded()) << load.Error();
+#ifdef NDEBUG
+  const bool made = false;
+#else
+  const bool made = true;
+#endif
+  const std::vector<GameObject*> roots = c.world.scenes.ActiveScene().Roots();
+  ASSERT_EQ(roots.size(), made ? 2u : 1u);
+  EXPECT_EQ(roots[0]->GetTransform().ChildCount(), made ? 1u : 0u);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
 }
 
 TEST(Content, AssetReferenceLoadsReleasesAndInstantiates) {

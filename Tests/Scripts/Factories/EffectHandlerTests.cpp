@@ -8,26 +8,32 @@
 #include "Effects/Basics/WhitenessFlash.h"
 #include "Effects/Specifics/EnemyDamagedVFXHandler.h"
 #include "Effects/Specifics/ShootShellEffectHandler.h"
+#include "Effects/Specifics/ShotAnimationHandler.h"
+#include "Effects/Specifics/UnitDamagedAnimationHandler.h"
 #include "Effects/Specifics/UnitDamagedWhitenessHandler.h"
+#include "Engine/Animation/AnimationTypes.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneTypes.h"
 #include "Engine/Time/Time.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "FactoryTestWorld.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Vocabulary/Tags/GameplayTags.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Support/TestContent.h"
 #include "VFX/Basics/DecalFade.h"
 #include "VFX/Specifics/VFXInstance.h"
 #include "Vocabulary/Attributes/CharacteristicMarkers.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"
 #include "Vocabulary/Attributes/CharacteristicVectors.h"
 #include "Vocabulary/Attributes/GameplayMarkers.h"
-#include "Vocabulary/Attributes/StatusMarkers.h"
 #include "Vocabulary/Interfaces/AttackData.h"
 #include "Vocabulary/Interfaces/IDamageReceiver.h"
 #include "Vocabulary/Tags/EquipmentsTags.h"
-#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using Gameplay::EffectsTag;
@@ -41,12 +47,16 @@ class AnnouncingReceiver : public Engine::Component, public Combat::IDamageRecei
     if (auto attack = std::dynamic_pointer_cast<Combat::AttackData>(data)) _onDamageReceived.Raise(attack);
   }
   DamageEvent& OnDamageReceived() override { return _onDamageReceived; }
+  Fundamentals::IAttributable* Target() const override { return target; }
+
+  Fundamentals::IAttributable* target = nullptr;
 
  private:
   DamageEvent _onDamageReceived;
 };
 
 class Weapon : public Fundamentals::AttributableComponent {};
+class Body : public Fundamentals::AttributableComponent {};
 
 std::shared_ptr<Combat::AttackData> Hit(float damage, const std::function<void(Combat::AttackData&)>& mark = {}) {
   auto attack = std::make_shared<Combat::AttackData>();
@@ -145,6 +155,86 @@ TEST(WhitenessHandlerTest, HitsCloserThanTheCooldownGiveOneFlash) {
     }
   }
   EXPECT_EQ(w.shared->GetFloat("_Whiteness"), 0.0f) << "the shared material is never flashed";
+}
+
+// A hit flinches a live unit on the animator's hit layer, beside whatever its base layer
+// plays, so an attack asked for in the same frame still starts; the hit that kills plays
+// no flinch, and a disabled handler none either.
+TEST(HitAnimationHandlerTest, HitsFlinchALiveUnitOverItsAttackAndNotADeadOne) {
+  static const auto controller = [] {
+    Engine::TypeRegistry registry;
+    Engine::RegisterSceneTypes(registry);
+    Engine::RegisterAnimationTypes(registry);
+    return TestSupport::LoadContent<Engine::AnimatorController>("Animation/MeleeEnemy.controller.json", registry);
+  }();
+  EffectsWorld w;
+  auto& unit = w.enemy.AddComponent<Body>();
+  auto health = std::make_shared<Equipments::HealthAttribute>();
+  health->SetMaxValue(100.0f);
+  health->SetValue(100.0f);
+  unit.AddAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>(nullptr, health);
+  w.receiver.target = &unit;
+  auto& animator = w.enemy.AddComponent<Engine::Animator>();
+  animator.SetController(controller);
+  animator.SetApplyPoses(true);
+  Engine::Transform& look = w.assets.world.Make("Look", &w.enemy).GetTransform();
+  auto& handler = w.enemy.AddComponent<Effects::UnitDamagedAnimationHandler>();
+  handler.SetAnimator(&animator);
+  handler.SetDamageReceiver(&w.receiver);
+  w.Begin();
+  const int hitLayer = animator.LayerIndex("Hit Layer");
+  ASSERT_GE(hitLayer, 1);
+
+  animator.SetTrigger("Attack");
+  w.receiver.ReceiveDamage(Hit(5.0f));
+  w.RunUntil(0.1);
+  EXPECT_EQ(animator.CurrentState(0).name, "Attack") << "the flinch does not hold the attack back";
+  EXPECT_EQ(animator.CurrentState(hitLayer).name, "Hit");
+  EXPECT_LT(look.LocalPosition().z, -0.05f) << "the hit layer's pose lies over the attack's lunge";
+  w.RunUntil(0.5);
+  EXPECT_EQ(animator.CurrentState(hitLayer).name, "None");
+  EXPECT_GE(look.LocalPosition().z, 0.0f) << "the base layer moves the model again";
+
+  health->SetValue(0.0f);
+  w.receiver.ReceiveDamage(Hit(5.0f));
+  EXPECT_FALSE(animator.StateMachine()->IsTriggerSet("Hit")) << "the killing hit leaves the unit to its death";
+
+  health->SetValue(50.0f);
+  handler.SetEnabled(false);
+  w.receiver.ReceiveDamage(Hit(5.0f));
+  EXPECT_FALSE(animator.StateMachine()->IsTriggerSet("Hit")) << "a disabled handler plays nothing";
+  handler.SetEnabled(true);
+  w.receiver.ReceiveDamage(Hit(5.0f));
+  EXPECT_TRUE(animator.StateMachine()->IsTriggerSet("Hit"));
+}
+
+// Each shot of a turret plays its attack without taking the turret's own marker, which times
+// its volley; other markers play nothing.
+TEST(ShotAnimationHandlerTest, EachShotPlaysTheAttackAndLeavesTheMarker) {
+  static const auto controller = [] {
+    Engine::TypeRegistry registry;
+    Engine::RegisterSceneTypes(registry);
+    Engine::RegisterAnimationTypes(registry);
+    return TestSupport::LoadContent<Engine::AnimatorController>("Animation/Turret.controller.json", registry);
+  }();
+  EffectsWorld w;
+  Engine::GameObject& turret = w.assets.world.Make("Turret", nullptr, false);
+  auto& shooter = turret.AddComponent<Weapon>();
+  auto& animator = turret.AddComponent<Engine::Animator>();
+  animator.SetController(controller);
+  auto& handler = turret.AddComponent<Effects::ShotAnimationHandler>();
+  handler.SetAttributable(&shooter);
+  handler.SetAnimator(&animator);
+  turret.SetActive(true);
+  w.Begin();
+
+  shooter.AddAttribute<EffectsTag, Combat::ReloadEffectAttribute>();
+  EXPECT_FALSE(animator.StateMachine()->IsTriggerSet("Shoot")) << "a reload is no shot";
+  shooter.AddAttribute<EffectsTag, Combat::ShootEffectAttribute>();
+  EXPECT_TRUE(animator.StateMachine()->IsTriggerSet("Shoot"));
+  EXPECT_TRUE((shooter.ContainAttribute<EffectsTag, Combat::ShootEffectAttribute>())) << "the marker stays";
+  w.assets.world.Step();
+  EXPECT_EQ(animator.CurrentState(0).name, "Attack");
 }
 
 TEST(WhitenessFlashTest, RisesFromItsStartToThePeakAndFallsToZero) {

@@ -6,6 +6,9 @@
 #include "Bootstrap/Installers/GameTypes.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "Fundamentals/Specifics/Attributes/ItemMeshAttribute.h"
+#include "Fundamentals/Specifics/Attributes/MaterialAttribute.h"
+#include "Fundamentals/Specifics/Attributes/OutlineMeshAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Gear/Basics/EquipmentsConfig.h"
 #include "Gear/Basics/EquipmentsUpgradeConfig.h"
@@ -127,6 +130,49 @@ TEST_F(EquipmentContent, EverySupportNamesAnItemWithLevelsAndRealStatuses) {
         EXPECT_TRUE(statusIds.contains(id)) << "\"" << itemId << "\" imposes the status \"" << id
                                             << "\", which StatusesConfig lacks";
     }
+  }
+}
+
+// Every look an item kind names (its mesh, outline mesh and material, as the hat handler
+// puts them on the head) is a catalogue key of the right asset type, and the support
+// templates' weapon slots name devices of the devices factory.
+TEST_F(EquipmentContent, EveryLookAnItemNamesAndEverySupportWeaponIsInTheContent) {
+  const Engine::Json catalogue = TestSupport::ReadContentJson("catalogue.json");
+  const auto fileOf = [&](const std::string& key) -> std::string {
+    for (const auto& [name, file] : catalogue.at("entries").items())
+      if (name == key) return file.get<std::string>();
+    return {};
+  };
+  const auto expect = [&](const std::string& item, const std::string& key, const std::string& folder) {
+    if (key.empty()) return;
+    const std::string file = fileOf(key);
+    EXPECT_TRUE(file.starts_with(folder + "/")) << "the item \"" << item << "\" shows \"" << key << "\", which is "
+                                                 << (file.empty() ? "not in the catalogue" : "the asset " + file);
+  };
+  int hatsWithALook = 0;
+  for (const auto& data : items->ItemsDatas()) {
+    const auto mesh = data->GetAttribute<Fundamentals::StaticsTag, Fundamentals::ItemMeshAttribute>();
+    const auto outline = data->GetAttribute<Fundamentals::StaticsTag, Fundamentals::OutlineMeshAttribute>();
+    const auto material = data->GetAttribute<Fundamentals::StaticsTag, Fundamentals::MaterialAttribute>();
+    if (mesh) expect(data->Id(), mesh->AssetKey(), "Meshes");
+    if (outline) expect(data->Id(), outline->AssetKey(), "Meshes");
+    if (material) expect(data->Id(), material->AssetKey(), "Materials");
+    if (mesh && data->ContainAttribute<Fundamentals::StaticsTag, Items::HatTypeAttribute>()) ++hatsWithALook;
+  }
+  EXPECT_GE(hatsWithALook, 2) << "two hats to tell apart on the head";
+  for (const char* support : {"Prefabs/SupportUnit.prefab.json", "Prefabs/CheerleaderUnit.prefab.json",
+                              "Prefabs/FootballGirlUnit.prefab.json"}) {
+    const Engine::Json unit = TestSupport::ReadContentJson(support).at("root").at("components").at("$values").at(0);
+    int weapons = 0;
+    for (const auto& tag : unit.at("_attributes").at("$values")) {
+      if (tag.at("Key").at("$type").get<std::string>().find("EquipmentsTag") == std::string::npos) continue;
+      for (const auto& slot : tag.at("Value").at("$values")) {
+        const std::string id = slot.at("_value").get<std::string>();
+        EXPECT_TRUE(devices.contains(id)) << support << " carries \"" << id << "\", which FactoriesConfig has no device for";
+        ++weapons;
+      }
+    }
+    EXPECT_GE(weapons, 1) << support << " names no weapon, so it is unarmed";
   }
 }
 

@@ -3,11 +3,20 @@
 #include <memory>
 #include <string>
 
+#include "Vocabulary/Attributes/CombatTargetAttribute.h"
+#include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Attributes/GameplayMarkers.h"
+#include "Vocabulary/Attributes/OwnCombatTargetAttribute.h"
 #include "Combat/Specifics/Controllers/CombatTargetController.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
+#include "Events/Basics/EventsManager.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Gameplay/Specifics/Player/PlayerCombatController.h"
+#include "Vocabulary/Tags/GameplayTags.h"
+#include "Units/Basics/UnitsManager.h"
 #include "Input/Specifics/CustomMarkerController.h"
 #include "Input/Specifics/EnemySelectionController.h"
 #include "Input/Specifics/MarkerTarget.h"
@@ -17,11 +26,7 @@
 #include "PointerWorld.h"
 #include "Units/Installers/UnitsTypes.h"
 #include "Units/Specifics/Components/Unit.h"
-#include "Vocabulary/Attributes/CombatTargetAttribute.h"
-#include "Vocabulary/Attributes/DeathAttribute.h"
-#include "Vocabulary/Attributes/OwnCombatTargetAttribute.h"
 #include "Vocabulary/Attributes/UnitMarkers.h"
-#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Engine;
 using namespace Implementations::Input;
@@ -225,4 +230,26 @@ TEST(TapSelection, TheLevelsControllerTakesAPlayerPublishedLaterAndAimsAtTheTarg
   EXPECT_EQ(selection.SelectedTarget(), &container);
   EXPECT_EQ(target.Priority(), 2147483647);
   EXPECT_EQ(held->Value().Get(), &target);
+}
+
+// The player's combat controller hears every selection and clearing: the player carries the
+// tap mark while a tapped enemy is its target, and loses it when that enemy dies.
+TEST(TapSelection, ThePlayerCarriesTheTapMarkWhileATappedEnemyIsItsTarget) {
+  TapWorld w;
+  GameObject& hero = w.world.Make("Hero", {0, 0, -5}, 0, nullptr, false);
+  auto& unit = hero.AddComponent<Implementations::Units::Unit>();
+  auto& combat = hero.AddComponent<Implementations::Gameplay::PlayerCombatController>();
+  combat.SetUnit(&unit);
+  hero.SetActive(true);
+  w.selection->HandlePlayerReceiving(&unit);
+  const auto marked = [&unit] {
+    return unit.GetAttribute<EffectsTag, Implementations::Combat::TargetSelectedAttribute>() != nullptr;
+  };
+  EXPECT_FALSE(marked());
+  w.Tap(w.a);
+  EXPECT_TRUE(marked());
+  w.a.container->AddAttribute<EffectsTag, DeathAttribute>();
+  w.world.Step();
+  EXPECT_EQ(w.selection->SelectedTarget(), nullptr);
+  EXPECT_FALSE(marked()) << "the tapped enemy's death clears the mark";
 }

@@ -8,6 +8,7 @@
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "InventoryUI/Basics/SellDuplicatesService.h"
 #include "InventoryUI/Basics/SortingItemsService.h"
+#include "InventoryUI/Specifics/ItemStatTexts.h"
 #include "Items/Specifics/Attributes/ItemTypeMarkers.h"
 #include "Items/Specifics/Attributes/RarityAttributes.h"
 #include "Rewards/Basics/IRewardsService.h"
@@ -181,3 +182,33 @@ TEST(InventoryServices, SortingByQualityAndByClass) {
 }
 
 }  // namespace
+
+// The popups' stat texts: the "0" format (halves away from zero) for every item, a bag's value
+// as its bonus in per cent (of a multiplier, or a step itself); without upgrade data the stat
+// is 0, and without the stats service a worn bag shows that stat too.
+TEST(ItemStatTexts, WholeNumbersForEveryItemAndPerCentForABag) {
+  Shop shop({"Pistol 10", "Bag 2"}, {});
+  InventoryUI::ItemStatTexts texts;
+  texts.Construct(std::shared_ptr<Items::ItemsManager>(std::shared_ptr<void>(), &shop.world.items), nullptr, nullptr);
+  const ItemPtr pistol = shop.world.inventories.GetItemByDataId("Pistol 10");
+  const ItemPtr bag = shop.world.inventories.GetItemByDataId("Bag 2");
+  ASSERT_TRUE(pistol && bag);
+  EXPECT_FALSE(texts.IsBag(*pistol));
+  EXPECT_TRUE(texts.IsBag(*bag));
+  EXPECT_EQ(texts.StatOf(*pistol), 0.0f) << "no upgrade data";
+
+  const struct {
+    const char* name;
+    ItemPtr item;
+    float value;
+    bool step;
+    std::string expected;
+  } cases[] = {
+      {"a stat", pistol, 23.4f, false, "23"},         {"a half", pistol, 2.5f, false, "3"},
+      {"a step of a weapon", pistol, 4.6f, true, "5"}, {"a bag's multiplier", bag, 1.25f, false, "25%"},
+      {"a bag's step", bag, 0.05f, true, "5%"},       {"a bag at no bonus", bag, 1.0f, false, "0%"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(texts.StatText(*c.item, c.value, c.step), c.expected) << c.name;
+  EXPECT_EQ(texts.WornStatText(*pistol), "0");
+  EXPECT_EQ(texts.WornStatText(*bag), "0") << "without the stats service a bag shows its stat";
+}

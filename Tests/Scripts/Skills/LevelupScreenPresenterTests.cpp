@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "Combat/Specifics/Controllers/CombatTargetController.h"
+#include "DpsManager/Basics/DpsManager.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/Resolver.h"
+#include "UI/Basics/ITutorialProgress.h"
+#include "UI/Basics/ButtonState.h"
+#include "DpsManager/Basics/DpsData.h"
+#include "Events/Specifics/GameEvents.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/Text.h"
@@ -46,6 +54,7 @@ class LevelupPresenterTest : public testing::Test {
     world.events.Subscribe<Events::OnLevelUpScreenClosed>(std::function<void(Events::OnLevelUpScreenClosed&)>(
         [this](Events::OnLevelUpScreenClosed&) { log.push_back("closed"); }));
     presenter->Construct(nullptr, run, clock, world.events, world.store);
+    services = Engine::ContainerBuilder().Build();
   }
 
   void Open(std::shared_ptr<Skills::ILevelupScreen> screen) {
@@ -69,6 +78,7 @@ class LevelupPresenterTest : public testing::Test {
   std::shared_ptr<GameplayUI::LevelupScreenPresenter> presenter = std::make_shared<GameplayUI::LevelupScreenPresenter>();
   TestSupport::SceneWorld scene;
   Skills::GachaController* controller = nullptr;
+  std::unique_ptr<Engine::Resolver> services;  // what the HUD may take besides its managers
 };
 
 // The automatic pick draws and taps as the seeded headless screen always did, so a seed
@@ -122,7 +132,7 @@ TEST_F(LevelupPresenterTest, OnlyTheFirstPickOfAChoiceCounts) {
 TEST_F(LevelupPresenterTest, TheHudRefusesAPauseDuringAChoiceAndKeepsTheSpeedUp) {
   Gameplay::GameplayManager gameplay;
   auto& hud = scene.Make("HUD").AddComponent<GameplayUI::GameplayScreen>();
-  hud.Construct(world.events, gameplay, world.database, nullptr);
+  hud.Construct(world.events, gameplay, world.database, nullptr, *services);
   gameplay.StartGameplay();
   hud.ChangeSpeedUp();
   ASSERT_FLOAT_EQ(Engine::Time::TimeScale(), GameplayUI::GameplayScreen::kSpeedUpValue);
@@ -134,6 +144,7 @@ TEST_F(LevelupPresenterTest, TheHudRefusesAPauseDuringAChoiceAndKeepsTheSpeedUp)
   gameplay.UnpauseGameplay();
   hud.RequestPause();
   EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+  EXPECT_TRUE(gameplay.IsGameplayPaused()) << "a level-up draw due now must wait behind the pause";
   hud.RequestPause();  // at time scale 0 nothing more happens
   Gameplay::GameplayTimeTracker::Instance().Resume();
   EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.5f);
@@ -172,7 +183,7 @@ TEST_F(LevelupPresenterTest, EachHealthChangeFlashesTheBloodFrameForATenthOfGame
   playerObject.SetActive(true);
   auto& controller = scene.Make("Gameplay").AddComponent<Gameplay::GameplayController>();
   auto& hud = scene.Make("HUD").AddComponent<GameplayUI::GameplayScreen>();
-  hud.Construct(world.events, gameplay, world.database, ui);
+  hud.Construct(world.events, gameplay, world.database, ui, *services);
   hud.Initialize(&player, controller);
   ui->calls.clear();
 
@@ -237,4 +248,116 @@ TEST_F(LevelupPresenterTest, TheHeldRowShowsEachHeldSkillWithItsLevelInOrder) {
   EXPECT_FALSE(slots[1].content->ActiveSelf()) << "a slot no longer reached is emptied";
 }
 
+// The speed-up button switches 1 <-> 1.5, the debug button 1 <-> 5; each button's state follows.
+TEST_F(LevelupPresenterTest, TheHudsTimeButtonsSwitchTheirScalesAndShowTheirStates) {
+  using State = UI::ButtonState;
+  struct Case {
+    const char* name;
+    float before;
+    bool debugButton;
+    float after;
+    State speedUp;
+    State debug;
+  };
+  for (const Case& c : {Case{"speed-up at 1", 1.0f, false, 1.5f, State::Active, State::Unactive},
+                        Case{"speed-up at 1.5", 1.5f, false, 1.0f, State::Unactive, State::Unactive},
+                        Case{"speed-up at 5", 5.0f, false, 1.0f, State::Unactive, State::Unactive},
+                        Case{"x5 at 1.5", 1.5f, true, 5.0f, State::Active, State::Active},
+                        Case{"x5 at 5", 5.0f, true, 1.0f, State::Unactive, State::Unactive}}) {
+    SCOPED_TRACE(c.name);
+    Gameplay::GameplayManager gameplay;
+    auto& hud = scene.Make("HUD").AddComponent<GameplayUI::GameplayScreen>();
+    hud.Construct(world.events, gameplay, world.database, nullptr, *services);
+    Engine::Time::SetTimeScale(c.before);
+    if (c.debugButton) hud.ChangeDebugTimeScale();
+    else hud.ChangeSpeedUp();
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), c.after);
+    EXPECT_EQ(hud.SpeedUpButtonState(), c.speedUp);
+    EXPECT_EQ(hud.DebugTimeScaleButtonState(), c.debug);
+    hud.GetGameObject().SetActive(false);
+  }
+  Engine::Time::SetTimeScale(1.0f);
+}
+
+// Auto aim: until its lesson is passed the player searches targets by itself whatever the
+// record says; afterwards the record decides, the button toggles it and the run's end saves it.
+TEST_F(LevelupPresenterTest, TheSavedAutoAimRulesThePlayersSearchOnceItsLessonIsPassed) {
+  struct Progress : UI::ITutorialProgress {
+    bool passed = false;
+    bool IsTutorialSequenceCompleted(const std::string& id) const override { return passed && id == "Auto Aim Lesson"; }
+  };
+  struct Case {
+    const char* name;
+    bool lessonPassed;
+    const char* record;  // null: none saved yet
+    bool scanning;       // after Initialize
+    const char* saved;   // the record after the first Initialize
+  };
+  for (const Case& c : {Case{"first run, lesson ahead", false, nullptr, true, "false"},
+                        Case{"lesson ahead, saved off", false, "false", true, "false"},
+                        Case{"lesson passed, saved off", true, "false", false, "false"},
+                        Case{"lesson passed, saved on", true, "true", true, "true"},
+                        Case{"lesson passed, unreadable record", true, "maybe", false, "false"}}) {
+    SCOPED_TRACE(c.name);
+    const char* key = GameplayUI::GameplayScreen::kAutoAimKey;
+    if (c.record != nullptr) world.database.ProvideImmediatly(key, c.record);  // the first case runs on no record
+    auto progress = std::make_shared<Progress>();
+    progress->passed = c.lessonPassed;
+    Engine::ContainerBuilder builder;
+    builder.RegisterInstance(progress).As<UI::ITutorialProgress>();
+    auto scope = builder.Build();
+    Gameplay::GameplayManager gameplay;
+    gameplay.StartGameplay();
+    Engine::GameObject& playerObject = scene.Make("Player");
+    auto& player = playerObject.AddComponent<Units::Unit>();
+    auto& targets = scene.Make("Targets", &playerObject).AddComponent<Combat::CombatTargetController>();
+    auto& level = scene.Make("Gameplay").AddComponent<Gameplay::GameplayController>();
+    auto& hud = scene.Make("HUD").AddComponent<GameplayUI::GameplayScreen>();
+    hud.SetLessonSequences("Auto Aim Lesson", "");
+    hud.Construct(world.events, gameplay, world.database, nullptr, *scope);
+    hud.Initialize(&player, level);
+    EXPECT_EQ(targets.Scan(), c.scanning);
+    EXPECT_EQ(hud.AutoAimButtonState(), c.scanning ? UI::ButtonState::Active : UI::ButtonState::Unactive);
+    world.database.ProvideQueuedNow();
+    EXPECT_EQ(world.database.Receive(key), c.saved);
+
+    hud.ChangeAutoAim();
+    EXPECT_EQ(targets.Scan(), !c.scanning);
+    EXPECT_EQ(gameplay.IsAutoAimActive(), !c.scanning);
+    EXPECT_EQ(hud.AutoAimButtonState(), c.scanning ? UI::ButtonState::Unactive : UI::ButtonState::Active);
+    gameplay.EndGameplay();
+    world.database.ProvideQueuedNow();
+    EXPECT_EQ(world.database.Receive(key), c.scanning ? "false" : "true") << "the run's end saves the switch";
+    for (Engine::Component* gone : {static_cast<Engine::Component*>(&hud), static_cast<Engine::Component*>(&level)})
+      gone->GetGameObject().SetActive(false);
+    playerObject.SetActive(false);
+  }
+}
+
+// The debug readout: a line per source that dealt damage, its age rounded, a damage per
+// second that never divides by less than one second, then the totals.
+TEST(HudDpsReadoutTest, ListsEachSourceAndTheTotals) {
+  using Records = std::vector<std::shared_ptr<DpsManager::DpsData>>;
+  struct Case {
+    const char* name;
+    Records records;
+    float now;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"no records", {}, 3.0f, ""},
+      {"one young source", {std::make_shared<DpsManager::DpsData>("Pistol", 1234.4f, 10.0f)}, 10.5f,
+       "Pistol:(1s) 1,234 (DPS 1234.4)\n\n--- Total Stats ---\nDamage: 1,234, DPS: 1234.4"},
+      {"two sources and one without damage",
+       {std::make_shared<DpsManager::DpsData>("Pistol", 100.0f, 8.0f), std::make_shared<DpsManager::DpsData>("Mine", 0.0f, 9.0f),
+        std::make_shared<DpsManager::DpsData>("Laser", 50.0f, 6.0f)},
+       10.0f, "Pistol:(2s) 100 (DPS 50.0)\nLaser:(4s) 50 (DPS 12.5)\n\n--- Total Stats ---\nDamage: 150, DPS: 25.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(GameplayUI::GameplayScreen::FormatDps(c.records, c.now), c.text);
+  }
+}
+
 }  // namespace
+

@@ -38,6 +38,9 @@
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Items/Basics/ItemsConfig.h"
 #include "Items/Basics/ItemsManager.h"
+#include "Vocabulary/Tags/GameplayTags.h"
+#include "Gear/Specifics/Attributes/EquipmentSlots.h"
+#include "Gear/Specifics/Handlers/MainWeaponHandler.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Levels/Basics/LevelsConfig.h"
 #include "Levels/Basics/LevelsManager.h"
@@ -53,6 +56,7 @@
 #include "Supports/Specifics/FootballGirlCombatController.h"
 #include "Turrets/Specifics/Buff/DeviceUseBuffEffectAttributeHandler.h"
 #include "Turrets/Specifics/PlayerUnitsController.h"
+#include "Inventories/Basics/InventoriesManager.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitsConfig.h"
 #include "Units/Basics/UnitsManager.h"
@@ -62,7 +66,6 @@
 #include "Vocabulary/Attributes/GameplayMarkers.h"
 #include "Vocabulary/Attributes/StatusMarkers.h"
 #include "Vocabulary/Tags/EquipmentsTags.h"
-#include "Vocabulary/Tags/GameplayTags.h"
 
 using namespace Implementations;
 using Gameplay::EffectsTag;
@@ -258,19 +261,38 @@ TEST(SupportSpawn, EachSupportTemplateSpawnedThroughTheControllerActs) {
   }
 }
 
-TEST(SupportSpawn, TheCheerSpeedsUpAndStrengthensTheTurretsAndTheGunnersGunForItsDuration) {
+TEST(SupportSpawn, TheCheerSpeedsUpAndStrengthensTheTurretsAndTheFactoryMadeWeaponsForItsDuration) {
   Engine::LogCapture log;
   SupportWorld w;
+  // The player carries the pistol the way the game arms it: a weapon slot naming the item
+  // and the weapon handler asking the devices factory for it.
+  w.player->AddAttribute<Equipments::EquipmentsTag, Gear::MainWeaponAttribute>();
+  w.player->GetAttribute<Equipments::EquipmentsTag, Gear::MainWeaponAttribute>()->SetValue("Weapon Pistol");
+  w.playerObject->SetActive(false);
+  auto& hand = w.playerObject->AddComponent<Gear::MainWeaponHandler>();
+  hand.SetAttributable(w.player);
+  hand.SetUseItemDataId(true);
+  hand.SetWeaponContainer(&w.playerObject->GetTransform());
+  w.resolver->Inject(hand);
+  w.playerObject->SetActive(true);
   Units::Unit* turret = w.Spawn("Rocket");
   Units::Unit* gunner = w.Spawn("Support");
   ASSERT_TRUE(turret && gunner);
+  // The weapons arrive from the factory a frame or two after their holders.
+  for (int frame = 0; frame < 30 && !(DeviceOf<Combat::MainDeviceAttribute>(*gunner) &&
+                                      DeviceOf<Combat::MainDeviceAttribute>(*w.player));
+       ++frame)
+    w.world.Step();
+  EXPECT_EQ(DeviceOf<Combat::MainDeviceAttribute>(*gunner)->GetGameObject().Name(), "Support Gun");
   struct Cheered {
     const char* name;
     Fundamentals::IAttributable* container;
     float rate = 0.0f;
     float damage = 0.0f;
   };
-  std::vector<Cheered> cheered = {{"turret", turret}, {"gunner's gun", DeviceOf<Combat::MainDeviceAttribute>(*gunner)}};
+  std::vector<Cheered> cheered = {{"turret", turret},
+                                  {"gunner's gun", DeviceOf<Combat::MainDeviceAttribute>(*gunner)},
+                                  {"player's pistol", DeviceOf<Combat::MainDeviceAttribute>(*w.player)}};
   const auto rateOf = [](const Cheered& c) {
     return c.container->GetAttribute<Equipments::CharacteristicsTag, Equipments::AttackRateAttribute>()->Value();
   };
@@ -297,4 +319,54 @@ TEST(SupportSpawn, TheCheerSpeedsUpAndStrengthensTheTurretsAndTheGunnersGunForIt
   }
   EXPECT_FALSE((turret->ContainAttribute<EffectsTag, Status::CheerBuffAttribute>()));
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+// Each support carries the factory's devices its template's weapon slots name: the main one
+// is also its current device; disabling the support hands them back and empties the slots,
+// and enabling it again arms it anew.
+TEST(SupportSpawn, EachSupportCarriesTheFactorysWeaponsItsSlotsNameAndGivesThemBackWhenDisabled) {
+  struct Case {
+    const char* id;
+    const char* main;
+    const char* second;  // empty for none
+  };
+  const std::vector<Case> cases = {
+      {"Support", "Support Gun", ""},
+      {"Cheerleader Support", "Pompoms", ""},
+      {"Football Girl Support", "Football Shield", "Football Kick"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Engine::LogCapture log;
+    SupportWorld w;
+    Units::Unit* support = w.Spawn(c.id);
+    ASSERT_NE(support, nullptr);
+    const auto armed = [&] {
+      return DeviceOf<Combat::MainDeviceAttribute>(*support) != nullptr &&
+             (*c.second == '\0' || DeviceOf<Combat::SecondDeviceAttribute>(*support) != nullptr);
+    };
+    for (int frame = 0; frame < 30 && !armed(); ++frame) w.world.Step();
+    ASSERT_TRUE(armed());
+    Combat::Device* main = DeviceOf<Combat::MainDeviceAttribute>(*support);
+    EXPECT_EQ(main->GetGameObject().Name(), c.main);
+    EXPECT_EQ(DeviceOf<Combat::DeviceAttribute>(*support), main) << "the main weapon is the current device";
+    EXPECT_EQ(main->Owner(), support);
+    if (*c.second != '\0') {
+      Combat::Device* second = DeviceOf<Combat::SecondDeviceAttribute>(*support);
+      EXPECT_EQ(second->GetGameObject().Name(), c.second);
+      EXPECT_NE(second, main);
+    }
+
+    support->GetGameObject().SetActive(false);
+    EXPECT_EQ(DeviceOf<Combat::MainDeviceAttribute>(*support), nullptr);
+    EXPECT_EQ(DeviceOf<Combat::SecondDeviceAttribute>(*support), nullptr);
+    EXPECT_EQ(DeviceOf<Combat::DeviceAttribute>(*support), nullptr);
+    EXPECT_FALSE(main->GetGameObject().ActiveSelf()) << "the weapon went back to its pool";
+
+    support->GetGameObject().SetActive(true);
+    for (int frame = 0; frame < 30 && !armed(); ++frame) w.world.Step();
+    ASSERT_TRUE(armed()) << "enabled again, it is armed again";
+    EXPECT_EQ(DeviceOf<Combat::MainDeviceAttribute>(*support)->GetGameObject().Name(), c.main);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+  }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -435,4 +436,131 @@ TEST(CombatLinksContent, LobbedProjectilesFlyAnArcAndTheLaserChains) {
   }
   EXPECT_EQ(seen, lobbed);
   EXPECT_TRUE(laser);
+}
+
+namespace {
+
+/// The parameter of `controller` named `name`, or null.
+const Json* ParameterOf(const Json& controller, const std::string& name) {
+  for (const Json& parameter : controller.at("_parameters"))
+    if (parameter.at("_name") == name) return &parameter;
+  return nullptr;
+}
+
+bool RaisesEvent(const Json& controller, const std::string& name) {
+  for (const Json& clip : controller.at("_clips"))
+    if (clip.contains("_events"))
+      for (const Json& event : clip.at("_events"))
+        if (event.at("_name") == name) return true;
+  return false;
+}
+
+/// The bones the clip of `state` keys, empty when it has no clip or no such state.
+std::set<std::string> BonesOfState(const Json& controller, const std::string& state) {
+  std::string clipName;
+  for (const Json& layer : controller.at("_layers"))
+    for (const Json& entry : layer.at("_states"))
+      if (entry.at("_name") == state) clipName = entry.value("_clip", "");
+  std::set<std::string> bones;
+  for (const Json& clip : controller.at("_clips"))
+    if (clip.at("_name") == clipName && clip.contains("_bones"))
+      for (const Json& bone : clip.at("_bones")) bones.insert(bone.at("_bone").get<std::string>());
+  return bones;
+}
+
+bool HasObjectNamed(const Json& object, const std::string& name) {
+  if (object.value("name", "") == name) return true;
+  if (object.contains("children"))
+    for (const Json& child : object.at("children").at("$values"))
+      if (HasObjectNamed(child, name)) return true;
+  return false;
+}
+
+}  // namespace
+
+// Every animated unit attacks on screen, and walks, flinches and dies when it moves, can be hit
+// or can die: its animator has those states, each playing a clip that moves a part the
+// template has; every unit and turret kind is animated. Every parameter a handler
+// of the unit sets on that animator exists with its kind, every clip event a handler waits
+// for is raised by a clip, and the hits its receiver (if it can be hit) reports reach the animator.
+TEST(CombatLinksContent, EveryAnimatedUnitWalksAttacksFlinchesAndDiesAndHasWhatItsHandlersSet) {
+  struct Setting {
+    const char* handler;
+    const char* field;  // the animator reference
+    const char* name;   // the parameter's fixed name; empty: read from `nameField`
+    const char* nameField;
+    const char* fallback;  // the handler's default for `nameField`
+    const char* kind;
+  };
+  const std::vector<Setting> settings = {
+      {"MovePointAttributeHandler", "_animationsController", "Move", "", "", "Bool"},
+      {"MovePointAttributeHandler", "_animationsController", "Velocity", "", "", "Float"},
+      {"WaveMovePointAttributeHandler", "_animationsController", "Move", "", "", "Bool"},
+      {"DashAttributeHandler", "_animationsController", "Start Dash", "", "", "Trigger"},
+      {"DashAttributeHandler", "_animationsController", "Dash", "", "", "Bool"},
+      {"DeathAttributeHandler", "_animationsController", "", "_deathReactionParam", "", "Trigger"},
+      {"UnitAutohitAttackAttributeHandler", "_animator", "", "_triggerId", "Attack", "Trigger"},
+      {"UnitHitboxAttackAttributeHandler", "_animator", "Attack", "", "", "Trigger"},
+      {"UnitShootAttributeHandler", "_animator", "Shoot", "", "", "Trigger"},
+      {"UnitUseBuffEffectAttributeHandler", "_animator", "Buff", "", "", "Trigger"},
+      {"NavigationMoveDirectionHandler", "_animationsController", "", "_moveVelocityKey", "", "Float"},
+      {"UnitDamagedAnimationHandler", "_animator", "", "_triggerId", "Hit", "Trigger"},
+      {"ShotAnimationHandler", "_animator", "", "_triggerId", "Shoot", "Trigger"},
+  };
+  int animated = 0;
+  for (const Template& t : PrefabTemplates()) {
+    SCOPED_TRACE(t.key);
+    const Json* animator = nullptr;
+    for (const auto& [path, component] : t.Components())
+      if (ClassOf(*component) == "Animator" && component->value("_applyPoses", false)) animator = component;
+    if (animator == nullptr) continue;
+    ++animated;
+    const Json controller = ControllerOf(*animator);
+    // Every kind attacks; what walks, can be hit or dies shows that too.
+    std::vector<std::string> states = {"Attack"};
+    for (const auto& [path, component] : t.Components()) {
+      const std::string kind = ClassOf(*component);
+      if (kind == "NavMeshAgent" && std::find(states.begin(), states.end(), "Run") == states.end()) states.push_back("Run");
+      if (EndsWith(kind, "DamageReceiver") && std::find(states.begin(), states.end(), "Hit") == states.end())
+        states.push_back("Hit");
+      if (kind == "DeathAttributeHandler") states.push_back("Death");
+    }
+    for (const std::string& state : states) {
+      const std::set<std::string> bones = BonesOfState(controller, state);
+      EXPECT_FALSE(bones.empty()) << "the animator's state " << state << " moves nothing";
+      for (const std::string& bone : bones)
+        EXPECT_TRUE(HasObjectNamed(t.root, bone)) << "the state " << state << " moves a " << bone << " the unit lacks";
+    }
+
+    bool attacks = false;
+    bool hitsReachTheAnimator = false;
+    bool canBeHit = false;
+    for (const auto& [path, component] : t.Components()) {
+      const std::string kind = ClassOf(*component);
+      canBeHit |= EndsWith(kind, "DamageReceiver");
+      for (const Setting& s : settings) {
+        if (kind != s.handler || !component->contains(s.field) || component->at(s.field).is_null()) continue;
+        if (kind == "DeathAttributeHandler" && !component->value("_animatorDeath", false)) continue;
+        EXPECT_EQ(ComponentOn(t, component->at(s.field), "Animator"), animator)
+            << kind << "." << s.field << " names no Animator of the unit";
+        const std::string name = *s.name ? s.name : component->value(s.nameField, std::string(s.fallback));
+        attacks |= kind != "UnitDamagedAnimationHandler" && (name == "Attack" || name == "Shoot" || name == "Buff");
+        const Json* parameter = ParameterOf(controller, name);
+        EXPECT_TRUE(parameter && parameter->at("_type") == s.kind)
+            << kind << " sets \"" << name << "\", no " << s.kind << " of the animator";
+      }
+      if (kind == "UnitAutohitAttackAttributeHandler")
+        EXPECT_TRUE(RaisesEvent(controller, component->value("_eventId", std::string("Attack"))))
+            << "UnitAutohitAttackAttributeHandler waits for an event no clip raises";
+      if (kind == "UnitDamagedAnimationHandler") {
+        const Json* receiver = component->contains("_damageReceiver") ? t.Resolve(component->at("_damageReceiver")) : nullptr;
+        hitsReachTheAnimator = receiver && EndsWith(ClassOf(*receiver), "DamageReceiver");
+        EXPECT_TRUE(hitsReachTheAnimator) << "UnitDamagedAnimationHandler._damageReceiver names "
+                                          << (receiver ? ClassOf(*receiver) : "nothing");
+      }
+    }
+    EXPECT_TRUE(attacks) << "no handler plays the attack";
+    if (canBeHit) EXPECT_TRUE(hitsReachTheAnimator) << "no UnitDamagedAnimationHandler: hits do not play the Hit state";
+  }
+  EXPECT_GE(animated, 15) << "the six enemies, the player, the three supports and the five turrets are animated";
 }

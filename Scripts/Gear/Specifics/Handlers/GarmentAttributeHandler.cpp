@@ -24,10 +24,11 @@ T* FirstOf(const std::vector<std::shared_ptr<T>>& all) {
 
 }  // namespace
 
-void GarmentAttributeHandler::Construct(std::vector<std::shared_ptr<Items::ItemsManager>> itemsManagers,
-                                        std::vector<std::shared_ptr<Inventories::InventoriesManager>> inventoriesManagers,
-                                        std::vector<std::shared_ptr<IEquipmentsManager>> equipmentsManagers,
-                                        std::vector<std::shared_ptr<EquipmentsUpgradeManager>> upgradeManagers) {
+void GarmentAttributeHandler::Construct(
+    std::vector<std::shared_ptr<Items::ItemsManager>> itemsManagers,
+    std::vector<std::shared_ptr<Inventories::InventoriesManager>> inventoriesManagers,
+    std::vector<std::shared_ptr<IEquipmentsManager>> equipmentsManagers,
+    std::vector<std::shared_ptr<EquipmentsUpgradeManager>> upgradeManagers) {
   _itemsManager = FirstOf(itemsManagers);
   _inventoriesManager = FirstOf(inventoriesManagers);
   _equipmentsManager = FirstOf(equipmentsManagers);
@@ -47,8 +48,8 @@ void GarmentAttributeHandler::OnEnable() {
   _equipmentAttribute = FindSlot();
   if (!_equipmentAttribute) return;
   UpdateEquipment();
-  _slotToken = _equipmentAttribute->OnChanged.Subscribe([this](Fundamentals::IAttribute&) { UpdateEquipment(); },
-                                                        Liveness());
+  _slotToken =
+      _equipmentAttribute->OnChanged.Subscribe([this](Fundamentals::IAttribute&) { UpdateEquipment(); }, Liveness());
 }
 
 void GarmentAttributeHandler::OnDisable() {
@@ -74,13 +75,23 @@ float GarmentAttributeHandler::HealthOf(const std::string& value) const {
     return owned ? _equipmentsUpgradeManager->GetUpgradeValues(*owned).StatValue()
                  : _equipmentsUpgradeManager->GetUpgradeValues(dataId, 1).StatValue();
   const auto data = _itemsManager ? _itemsManager->GetItemData(dataId) : nullptr;
-  const auto health = data ? data->GetAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>() : nullptr;
+  const auto health =
+      data ? data->GetAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>() : nullptr;
   return health ? health->Value() : 0.0f;
+}
+
+std::string GarmentAttributeHandler::DataIdOf(const std::string& value) const {
+  if (value.empty() || _useItemDataId) return value;
+  const auto owned = _inventoriesManager ? _inventoriesManager->GetItem(value) : nullptr;
+  return owned ? owned->DataId() : std::string();
 }
 
 void GarmentAttributeHandler::UpdateEquipment() {
   auto* unit = dynamic_cast<Units::Unit*>(GetAttributable());
   if (!unit || !_equipmentAttribute) return;
+  const std::string dataId = DataIdOf(_equipmentAttribute->Value());
+  const auto data = _itemsManager && !dataId.empty() ? _itemsManager->GetItemData(dataId) : nullptr;
+  ApplyLook(data.get());
   const float health = HealthOf(_equipmentAttribute->Value());
   if (health == _appliedHealth) return;
   _appliedHealth = health;
@@ -89,10 +100,11 @@ void GarmentAttributeHandler::UpdateEquipment() {
     if (Status::AttributesController* controller = unit->GetAttributesController()) controller->RemoveOperationInfo(id);
     return;
   }
-  unit->ApplyOperationInfo(Status::OperationInfo(
-      id,
-      Status::AttributeKey{std::make_shared<Equipments::CharacteristicsTag>(), std::make_shared<Equipments::HealthAttribute>()},
-      Status::OperationType::Increment, health, true, 1.0f, false));
+  unit->ApplyOperationInfo(
+      Status::OperationInfo(id,
+                            Status::AttributeKey{std::make_shared<Equipments::CharacteristicsTag>(),
+                                                 std::make_shared<Equipments::HealthAttribute>()},
+                            Status::OperationType::Increment, health, true, 1.0f, false));
 }
 
 void GarmentAttributeHandler::Serialize(Engine::JsonArchive& archive) {

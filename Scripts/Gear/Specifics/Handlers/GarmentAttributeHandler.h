@@ -52,6 +52,8 @@ class GarmentAttributeHandler : public Fundamentals::AttributeHandler,
   void Serialize(Engine::JsonArchive& archive) override;
 
  protected:
+  /// Called at each update with the data of the slot's current item (null for none).
+  virtual void ApplyLook(const Fundamentals::IAttributable* /*itemData*/) {}
   /// The slot class this handler follows and the id of its health increment.
   virtual const Fundamentals::AttributeClass& SlotClass() const = 0;
   virtual std::string_view UpgradeName() const = 0;
@@ -59,6 +61,7 @@ class GarmentAttributeHandler : public Fundamentals::AttributeHandler,
  private:
   std::shared_ptr<EquipmentAttribute> FindSlot() const;
   float HealthOf(const std::string& value) const;
+  std::string DataIdOf(const std::string& value) const;
 
   bool _useItemDataId = false;
   Items::ItemsManager* _itemsManager = nullptr;

@@ -23,6 +23,8 @@ class TutorialStepSetObjectsActive final : public Engine::ISerializable, public 
                                                         : "Implementations.Tutorial.TutorialStepDisableObjects, Game";
   using RegisteredBases = Engine::BasesOf<TutorialStepSetObjectsActive, Engine::ISerializable, ITutorialStepBehavior>;
 
+  void AddObject(Engine::ObjectHandle object) { _objects.push_back(object); }
+  void SetAutoDeactive(bool autoDeactive) { _autoDeactive = autoDeactive; }
   void Activate() override { SetAll(kActive); }
   void Deactivate() override {
     if (_autoDeactive) SetAll(!kActive);

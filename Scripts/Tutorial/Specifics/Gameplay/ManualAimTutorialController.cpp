@@ -14,6 +14,7 @@
 #include "Spawners/Specifics/EnemiesSpawnController.h"
 #include "Tutorial/Basics/TutorialManager.h"
 #include "Tutorial/Specifics/Gameplay/HighlightController.h"
+#include "Tutorial/Specifics/Gameplay/TutorialSelectedTargetChecker.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 #include "UI/Basics/UiManager.h"
 #include "Units/Specifics/Components/Unit.h"
@@ -44,6 +45,7 @@ void ManualAimTutorialController::Begin() {
     GetGameObject().SetActive(false);
     return;
   }
+  if (auto* checker = _selectedTargetChecker.Get()) checker->Activate();
   if (auto* spawner = _enemiesSpawnController.Get(); spawner && !_spawnToken)
     _spawnToken = spawner->OnUnitSpawned.Subscribe([this](Units::Unit& unit) { OnUnitSpawned(unit); });
   if (!_resetToken)
@@ -127,6 +129,7 @@ void ManualAimTutorialController::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_highlightController", _highlightController);
   archive.Field("_waitStep", _waitStep);
   archive.Field("_enemySelectedStep", _enemySelectedStep);
+  archive.Field("_selectedTargetChecker", _selectedTargetChecker);
 }
 
 }  // namespace Implementations::Tutorial

@@ -34,6 +34,7 @@ namespace Implementations::Tutorial {
 
 class HighlightController;
 class TutorialManager;
+class TutorialSelectedTargetChecker;
 class TutorialStepAnchor;
 
 /// The manual-aim lesson: of the enemies spawned while it waits, it follows the one nearest
@@ -42,9 +43,10 @@ class TutorialStepAnchor;
 /// live one. When the followed enemy reaches the zone it completes "_waitStep" and, unless
 /// the player has already selected that enemy (then "_enemySelectedStep" completes at
 /// once), highlights it; the highlight's lift completes "_enemySelectedStep". With its
-/// sequence passed it switches its own object off.
+/// sequence passed it switches its own object off. When it starts it activates the
+/// lost-target reminder "_selectedTargetChecker" (optional).
 /// Content: "_manualAimSequence", "_gameplayZone" (a spline path), "_enemiesSpawnController",
-/// "_highlightController", "_waitStep", "_enemySelectedStep" (anchors).
+/// "_highlightController", "_waitStep", "_enemySelectedStep" (anchors), "_selectedTargetChecker".
 class ManualAimTutorialController : public Engine::Component, public Engine::Injectable<ManualAimTutorialController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.ManualAimTutorialController, Game";
@@ -76,6 +78,7 @@ class ManualAimTutorialController : public Engine::Component, public Engine::Inj
   Engine::ComponentHandle<HighlightController> _highlightController;
   Engine::ComponentHandle<TutorialStepAnchor> _waitStep;
   Engine::ComponentHandle<TutorialStepAnchor> _enemySelectedStep;
+  Engine::ComponentHandle<TutorialSelectedTargetChecker> _selectedTargetChecker;
 
   TutorialManager* _tutorialManager = nullptr;
   Events::EventsManager* _eventsManager = nullptr;
