@@ -67,6 +67,7 @@
 #include "SupportsUI/Installers/SupportsUITypes.h"
 #include "Gear/Installers/GearTypes.h"
 #include "Menus/Installers/MenusTypes.h"
+#include "MenuTutorial/Installers/MenuTutorialTypes.h"
 
 namespace Implementations::Bootstrap {
 
@@ -130,6 +131,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Interplay::RegisterInterplayTypes(registry);
   InventoryUI::RegisterInventoryUITypes(registry);
   SupportsUI::RegisterSupportsUITypes(registry);
+  MenuTutorial::RegisterMenuTutorialTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 

@@ -1,0 +1,7 @@
+#include "MenuTutorial/Specifics/WeaponUpgradeTutorialController.h"
+
+namespace Implementations::MenuTutorial {
+
+void WeaponUpgradeTutorialController::Begin(bool) { CompleteStartStep(); }
+
+}  // namespace Implementations::MenuTutorial
