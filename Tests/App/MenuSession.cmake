@@ -219,3 +219,19 @@ run_menu("the menu paid by a box" output "${GAME}" --headless --frames 200 --see
          --data-dir "${data}" --input "${WORK}/mark.txt")
 expect_text("the menu paid by a box" "${output}" "Reward box 0 of level 1 opened")
 expect_count("the mark after the box" "${output}" "The navigation bar's upgrade mark is shown" 1)
+
+# ---- The player's figure under the reward panel (headless): a fast drag to the right across
+# the strip below the panel turns it at most 3 degrees a frame, the negative way: 20 frames of
+# dragging let it go at -60 degrees.
+set(data "${WORK}/data-preview")
+file(WRITE "${data}/Levels.database" "${levels_record}")
+set(drag "60 down 0 200 900\n")
+foreach(frame RANGE 61 80)
+  math(EXPR x "200 + (${frame} - 60) * 40")
+  string(APPEND drag "${frame} move 0 ${x} 900\n")
+endforeach()
+string(APPEND drag "81 up 0 1000 900\n")
+file(WRITE "${WORK}/drag.txt" "${drag}")
+run_menu("the dragged preview" output "${GAME}" --headless --frames 120 --seed 1 --content-dir "${CONTENT_DIR}"
+         --data-dir "${data}" --input "${WORK}/drag.txt")
+expect_count("the dragged preview" "${output}" "The preview 'Player Preview' is let go at -60 degrees" 1)
