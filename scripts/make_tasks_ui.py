@@ -22,7 +22,8 @@ def both(*steps):
 W = "Task Row"
 row = obj(W, [rect((0, 0), (960, 150)), image("Sprites/UI/Card.png", sliced=True),
               {"$type": "Engine.LayoutElement, Engine", "_preferredWidth": 960, "_preferredHeight": 150},
-              {"$type": "Implementations.DailyTasks.TaskContainer, Game", "_autoRelease": True,
+              # Kept when its tab is switched off: a row leaves its panel only with the panel.
+              {"$type": "Implementations.DailyTasks.TaskContainer, Game", "_autoRelease": False,
                "_views": {"$values": [ref(W + "/Text"), ref(W + "/Progress"), ref(W + "/State")]},
                "_taskRewardViews": {"$values": [ref(W + "/Reward")]},
                "_taskClaimButton": ref(W + "/Claim Button")}],
@@ -88,14 +89,18 @@ def tab_panel(tab, needs, timer):
                       "_taskRewardViews": {"$values": [ref(p + "/Ladder/Rung %d" % i) for i in range(len(needs))]},
                       "_taskViewContract": {"$type": "Services.Assets.ReferenceInstantiateContract`1[[Implementations.DailyTasks.TaskContainer, Game]], Game",
                                             "_assetReference": {"$asset": "TaskRow"}},
-                      "_taskContainer": ref(p + "/Rows")},
-                     {"$type": "Implementations.DailyTasks.TasksController, Game", "_tasksContainer": ref(p)}],
+                      "_taskContainer": ref(p + "/Rows")}],
                children)
+def controller(tab):
+    # Kept on an object the tab switch leaves active, so it keeps listening to its rows. The
+    # rungs have no claim button: each is paid as soon as it is reached.
+    return obj(tab + " Controller", [{"$type": "Implementations.DailyTasks.TasksController, Game",
+                                      "_tasksContainer": ref("%s/Panel/%s" % (S, tab)), "_isAutoClaimProgressReward": True}])
 screen = obj(S, [full(), image(None, (0.1, 0.13, 0.25, 1), raycast=True),
                  {"$type": "Implementations.Menus.TaskScreen, Game"},
                  {"$type": "Implementations.DailyTasks.TabController, Game",
                   "_switchDailyTasksButton": ref(S + "/Daily Tab"), "_switchMainTasksButton": ref(S + "/Main Tab"),
-                  "_dailyTaskController": ref(S + "/Panel/Daily"), "_mainTaskController": ref(S + "/Panel/Main"),
+                  "_dailyTaskController": ref(S + "/Daily Controller"), "_mainTaskController": ref(S + "/Main Controller"),
                   "_dailyTaskGroup": ref(S + "/Panel/Daily/Rows"), "_mainTasksGroup": ref(S + "/Panel/Main/Rows"),
                   "_dailyTasksObject": ref(S + "/Panel/Daily"), "_mainTasksObject": ref(S + "/Panel/Main"),
                   "_mainObject": ref(S + "/Panel")}],
@@ -103,5 +108,6 @@ screen = obj(S, [full(), image(None, (0.1, 0.13, 0.25, 1), raycast=True),
               ui_button("Daily Tab", (-230, 740), (420, 110), "DAILY"),
               ui_button("Main Tab", (230, 740), (420, 110), "MAIN"),
               obj("Panel", [rect((0, 0), (0, 0), (0, 0), (1, 1))],
-                  [tab_panel("Daily", [10, 30, 60], True), tab_panel("Main", [20], False)])])
+                  [tab_panel("Daily", [10, 30, 60], True), tab_panel("Main", [20], False)]),
+              controller("Daily"), controller("Main")])
 write("Prefabs/UI/TaskScreen.prefab.json", prefab(screen))

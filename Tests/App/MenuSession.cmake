@@ -186,17 +186,24 @@ expect_text("the case opening" "${output}" "The case screen opens \"Level Case\"
 probe("${WORK}/case.png" "the case model" 3000 90 200 50 130 20 80 100 400 440 720)
 
 # ---- The task panel, the navigation bar's third tab (bottom right): headless, the tab shows
-# the daily list, MAIN (770, 1700) the main one, DAILY (310, 1700) the daily one again; in
+# the daily list, MAIN (770, 1700) the main one, DAILY (310, 1700) the daily one again, and a
+# claim pays the task and the ladder's rung it reaches; in
 # the window its picture shows the daily list's time to its reset under the tabs.
 set(data "${WORK}/data-tasks")
 file(WRITE "${data}/Levels.database" "${levels_record}")
 file(WRITE "${WORK}/tasks.txt" "100 down 0 995 85\n102 up 0 995 85\n160 down 0 770 1700\n162 up 0 770 1700\n"
-                               "200 down 0 310 1700\n202 up 0 310 1700\n")
-run_menu("the headless task panel" output "${GAME}" --headless --frames 260 --seed 1 --content-dir "${CONTENT_DIR}"
+                               "200 down 0 310 1700\n202 up 0 310 1700\n240 down 0 934 1274\n242 up 0 934 1274\n")
+run_menu("the headless task panel" output "${GAME}" --headless --frames 300 --seed 1 --content-dir "${CONTENT_DIR}"
          --data-dir "${data}" --input "${WORK}/tasks.txt")
 string(REGEX MATCHALL "The task panel shows the [a-z]+ tasks" shown "${output}")
 if(NOT shown STREQUAL "The task panel shows the daily tasks;The task panel shows the main tasks;The task panel shows the daily tasks")
   message(FATAL_ERROR "the task panel's tabs went:\n${shown}\n${output}")
+endif()
+# The first row is the done and unclaimed "Come back today"; its CLAIM (934, 1274) pays its 10
+# task points, which reach the first rung of the ladder: its 50 Bucks are paid at once.
+read_bucks("${data}" bucks)
+if(NOT bucks EQUAL 50)
+  message(FATAL_ERROR "after the claim the saved Bucks are ${bucks}, expected the first rung's 50")
 endif()
 file(WRITE "${WORK}/tasks-window.txt" "60 down 0 497 42\n62 up 0 497 42\n")
 run_window("the task panel picture" output --frames 120 --data-dir "${data}" --input "${WORK}/tasks-window.txt"
