@@ -3,6 +3,7 @@
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Waits.h"
 #include "SupportsUI/Specifics/UpgradeSupportsPopup.h"
+#include "Tutorial/Basics/TutorialManager.h"
 #include "UI/Basics/UiManager.h"
 
 namespace Implementations::MenuTutorial {

@@ -10,14 +10,16 @@
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
 #include "MenuTutorial/Basics/ConditionStart.h"
-#include "Tutorial/Basics/TutorialManager.h"
-#include "UI/Basics/UiManager.h"
 
 namespace Implementations::Conditions {
 class Condition;
 }
 namespace Implementations::Tutorial {
+class TutorialManager;
 class TutorialStepAnchor;
+}  // namespace Implementations::Tutorial
+namespace Implementations::UI {
+class UiManager;
 }
 
 namespace Implementations::MenuTutorial {
@@ -28,7 +30,6 @@ namespace Implementations::MenuTutorial {
 /// later begins it from its `OnSatisfied`. Beginning is the kind's `Begin`, which ends by
 /// completing "_startStepAnchor" (the sequence's first step). Disabling drops the wait.
 /// Content: "_tutorialSequence", "_condition", "_startStepAnchor".
-// The injected services are complete here: each kind's source makes the injection.
 class MenuTutorialStartController : public Engine::Component, public Engine::Injectable<MenuTutorialStartController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.MenuTutorial.MenuTutorialStartController, Game";

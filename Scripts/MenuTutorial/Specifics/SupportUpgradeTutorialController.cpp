@@ -1,6 +1,8 @@
 #include "MenuTutorial/Specifics/SupportUpgradeTutorialController.h"
 
 #include "Engine/Tasks/Waits.h"
+#include "Tutorial/Basics/TutorialManager.h"
+#include "UI/Basics/UiManager.h"
 
 namespace Implementations::MenuTutorial {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Injection/Resolver.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
@@ -18,11 +19,15 @@
 
 namespace Implementations::Menus {
 
-void NavigationScreen::Construct(std::shared_ptr<UI::UiManager> uiManager,
-                                 std::shared_ptr<Gear::IEquipmentsManager> equipmentsManager,
-                                 std::shared_ptr<Inventories::InventoriesManager> inventoriesManager,
-                                 std::shared_ptr<Gear::EquipmentsUpgradeManager> equipmentsUpgradeManager) {
+void NavigationScreen::Construct(std::shared_ptr<UI::UiManager> uiManager, Engine::Resolver& resolver) {
   _uiManager = std::move(uiManager);
+  SetUpgradeServices(resolver.TryResolve<Gear::IEquipmentsManager>(), resolver.TryResolve<Inventories::InventoriesManager>(),
+                     resolver.TryResolve<Gear::EquipmentsUpgradeManager>());
+}
+
+void NavigationScreen::SetUpgradeServices(std::shared_ptr<Gear::IEquipmentsManager> equipmentsManager,
+                                          std::shared_ptr<Inventories::InventoriesManager> inventoriesManager,
+                                          std::shared_ptr<Gear::EquipmentsUpgradeManager> equipmentsUpgradeManager) {
   _equipmentsManager = std::move(equipmentsManager);
   _inventoriesManager = std::move(inventoriesManager);
   _equipmentsUpgradeManager = std::move(equipmentsUpgradeManager);
@@ -30,8 +35,8 @@ void NavigationScreen::Construct(std::shared_ptr<UI::UiManager> uiManager,
 
 Engine::Task<> NavigationScreen::UpdateIndicatorIcon() {
   const int generation = ++_indicatorGeneration;
-  const auto equipments = _equipmentsManager;
-  const auto upgrades = _equipmentsUpgradeManager;
+  const auto equipments = _equipmentsManager.lock();
+  const auto upgrades = _equipmentsUpgradeManager.lock();
   bool canUpgrade = false;
   if (equipments && upgrades) {
     for (const std::shared_ptr<Items::Item>& item : equipments->GetEquippedItems()) {
@@ -47,20 +52,21 @@ Engine::Task<> NavigationScreen::UpdateIndicatorIcon() {
 }
 
 void NavigationScreen::SubscribeIndicator() {
-  if (_equipmentsUpgradeManager && !_upgradedToken)
-    _upgradedToken = _equipmentsUpgradeManager->OnUpgraded.Subscribe([this] { UpdateIndicatorIcon().Forget(); });
-  if (_equipmentsManager && !_equippedToken)
-    _equippedToken = _equipmentsManager->OnItemEquipped.Subscribe([this](Gear::EquipmentAttribute&) { UpdateIndicatorIcon().Forget(); });
-  if (_inventoriesManager && !_itemAddedToken)
-    _itemAddedToken = _inventoriesManager->OnItemAddedByDataId.Subscribe([this](const std::string&, const std::string& id, int) {
+  if (const auto upgrades = _equipmentsUpgradeManager.lock(); upgrades && !_upgradedToken)
+    _upgradedToken = upgrades->OnUpgraded.Subscribe([this] { UpdateIndicatorIcon().Forget(); });
+  if (const auto equipments = _equipmentsManager.lock(); equipments && !_equippedToken)
+    _equippedToken = equipments->OnItemEquipped.Subscribe([this](Gear::EquipmentAttribute&) { UpdateIndicatorIcon().Forget(); });
+  if (const auto inventories = _inventoriesManager.lock(); inventories && !_itemAddedToken)
+    _itemAddedToken = inventories->OnItemAddedByDataId.Subscribe([this](const std::string&, const std::string& id, int) {
       if (std::ranges::find(kIndicatorItems, id) != std::end(kIndicatorItems)) UpdateIndicatorIcon().Forget();
     });
 }
 
 void NavigationScreen::UnsubscribeIndicator() {
-  if (_equipmentsUpgradeManager && _upgradedToken) _equipmentsUpgradeManager->OnUpgraded.Unsubscribe(_upgradedToken);
-  if (_equipmentsManager && _equippedToken) _equipmentsManager->OnItemEquipped.Unsubscribe(_equippedToken);
-  if (_inventoriesManager && _itemAddedToken) _inventoriesManager->OnItemAddedByDataId.Unsubscribe(_itemAddedToken);
+  if (const auto upgrades = _equipmentsUpgradeManager.lock(); upgrades && _upgradedToken) upgrades->OnUpgraded.Unsubscribe(_upgradedToken);
+  if (const auto equipments = _equipmentsManager.lock(); equipments && _equippedToken) equipments->OnItemEquipped.Unsubscribe(_equippedToken);
+  if (const auto inventories = _inventoriesManager.lock(); inventories && _itemAddedToken)
+    inventories->OnItemAddedByDataId.Unsubscribe(_itemAddedToken);
   _upgradedToken = _equippedToken = _itemAddedToken = {};
   ++_indicatorGeneration;  // a refresh still asking ends without effect
 }

@@ -10,14 +10,22 @@
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
-#include "Gear/Basics/EquipmentsUpgradeManager.h"
-#include "Gear/Basics/IEquipmentsManager.h"
-#include "Inventories/Basics/InventoriesManager.h"
 #include "Menus/Specifics/Navigation/NavigationTab.h"
 #include "UI/Specifics/Views/AbstractScreen.h"
 
 namespace Implementations::UI {
 class UiManager;
+}
+
+namespace Engine {
+class Resolver;
+}
+namespace Implementations::Gear {
+class EquipmentsUpgradeManager;
+class IEquipmentsManager;
+}  // namespace Implementations::Gear
+namespace Implementations::Inventories {
+class InventoriesManager;
 }
 
 namespace Implementations::Menus {
@@ -33,7 +41,6 @@ namespace Implementations::Menus {
 /// equipped item in turn; hidden when nothing is worn). It is refreshed when the bar is
 /// enabled, after an upgrade, after an equip, and when Bucks or a scroll arrive; of
 /// overlapping refreshes the latest decides.
-// The injected services are complete here: every maker of the bar resolves them.
 class NavigationScreen : public Engine::Injectable<NavigationScreen, UI::AbstractScreen> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.NavigationScreen, Game";
@@ -41,10 +48,12 @@ class NavigationScreen : public Engine::Injectable<NavigationScreen, UI::Abstrac
 
   static constexpr const char* kIndicatorItems[] = {"Bucks", "Armor Scroll", "Weapon Scroll", "Hat Scroll", "Bag Scroll"};
 
-  void Construct(std::shared_ptr<UI::UiManager> uiManager,
-                 std::shared_ptr<Gear::IEquipmentsManager> equipmentsManager = nullptr,
-                 std::shared_ptr<Inventories::InventoriesManager> inventoriesManager = nullptr,
-                 std::shared_ptr<Gear::EquipmentsUpgradeManager> equipmentsUpgradeManager = nullptr);
+  /// Takes the UI manager and, from `resolver`, the worn items, the inventories and the
+  /// equipment upgrades the upgrade mark asks; without them the mark stays off.
+  void Construct(std::shared_ptr<UI::UiManager> uiManager, Engine::Resolver& resolver);
+  void SetUpgradeServices(std::shared_ptr<Gear::IEquipmentsManager> equipmentsManager,
+                          std::shared_ptr<Inventories::InventoriesManager> inventoriesManager,
+                          std::shared_ptr<Gear::EquipmentsUpgradeManager> equipmentsUpgradeManager);
 
   /// Selects the first tab and clears the others.
   void InitializeButtons();
@@ -69,9 +78,10 @@ class NavigationScreen : public Engine::Injectable<NavigationScreen, UI::Abstrac
   void UnsubscribeIndicator();
 
   std::shared_ptr<UI::UiManager> _uiManager;
-  std::shared_ptr<Gear::IEquipmentsManager> _equipmentsManager;
-  std::shared_ptr<Inventories::InventoriesManager> _inventoriesManager;
-  std::shared_ptr<Gear::EquipmentsUpgradeManager> _equipmentsUpgradeManager;
+  // Held weakly: a bar still pooled when the run's services end keeps none of them alive.
+  std::weak_ptr<Gear::IEquipmentsManager> _equipmentsManager;
+  std::weak_ptr<Inventories::InventoriesManager> _inventoriesManager;
+  std::weak_ptr<Gear::EquipmentsUpgradeManager> _equipmentsUpgradeManager;
   std::vector<NavigationTab> _tabs;
   Engine::ObjectHandle _indicatorIcon;
   Engine::SubscriptionToken _upgradedToken, _equippedToken, _itemAddedToken;
