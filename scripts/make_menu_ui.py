@@ -6,6 +6,7 @@
 import json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_supports_ui import supports_panel  # the supports cards along the bottom of the main menu
+import menu_tutorial_ui as lesson  # the menu lessons' hints and step anchors
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Content')
 FONT = "Fonts/DejaVuSans-Bold.ttf"
 
@@ -65,7 +66,11 @@ main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                 "_leftArrowButton": ref(M + "/Left Arrow"), "_rightArrowButton": ref(M + "/Right Arrow"),
                 "_levelText": ref(M + "/Level Title"), "_waveText": ref(M + "/Waves Text"),
                 "_mainMenuRewardPanel": ref(P)}],
-           [obj("Level Title", [rect((0, 660), (720, 110)), text("1. Level", 72, (1, 0.92, 0.55, 1))]),
+           [# Dragging across the strip under the reward panel turns the player's figure behind it.
+            obj("Preview Rotator", [rect((0, -50), (1080, 150)), image(None, (0, 0, 0, 0), raycast=True),
+                                    {"$type": "Implementations.Menus.InteractableRotator, Game", "_autoRelease": False,
+                                     "_previewTransformKey": "Player Preview"}]),
+            obj("Level Title", [rect((0, 660), (720, 110)), text("1. Level", 72, (1, 0.92, 0.55, 1))]),
             obj("Waves Text", [rect((0, 560), (800, 70)), text("WAVES Completed: 0/0", 42)]),
             obj("Left Arrow", [rect((-430, 620), (150, 150)), image("Sprites/UI/ArrowLeft.png", raycast=True),
                                {"$type": "Engine.Button, Engine"}]),
@@ -105,7 +110,14 @@ main = obj(M, [full(), image(None, (0.05, 0.08, 0.16, 0.55)),
                                            "_text": ref(M + "/Armor Offer/Parts/Item %d" % i)}]) for i in range(2)]),
                  button("Buy Button", (0, -65), (300, 100), "Buy  150", size_font=40)]),
             button("Play Button", (0, -520), (560, 180), "PLAY", size_font=72),
-            supports_panel(M)])
+            supports_panel(M),
+            lesson.hint(), lesson.finger("Box Finger", (-200, 170)), lesson.finger("Card Finger", (-340, -640)),
+            lesson.finger("Inventory Finger", (200, -860)),
+            lesson.steps(M, [
+                ("TutorialStepAnchor", "Case Open Box", "Waves you clear fill the reward boxes:\ntap a ready box to open a case.", ["Box Finger"]),
+                ("TutorialStepTapAnchor", "Support Card", "You have cards to spare!\nTap the support's card, then LVL UP.", ["Card Finger"]),
+                ("TutorialStepTapAnchor", "Weapon Upgrade", "Scrolls make weapons stronger:\nopen the inventory, tap your weapon, then LVL UP.", ["Inventory Finger"]),
+                ("TutorialStepTapAnchor", "Hat Equip", "You found a cap!\nOpen the inventory, tap the cap and equip it.", ["Inventory Finger"])])])
 write("Prefabs/UI/MainMenuScreen.prefab.json", prefab(main))
 
 # ---- Navigation bar (layer 8): the tabs along the bottom, bright when selected, dimmed otherwise.
@@ -115,22 +127,28 @@ def look(path, colour):
             "_defaultStateBehaviours": {"$values": [{"$type": "Implementations.UI.SetImagesColorBehaviour, Game",
                                                      "_imagesColor": {"$values": [{"Key": ref(path), "Value": colour}]}}]},
             "_pressedStateBehaviours": {"$values": []}}
-def tab(name, x, caption):
+def tab(name, x, caption, width=320, extra=()):
     path = N + "/Bar/" + name
-    return obj(name, [rect((x, 0), (320, 130)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
+    return obj(name, [rect((x, 0), (width, 130)), image("Sprites/UI/Button.png", raycast=True, sliced=True),
                       {"$type": "Implementations.UI.Button, Game", "_autoRelease": False},
                       {"$type": "Implementations.Menus.ButtonStateController, Game", "_button": ref(path),
                        "_buttonStates": {"$values": [{"Key": 0, "Value": look(path, [1, 1, 1, 1])},
                                                      {"Key": 3, "Value": look(path, [0.5, 0.55, 0.7, 1])}]}}],
-               [label(caption, 46)])
+               [label(caption, 46)] + list(extra))
+# The upgrade mark on the inventory tab: lit while an equipped item can be upgraded.
+mark = obj("Upgrade Mark", [rect((-10, -10), (56, 56), (1, 1), (1, 1), (1, 1)), image("Sprites/UI/Panel.png", (0.95, 0.2, 0.15, 1), sliced=True)],
+           [obj("Label", [full(), text("!", 44)])], active=False)
 nav = obj(N, [full(), {"$type": "Implementations.Menus.NavigationScreen, Game",
+                       "_indicatorIcon": ref(N + "/Bar/Inventory Tab/Upgrade Mark"),
                        "_tabs": {"$values": [{"_button": ref(N + "/Bar/Menu Tab"),
                                                "_screen": "Implementations.Menus.MainMenuScreen, Game", "_layer": 7},
                                               {"_button": ref(N + "/Bar/Inventory Tab"),
                                                "_screen": "Implementations.InventoryUI.InventoryScreen, Game",
-                                               "_layer": 7}]}}],
+                                               "_layer": 7},
+                                              {"_button": ref(N + "/Bar/Tasks Tab"),
+                                               "_screen": "Implementations.Menus.TaskScreen, Game", "_layer": 7}]}}],
           [obj("Bar", [rect((0, 0), (0, 170), (0, 0), (1, 0), (0.5, 0)), image("Sprites/UI/Panel.png", (0.2, 0.25, 0.4, 1), sliced=True)],
-               [tab("Menu Tab", -200, "Menu"), tab("Inventory Tab", 200, "Inventory")])])
+               [tab("Menu Tab", -200, "Menu"), tab("Inventory Tab", 200, "Inventory", extra=[mark]), tab("Tasks Tab", 455, "Tasks", 150)])])
 write("Prefabs/UI/NavigationScreen.prefab.json", prefab(nav))
 
 # ---- Reward card: one item reward, laid out by the case screen's steps.
@@ -162,7 +180,9 @@ reward = obj(R, [full(), image(None, (0.02, 0.03, 0.08, 0.85), raycast=True),
               obj("Case", [rect((0, 300), (420, 420)), image("Sprites/UI/BoxClosed.png")]),
               button("Open Button", (0, -100), (440, 150), "OPEN", size_font=60),
               obj("Rewards", [rect((0, -320), (1000, 170))], [reward_view(i) for i in range(3)]),
-              button("Close Button", (0, -600), (440, 150), "TAKE", size_font=60)])
+              button("Close Button", (0, -600), (440, 150), "TAKE", size_font=60),
+              lesson.hint(0.92),
+              lesson.steps(R, [("TutorialStepTapAnchor", "Case Take Rewards", "Open the case and take your rewards.", [])])])
 write("Prefabs/UI/OpenRewardScreen.prefab.json", prefab(reward))
 
 # ---- Case-opening screen of a bought case (layer 9): the 3D case opens behind it, then the cards.

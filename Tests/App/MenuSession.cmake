@@ -143,3 +143,61 @@ run_window("the case opening" output --frames 140 --data-dir "${data}" --input "
            --screenshot "${WORK}/case.png")
 expect_text("the case opening" "${output}" "The case screen opens \"Level Case\"")
 probe("${WORK}/case.png" "the case model" 3000 90 200 50 130 20 80 100 400 440 720)
+
+# ---- The task panel, the navigation bar's third tab (bottom right): headless, the tab shows
+# the daily list, MAIN (770, 1700) the main one, DAILY (310, 1700) the daily one again, and a
+# claim pays the task and the ladder's rung it reaches; in
+# the window its picture shows the daily list's time to its reset under the tabs.
+set(data "${WORK}/data-tasks")
+file(WRITE "${data}/Levels.database" "${levels_record}")
+file(WRITE "${WORK}/tasks.txt" "100 down 0 995 85\n102 up 0 995 85\n160 down 0 770 1700\n162 up 0 770 1700\n"
+                               "200 down 0 310 1700\n202 up 0 310 1700\n240 down 0 934 1274\n242 up 0 934 1274\n")
+run_menu("the headless task panel" output "${GAME}" --headless --frames 300 --seed 1 --content-dir "${CONTENT_DIR}"
+         --data-dir "${data}" --input "${WORK}/tasks.txt")
+string(REGEX MATCHALL "The task panel shows the [a-z]+ tasks" shown "${output}")
+if(NOT shown STREQUAL "The task panel shows the daily tasks;The task panel shows the main tasks;The task panel shows the daily tasks")
+  message(FATAL_ERROR "the task panel's tabs went:\n${shown}\n${output}")
+endif()
+# The first row is the done and unclaimed "Come back today"; its CLAIM (934, 1274) pays its 10
+# task points, which reach the first rung of the ladder: its 50 Bucks are paid at once.
+read_bucks("${data}" bucks)
+if(NOT bucks EQUAL 50)
+  message(FATAL_ERROR "after the claim the saved Bucks are ${bucks}, expected the first rung's 50")
+endif()
+file(WRITE "${WORK}/tasks-window.txt" "60 down 0 497 42\n62 up 0 497 42\n")
+run_window("the task panel picture" output --frames 120 --data-dir "${data}" --input "${WORK}/tasks-window.txt"
+           --screenshot "${WORK}/tasks.png")
+expect_text("the task panel picture" "${output}" "The task panel shows the daily tasks")
+probe("${WORK}/tasks.png" "the daily reset timer" 40 230 255 200 240 100 160 200 140 340 175)
+
+# ---- The upgrade mark on the inventory tab (headless): a saved game with 30 weapon scrolls and
+# no Bucks (MenuSession/Inventories.database) wears a pistol it cannot pay to upgrade, so the
+# mark stays off; the Bucks of a level box pay for it and the mark lights once.
+set(data "${WORK}/data-mark")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/MenuSession/Inventories.database" DESTINATION "${data}")
+file(WRITE "${data}/Levels.database" "${levels_record}")
+file(WRITE "${data}/LevelProgress.database" "${progress_record}")
+run_menu("the menu without Bucks" output "${GAME}" --headless --frames 90 --seed 1 --content-dir "${CONTENT_DIR}"
+         --data-dir "${data}")
+expect_count("the mark without Bucks" "${output}" "upgrade mark is shown" 0)
+file(WRITE "${WORK}/mark.txt" "100 down 0 340 1140\n102 up 0 340 1140\n")
+run_menu("the menu paid by a box" output "${GAME}" --headless --frames 200 --seed 1 --content-dir "${CONTENT_DIR}"
+         --data-dir "${data}" --input "${WORK}/mark.txt")
+expect_text("the menu paid by a box" "${output}" "Reward box 0 of level 1 opened")
+expect_count("the mark after the box" "${output}" "The navigation bar's upgrade mark is shown" 1)
+
+# ---- The player's figure under the reward panel (headless): a fast drag to the right across
+# the strip below the panel turns it at most 3 degrees a frame, the negative way: 20 frames of
+# dragging let it go at -60 degrees.
+set(data "${WORK}/data-preview")
+file(WRITE "${data}/Levels.database" "${levels_record}")
+set(drag "60 down 0 200 900\n")
+foreach(frame RANGE 61 80)
+  math(EXPR x "200 + (${frame} - 60) * 40")
+  string(APPEND drag "${frame} move 0 ${x} 900\n")
+endforeach()
+string(APPEND drag "81 up 0 1000 900\n")
+file(WRITE "${WORK}/drag.txt" "${drag}")
+run_menu("the dragged preview" output "${GAME}" --headless --frames 120 --seed 1 --content-dir "${CONTENT_DIR}"
+         --data-dir "${data}" --input "${WORK}/drag.txt")
+expect_count("the dragged preview" "${output}" "The preview 'Player Preview' is let go at -60 degrees" 1)

@@ -3,7 +3,7 @@
 # (time scale 0) and points at it; the log says where it stands on the screen. A second run
 # taps there: every step completes in order, the highlight lifts at time scale 1, the
 # passed sequence is saved and the level goes on to its win. A start over the same data
-# plays no tutorial step again.
+# plays no step of it again and begins the menu's case lesson.
 # Variables: GAME, CONTENT_DIR, WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -84,6 +84,8 @@ if(NOT auto_aim STREQUAL "true")
 endif()
 
 run_capped("the second start" 300 second --data-dir "${WORK}/data")
-if(second MATCHES "Tutorial (step|sequence)")
+if(second MATCHES "Tutorial (step|sequence) [^\n]*'Gameplay Tutorial'|Scene 'TutorialLevel' loaded")
   message(FATAL_ERROR "the second start played the tutorial again:\n${second}")
 endif()
+# It opens the menu, which begins its first lesson there: opening the reward case.
+expect_text("the second start" "${second}" "Tutorial step 'Case Start' of sequence 'Open Case Tutorial' completed")

@@ -10,6 +10,7 @@
 #include "Gear/Installers/GearTypes.h"
 #include "InventoryUI/Installers/InventoryUITypes.h"
 #include "Loading/Installers/LoadingTypes.h"
+#include "MenuTutorial/Installers/MenuTutorialTypes.h"
 #include "Menus/Installers/MenusTypes.h"
 #include "SupportsUI/Installers/SupportsUITypes.h"
 #include "Units/Installers/UnitsTypes.h"
@@ -30,6 +31,7 @@ void RegisterAssetTypes() {
     // ... and the inventory and supports screens and popups.
     Implementations::InventoryUI::RegisterInventoryUITypes(Engine::TypeRegistry::Instance());
     Implementations::SupportsUI::RegisterSupportsUITypes(Engine::TypeRegistry::Instance());
+    Implementations::MenuTutorial::RegisterMenuTutorialTypes(Engine::TypeRegistry::Instance());  // the menu scene's lessons
     // The supports panel reads the units and the support upgrades configurations.
     Implementations::Units::RegisterUnitsTypes(Engine::TypeRegistry::Instance());
     Implementations::Gear::RegisterGearTypes(Engine::TypeRegistry::Instance());

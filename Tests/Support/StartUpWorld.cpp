@@ -23,19 +23,27 @@
 #include "Inventories/Basics/InventoriesManager.h"
 #include "Items/Basics/ItemsManager.h"
 #include "Levels/Basics/LevelsManager.h"
-#include "Levels/Specifics/ProgressLevelManager.h"
 #include "Loading/Installers/LoadingManagerInstaller.h"
-#include "Offers/Basics/OffersManager.h"
-#include "Purchases/Basics/PurchasesManager.h"
-#include "Rewards/Basics/RewardsManager.h"
-#include "Services/Purchases/Basics/PurchasesService.h"
-#include "Services/Rewards/Basics/RewardsService.h"
 #include "Support/AssetWorld.h"
 #include "Support/ContentFolder.h"
 #include "Support/EconomyWorld.h"
 #include "UI/Installers/UiManagerInstaller.h"
 #include "Units/Basics/UnitsConfig.h"
+#include "Data/Basics/DataManager.h"
+#include "Engine/Application/Application.h"
+#include "Input/Specifics/InputManager.h"
+#include "Tokens/Basics/TokensConfig.h"
+#include "Tokens/Basics/TokensManager.h"
+#include "Tutorial/Basics/TutorialConfig.h"
+#include "Tutorial/Basics/TutorialManager.h"
+#include "UI/Basics/IUiManager.h"
 #include "Units/Basics/UnitsManager.h"
+#include "Levels/Specifics/ProgressLevelManager.h"
+#include "Offers/Basics/OffersManager.h"
+#include "Purchases/Basics/PurchasesManager.h"
+#include "Rewards/Basics/RewardsManager.h"
+#include "Services/Purchases/Basics/PurchasesService.h"
+#include "Services/Rewards/Basics/RewardsService.h"
 
 namespace TestSupport {
 namespace {
@@ -135,6 +143,14 @@ StartUpWorld::StartUpWorld(const char* savedLevels) {
       "unitsConfig", _world->content.Assets().Load<Units::UnitsConfig>("UnitsConfig"));
   builder.RegisterEntryPoint<Gear::SupportsUpgradeManager>().AsSelf().WithParameter(
       "upgradeConfig", _world->content.Assets().Load<Gear::SupportsUpgradeConfig>("SupportsUpgradeConfig"));
+  // The menu's drag and tap hints listen to the pointers (an input manager that no
+  // application feeds), and its case lesson to the tokens.
+  builder.RegisterInstance(std::make_shared<Input::InputManager>()).AsSelf();
+  builder.RegisterEntryPoint<Tokens::TokensManager>().AsSelf().WithParameter(
+      "tokensConfig", _world->content.Assets().Load<Tokens::TokensConfig>("TokensConfig"));
+  // The menu scene's lessons follow the tutorial of the game's configuration.
+  builder.RegisterInstance(_world->content.Assets().Load<Tutorial::TutorialConfig>("TutorialConfig")).AsSelf();
+  builder.RegisterEntryPoint<Tutorial::TutorialManager>().AsSelf();
   _root = builder.Build();
   _root->Inject(*in.services);
   if (auto* injectable = dynamic_cast<Engine::IInjectable*>(itemDataConvertor.get())) _root->Inject(*injectable);
@@ -148,6 +164,9 @@ StartUpWorld::StartUpWorld(const char* savedLevels) {
 
 StartUpWorld::~StartUpWorld() {
   _world->scenes.SetInjector({});
+  // The scenes go before the root's services: their tutorial anchors leave the tutorial and
+  // their conditions their sources as they are disabled and destroyed.
+  _world.reset();
   _root->Dispose();
 }
 

@@ -64,6 +64,7 @@
 #include "Units/Installers/UnitStatesTypes.h"
 #include "Units/Installers/UnitsTypes.h"
 #include "Vocabulary/Installers/GameplayTypes.h"
+#include "MenuTutorial/Installers/MenuTutorialTypes.h"
 
 namespace Implementations::Bootstrap {
 
@@ -127,6 +128,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Interplay::RegisterInterplayTypes(registry);
   InventoryUI::RegisterInventoryUITypes(registry);
   SupportsUI::RegisterSupportsUITypes(registry);
+  MenuTutorial::RegisterMenuTutorialTypes(registry);
   Engine::RegisterTypes<Loader, GameScope, BootstrapController>(registry);
 }
 

@@ -15,7 +15,11 @@
 #include "DailyTasks/Specifics/Views/TaskRewardContainer.h"
 #include "DailyTasks/Specifics/Views/TasksContainer.h"
 #include "DailyTasks/Specifics/Views/TasksController.h"
+#include "DailyTasks/Specifics/Views/TabController.h"
+#include "DailyTasks/Basics/DailyTasksManager.h"
+#include "DailyTasks/Basics/MainTasksManager.h"
 #include "Assets/Basics/AssetsManager.h"
+#include "Services/Assets/Installers/AssetsServiceTypes.h"
 #include "Engine/Injection/InjectionTypes.h"
 #include "Engine/Time/IWallClock.h"
 #include "Inventories/Basics/InventoriesManager.h"
@@ -32,6 +36,9 @@ void RegisterDailyTasksTypes(Engine::TypeRegistry& registry) {
   UI::RegisterUiTypes(registry);
   Engine::RegisterTypes<Task, TaskReward, TasksConfig, TasksManagerInstaller>(registry);
   Engine::RegisterTypes<TaskTextView, TaskProgressBarView, TaskConditionView, TaskRewardView, TaskRewardProgressBarView, TaskTimerView, TaskContainer, TaskRewardContainer, TasksContainer, TasksController>(registry);
+  // The task panel names its row template by this contract.
+  ::Services::Assets::RegisterInstantiateContracts<TaskContainer>(registry);
+  Engine::RegisterTypes<TabController>(registry);
 }
 
 }  // namespace Implementations::DailyTasks

@@ -29,6 +29,7 @@
 #include "Menus/Specifics/RewardScreens/OpenCaseScreen.h"
 #include "Menus/Specifics/RewardScreens/OpenRewardScreen.h"
 #include "Menus/Specifics/Views/ItemRewardLabel.h"
+#include "Menus/Specifics/Tasks/TaskScreen.h"
 #include "Offers/Basics/OffersManager.h"
 #include "Offers/Installers/OffersTypes.h"
 #include "UI/Basics/UiManager.h"
@@ -49,6 +50,7 @@ void RegisterMenusTypes(Engine::TypeRegistry& registry) {
                         OpenCaseScreen, SimpleOfferContainer, CaseShopButtonContainer, MainMenuController,
                         InteractableRotator, ItemRewardLabel, OpenCaseBehaviour, ShopOfferContainer,
                         ComplexRewardContainer, ButtonStateController>(registry);
+  Engine::RegisterTypes<TaskScreen>(registry);
 }
 
 }  // namespace Implementations::Menus

@@ -9,6 +9,8 @@
 
 #include "Assets/Basics/AssetsManager.h"
 #include "Data/Basics/DataManager.h"
+#include "Engine/Injection/ContainerBuilder.h"
+#include "Engine/Injection/Resolver.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Button.h"
@@ -245,7 +247,7 @@ struct NavigationWorld {
     Engine::GameObject& bar = assets.world.Make("Navigation", nullptr, false);
     navigation = &bar.AddComponent<Menus::NavigationScreen>();
     navigation->SetAutoRelease(false);
-    navigation->Construct(manager);
+    navigation->Construct(manager, *scope);  // no worn items: the upgrade mark stays off
     for (const char* name : {"Menu Tab", "Inventory Tab"}) {
       auto& button = assets.world.Make(name, &bar).AddComponent<UI::Button>();
       button.SetAutoRelease(false);
@@ -277,6 +279,7 @@ struct NavigationWorld {
   std::shared_ptr<Assets::AssetsManager> assetsManager = std::make_shared<Assets::AssetsManager>();
   std::shared_ptr<UI::UiConfig> config = std::make_shared<UI::UiConfig>();
   std::shared_ptr<UI::UiManager> manager = std::make_shared<UI::UiManager>();
+  std::unique_ptr<Engine::Resolver> scope = Engine::ContainerBuilder().Build();
   UI::UiContainer* layer7 = nullptr;
   Menus::NavigationScreen* navigation = nullptr;
   std::vector<UI::Button*> tabs;

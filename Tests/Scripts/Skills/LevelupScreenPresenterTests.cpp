@@ -17,7 +17,6 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/Text.h"
-#include "Events/Specifics/GameEvents.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Specifics/Controllers/GameplayController.h"

@@ -1,11 +1,13 @@
 #include "Menus/Specifics/Controllers/InteractableRotator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "Data/Basics/DataManager.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
@@ -40,7 +42,15 @@ void InteractableRotator::TurnBy(float degrees) {
   preview->SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)) * preview->Rotation());
 }
 
-void InteractableRotator::SetTouched(bool touched) { _touch = touched; }
+void InteractableRotator::SetTouched(bool touched) {
+  if (_touch && !touched)
+    if (const Engine::Transform* preview = _previewPlayerTransform.Get()) {
+      const glm::quat rotation = preview->Rotation();
+      const float yaw = glm::degrees(2.0f * std::atan2(rotation.y, rotation.w));
+      Engine::Log::Info("The preview '{}' is let go at {:.0f} degrees", _previewTransformKey, yaw);
+    }
+  _touch = touched;
+}
 
 void InteractableRotator::Step(float dragDeltaX, float deltaSeconds) {
   Engine::Transform* preview = _previewPlayerTransform.Get();

@@ -29,7 +29,8 @@ namespace Implementations::Menus {
 /// `_inertiaDecay` each frame; once `_delayToReturns` seconds of game time have passed
 /// without a touch or inertia it eases back to its start rotation by frame time times
 /// `_returnSpeed`. With `_autoRotate` it turns by `_autoRotateSpeed` a frame on its own.
-/// Without a registered preview it does nothing. Content: the element's fields,
+/// Without a registered preview it does nothing. Letting go of a drag logs the preview's
+/// turn. Content: the element's fields,
 /// "_previewTransformKey", "_rotationSpeed" (10), "_maxSpeed" (3), "_inertiaDecay" (0.95),
 /// "_returnSpeed" (2), "_delayToReturns" (2), "_autoRotate" (false), "_autoRotateSpeed" (2).
 class InteractableRotator : public Engine::Injectable<InteractableRotator, UI::UiElement> {
