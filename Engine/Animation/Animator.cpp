@@ -38,6 +38,7 @@ bool SameHierarchy(const GameObject& object, const std::vector<std::pair<Transfo
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
   _controller = AssetPtr<AnimatorController>(std::move(controller));
   _machine.reset();
+  _posedClip = nullptr;
   if (!_controller) return;
   _machine = std::make_shared<AnimatorStateMachine>(_controller.Shared(), GetGameObject().Name());
   // Subscribers stay with the component when the controller changes.
@@ -68,7 +69,7 @@ void Animator::ApplyCurrentPose() {
     if (clip.Bones().empty()) return;
     float normalized = state.normalizedTime;
     normalized = clip.IsLooping() ? normalized - std::floor(normalized) : std::min(normalized, 1.0f);
-    SampleClipOnHierarchy(clip.Name(), normalized * clip.LengthSeconds());
+    PoseHierarchy(clip, normalized * clip.LengthSeconds());
     return;
   }
 }
@@ -146,26 +147,46 @@ const std::unordered_multimap<std::string, Transform*>& Animator::BonesByName() 
     CollectInOrder(GetGameObject(), _bonesInOrder);
     _bonesByName.clear();
     for (const auto& [transform, name] : _bonesInOrder) _bonesByName.emplace(name, transform);
+    ++_bonesGathered;
   }
   _bonesRevision = revision;
   return _bonesByName;
 }
 
 int Animator::SampleClipOnHierarchy(std::string_view clip, float timeSeconds) {
-  const std::vector<BonePose> poses = SampleClip(clip, timeSeconds);
-  if (poses.empty()) return 0;
-  const auto& byName = BonesByName();
-  int posed = 0;
-  for (const BonePose& pose : poses) {
-    auto [first, last] = byName.equal_range(pose.bone);
-    for (auto it = first; it != last; ++it) {
-      it->second->SetLocalPosition(pose.position);
-      it->second->SetLocalRotation(pose.rotation);
-      it->second->SetLocalScale(pose.scale);
-      ++posed;
-    }
+  const AnimationClip* found = _controller ? _controller->FindClip(clip) : nullptr;
+  if (found == nullptr) {
+    (void)SampleClip(clip, timeSeconds);  // warns once about the unknown clip
+    return 0;
   }
-  return posed;
+  return PoseHierarchy(*found, timeSeconds);
+}
+
+int Animator::PoseHierarchy(const AnimationClip& clip, float timeSeconds) {
+  const auto& byName = BonesByName();
+  // Every frame poses the same objects: they are looked up by name only when the clip or the
+  // hierarchy changed, and each bone is sampled without building its name.
+  if (_posedClip != &clip || _posedGathered != _bonesGathered) {
+    _posedBones.clear();
+    for (std::size_t bone = 0; bone < clip.Bones().size(); ++bone) {
+      auto [first, last] = byName.equal_range(clip.Bones()[bone].bone);
+      for (auto it = first; it != last; ++it) _posedBones.push_back({bone, it->second});
+    }
+    _posedClip = &clip;
+    _posedGathered = _bonesGathered;
+  }
+  BonePose pose;
+  std::size_t sampled = clip.Bones().size();  // no bone sampled yet
+  for (const PosedBone& posed : _posedBones) {
+    if (posed.bone != sampled) {
+      pose = clip.SampleBone(posed.bone, timeSeconds);
+      sampled = posed.bone;
+    }
+    posed.transform->SetLocalPosition(pose.position);
+    posed.transform->SetLocalRotation(pose.rotation);
+    posed.transform->SetLocalScale(pose.scale);
+  }
+  return static_cast<int>(_posedBones.size());
 }
 
 }  // namespace Engine

@@ -111,6 +111,8 @@ class Animator : public Component {
 
  private:
   void ApplyCurrentPose();
+  /// Poses the objects named like the clip's bones (see `SampleClipOnHierarchy`); returns how many.
+  int PoseHierarchy(const AnimationClip& clip, float timeSeconds);
   /// The objects of the hierarchy by name, walked again only when the scene's shape or a name changed.
   const std::unordered_multimap<std::string, Transform*>& BonesByName();
 
@@ -123,6 +125,15 @@ class Animator : public Component {
   std::unordered_multimap<std::string, Transform*> _bonesByName;
   std::vector<std::pair<Transform*, std::string>> _bonesInOrder;  // what `_bonesByName` was built from
   std::uint64_t _bonesRevision = 0;  // the scene revision `_bonesInOrder` was checked at; 0: never
+  std::uint64_t _bonesGathered = 0;  // counts the times `_bonesByName` was gathered anew
+  // The objects the last posed clip moves, by the index of the clip's bone, in bone order.
+  struct PosedBone {
+    std::size_t bone = 0;
+    Transform* transform = nullptr;
+  };
+  const AnimationClip* _posedClip = nullptr;
+  std::uint64_t _posedGathered = 0;  // `_bonesGathered` when `_posedBones` was made
+  std::vector<PosedBone> _posedBones;
 };
 
 }  // namespace Engine

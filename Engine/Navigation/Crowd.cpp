@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cfloat>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -31,6 +32,17 @@ constexpr float kPathOptimizationRadii = 30.0f;
 constexpr unsigned kVisibilityOptimizationUpdates = 4;
 constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                                     DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+
+// True when the agent had a neighbour or a wall within its collision range at the last update, so
+// that its velocity is worth sampling for avoidance. With nothing near, avoidance would only pick the
+// sample closest to the desired velocity: the agent takes that velocity itself, and the sampling, the
+// largest part of a busy update, is spent only where something is to be avoided. Something coming
+// into range is seen at the next update, a few centimetres later.
+// An agent whose walls were never gathered (just placed or moved by an offset) avoids as always.
+bool HasSomethingToAvoid(const dtCrowdAgent& agent) {
+  const bool wallsUnknown = agent.boundary.getCenter()[0] == FLT_MAX;
+  return wallsUnknown || agent.nneis > 0 || agent.boundary.getSegmentCount() > 0;
+}
 
 struct CrowdDeleter {
   void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
@@ -173,6 +185,8 @@ struct Crowd::Impl {
       const dtCrowdAgentParams params = Params(*a);
       const int index = next->addAgent(from->npos, &params);
       assert(index >= 0 && "a crowd twice the size holds every agent of the old one");
+      // Only a full crowd grows: it has no gaps, so each agent keeps its index, and the indices of its neighbours hold.
+      assert(index == a->index && "an agent keeps its index in the grown crowd");
       dtCrowdAgent* to = next->getEditableAgent(index);
       to->state = from->state;
       to->partial = from->partial;
@@ -183,6 +197,11 @@ struct Crowd::Impl {
       dtVcopy(to->dvel, from->dvel);
       dtVcopy(to->nvel, from->nvel);
       to->corridor.setCorridor(from->corridor.getTarget(), from->corridor.getPath(), from->corridor.getPathCount());
+      // Its walls and neighbours decide avoidance at the next update, as they would have.
+      to->boundary.update(to->corridor.getFirstPoly(), to->npos, params.collisionQueryRange, mesh.query.get(),
+                          next->getFilter(a->filter));
+      to->nneis = from->nneis;
+      for (int n = 0; n < from->nneis; ++n) to->neis[n] = from->neis[n];
       a->index = index;
       if (from->targetState == DT_CROWDAGENT_TARGET_VALID) {
         to->targetState = from->targetState;
@@ -377,7 +396,9 @@ void Crowd::Update(float seconds) {
     dtCrowdAgent* agent = _impl->crowd->getEditableAgent(i);
     if (!agent->active) continue;
     const bool straighten = static_cast<unsigned>(i) % kVisibilityOptimizationUpdates == turn;
-    agent->params.updateFlags = straighten ? kSteering : kSteering & ~DT_CROWD_OPTIMIZE_VIS;
+    unsigned char flags = straighten ? kSteering : kSteering & ~DT_CROWD_OPTIMIZE_VIS;
+    if (!HasSomethingToAvoid(*agent)) flags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+    agent->params.updateFlags = flags;
   }
   _impl->crowd->update(seconds, nullptr);
 }
