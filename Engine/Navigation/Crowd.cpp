@@ -21,11 +21,11 @@ constexpr float kMaxSeparationWeight = 2.0f;
 constexpr int kMaxPriority = 99;
 // How far from a requested destination the nearest mesh point may lie, metres per axis.
 constexpr float kDestinationSearch[3] = {5.0f, 5.0f, 5.0f};
-// Neighbours and walls within this many radii are considered for steering (2 m for an enemy of
+// Neighbours and walls within this many radii are considered for steering (1.6 m for an enemy of
 // 0.4 m). Steering uses only the six nearest neighbours, which stand closer than that in a crowd,
 // while the neighbour search grows with the square of the range: at 8 radii it was a sixth of a
-// busy update.
-constexpr float kCollisionQueryRadii = 5.0f;
+// busy update, and 4 radii update a wave of 300 about a fifth faster than 5.
+constexpr float kCollisionQueryRadii = 4.0f;
 constexpr float kPathOptimizationRadii = 30.0f;
 // Each agent looks for a straighter path (a ray cast along its corridor) every this many updates,
 // a share of the crowd each update: the shortcut comes at most a few frames later.
@@ -157,13 +157,13 @@ struct Crowd::Impl {
     *made->getEditableFilter(0) = mesh.Filter(kAllAreas);
     for (std::size_t i = 1; i < filters.size(); ++i)
       if (filters[i].users > 0) *made->getEditableFilter(static_cast<int>(i)) = mesh.Filter(filters[i].mask);
-    // Avoidance samples 5 directions by 2 rings once, without refining: Detour's "low" quality. Its
-    // default (7 by 2, refined 5 times) spends most of a busy crowd update on sampling, and a
-    // refinement pass costs as much as the first; the collision resolution that keeps agents
-    // apart does not depend on it.
+    // Avoidance samples 5 directions on one ring once, without refining: below Detour's "low"
+    // quality (5 by 2). Its default (7 by 2, refined 5 times) spends most of a busy crowd update on
+    // sampling, and each ring or refinement pass costs as much as the first; the collision
+    // resolution that keeps agents apart does not depend on it.
     dtObstacleAvoidanceParams avoidance = *made->getObstacleAvoidanceParams(0);
     avoidance.adaptiveDivs = 5;
-    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveRings = 1;
     avoidance.adaptiveDepth = 1;
     made->setObstacleAvoidanceParams(0, &avoidance);
     return made;
