@@ -37,8 +37,8 @@ constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACL
 // that its velocity is worth sampling for avoidance. With nothing near, avoidance would only pick the
 // sample closest to the desired velocity: the agent takes that velocity itself, and the sampling, the
 // largest part of a busy update, is spent only where something is to be avoided. Something coming
-// into range is seen at the next update, a few centimetres later.
-// An agent whose walls were never gathered (just placed or moved by an offset) avoids as always.
+// into range is seen at the next update, a few centimetres later. An agent whose walls were never
+// gathered (just placed, or moved by an offset) avoids as always.
 bool HasSomethingToAvoid(const dtCrowdAgent& agent) {
   const bool wallsUnknown = agent.boundary.getCenter()[0] == FLT_MAX;
   return wallsUnknown || agent.nneis > 0 || agent.boundary.getSegmentCount() > 0;
