@@ -137,9 +137,9 @@ std::vector<BonePose> Animator::SampleClip(std::string_view clip, float timeSeco
 
 const std::unordered_multimap<std::string, Transform*>& Animator::BonesByName() {
   // Objects are made, destroyed or moved every few frames somewhere in a level, rarely under one
-  // animated character: when the scene changed, the hierarchy is compared with the one the names were
-  // gathered from, which costs no allocation, and gathered again only when it differs.
-  const std::uint64_t revision = SceneRevision::Value();
+  // animated character: when the tree's shape changed, the hierarchy is compared with the one the
+  // names were gathered from, which costs no allocation, and gathered again only when it differs.
+  const std::uint64_t revision = SceneRevision::ShapeValue();
   if (_bonesRevision != 0 && revision == _bonesRevision) return _bonesByName;
   std::size_t next = 0;
   if (_bonesRevision == 0 || !SameHierarchy(GetGameObject(), _bonesInOrder, next) || next != _bonesInOrder.size()) {

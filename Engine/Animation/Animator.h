@@ -124,7 +124,7 @@ class Animator : public Component {
   bool _enabledBefore = false;
   std::unordered_multimap<std::string, Transform*> _bonesByName;
   std::vector<std::pair<Transform*, std::string>> _bonesInOrder;  // what `_bonesByName` was built from
-  std::uint64_t _bonesRevision = 0;  // the scene revision `_bonesInOrder` was checked at; 0: never
+  std::uint64_t _bonesRevision = 0;  // the shape revision `_bonesInOrder` was checked at; 0: never
   std::uint64_t _bonesGathered = 0;  // counts the times `_bonesByName` was gathered anew
   // The objects the last posed clip moves, by the index of the clip's bone, in bone order.
   struct PosedBone {
