@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "Engine/Serialization/JsonArchive.h"
@@ -13,8 +14,10 @@ namespace {
 
 std::string Seconds(float value) { return fmt::format("{}", value); }
 
-BonePose SampleCurve(const BoneCurve& curve, float time) {
-  BonePose pose{.bone = curve.bone};
+// The curve's pose at `time` (already wrapped or clamped); named after its bone when `named`.
+BonePose SampleCurve(const BoneCurve& curve, float time, bool named = true) {
+  BonePose pose;
+  if (named) pose.bone = curve.bone;
   const std::vector<BoneKey>& keys = curve.keys;
   if (keys.empty()) return pose;
   // The first key later than `time`; the pose lies between it and the one before.
@@ -67,14 +70,19 @@ void BoneCurve::Serialize(JsonArchive& archive) {
   }
 }
 
+float AnimationClip::ClipTime(float timeSeconds) const {
+  if (!_loop) return std::clamp(timeSeconds, 0.0f, _lengthSeconds);
+  const float time = std::fmod(timeSeconds, _lengthSeconds);
+  return time < 0.0f ? time + _lengthSeconds : time;
+}
+
+BonePose AnimationClip::SampleBone(std::size_t index, float timeSeconds) const {
+  assert(index < _bones.size() && "the clip has no bone of that index");
+  return SampleCurve(_bones[index], ClipTime(timeSeconds), false);
+}
+
 std::vector<BonePose> AnimationClip::Sample(float timeSeconds) const {
-  float time = timeSeconds;
-  if (_loop) {
-    time = std::fmod(time, _lengthSeconds);
-    if (time < 0.0f) time += _lengthSeconds;
-  } else {
-    time = std::clamp(time, 0.0f, _lengthSeconds);
-  }
+  const float time = ClipTime(timeSeconds);
   std::vector<BonePose> poses;
   poses.reserve(_bones.size());
   for (const BoneCurve& curve : _bones) poses.push_back(SampleCurve(curve, time));

@@ -64,12 +64,18 @@ class AnimationClip : public ISerializable {
   /// The pose of every bone at `timeSeconds`: looping clips wrap the time, others clamp it
   /// to [0, length]. Positions and scales are interpolated linearly, rotations spherically.
   std::vector<BonePose> Sample(float timeSeconds) const;
+  /// The pose of `Bones()[index]` at `timeSeconds`, timed as `Sample`, with `bone` left empty (nothing is
+  /// allocated). `index` must be below `Bones().size()`.
+  BonePose SampleBone(std::size_t index, float timeSeconds) const;
 
   /// Reads or writes the clip. A read checks the length, event times and key order and
   /// throws `JsonError` naming the member at fault.
   void Serialize(JsonArchive& archive) override;
 
  private:
+  /// `timeSeconds` wrapped (looping) or clamped into the clip.
+  float ClipTime(float timeSeconds) const;
+
   std::string _name;
   float _lengthSeconds = 1.0f;
   bool _loop = false;

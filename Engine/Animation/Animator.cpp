@@ -41,6 +41,7 @@ bool SameHierarchy(const GameObject& object, const std::vector<std::pair<Transfo
 void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
   _controller = AssetPtr<AnimatorController>(std::move(controller));
   _machine.reset();
+  _posed.clear();
   if (!_controller) return;
   _machine = std::make_shared<AnimatorStateMachine>(_controller.Shared(), GetGameObject().Name());
   // Subscribers stay with the component when the controller changes.
@@ -76,27 +77,8 @@ void Animator::ApplyCurrentPose() {
       if (clip.Bones().empty()) break;
       float normalized = state.normalizedTime;
       normalized = clip.IsLooping() ? normalized - std::floor(normalized) : std::min(normalized, 1.0f);
-      ApplyPoses(clip.Sample(normalized * clip.LengthSeconds()), weight);
+      PoseHierarchy(clip, normalized * clip.LengthSeconds(), weight, static_cast<std::size_t>(layer));
       break;
-    }
-  }
-}
-
-void Animator::ApplyPoses(const std::vector<BonePose>& poses, float weight) {
-  const auto& byName = BonesByName();
-  for (const BonePose& pose : poses) {
-    auto [first, last] = byName.equal_range(pose.bone);
-    for (auto it = first; it != last; ++it) {
-      Transform& bone = *it->second;
-      if (weight >= 1.0f) {
-        bone.SetLocalPosition(pose.position);
-        bone.SetLocalRotation(pose.rotation);
-        bone.SetLocalScale(pose.scale);
-      } else {
-        bone.SetLocalPosition(glm::mix(bone.LocalPosition(), pose.position, weight));
-        bone.SetLocalRotation(glm::slerp(bone.LocalRotation(), pose.rotation, weight));
-        bone.SetLocalScale(glm::mix(bone.LocalScale(), pose.scale, weight));
-      }
     }
   }
 }
@@ -164,9 +146,9 @@ std::vector<BonePose> Animator::SampleClip(std::string_view clip, float timeSeco
 
 const std::unordered_multimap<std::string, Transform*>& Animator::BonesByName() {
   // Objects are made, destroyed or moved every few frames somewhere in a level, rarely under one
-  // animated character: when the scene changed, the hierarchy is compared with the one the names were
-  // gathered from, which costs no allocation, and gathered again only when it differs.
-  const std::uint64_t revision = SceneRevision::Value();
+  // animated character: when the tree's shape changed, the hierarchy is compared with the one the
+  // names were gathered from, which costs no allocation, and gathered again only when it differs.
+  const std::uint64_t revision = SceneRevision::ShapeValue();
   if (_bonesRevision != 0 && revision == _bonesRevision) return _bonesByName;
   std::size_t next = 0;
   if (_bonesRevision == 0 || !SameHierarchy(GetGameObject(), _bonesInOrder, next) || next != _bonesInOrder.size()) {
@@ -174,26 +156,55 @@ const std::unordered_multimap<std::string, Transform*>& Animator::BonesByName() 
     CollectInOrder(GetGameObject(), _bonesInOrder);
     _bonesByName.clear();
     for (const auto& [transform, name] : _bonesInOrder) _bonesByName.emplace(name, transform);
+    ++_bonesGathered;
   }
   _bonesRevision = revision;
   return _bonesByName;
 }
 
 int Animator::SampleClipOnHierarchy(std::string_view clip, float timeSeconds) {
-  const std::vector<BonePose> poses = SampleClip(clip, timeSeconds);
-  if (poses.empty()) return 0;
+  const AnimationClip* found = _controller ? _controller->FindClip(clip) : nullptr;
+  if (found == nullptr) {
+    (void)SampleClip(clip, timeSeconds);  // warns once about the unknown clip
+    return 0;
+  }
+  return PoseHierarchy(*found, timeSeconds);
+}
+
+int Animator::PoseHierarchy(const AnimationClip& clip, float timeSeconds, float weight, std::size_t slot) {
   const auto& byName = BonesByName();
-  int posed = 0;
-  for (const BonePose& pose : poses) {
-    auto [first, last] = byName.equal_range(pose.bone);
-    for (auto it = first; it != last; ++it) {
-      it->second->SetLocalPosition(pose.position);
-      it->second->SetLocalRotation(pose.rotation);
-      it->second->SetLocalScale(pose.scale);
-      ++posed;
+  if (_posed.size() <= slot) _posed.resize(slot + 1);
+  PosedClip& posed = _posed[slot];
+  // Every frame poses the same objects: they are looked up by name only when the clip or the
+  // hierarchy changed, and each bone is sampled without building its name.
+  if (posed.clip != &clip || posed.gathered != _bonesGathered) {
+    posed.bones.clear();
+    for (std::size_t bone = 0; bone < clip.Bones().size(); ++bone) {
+      auto [first, last] = byName.equal_range(clip.Bones()[bone].bone);
+      for (auto it = first; it != last; ++it) posed.bones.push_back({bone, it->second});
+    }
+    posed.clip = &clip;
+    posed.gathered = _bonesGathered;
+  }
+  BonePose pose;
+  std::size_t sampled = clip.Bones().size();  // no bone sampled yet
+  for (const PosedBone& bone : posed.bones) {
+    if (bone.bone != sampled) {
+      pose = clip.SampleBone(bone.bone, timeSeconds);
+      sampled = bone.bone;
+    }
+    Transform& transform = *bone.transform;
+    if (weight >= 1.0f) {
+      transform.SetLocalPosition(pose.position);
+      transform.SetLocalRotation(pose.rotation);
+      transform.SetLocalScale(pose.scale);
+    } else {
+      transform.SetLocalPosition(glm::mix(transform.LocalPosition(), pose.position, weight));
+      transform.SetLocalRotation(glm::slerp(transform.LocalRotation(), pose.rotation, weight));
+      transform.SetLocalScale(glm::mix(transform.LocalScale(), pose.scale, weight));
     }
   }
-  return posed;
+  return static_cast<int>(posed.bones.size());
 }
 
 }  // namespace Engine

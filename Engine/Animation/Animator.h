@@ -115,8 +115,9 @@ class Animator : public Component {
 
  private:
   void ApplyCurrentPose();
-  /// Sets the named bones to `poses`, or blends them `weight` of the way there.
-  void ApplyPoses(const std::vector<BonePose>& poses, float weight);
+  /// Poses the objects named like the clip's bones (see `SampleClipOnHierarchy`), or blends
+  /// them `weight` of the way there; `slot` keeps the lookup of one layer's clip. Returns how many.
+  int PoseHierarchy(const AnimationClip& clip, float timeSeconds, float weight = 1.0f, std::size_t slot = 0);
   /// The objects of the hierarchy by name, walked again only when the scene's shape or a name changed.
   const std::unordered_multimap<std::string, Transform*>& BonesByName();
 
@@ -128,7 +129,19 @@ class Animator : public Component {
   bool _enabledBefore = false;
   std::unordered_multimap<std::string, Transform*> _bonesByName;
   std::vector<std::pair<Transform*, std::string>> _bonesInOrder;  // what `_bonesByName` was built from
-  std::uint64_t _bonesRevision = 0;  // the scene revision `_bonesInOrder` was checked at; 0: never
+  std::uint64_t _bonesRevision = 0;  // the shape revision `_bonesInOrder` was checked at; 0: never
+  std::uint64_t _bonesGathered = 0;  // counts the times `_bonesByName` was gathered anew
+  // The objects the last posed clip moves, by the index of the clip's bone, in bone order.
+  struct PosedBone {
+    std::size_t bone = 0;
+    Transform* transform = nullptr;
+  };
+  struct PosedClip {
+    const AnimationClip* clip = nullptr;
+    std::uint64_t gathered = 0;  // `_bonesGathered` when `bones` was made
+    std::vector<PosedBone> bones;
+  };
+  std::vector<PosedClip> _posed;  // one per layer that posed a clip
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cfloat>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -20,17 +21,28 @@ constexpr float kMaxSeparationWeight = 2.0f;
 constexpr int kMaxPriority = 99;
 // How far from a requested destination the nearest mesh point may lie, metres per axis.
 constexpr float kDestinationSearch[3] = {5.0f, 5.0f, 5.0f};
-// Neighbours and walls within this many radii are considered for steering (2 m for an enemy of
+// Neighbours and walls within this many radii are considered for steering (1.6 m for an enemy of
 // 0.4 m). Steering uses only the six nearest neighbours, which stand closer than that in a crowd,
 // while the neighbour search grows with the square of the range: at 8 radii it was a sixth of a
-// busy update.
-constexpr float kCollisionQueryRadii = 5.0f;
+// busy update, and 4 radii update a wave of 300 about a fifth faster than 5.
+constexpr float kCollisionQueryRadii = 4.0f;
 constexpr float kPathOptimizationRadii = 30.0f;
 // Each agent looks for a straighter path (a ray cast along its corridor) every this many updates,
 // a share of the crowd each update: the shortcut comes at most a few frames later.
 constexpr unsigned kVisibilityOptimizationUpdates = 4;
 constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                                     DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+
+// True when the agent had a neighbour or a wall within its collision range at the last update, so
+// that its velocity is worth sampling for avoidance. With nothing near, avoidance would only pick the
+// sample closest to the desired velocity: the agent takes that velocity itself, and the sampling, the
+// largest part of a busy update, is spent only where something is to be avoided. Something coming
+// into range is seen at the next update, a few centimetres later. An agent whose walls were never
+// gathered (just placed, or moved by an offset) avoids as always.
+bool HasSomethingToAvoid(const dtCrowdAgent& agent) {
+  const bool wallsUnknown = agent.boundary.getCenter()[0] == FLT_MAX;
+  return wallsUnknown || agent.nneis > 0 || agent.boundary.getSegmentCount() > 0;
+}
 
 struct CrowdDeleter {
   void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
@@ -145,13 +157,13 @@ struct Crowd::Impl {
     *made->getEditableFilter(0) = mesh.Filter(kAllAreas);
     for (std::size_t i = 1; i < filters.size(); ++i)
       if (filters[i].users > 0) *made->getEditableFilter(static_cast<int>(i)) = mesh.Filter(filters[i].mask);
-    // Avoidance samples 5 directions by 2 rings once, without refining: Detour's "low" quality. Its
-    // default (7 by 2, refined 5 times) spends most of a busy crowd update on sampling, and a
-    // refinement pass costs as much as the first; the collision resolution that keeps agents
-    // apart does not depend on it.
+    // Avoidance samples 5 directions on one ring once, without refining: below Detour's "low"
+    // quality (5 by 2). Its default (7 by 2, refined 5 times) spends most of a busy crowd update on
+    // sampling, and each ring or refinement pass costs as much as the first; the collision
+    // resolution that keeps agents apart does not depend on it.
     dtObstacleAvoidanceParams avoidance = *made->getObstacleAvoidanceParams(0);
     avoidance.adaptiveDivs = 5;
-    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveRings = 1;
     avoidance.adaptiveDepth = 1;
     made->setObstacleAvoidanceParams(0, &avoidance);
     return made;
@@ -173,6 +185,8 @@ struct Crowd::Impl {
       const dtCrowdAgentParams params = Params(*a);
       const int index = next->addAgent(from->npos, &params);
       assert(index >= 0 && "a crowd twice the size holds every agent of the old one");
+      // Only a full crowd grows: it has no gaps, so each agent keeps its index, and the indices of its neighbours hold.
+      assert(index == a->index && "an agent keeps its index in the grown crowd");
       dtCrowdAgent* to = next->getEditableAgent(index);
       to->state = from->state;
       to->partial = from->partial;
@@ -183,6 +197,11 @@ struct Crowd::Impl {
       dtVcopy(to->dvel, from->dvel);
       dtVcopy(to->nvel, from->nvel);
       to->corridor.setCorridor(from->corridor.getTarget(), from->corridor.getPath(), from->corridor.getPathCount());
+      // Its walls and neighbours decide avoidance at the next update, as they would have.
+      to->boundary.update(to->corridor.getFirstPoly(), to->npos, params.collisionQueryRange, mesh.query.get(),
+                          next->getFilter(a->filter));
+      to->nneis = from->nneis;
+      for (int n = 0; n < from->nneis; ++n) to->neis[n] = from->neis[n];
       a->index = index;
       if (from->targetState == DT_CROWDAGENT_TARGET_VALID) {
         to->targetState = from->targetState;
@@ -377,7 +396,9 @@ void Crowd::Update(float seconds) {
     dtCrowdAgent* agent = _impl->crowd->getEditableAgent(i);
     if (!agent->active) continue;
     const bool straighten = static_cast<unsigned>(i) % kVisibilityOptimizationUpdates == turn;
-    agent->params.updateFlags = straighten ? kSteering : kSteering & ~DT_CROWD_OPTIMIZE_VIS;
+    unsigned char flags = straighten ? kSteering : kSteering & ~DT_CROWD_OPTIMIZE_VIS;
+    if (!HasSomethingToAvoid(*agent)) flags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+    agent->params.updateFlags = flags;
   }
   _impl->crowd->update(seconds, nullptr);
 }

@@ -28,6 +28,7 @@ GameObject::~GameObject() {
 void GameObject::SetName(std::string name) {
   // Names are part of the tree's shape for what finds objects by name.
   SceneRevision::Bump();
+  SceneRevision::BumpShape();
   _name = std::move(name);
 }
 
@@ -164,6 +165,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
   assert(found != siblings.end());
   std::unique_ptr<GameObject> self = std::move(*found);
   siblings.erase(found);
+  SceneRevision::BumpShape();
   _parent = nullptr;
   // Every re-parenting passes here: world poses below this object may change.
   GetTransform().MarkChanged();

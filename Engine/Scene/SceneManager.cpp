@@ -85,6 +85,7 @@ GameObject& SceneManager::CreateObject(const ObjectDef& def) {
     created._parent = &parent;
     created._scene = parent._scene;
     parent._children.push_back(std::move(object));
+    SceneRevision::BumpShape();
     // Made under an object that is going away: it goes with it.
     if (parent._destroyed) created.MarkDestroyed();
   } else {
@@ -303,6 +304,7 @@ void SceneManager::Place(GameObject& root, Transform* parent, Scene* scene) {
     GameObject& newParent = parent->GetGameObject();
     owned->_parent = &newParent;
     newParent._children.push_back(std::move(owned));
+    SceneRevision::BumpShape();
     root.SetSceneRecursive(newParent._scene);
   } else {
     Scene* target = scene ? scene : _activeScene;

@@ -12,9 +12,15 @@ class SceneRevision {
  public:
   static std::uint64_t Value() { return _value; }
   static void Bump() { ++_value; }
+  /// Counts the changes of which objects lie under which, in what order and by what name: an object
+  /// made under a parent, taken from one (destroyed or re-parented), reordered or renamed. Readers
+  /// that keep objects found below theirs by name (an animator's bones) compare it; it starts at 1.
+  static std::uint64_t ShapeValue() { return _shape; }
+  static void BumpShape() { ++_shape; }
 
  private:
   static inline std::uint64_t _value = 0;
+  static inline std::uint64_t _shape = 1;
 };
 
 }  // namespace Engine

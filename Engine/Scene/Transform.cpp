@@ -152,6 +152,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& newParent = parent->GetGameObject();
     owned->_parent = &newParent;
     newParent._children.push_back(std::move(owned));
+    SceneRevision::BumpShape();
     if (newParent.IsDestroyed()) self.MarkDestroyed();
   } else {
     scene->_roots.push_back(std::move(owned));
@@ -190,6 +191,7 @@ std::size_t Transform::SiblingIndex() const {
 
 void Transform::SetSiblingIndex(std::size_t index) {
   SceneRevision::Bump();
+  SceneRevision::BumpShape();
   GameObject& self = GetGameObject();
   auto& siblings = self.Parent() ? self.Parent()->_children : self.GetScene()._roots;
   const std::size_t from = SiblingIndex();

@@ -203,6 +203,11 @@ TEST(Animator, BonesMadeRenamedOrDestroyedAfterASampleAreFoundAtTheNext) {
   w.world.Step();
   EXPECT_EQ(animator.SampleClipOnHierarchy("GetUpForward", 0.0f), 2) << "a bone destroyed";
   EXPECT_EQ(animator.SampleClipOnHierarchy("GetUpForward", 0.0f), 2) << "nothing changed since";
+  GameObject& elsewhere = w.world.Make("Head");
+  EXPECT_EQ(animator.SampleClipOnHierarchy("GetUpForward", 0.0f), 2) << "a bone's name made outside it";
+  elsewhere.GetTransform().SetParent(&hips.GetTransform(), false);
+  EXPECT_EQ(animator.SampleClipOnHierarchy("GetUpForward", 0.0f), 3) << "an object moved below it";
+  EXPECT_EQ(elsewhere.GetTransform().LocalPosition(), glm::vec3(0.0f, 0.6f, 0.1f));
 }
 
 // A further layer lays the pose of its clip over the base layer's, by its weight: the unit
