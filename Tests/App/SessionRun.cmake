@@ -208,7 +208,9 @@ file(WRITE "${WORK}/second.txt" "60 down 0 370 42\n62 up 0 370 42\n100 down 0 20
      "140 down 0 420 288\n142 up 0 420 288\n170 down 0 82 787\n172 up 0 82 787\n")
 run_menu("the second start" second ${RUN} "${GAME}" --fixed-clock --frames 220 ${common} --data-dir "${data}"
             --input "${WORK}/second.txt" --screenshot-at "50:${WORK}/second-menu.png")
-if(second MATCHES "Tutorial (step|sequence)|TutorialLevel")
+# The menu's lessons may start (the first run earned scrolls and a cap); the gameplay tutorial
+# and its level must not come back.
+if(second MATCHES "Tutorial (step|sequence) [^\n]*'Gameplay Tutorial'|Scene 'TutorialLevel' loaded")
   message(FATAL_ERROR "the second start played the tutorial again:\n${second}")
 endif()
 foreach(expected IN ITEMS "Inventory Main loaded: Bucks ${bucks}," "Weapon Rifle 1" "Leather Armor 1"
