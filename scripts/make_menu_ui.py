@@ -148,7 +148,7 @@ nav = obj(N, [full(), {"$type": "Implementations.Menus.NavigationScreen, Game",
                                               {"_button": ref(N + "/Bar/Tasks Tab"),
                                                "_screen": "Implementations.Menus.TaskScreen, Game", "_layer": 7}]}}],
           [obj("Bar", [rect((0, 0), (0, 170), (0, 0), (1, 0), (0.5, 0)), image("Sprites/UI/Panel.png", (0.2, 0.25, 0.4, 1), sliced=True)],
-               [tab("Menu Tab", -200, "Menu"), tab("Inventory Tab", 200, "Inventory", extra=[mark]), tab("Tasks Tab", 455, "Tasks", 150)])])
+               [tab("Menu Tab", -335, "Menu", 330), tab("Inventory Tab", 40, "Inventory", 360, extra=[mark]), tab("Tasks Tab", 380, "Tasks", 260)])])
 write("Prefabs/UI/NavigationScreen.prefab.json", prefab(nav))
 
 # ---- Reward card: one item reward, laid out by the case screen's steps.
