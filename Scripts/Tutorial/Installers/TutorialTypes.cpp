@@ -35,7 +35,7 @@
 #include "Tutorial/Specifics/Gameplay/HudButtonLessonController.h"
 #include "Tutorial/Specifics/Gameplay/SpeedUpTutorialController.h"
 #include "Tutorial/Specifics/Gameplay/TutorialSelectedTargetChecker.h"
-#include "Tutorial/Specifics/Gameplay/TutorialStepCallOperations.h"
+#include "Tutorial/Specifics/Gameplay/TutorialOperationCall.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 #include "Tutorial/Specifics/TutorialStepAutoAnchor.h"
 #include "Tutorial/Specifics/TutorialStepConditionAnchor.h"
@@ -61,7 +61,7 @@ void RegisterTutorialTypes(Engine::TypeRegistry& registry) {
                         TutorialStepSceneEvent>(registry);
   Engine::RegisterTypes<HighlightController, HighlightedUiController, ManualAimTutorialController>(registry);
   Engine::RegisterTypes<TutorialSelectedTargetChecker, HudButtonLessonController, AutoAimTutorialController,
-                        SpeedUpTutorialController, TutorialStepCallOperations>(registry);
+                        SpeedUpTutorialController, TutorialOperationCall>(registry);
 }
 
 }  // namespace Implementations::Tutorial

@@ -36,7 +36,7 @@
 #include "Tutorial/Specifics/Gameplay/HighlightController.h"
 #include "Tutorial/Specifics/Gameplay/SpeedUpTutorialController.h"
 #include "Tutorial/Specifics/Gameplay/TutorialSelectedTargetChecker.h"
-#include "Tutorial/Specifics/Gameplay/TutorialStepCallOperations.h"
+#include "Tutorial/Specifics/Gameplay/TutorialOperationCall.h"
 #include "Units/Specifics/Components/Unit.h"
 
 namespace {
@@ -156,7 +156,7 @@ TEST(TutorialLessonContent, EveryCalledOperationIsOneItsControllerOffers) {
   ASSERT_TRUE(file) << "no tutorial level";
   const nlohmann::json scene = nlohmann::json::parse(file);
   std::map<std::string, std::string> componentTypes;  // object path -> "$type" of its first component
-  std::vector<std::pair<std::string, nlohmann::json>> steps;  // anchor path, behaviour
+  std::vector<std::pair<std::string, nlohmann::json>> calls;  // anchor path, operation call
   VisitObjects(scene.at("objects"), "", [&](const std::string& path, const nlohmann::json& object) {
     if (!object.contains("components")) return;
     const nlohmann::json& components = object.at("components").at("$values");
@@ -164,14 +164,17 @@ TEST(TutorialLessonContent, EveryCalledOperationIsOneItsControllerOffers) {
     for (const nlohmann::json& component : components)
       if (component.contains("_tutorialStepBehaviors"))
         for (const nlohmann::json& behavior : component.at("_tutorialStepBehaviors").at("$values"))
-          if (behavior.at("$type") == TutorialStepCallOperations::kTypeName) steps.emplace_back(path, behavior);
+          for (const char* event : {"_activateEvent", "_deactivateEvent"})
+            if (behavior.contains(event))
+              for (const nlohmann::json& call : behavior.at(event).at("_calls").at("$values"))
+                if (call.at("$type") == TutorialOperationCall::kTypeName) calls.emplace_back(path, call);
   });
   TestSupport::SceneWorld world;
   std::set<std::string> called;
-  for (const auto& [anchor, behavior] : steps) {
+  for (const auto& [anchor, call] : calls) {
     SCOPED_TRACE(anchor);
-    const std::string controller = behavior.at("_controller").at("$ref");
-    ASSERT_TRUE(componentTypes.contains(controller)) << "the step names no object: " << controller;
+    const std::string controller = call.at("_controller").at("$ref");
+    ASSERT_TRUE(componentTypes.contains(controller)) << "the call names no object: " << controller;
     const std::string& type = componentTypes[controller];
     ITutorialOperations* lesson = nullptr;
     Engine::GameObject& object = world.Make(controller);
@@ -179,11 +182,9 @@ TEST(TutorialLessonContent, EveryCalledOperationIsOneItsControllerOffers) {
     if (type == SpeedUpTutorialController::kTypeName) lesson = &object.AddComponent<SpeedUpTutorialController>();
     ASSERT_NE(lesson, nullptr) << controller << " holds no lesson controller but " << type;
     const std::vector<std::string_view> offered = lesson->OperationNames();
-    for (const char* list : {"_activateCalls", "_deactivateCalls"})
-      for (const std::string name : behavior.at(list).at("$values")) {
-        EXPECT_NE(std::find(offered.begin(), offered.end(), name), offered.end()) << controller << " has no operation " << name;
-        called.insert(name);
-      }
+    const std::string name = call.at("_operation");
+    EXPECT_NE(std::find(offered.begin(), offered.end(), name), offered.end()) << controller << " has no operation " << name;
+    called.insert(name);
   }
   EXPECT_EQ(called, (std::set<std::string>{"ShowUI", "DisableGameplayButtons", "EnableGameplayButtons", "EnableAutoAim",
                                            "EnableSpeedUp", "RefreshButtons"}));
