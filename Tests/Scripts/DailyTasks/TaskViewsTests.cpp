@@ -138,6 +138,17 @@ TEST_F(TaskViewsTests, TheStateViewPlaysTheStepOfTheTasksState) {
   task->Claim();
   view.Initialize(task);
   EXPECT_EQ(std::make_tuple(claimed->runs, completed->runs, open->runs), std::make_tuple(1, 1, 1));
+
+  // A met task that waits for an unclaimed one before it offers no claim until that is claimed.
+  const auto before = StartedTask("before", std::make_shared<SwitchCondition>("t"), *resolver);
+  const auto after = StartedTask("after", std::make_shared<SwitchCondition>("t"), *resolver);
+  after->SetDependentOnPrevious(true);
+  after->SetDependentTask(before.get());
+  view.Initialize(after);
+  EXPECT_EQ(std::make_tuple(claimed->runs, completed->runs, open->runs), std::make_tuple(1, 1, 2));
+  before->Claim();
+  view.Initialize(after);
+  EXPECT_EQ(std::make_tuple(claimed->runs, completed->runs, open->runs), std::make_tuple(1, 2, 2));
 }
 
 TEST_F(TaskViewsTests, RowsPutSatisfiedUnclaimedTasksFirstAndClaimedOnesLast) {

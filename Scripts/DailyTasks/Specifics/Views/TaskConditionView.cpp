@@ -7,7 +7,9 @@ namespace Implementations::DailyTasks {
 
 TaskState TaskConditionView::StateOf(const Task& task) {
   if (task.IsClaimed()) return TaskState::Claimed;
-  return task.IsSatisfied() ? TaskState::Completed : TaskState::NonCompleted;
+  // A task that waits for the one before it to be claimed cannot be claimed yet, so it does
+  // not offer its claim even when its own condition is met.
+  return task.IsSatisfied() && task.IsAccessible() ? TaskState::Completed : TaskState::NonCompleted;
 }
 
 void TaskConditionView::Initialize(std::shared_ptr<Fundamentals::IData> data) {

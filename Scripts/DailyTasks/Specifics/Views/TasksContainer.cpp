@@ -56,7 +56,7 @@ Engine::Task<> TasksContainer::Bind(std::shared_ptr<TasksConfig> config) {
     TaskContainer* view = RowOf(*task);
     if (!view) continue;
     Engine::Transform& transform = view->GetGameObject().GetTransform();
-    if (task->IsSatisfied() && !task->IsClaimed()) transform.SetAsFirstSibling();
+    if (task->IsSatisfied() && task->IsAccessible() && !task->IsClaimed()) transform.SetAsFirstSibling();
     else if (task->IsClaimed()) transform.SetAsLastSibling();
   }
   StopListeningToRungs();
