@@ -133,6 +133,33 @@ TEST_F(EquipmentContent, EverySupportNamesAnItemWithLevelsAndRealStatuses) {
   }
 }
 
+// A support is upgraded with spare copies of its item, so each support a run can draw must be
+// paid as a reward somewhere a player reaches: a task, a ladder rung, a case or a level's pay.
+TEST_F(EquipmentContent, EverySupportARunDrawsCanBeEarned) {
+  const auto supports = Load<Gear::SupportsUpgradeConfig>("Configs/SupportsUpgradeConfig.json");
+  const auto skills = Load<Skills::SkillsConfig>("Configs/SkillsConfig.json");
+  ASSERT_TRUE(supports && skills);
+  std::set<std::string> paid;
+  const auto collect = [&paid](const auto& self, const Engine::Json& node) -> void {
+    if (node.is_object()) {
+      if (const auto id = node.find("_itemId"); id != node.end() && id->is_string()) paid.insert(id->get<std::string>());
+      for (const auto& [key, child] : node.items()) self(self, child);
+    } else if (node.is_array()) {
+      for (const auto& child : node) self(self, child);
+    }
+  };
+  for (const char* file : {"Configs/DailyTasksConfig.json", "Configs/MainTasksConfig.json", "Configs/CasesConfig.json",
+                           "Configs/LevelsRewardsConfig.json", "Configs/LevelsConfig.json"})
+    collect(collect, TestSupport::ReadContentJson(file));
+  for (const auto& [skillId, unitData] : skills->GetSkills()) {
+    if (!unitData || !unitData->ContainAttribute<Fundamentals::StaticsTag, Units::SupportTypeAttribute>()) continue;
+    const auto item = unitData->GetAttribute<Fundamentals::StaticsTag, Items::ItemAttribute>();
+    if (!item || !supports->Find(item->Value())) continue;  // the test above names these
+    EXPECT_TRUE(paid.contains(item->Value())) << "the support item \"" << item->Value()
+                                              << "\" has levels, but no task, rung, case or level pays it";
+  }
+}
+
 // Every look an item kind names (its mesh, outline mesh and material, as the hat handler
 // puts them on the head) is a catalogue key of the right asset type, and the support
 // templates' weapon slots name devices of the devices factory.
