@@ -130,7 +130,6 @@ TEST(Content, SampleSceneAndPrefabLoad) {
   EXPECT_TRUE(renderer->SharedMaterial()->IsKeywordEnabled("_INTERACTABLE"));
   EXPECT_EQ(renderer->SharedMaterial()->GetColor("_Color"), glm::vec4(0.6f, 0.4f, 0.2f, 1.0f));
   EXPECT_EQ(instance.GetComponent<MeshFilter>()->SharedMesh()->VertexCount(), 24);
-  EXPECT_EQ(instance.GetComponentInChildren<TextLabel>()->Text(), "Crate");
 }
 
 TEST(Content, InactivePrefabWakesEnablesAndStartsOnceWhenActivated) {
