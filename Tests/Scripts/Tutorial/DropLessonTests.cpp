@@ -18,8 +18,15 @@
 #include "Events/Specifics/GameEvents.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Input/Specifics/InputManager.h"
+#include "Levels/Basics/LevelsManager.h"
 #include "Levels/Specifics/Drops/DropEvents.h"
 #include "Levels/Specifics/Drops/GameplayDrop.h"
+#include "Levels/Specifics/GameplayDropManager.h"
+#include "Levels/Specifics/WillDropItemAttribute.h"
+#include "Spawners/Specifics/EnemiesSpawnController.h"
+#include "Units/Basics/UnitsManager.h"
+#include "Units/Specifics/Components/IUnitsFactory.h"
+#include "Units/Specifics/Components/Unit.h"
 #include "Support/FakeStorage.h"
 #include "Support/SceneBuilders.h"
 #include "Tutorial/Basics/TutorialConfig.h"
@@ -28,6 +35,7 @@
 #include "Tutorial/Specifics/Gameplay/GameplayDropTutorialController.h"
 #include "Tutorial/Specifics/Gameplay/HighlightController.h"
 #include "Tutorial/Specifics/Gameplay/HighlightedDropPickup.h"
+#include "Tutorial/Specifics/Gameplay/TutorialDropCarrier.h"
 #include "Tutorial/Specifics/Gameplay/TutorialGameplayDropChecker.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 #include "UI/Basics/UiManager.h"
@@ -238,6 +246,31 @@ TEST(GameplayDropLessonTest, APassedLessonSwitchesItsObjectOffAndDisablingStopsI
     w.world.Step(2);
     EXPECT_TRUE(w.completed.empty()) << "a disabled lesson still listened";
     EXPECT_TRUE(w.highlighted.empty());
+  }
+}
+
+// The lesson's drop: the third enemy spawned carries an item, and only it; with the lesson
+// passed no enemy is marked.
+TEST(TutorialDropCarrierTest, TheNumberedEnemyCarriesTheLessonsDropUnlessTheLessonIsPassed) {
+  for (bool passed : {false, true}) {
+    SCOPED_TRACE(passed ? "passed" : "not passed");
+    DropWorld w;
+    if (passed)
+      for (const char* step : {"Drop Wait", "Drop Select"}) w.manager.CompleteTutorialStep(step);
+    auto& spawner = w.world.Make("Spawner").AddComponent<Spawners::EnemiesSpawnController>();
+    auto& carrier = w.world.Make("Carrier").AddComponent<TutorialDropCarrier>();
+    carrier.SetSequence("Drops");
+    carrier.SetEnemiesSpawnController(&spawner);
+    carrier.SetCarrierNumber(3);
+    carrier.Construct(w.manager);
+    w.world.Step(2);
+    std::vector<bool> carries;
+    for (int i = 0; i < 5; ++i) {
+      auto& unit = w.world.Make("Enemy " + std::to_string(i)).AddComponent<Units::Unit>();
+      spawner.OnUnitSpawned.Raise(unit);
+      carries.push_back(unit.ContainAttribute<Gameplay::EffectsTag, Levels::WillDropItemAttribute>());
+    }
+    EXPECT_EQ(carries, passed ? std::vector<bool>(5, false) : (std::vector<bool>{false, false, true, false, false}));
   }
 }
 

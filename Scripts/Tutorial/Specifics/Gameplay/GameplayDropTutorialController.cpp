@@ -39,6 +39,11 @@ void GameplayDropTutorialController::SetDropChecker(TutorialGameplayDropChecker*
   _dropChecker = Engine::ComponentHandle<TutorialGameplayDropChecker>(checker);
 }
 
+HighlightController* GameplayDropTutorialController::Highlight() const { return _highlightController.Get(); }
+TutorialStepAnchor* GameplayDropTutorialController::WaitStep() const { return _waitStep.Get(); }
+TutorialStepAnchor* GameplayDropTutorialController::DropSelectedStep() const { return _dropSelectedStep.Get(); }
+TutorialGameplayDropChecker* GameplayDropTutorialController::DropChecker() const { return _dropChecker.Get(); }
+
 void GameplayDropTutorialController::OnEnable() { StartWhenConstructed().Forget(); }
 
 Engine::Task<> GameplayDropTutorialController::StartWhenConstructed() {

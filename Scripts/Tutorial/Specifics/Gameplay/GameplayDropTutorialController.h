@@ -50,6 +50,11 @@ class GameplayDropTutorialController : public Engine::Component, public Engine::
   void SetHighlightController(HighlightController* highlight);
   void SetSteps(TutorialStepAnchor* waitStep, TutorialStepAnchor* dropSelectedStep);
   void SetDropChecker(TutorialGameplayDropChecker* checker);
+  const std::string& Sequence() const { return _gameplayDropSequence; }
+  HighlightController* Highlight() const;
+  TutorialStepAnchor* WaitStep() const;
+  TutorialStepAnchor* DropSelectedStep() const;
+  TutorialGameplayDropChecker* DropChecker() const;
   /// True once the first drop has landed.
   bool HasTaughtDrop() const { return _isDropTaught; }
 

@@ -19,6 +19,8 @@ void TutorialDropCarrier::SetEnemiesSpawnController(Spawners::EnemiesSpawnContro
   _enemiesSpawnController = Engine::ComponentHandle<Spawners::EnemiesSpawnController>(spawner);
 }
 
+Spawners::EnemiesSpawnController* TutorialDropCarrier::Spawner() const { return _enemiesSpawnController.Get(); }
+
 void TutorialDropCarrier::OnEnable() { StartWhenConstructed().Forget(); }
 
 Engine::Task<> TutorialDropCarrier::StartWhenConstructed() {

@@ -36,6 +36,8 @@ class TutorialDropCarrier : public Engine::Component, public Engine::Injectable<
   void SetSequence(std::string sequenceId) { _tutorialSequence = std::move(sequenceId); }
   void SetEnemiesSpawnController(Spawners::EnemiesSpawnController* spawner);
   void SetCarrierNumber(int number) { _carrierNumber = number; }
+  const std::string& Sequence() const { return _tutorialSequence; }
+  Spawners::EnemiesSpawnController* Spawner() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -25,6 +25,8 @@ void TutorialGameplayDropChecker::SetHighlightController(HighlightController* hi
   _highlightController = Engine::ComponentHandle<HighlightController>(highlight);
 }
 
+HighlightController* TutorialGameplayDropChecker::Highlight() const { return _highlightController.Get(); }
+
 void TutorialGameplayDropChecker::Activate() {
   if (!_eventsManager || _droppedToken) return;
   _droppedToken = _eventsManager->Subscribe<Levels::DropDroppedEvent>(

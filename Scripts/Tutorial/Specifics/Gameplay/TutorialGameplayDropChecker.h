@@ -42,6 +42,7 @@ class TutorialGameplayDropChecker : public Engine::Component, public Engine::Inj
 
   void SetHighlightController(HighlightController* highlight);
   void SetCheckTimer(float seconds) { _checkTimer = seconds; }
+  HighlightController* Highlight() const;
   /// Starts following the drops' landings and collections; a second call does nothing.
   void Activate();
   /// True while `drop` has a pending check.
