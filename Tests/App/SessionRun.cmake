@@ -1,10 +1,10 @@
 # One player's session from an empty data folder, scripted (seed 5): the first start's
-# tutorial level (the first enemy tapped where the finger points), its win screen and
+# tutorial level (the first enemy and then the first drop tapped where the finger points), its win screen and
 # "Play on", the main menu, level 1 played from the menu at speed 1.5 and won, its win
 # screen, back at the menu the level's reward boxes and their case, a case bought from the
 # shop, the armour offer, the inventory with the rifle equipped from its popup and the armour worn and
 # upgraded, and level 2 started. Headless runs first find the frames where the tutorial
-# highlight and the two level ends fall, so the taps follow the content; the window run (RUN
+# highlights and the two level ends fall, so the taps follow the content; the window run (RUN
 # wraps the display) then plays the whole session, each step is checked in its log in
 # order, and a picture of each screen is checked for colours at known places. A second run
 # on the same data folder starts at the main menu with what the first one earned: the
@@ -67,7 +67,21 @@ endif()
 math(EXPR finger_frame "${highlight} + 30")
 tap(${finger_frame} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
 
-math(EXPR cap "${finger_frame} + 3000")
+# The enemy tapped, the drop lesson stops the game on the first drop and names its place.
+math(EXPR cap "${finger_frame} + 2000")
+level_ends(dropped ${cap} ends output)
+file(READ "${WORK}/dropped.events" events)
+if(NOT events MATCHES "([0-9]+) DropDroppedEvent\n[0-9]+ TutorialObjectHighlighted")
+  message(FATAL_ERROR "the first start shows no highlight of its first drop within ${cap} frames")
+endif()
+set(drop_highlight ${CMAKE_MATCH_1})
+if(NOT output MATCHES "Tutorial finger over 'Gameplay Drop' at screen \\(([0-9]+), ([0-9]+)\\)")
+  message(FATAL_ERROR "the drop's highlight named no place on the screen:\n${output}")
+endif()
+math(EXPR drop_frame "${drop_highlight} + 30")
+tap(${drop_frame} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+
+math(EXPR cap "${drop_frame} + 3000")
 level_ends(tutorial ${cap} ends output)
 list(LENGTH ends count)
 if(count LESS 1)
@@ -138,7 +152,8 @@ run_menu("the windowed session" session ${RUN} "${GAME}" --fixed-clock --auto-pi
 set(rest "${session}")
 foreach(expected IN ITEMS
         "Scene 'TutorialLevel' loaded" "Tutorial highlight on" "Tutorial highlight lifted; time scale 1"
-        "the sequence is passed" "Level 1 won" "The end screen shows the rewards: Bucks +120, Weapon Scroll +1"
+        "the sequence is passed" "Tutorial: the highlighted drop 'Gameplay Drop' was tapped and picked up"
+        "Level 1 won" "The end screen shows the rewards: Bucks +120, Weapon Scroll +1"
         "The player goes back to the main menu from the end screen" "The main menu shows level 2 of 2"
         "The main menu selects level 1" "The main menu plays level 1" "Scene 'Level1' loaded" "Time scale 1.5"
         "The win screen of level 1 asks for the rewards of an already completed level (wins 2)"

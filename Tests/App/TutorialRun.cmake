@@ -1,9 +1,10 @@
 # The first start plays the tutorial level with its gameplay tutorial (seed 5, headless).
 # Without input the tutorial stops the game on the first enemy that reaches the play zone
 # (time scale 0) and points at it; the log says where it stands on the screen. A second run
-# taps there: every step completes in order, the highlight lifts at time scale 1, the
-# passed sequence is saved and the level goes on to its win. A start over the same data
-# plays no step of it again and begins the menu's case lesson.
+# taps there and plays on until the drop lesson stops the game on the first drop and points
+# at it. A third run taps both: every step completes in order, each highlight lifts, the
+# drop is picked up, the passed sequences are saved and the level goes on to its win. A
+# start over the same data plays no step of it again and begins the menu's case lesson.
 # Variables: GAME, CONTENT_DIR, WORK (a scratch folder).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -43,6 +44,30 @@ math(EXPR down "${CMAKE_MATCH_1} + 30")
 math(EXPR up "${down} + 2")
 file(WRITE "${WORK}/tap.txt" "${down} down 0 ${x} ${y}\n${up} up 0 ${x} ${y}\n")
 
+# The enemy tapped, the game goes on to the first drop, which the drop lesson holds up.
+run_capped("the enemy-tapped first start" 2000 dropped --data-dir "${WORK}/dropped" --input "${WORK}/tap.txt"
+           --event-log "${WORK}/dropped.events")
+foreach(expected IN ITEMS "Tutorial: the first drop 'Gameplay Drop' landed"
+                          "Tutorial step 'Drop Wait' of sequence 'Gameplay Drop Tutorial' completed; next step 'Drop Select'"
+                          "Tutorial highlight on 'Gameplay Drop'; time scale 0")
+  expect_text("the enemy-tapped first start" "${dropped}" "${expected}")
+endforeach()
+if(dropped MATCHES "Tutorial step 'Drop Select'|Level 1 won")
+  message(FATAL_ERROR "the drop's highlight let the game go on without a tap:\n${dropped}")
+endif()
+if(NOT dropped MATCHES "Tutorial finger over 'Gameplay Drop' at screen \\(([0-9]+), ([0-9]+)\\)")
+  message(FATAL_ERROR "the drop's highlight named no place on the screen:\n${dropped}")
+endif()
+set(drop_x ${CMAKE_MATCH_1})
+set(drop_y ${CMAKE_MATCH_2})
+file(READ "${WORK}/dropped.events" events)
+if(NOT events MATCHES "([0-9]+) DropDroppedEvent\n[0-9]+ TutorialObjectHighlighted")
+  message(FATAL_ERROR "no highlight of the first drop in the event log:\n${events}")
+endif()
+math(EXPR drop_down "${CMAKE_MATCH_1} + 30")
+math(EXPR drop_up "${drop_down} + 2")
+file(APPEND "${WORK}/tap.txt" "${drop_down} down 0 ${drop_x} ${drop_y}\n${drop_up} up 0 ${drop_x} ${drop_y}\n")
+
 run_capped("the tapped first start" 4000 played --data-dir "${WORK}/data" --input "${WORK}/tap.txt")
 set(rest "${played}")
 foreach(expected IN ITEMS "starts at step 'Move'" "step 'Move' of sequence" "step 'Enemy Coming' of sequence"
@@ -68,14 +93,28 @@ foreach(expected IN ITEMS "HUD buttons: auto aim hidden" "Tutorial reminder: the
   endif()
   string(SUBSTRING "${rest}" ${at} -1 rest)
 endforeach()
+set(rest "${played}")
+foreach(expected IN ITEMS "step 'Speed Up' of sequence 'Speed Up Tutorial' completed; the sequence is passed"
+                          "Tutorial: the first drop 'Gameplay Drop' landed"
+                          "step 'Drop Wait' of sequence 'Gameplay Drop Tutorial' completed; next step 'Drop Select'"
+                          "Tutorial highlight on 'Gameplay Drop'; time scale 0"
+                          "Tutorial: the highlighted drop 'Gameplay Drop' was tapped and picked up"
+                          "step 'Drop Select' of sequence 'Gameplay Drop Tutorial' completed; the sequence is passed"
+                          "Tutorial highlight lifted; time scale 1.5" "Level 1 won")
+  string(FIND "${rest}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the tapped first start's drop lesson: expected \"${expected}\" after the lines before it in:\n${played}")
+  endif()
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+endforeach()
 file(READ "${WORK}/data/Tutorial.database" record)
 string(JSON passed GET "${record}" "$values")
-foreach(sequence IN ITEMS "Gameplay Tutorial" "Auto Aim Tutorial" "Speed Up Tutorial")
+foreach(sequence IN ITEMS "Gameplay Tutorial" "Auto Aim Tutorial" "Speed Up Tutorial" "Gameplay Drop Tutorial")
   expect_text("the tutorial record" "${passed}" "\"${sequence}\"")
 endforeach()
 string(JSON count LENGTH "${record}" "$values")
-if(NOT count EQUAL 3)
-  message(FATAL_ERROR "the tutorial record holds ${count} passed sequences, expected the 3 of the tutorial:\n${record}")
+if(NOT count EQUAL 4)
+  message(FATAL_ERROR "the tutorial record holds ${count} passed sequences, expected the 4 of the tutorial:\n${record}")
 endif()
 file(READ "${WORK}/data/AutoAimKey.database" auto_aim)
 string(STRIP "${auto_aim}" auto_aim)

@@ -36,6 +36,10 @@
 #include "Tutorial/Specifics/Gameplay/SpeedUpTutorialController.h"
 #include "Tutorial/Specifics/Gameplay/TutorialSelectedTargetChecker.h"
 #include "Tutorial/Specifics/Gameplay/TutorialOperationCall.h"
+#include "Tutorial/Specifics/Gameplay/GameplayDropTutorialController.h"
+#include "Tutorial/Specifics/Gameplay/HighlightedDropPickup.h"
+#include "Tutorial/Specifics/Gameplay/TutorialDropCarrier.h"
+#include "Tutorial/Specifics/Gameplay/TutorialGameplayDropChecker.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 #include "Tutorial/Specifics/TutorialStepAutoAnchor.h"
 #include "Tutorial/Specifics/TutorialStepConditionAnchor.h"
@@ -62,6 +66,8 @@ void RegisterTutorialTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterTypes<HighlightController, HighlightedUiController, ManualAimTutorialController>(registry);
   Engine::RegisterTypes<TutorialSelectedTargetChecker, HudButtonLessonController, AutoAimTutorialController,
                         SpeedUpTutorialController, TutorialOperationCall>(registry);
+  Engine::RegisterTypes<TutorialGameplayDropChecker, GameplayDropTutorialController, HighlightedDropPickup,
+                        TutorialDropCarrier>(registry);
 }
 
 }  // namespace Implementations::Tutorial

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Bootstrap/Installers/GameTypes.h"
 #include "Engine/Content/AssetCatalogue.h"
@@ -28,6 +31,10 @@
 #include "Support/ContentFolder.h"
 #include "Tutorial/Basics/TutorialConfig.h"
 #include "Tutorial/Basics/TutorialSequence.h"
+#include "Tutorial/Specifics/Gameplay/GameplayDropTutorialController.h"
+#include "Tutorial/Specifics/Gameplay/HighlightedDropPickup.h"
+#include "Tutorial/Specifics/Gameplay/TutorialDropCarrier.h"
+#include "Tutorial/Specifics/Gameplay/TutorialGameplayDropChecker.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 #include "Tutorial/Specifics/TutorialStepTriggerAnchor.h"
 
@@ -58,8 +65,11 @@ TEST(TutorialContent, TheTutorialLevelsAnchorsAndDiscoverySpaceFollowTheirLinks)
   Engine::SceneLoader content(scenes);
   content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
   std::set<std::string> steps;
-  for (const auto& sequence : content.Assets().Load<Tutorial::TutorialConfig>("TutorialConfig")->TutorialSequences())
+  std::map<std::string, std::vector<std::string>> sequences;  // id -> steps
+  for (const auto& sequence : content.Assets().Load<Tutorial::TutorialConfig>("TutorialConfig")->TutorialSequences()) {
+    sequences[sequence->Id()] = sequence->TutorialSteps();
     for (const std::string& step : sequence->TutorialSteps()) steps.insert(step);
+  }
 
   // Read only: the level's objects stay inactive, so nothing of it runs without its services.
   scenes.SetInjector([](Engine::GameObject& object) {
@@ -70,6 +80,10 @@ TEST(TutorialContent, TheTutorialLevelsAnchorsAndDiscoverySpaceFollowTheirLinks)
   ASSERT_TRUE(load.Succeeded()) << load.Error();
   int triggerAnchors = 0;
   int spaces = 0;
+  int dropLessons = 0;
+  int dropCarriers = 0;
+  int dropPickups = 0;
+  std::string dropSequence;
   for (Engine::GameObject* root : scenes.ActiveScene().Roots()) {
     Walk(*root, [&](Engine::GameObject& object) {
       for (auto* anchor : object.GetComponents<Tutorial::TutorialStepAnchor>())
@@ -79,6 +93,34 @@ TEST(TutorialContent, TheTutorialLevelsAnchorsAndDiscoverySpaceFollowTheirLinks)
         auto* volume = object.GetComponent<Engine::Collider>();
         EXPECT_TRUE(volume && volume->IsTrigger()) << PathOf(object) << " has no trigger volume";
       }
+      // The drop lesson: its two steps are, in order, steps of its own sequence, and its
+      // highlight and reminder are there.
+      if (auto* lesson = object.GetComponent<Tutorial::GameplayDropTutorialController>()) {
+        ++dropLessons;
+        dropSequence = lesson->Sequence();
+        const auto sequence = sequences.find(lesson->Sequence());
+        ASSERT_NE(sequence, sequences.end()) << PathOf(object) << " teaches the unknown sequence " << lesson->Sequence();
+        const std::vector<std::string>& ids = sequence->second;
+        const Tutorial::TutorialStepAnchor* wait = lesson->WaitStep();
+        const Tutorial::TutorialStepAnchor* selected = lesson->DropSelectedStep();
+        ASSERT_NE(wait, nullptr) << PathOf(object) << ": \"_waitStep\" names no anchor";
+        ASSERT_NE(selected, nullptr) << PathOf(object) << ": \"_dropSelectedStep\" names no anchor";
+        const auto waitAt = std::find(ids.begin(), ids.end(), wait->Id());
+        const auto selectedAt = std::find(ids.begin(), ids.end(), selected->Id());
+        EXPECT_NE(waitAt, ids.end()) << PathOf(object) << ": \"_waitStep\" " << wait->Id() << " is no step of " << lesson->Sequence();
+        EXPECT_NE(selectedAt, ids.end()) << PathOf(object) << ": \"_dropSelectedStep\" " << selected->Id() << " is no step of "
+                                         << lesson->Sequence();
+        EXPECT_TRUE(waitAt < selectedAt) << PathOf(object) << ": the drop is selected before it is waited for";
+        EXPECT_NE(lesson->Highlight(), nullptr) << PathOf(object) << ": \"_highlightController\" names no highlight";
+        ASSERT_NE(lesson->DropChecker(), nullptr) << PathOf(object) << ": \"_dropChecker\" names no drop reminder";
+        EXPECT_NE(lesson->DropChecker()->Highlight(), nullptr) << PathOf(object) << "'s reminder names no highlight";
+      }
+      if (auto* carrier = object.GetComponent<Tutorial::TutorialDropCarrier>()) {
+        ++dropCarriers;
+        EXPECT_TRUE(sequences.contains(carrier->Sequence())) << PathOf(object) << " names the unknown sequence " << carrier->Sequence();
+        EXPECT_NE(carrier->Spawner(), nullptr) << PathOf(object) << ": \"_enemiesSpawnController\" names no spawner";
+      }
+      if (object.GetComponent<Tutorial::HighlightedDropPickup>()) ++dropPickups;
       if (auto* space = object.GetComponent<Interplay::DiscoverySpace>()) {
         ++spaces;
         EXPECT_NE(space->CollectionPoint(), nullptr) << PathOf(object) << " has no collection point";
@@ -90,6 +132,10 @@ TEST(TutorialContent, TheTutorialLevelsAnchorsAndDiscoverySpaceFollowTheirLinks)
   }
   EXPECT_GE(triggerAnchors, 1);
   EXPECT_EQ(spaces, 1);
+  // The level teaches the drop, has one to teach and lets the highlighted drop be picked up.
+  EXPECT_EQ(dropLessons, 1);
+  EXPECT_EQ(dropCarriers, 1);
+  EXPECT_EQ(dropPickups, 1);
 
   // The player pays from a pouch; each item in it flies as an object the catalogue holds.
   auto player = content.Assets().Load<Engine::Prefab>("Player");
