@@ -17,6 +17,7 @@
 #include "Skills/Specifics/Shots/MineShootAttributeHandler.h"
 #include "Skills/Specifics/Shots/MolotovShootAttributeHandler.h"
 #include "Skills/Specifics/Shots/PianoShootAttributeHandler.h"
+#include "Units/Basics/UnitsManager.h"
 #include "Vocabulary/Attributes/CharacteristicVectors.h"
 #include "Vocabulary/Attributes/CombatNumbers.h"
 
@@ -214,8 +215,9 @@ TEST(SkillShootHandlerTest, BurgerAndMolotovThrowOneProjectileWhateverTheAmount)
 TEST(SkillShootHandlerTest, PianosDropStraightDownPacedByTheDelayAndTheAttackRate) {
   SkillWorld<Skills::PianoShootAttributeHandler> w;
   Factories::FactoriesManager factories;
+  Units::UnitsManager units;
   Events::EventsManager bus;
-  w.handler.Construct(factories, bus);
+  w.handler.Construct(factories, units, bus);
   std::vector<Events::ShotFiredEvent> volleys;
   [[maybe_unused]] const auto token =
       bus.Subscribe<Events::ShotFiredEvent>([&](auto& shot) { volleys.push_back(shot); });
