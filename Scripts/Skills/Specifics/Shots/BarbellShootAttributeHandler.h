@@ -18,9 +18,9 @@ namespace Implementations::Skills {
 /// `ScaleMultiplierAttribute`), carries the unit's instant-kill chance and pushes back.
 /// After each barbell the unit takes a random ground target.
 ///
-/// Content: the base's fields ("_spawnPoint", "_projectileContract") and "_skillTargetController", "_zSpawn", "_ySpawn"
-/// (1.5),
-/// "_zTarget", "_xLimits" (lowest, highest x; metres).
+/// Content: the base's fields ("_spawnPoint", "_projectileContract") and
+/// "_skillTargetController", "_zSpawn", "_ySpawn" (1.5), "_zTarget", "_xLimits"
+/// (lowest, highest x; metres).
 class BarbellShootAttributeHandler : public Turrets::TurretShootAttributeHandler {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.BarbellShootAttributeHandler, Game";

@@ -17,8 +17,8 @@ namespace Implementations::Skills {
 /// towards lower z only. Each carries the unit's explosion delay and radius; after each
 /// mine the unit takes a random ground target.
 ///
-/// Content: the base's fields ("_spawnPoint", "_projectileContract") and "_skillTargetController", "_minZ",
-/// "_randomOffset" (metres).
+/// Content: the base's fields ("_spawnPoint", "_projectileContract") and
+/// "_skillTargetController", "_minZ", "_randomOffset" (metres).
 class MineShootAttributeHandler : public Turrets::TurretShootAttributeHandler {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.MineShootAttributeHandler, Game";

@@ -15,7 +15,8 @@ namespace Implementations::Skills {
 /// `OffsetVectorAttribute`, at least `_minZ`) at the height of that vector's y, carrying
 /// the unit's explosion delay and radius. After each piano the unit takes a random ground target.
 ///
-/// Content: the base's fields ("_spawnPoint", "_projectileContract") and "_skillTargetController", "_minZ" (metres).
+/// Content: the base's fields ("_spawnPoint", "_projectileContract") and
+/// "_skillTargetController", "_minZ" (metres).
 class PianoShootAttributeHandler : public Turrets::TurretShootAttributeHandler {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.PianoShootAttributeHandler, Game";
