@@ -102,8 +102,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Factories::RegisterFactoriesTypes(registry);
   Skills::RegisterSkillsTypes(registry);
   Supports::RegisterSupportsTypes(registry);
-  Skills::RegisterSkillShotsTypes(registry);
   Turrets::RegisterTurretsTypes(registry);
+  Skills::RegisterSkillShotsTypes(registry);  // its shoot kinds are built on the turrets' shoot handler
   Turrets::RegisterBuffTypes(registry);
   Skills::RegisterSkillsControllerTypes(registry);
   Gameplay::RegisterLevelRunTypes(registry);

@@ -10,14 +10,13 @@
 #include "Skills/Specifics/Shots/MineShootAttributeHandler.h"
 #include "Skills/Specifics/Shots/MolotovShootAttributeHandler.h"
 #include "Skills/Specifics/Shots/PianoShootAttributeHandler.h"
-#include "Skills/Specifics/Shots/SkillShootAttributeHandler.h"
 
 namespace Implementations::Skills {
 
 void RegisterSkillShotsTypes(Engine::TypeRegistry& registry) {
-  Engine::RegisterTypes<SkillShootAttributeHandler, BarbellShootAttributeHandler, BurgerShootAttributeHandler,
-                        MineShootAttributeHandler, MolotovShootAttributeHandler, PianoShootAttributeHandler,
-                        LandingController, BurgerController, MineController, MolotovController>(registry);
+  Engine::RegisterTypes<BarbellShootAttributeHandler, BurgerShootAttributeHandler, MineShootAttributeHandler,
+                        MolotovShootAttributeHandler, PianoShootAttributeHandler, LandingController, BurgerController,
+                        MineController, MolotovController>(registry);
 }
 
 }  // namespace Implementations::Skills

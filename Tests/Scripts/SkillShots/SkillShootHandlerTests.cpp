@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
@@ -17,6 +18,7 @@
 #include "Skills/Specifics/Shots/MineShootAttributeHandler.h"
 #include "Skills/Specifics/Shots/MolotovShootAttributeHandler.h"
 #include "Skills/Specifics/Shots/PianoShootAttributeHandler.h"
+#include "Units/Basics/UnitsManager.h"
 #include "Vocabulary/Attributes/CharacteristicVectors.h"
 #include "Vocabulary/Attributes/CombatNumbers.h"
 
@@ -214,8 +216,9 @@ TEST(SkillShootHandlerTest, BurgerAndMolotovThrowOneProjectileWhateverTheAmount)
 TEST(SkillShootHandlerTest, PianosDropStraightDownPacedByTheDelayAndTheAttackRate) {
   SkillWorld<Skills::PianoShootAttributeHandler> w;
   Factories::FactoriesManager factories;
+  Units::UnitsManager units;
   Events::EventsManager bus;
-  w.handler.Construct(factories, bus);
+  w.handler.Construct(factories, units, bus);
   std::vector<Events::ShotFiredEvent> volleys;
   [[maybe_unused]] const auto token =
       bus.Subscribe<Events::ShotFiredEvent>([&](auto& shot) { volleys.push_back(shot); });
@@ -245,6 +248,40 @@ TEST(SkillShootHandlerTest, WithoutATargetTheMarkerGoesAtOnceAndNothingSpawns) {
   EXPECT_FALSE(w.Shooting());
   w.world.Step(3);
   EXPECT_TRUE(w.factory->spawns.empty());
+}
+
+/// The turret handler's rules hold for every skill kind: a volley that cannot spawn
+/// (no projectile contract) is logged and frees the unit at once, and disabling the
+/// handler takes a running volley's marker away at once.
+template <class H>
+void ExpectTheShootRulesOfATurret(const char* kind) {
+  SCOPED_TRACE(kind);
+  {
+    Engine::LogCapture log;
+    SkillWorld<H> w;
+    w.handler.SetProjectileContract(Combat::IProjectilesFactory::Contract());
+    w.template Set<Equipments::AttackRateAttribute>(5.0f);
+    w.unit.template AddAttribute<EffectsTag, Combat::ShootEffectAttribute>();
+    w.world.Step(2);
+    EXPECT_FALSE(w.Shooting()) << "a volley that cannot spawn removes its marker without the attack-rate wait";
+    EXPECT_TRUE(w.factory->spawns.empty());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "projectile contract"));
+  }
+  SkillWorld<H> w;
+  w.template Set<Equipments::AttackRateAttribute>(5.0f);
+  w.unit.template AddAttribute<EffectsTag, Combat::ShootEffectAttribute>();
+  w.world.Step(2);
+  ASSERT_TRUE(w.Shooting()) << "the volley waits out its attack rate";
+  w.unitObject.SetActive(false);
+  EXPECT_FALSE(w.Shooting()) << "disabling takes the marker at once";
+}
+
+TEST(SkillShootHandlerTest, EverySkillKindKeepsTheTurretsShootRules) {
+  ExpectTheShootRulesOfATurret<Skills::BarbellShootAttributeHandler>("barbell");
+  ExpectTheShootRulesOfATurret<Skills::BurgerShootAttributeHandler>("burger");
+  ExpectTheShootRulesOfATurret<Skills::MineShootAttributeHandler>("mine");
+  ExpectTheShootRulesOfATurret<Skills::MolotovShootAttributeHandler>("molotov");
+  ExpectTheShootRulesOfATurret<Skills::PianoShootAttributeHandler>("piano");
 }
 
 }  // namespace

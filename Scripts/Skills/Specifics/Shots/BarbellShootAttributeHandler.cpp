@@ -7,7 +7,7 @@
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Engine/Time/Time.h"
+#include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "Skills/Basics/SkillAimPoints.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"
 #include "Vocabulary/Attributes/CharacteristicVectors.h"
@@ -23,39 +23,39 @@ void BarbellShootAttributeHandler::SetSkillTargetController(Combat::SkillTargetC
   _skillTargetController = Engine::ComponentHandle<Engine::Component>(controller);
 }
 
-Engine::Task<> BarbellShootAttributeHandler::Shoot(Engine::CancellationToken token) {
-  const double shootTime = Engine::Time::TimeSinceStart();
-  const float fallbackX = Target() ? Target()->CenterPosition().x : 0.0f;
+Engine::Task<> BarbellShootAttributeHandler::Shoot() {
+  const double shootTime = Now();
+  const float fallbackX = CurrentTarget() ? CurrentTarget()->CenterPosition().x : 0.0f;
   std::optional<float> previousX;
-  const int amount = Amount();
+  const int amount = Characteristic<Items::AmountAttribute>(1);
   for (int shot = 0; shot < amount; ++shot) {
-    const double currentShotTime = Engine::Time::TimeSinceStart();
-    const float targetX = Target() ? Target()->CenterPosition().x : fallbackX;
+    const double currentShotTime = Now();
+    const float targetX = CurrentTarget() ? CurrentTarget()->CenterPosition().x : fallbackX;
     const float x = SkillAimPoints::BarbellLaneX(targetX, previousX, _xLimits);
-    Combat::Projectile* barbell = co_await Spawn({x, _ySpawn, _zSpawn}, {x, _ySpawn, _zTarget}, token);
+    Combat::Projectile* barbell = (co_await SpawnOnField({x, _ySpawn, _zSpawn}, {x, _ySpawn, _zTarget})).Get();
     if (barbell != nullptr) {
       const Fundamentals::IAttributable* unit = GetAttributable();
       const auto original = unit->GetAttribute<CharacteristicsTag, Equipments::OriginalScaleAttribute>();
       barbell->GetGameObject().GetTransform().SetLocalScale((original ? original->Value() : glm::vec3(1.0f)) *
-                                                            UnitValue<Equipments::ScaleMultiplierAttribute>());
+                                                            Characteristic<Equipments::ScaleMultiplierAttribute>(0.0f));
       auto chance = std::make_shared<Equipments::InstantKillChanceAttribute>();
-      chance->SetValue(UnitValue<Equipments::InstantKillChanceAttribute>());
+      chance->SetValue(Characteristic<Equipments::InstantKillChanceAttribute>(0.0f));
       if (const auto held = barbell->GetAttribute<Gameplay::VariablesTag, Equipments::InstantKillChanceAttribute>())
         held->SetValue(chance->Value());
       else
         barbell->AddAttribute<Gameplay::VariablesTag, Equipments::InstantKillChanceAttribute>(nullptr, chance);
       barbell->AddAttribute<Gameplay::EffectsTag, Combat::PushBackEffectAttribute>();
     }
-    co_await WaitDelayBetweenShots(currentShotTime, token);
+    co_await WaitBetweenShots(currentShotTime);
     previousX = x;
     if (auto* picker = dynamic_cast<Combat::SkillTargetController*>(_skillTargetController.Get()))
-      SetTarget(picker->GetRandomTarget());
+      SetCurrentTarget(picker->GetRandomTarget());
   }
-  co_await WaitAttackRate(shootTime, token);
+  co_await WaitAttackRate(shootTime);
 }
 
 void BarbellShootAttributeHandler::Serialize(Engine::JsonArchive& archive) {
-  SkillShootAttributeHandler::Serialize(archive);
+  TurretShootAttributeHandler::Serialize(archive);
   archive.Field("_skillTargetController", _skillTargetController);
   archive.Field("_zSpawn", _zSpawn);
   archive.Field("_ySpawn", _ySpawn);

@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 #include <string_view>
 
-#include "Skills/Specifics/Shots/SkillShootAttributeHandler.h"
+#include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 
 namespace Implementations::Combat {
 class SkillTargetController;
@@ -18,12 +18,13 @@ namespace Implementations::Skills {
 /// `ScaleMultiplierAttribute`), carries the unit's instant-kill chance and pushes back.
 /// After each barbell the unit takes a random ground target.
 ///
-/// Content: the base's fields and "_skillTargetController", "_zSpawn", "_ySpawn" (1.5),
-/// "_zTarget", "_xLimits" (lowest, highest x; metres).
-class BarbellShootAttributeHandler : public SkillShootAttributeHandler {
+/// Content: the base's fields ("_spawnPoint", "_projectileContract") and
+/// "_skillTargetController", "_zSpawn", "_ySpawn" (1.5), "_zTarget", "_xLimits"
+/// (lowest, highest x; metres).
+class BarbellShootAttributeHandler : public Turrets::TurretShootAttributeHandler {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.BarbellShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<BarbellShootAttributeHandler, SkillShootAttributeHandler>;
+  using RegisteredBases = Engine::BasesOf<BarbellShootAttributeHandler, Turrets::TurretShootAttributeHandler>;
 
   BarbellShootAttributeHandler() = default;
 
@@ -38,7 +39,7 @@ class BarbellShootAttributeHandler : public SkillShootAttributeHandler {
   void Serialize(Engine::JsonArchive& archive) override;
 
  protected:
-  Engine::Task<> Shoot(Engine::CancellationToken token) override;
+  Engine::Task<> Shoot() override;
 
  private:
   Engine::ComponentHandle<Engine::Component> _skillTargetController;

@@ -2,7 +2,6 @@
 
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Time/Time.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"
 #include "Vocabulary/Attributes/CombatNumbers.h"
 #include "Vocabulary/Interfaces/ICombatTarget.h"
@@ -13,20 +12,17 @@ namespace {
 constexpr float kLandingHeight = 0.05f;  // metres above the ground
 }
 
-Engine::Task<> BurgerShootAttributeHandler::Shoot(Engine::CancellationToken token) {
-  const double shootTime = Engine::Time::TimeSinceStart();
-  const glm::vec3 foot = Target()->Transform() ? Target()->Transform()->Position() : Target()->CenterPosition();
-  Combat::Projectile* burger = co_await Spawn(MuzzlePosition(), {foot.x, kLandingHeight, foot.z}, token);
+Engine::Task<> BurgerShootAttributeHandler::Shoot() {
+  const double shootTime = Now();
+  const Combat::ICombatTarget* target = CurrentTarget();
+  const glm::vec3 foot = target->Transform() ? target->Transform()->Position() : target->CenterPosition();
+  Combat::Projectile* burger = (co_await SpawnOnField(Muzzle().Position(), {foot.x, kLandingHeight, foot.z})).Get();
   if (burger != nullptr) {
-    CopyToProjectile<Combat::AggroRadiusAttribute>(*burger);
-    CopyToProjectile<Combat::AggroDurationAttribute>(*burger);
-    CopyToProjectile<Equipments::ExplosionRadiusAttribute>(*burger);
+    CopyCharacteristic<Combat::AggroRadiusAttribute>(*burger);
+    CopyCharacteristic<Combat::AggroDurationAttribute>(*burger);
+    CopyCharacteristic<Equipments::ExplosionRadiusAttribute>(*burger);
   }
-  co_await WaitAttackRate(shootTime, token);
-}
-
-void BurgerShootAttributeHandler::Serialize(Engine::JsonArchive& archive) {
-  SkillShootAttributeHandler::Serialize(archive);
+  co_await WaitAttackRate(shootTime);
 }
 
 }  // namespace Implementations::Skills

@@ -1,31 +1,22 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <string_view>
 
-#include "Skills/Specifics/Shots/SkillShootAttributeHandler.h"
-
-namespace Implementations::Combat {
-class SkillTargetController;
-}
+#include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 
 namespace Implementations::Skills {
 
 /// The burger skill: one decoy per volley, lobbed from the muzzle to the target's foot
 /// (0.05 m up); it carries the unit's aggro radius, aggro duration and explosion radius.
-class BurgerShootAttributeHandler : public SkillShootAttributeHandler {
+class BurgerShootAttributeHandler : public Turrets::TurretShootAttributeHandler {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.BurgerShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<BurgerShootAttributeHandler, SkillShootAttributeHandler>;
+  using RegisteredBases = Engine::BasesOf<BurgerShootAttributeHandler, Turrets::TurretShootAttributeHandler>;
 
   BurgerShootAttributeHandler() = default;
 
-  void Serialize(Engine::JsonArchive& archive) override;
-
  protected:
-  Engine::Task<> Shoot(Engine::CancellationToken token) override;
-
- private:
+  Engine::Task<> Shoot() override;
 };
 
 }  // namespace Implementations::Skills

@@ -3,8 +3,9 @@
 #include "Combat/Specifics/Controllers/SkillTargetController.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Content/ObjectReferences.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Engine/Time/Time.h"
+#include "Items/Specifics/Attributes/AmountAttribute.h"
 #include "Skills/Basics/SkillAimPoints.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"
 #include "Vocabulary/Attributes/CharacteristicVectors.h"
@@ -20,32 +21,34 @@ void MineShootAttributeHandler::SetSkillTargetController(Combat::SkillTargetCont
   _skillTargetController = Engine::ComponentHandle<Engine::Component>(controller);
 }
 
-Engine::Task<> MineShootAttributeHandler::Shoot(Engine::CancellationToken token) {
-  const double shootTime = Engine::Time::TimeSinceStart();
+Engine::Task<> MineShootAttributeHandler::Shoot() {
+  const double shootTime = Now();
   const auto offset =
       GetAttributable()->GetAttribute<Equipments::CharacteristicsTag, Equipments::OffsetVectorAttribute>();
   // A later mine with no target found aims where the previous one did.
-  glm::vec3 foot = Target()->Transform() ? Target()->Transform()->Position() : Target()->CenterPosition();
-  const int amount = Amount();
+  const Combat::ICombatTarget* first = CurrentTarget();
+  glm::vec3 foot = first->Transform() ? first->Transform()->Position() : first->CenterPosition();
+  const int amount = Characteristic<Items::AmountAttribute>(1);
   for (int mine = 0; mine < amount; ++mine) {
-    if (Combat::ICombatTarget* target = Target(); target && target->Transform()) foot = target->Transform()->Position();
+    if (Combat::ICombatTarget* target = CurrentTarget(); target && target->Transform())
+      foot = target->Transform()->Position();
     const float z = SkillAimPoints::ShiftedZ(foot.z, offset ? offset->Value().z : 0.0f, _minZ);
     const glm::vec3 point = SkillAimPoints::RandomBackwardPointInUnitSphere();
     const glm::vec2 scatter = mine == 0 ? glm::vec2(0.0f) : SkillAimPoints::MineScatter(point, _randomOffset);
     Combat::Projectile* placed =
-        co_await Spawn(MuzzlePosition(), {foot.x + scatter.x, kLandingHeight, z + scatter.y}, token);
+        (co_await SpawnOnField(Muzzle().Position(), {foot.x + scatter.x, kLandingHeight, z + scatter.y})).Get();
     if (placed != nullptr) {
-      CopyToProjectile<Equipments::ExplosionDelayAttribute>(*placed);
-      CopyToProjectile<Equipments::ExplosionRadiusAttribute>(*placed);
+      CopyCharacteristic<Equipments::ExplosionDelayAttribute>(*placed);
+      CopyCharacteristic<Equipments::ExplosionRadiusAttribute>(*placed);
     }
     if (auto* picker = dynamic_cast<Combat::SkillTargetController*>(_skillTargetController.Get()))
-      SetTarget(picker->GetRandomTarget());
+      SetCurrentTarget(picker->GetRandomTarget());
   }
-  co_await WaitAttackRate(shootTime, token);
+  co_await WaitAttackRate(shootTime);
 }
 
 void MineShootAttributeHandler::Serialize(Engine::JsonArchive& archive) {
-  SkillShootAttributeHandler::Serialize(archive);
+  TurretShootAttributeHandler::Serialize(archive);
   archive.Field("_skillTargetController", _skillTargetController);
   archive.Field("_minZ", _minZ);
   archive.Field("_randomOffset", _randomOffset);

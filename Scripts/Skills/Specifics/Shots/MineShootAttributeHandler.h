@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 #include <string_view>
 
-#include "Skills/Specifics/Shots/SkillShootAttributeHandler.h"
+#include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 
 namespace Implementations::Combat {
 class SkillTargetController;
@@ -17,11 +17,12 @@ namespace Implementations::Skills {
 /// towards lower z only. Each carries the unit's explosion delay and radius; after each
 /// mine the unit takes a random ground target.
 ///
-/// Content: the base's fields and "_skillTargetController", "_minZ", "_randomOffset" (metres).
-class MineShootAttributeHandler : public SkillShootAttributeHandler {
+/// Content: the base's fields ("_spawnPoint", "_projectileContract") and
+/// "_skillTargetController", "_minZ", "_randomOffset" (metres).
+class MineShootAttributeHandler : public Turrets::TurretShootAttributeHandler {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.MineShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<MineShootAttributeHandler, SkillShootAttributeHandler>;
+  using RegisteredBases = Engine::BasesOf<MineShootAttributeHandler, Turrets::TurretShootAttributeHandler>;
 
   MineShootAttributeHandler() = default;
 
@@ -34,7 +35,7 @@ class MineShootAttributeHandler : public SkillShootAttributeHandler {
   void Serialize(Engine::JsonArchive& archive) override;
 
  protected:
-  Engine::Task<> Shoot(Engine::CancellationToken token) override;
+  Engine::Task<> Shoot() override;
 
  private:
   Engine::ComponentHandle<Engine::Component> _skillTargetController;

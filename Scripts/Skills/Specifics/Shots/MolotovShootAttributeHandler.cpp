@@ -1,8 +1,8 @@
 #include "Skills/Specifics/Shots/MolotovShootAttributeHandler.h"
 
 #include "Combat/Specifics/Projectile.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Engine/Time/Time.h"
 #include "Skills/Basics/SkillAimPoints.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"
 #include "Vocabulary/Attributes/CharacteristicVectors.h"
@@ -14,23 +14,23 @@ namespace {
 constexpr float kLandingHeight = 0.05f;  // metres above the ground
 }
 
-Engine::Task<> MolotovShootAttributeHandler::Shoot(Engine::CancellationToken token) {
-  const double shootTime = Engine::Time::TimeSinceStart();
-  const glm::vec3 centre = Target()->CenterPosition();
+Engine::Task<> MolotovShootAttributeHandler::Shoot() {
+  const double shootTime = Now();
+  const glm::vec3 centre = CurrentTarget()->CenterPosition();
   const auto offset =
       GetAttributable()->GetAttribute<Equipments::CharacteristicsTag, Equipments::OffsetVectorAttribute>();
   const float z = SkillAimPoints::ShiftedZ(centre.z, offset ? offset->Value().z : 0.0f, _minZ);
-  Combat::Projectile* bottle = co_await Spawn(MuzzlePosition(), {centre.x, kLandingHeight, z}, token);
+  Combat::Projectile* bottle = (co_await SpawnOnField(Muzzle().Position(), {centre.x, kLandingHeight, z})).Get();
   if (bottle != nullptr) {
-    CopyToProjectile<Equipments::RadiusAttribute>(*bottle);
-    CopyToProjectile<Equipments::DurationAttribute>(*bottle);
-    CopyToProjectile<Equipments::TickRateAttribute>(*bottle);
+    CopyCharacteristic<Equipments::RadiusAttribute>(*bottle);
+    CopyCharacteristic<Equipments::DurationAttribute>(*bottle);
+    CopyCharacteristic<Equipments::TickRateAttribute>(*bottle);
   }
-  co_await WaitAttackRate(shootTime, token);
+  co_await WaitAttackRate(shootTime);
 }
 
 void MolotovShootAttributeHandler::Serialize(Engine::JsonArchive& archive) {
-  SkillShootAttributeHandler::Serialize(archive);
+  TurretShootAttributeHandler::Serialize(archive);
   archive.Field("_minZ", _minZ);
 }
 

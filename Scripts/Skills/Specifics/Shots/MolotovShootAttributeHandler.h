@@ -1,13 +1,8 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <string_view>
 
-#include "Skills/Specifics/Shots/SkillShootAttributeHandler.h"
-
-namespace Implementations::Combat {
-class SkillTargetController;
-}
+#include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 
 namespace Implementations::Skills {
 
@@ -15,11 +10,11 @@ namespace Implementations::Skills {
 /// shifted by the z of `OffsetVectorAttribute` (at least `_minZ`), 0.05 m up; it carries
 /// the unit's burn radius, duration and tick rate.
 ///
-/// Content: the base's fields and "_minZ" (metres).
-class MolotovShootAttributeHandler : public SkillShootAttributeHandler {
+/// Content: the base's fields ("_spawnPoint", "_projectileContract") and "_minZ" (metres).
+class MolotovShootAttributeHandler : public Turrets::TurretShootAttributeHandler {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.MolotovShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<MolotovShootAttributeHandler, SkillShootAttributeHandler>;
+  using RegisteredBases = Engine::BasesOf<MolotovShootAttributeHandler, Turrets::TurretShootAttributeHandler>;
 
   MolotovShootAttributeHandler() = default;
 
@@ -28,7 +23,7 @@ class MolotovShootAttributeHandler : public SkillShootAttributeHandler {
   void Serialize(Engine::JsonArchive& archive) override;
 
  protected:
-  Engine::Task<> Shoot(Engine::CancellationToken token) override;
+  Engine::Task<> Shoot() override;
 
  private:
   float _minZ = 0.0f;

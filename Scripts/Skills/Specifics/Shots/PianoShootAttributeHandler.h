@@ -1,9 +1,8 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <string_view>
 
-#include "Skills/Specifics/Shots/SkillShootAttributeHandler.h"
+#include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 
 namespace Implementations::Combat {
 class SkillTargetController;
@@ -16,11 +15,12 @@ namespace Implementations::Skills {
 /// `OffsetVectorAttribute`, at least `_minZ`) at the height of that vector's y, carrying
 /// the unit's explosion delay and radius. After each piano the unit takes a random ground target.
 ///
-/// Content: the base's fields and "_skillTargetController", "_minZ" (metres).
-class PianoShootAttributeHandler : public SkillShootAttributeHandler {
+/// Content: the base's fields ("_spawnPoint", "_projectileContract") and
+/// "_skillTargetController", "_minZ" (metres).
+class PianoShootAttributeHandler : public Turrets::TurretShootAttributeHandler {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.PianoShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<PianoShootAttributeHandler, SkillShootAttributeHandler>;
+  using RegisteredBases = Engine::BasesOf<PianoShootAttributeHandler, Turrets::TurretShootAttributeHandler>;
 
   PianoShootAttributeHandler() = default;
 
@@ -30,7 +30,7 @@ class PianoShootAttributeHandler : public SkillShootAttributeHandler {
   void Serialize(Engine::JsonArchive& archive) override;
 
  protected:
-  Engine::Task<> Shoot(Engine::CancellationToken token) override;
+  Engine::Task<> Shoot() override;
 
  private:
   Engine::ComponentHandle<Engine::Component> _skillTargetController;

@@ -4,8 +4,6 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Status/Specifics/Handlers/Detail/BodySurface.h"
-#include "Status/Specifics/Handlers/Detail/MarkerTests.h"
-#include "Vocabulary/Attributes/StatusMarkers.h"
 #include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Status {
@@ -14,7 +12,8 @@ void BurnAttributeHandler::StartVFX() {
   _isPlaying = true;
   Engine::Renderer* body = _meshRenderer.Get();
   if (body == nullptr) return;
-  ShowAt({{Engine::ComponentHandle<Engine::Transform>(&body->GetTransform()), std::nullopt, Detail::BodySurface(body)}});
+  ShowAt(
+      {{Engine::ComponentHandle<Engine::Transform>(&body->GetTransform()), std::nullopt, Detail::BodySurface(body)}});
 }
 
 void BurnAttributeHandler::StopVFX() {
@@ -27,16 +26,11 @@ void BurnAttributeHandler::OnDisable() {
   _isPlaying = false;
 }
 
-void BurnAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
-                                                 const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
-  ParticleEffectHandler::HandleAttributeAdding(tag, attribute);
-  if (Detail::IsMarker<Gameplay::EffectsTag, BurnAttribute>(tag, attribute) && !_isPlaying) StartVFX();
+void BurnAttributeHandler::OnMarkerAdded() {
+  if (!_isPlaying) StartVFX();
 }
 
-void BurnAttributeHandler::HandleAttributeRemoving(const std::shared_ptr<Fundamentals::ITag>& tag,
-                                                   const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
-  ParticleEffectHandler::HandleAttributeRemoving(tag, attribute);
-  if (!Detail::IsMarker<Gameplay::EffectsTag, BurnAttribute>(tag, attribute)) return;
+void BurnAttributeHandler::OnMarkerRemoved() {
   const Fundamentals::IAttributable* unit = GetAttributable();
   if (unit && unit->ContainAttribute<Gameplay::EffectsTag, BurnAttribute>()) return;  // another burn still holds
   StopVFX();

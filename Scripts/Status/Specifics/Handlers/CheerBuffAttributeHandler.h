@@ -5,13 +5,15 @@
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
-#include "Status/Specifics/Handlers/ParticleEffectHandler.h"
+#include "Status/Specifics/Handlers/MarkerEffectHandler.h"
+#include "Vocabulary/Attributes/StatusMarkers.h"
 
 namespace Implementations::Status {
 
 /// Shows the cheer particles under `_container` each time `CheerBuffAttribute` is
 /// added under `EffectsTag`; the marker's removal hands them back at once.
-class CheerBuffAttributeHandler : public ParticleEffectHandler {
+class CheerBuffAttributeHandler
+    : public MarkerEffectHandler<Gameplay::EffectsTag, CheerBuffAttribute, DeathRule::Ignored> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.CheerBuffAttributeHandler, Game";
   using RegisteredBases = Engine::BasesOf<CheerBuffAttributeHandler, ParticleEffectHandler>;
@@ -19,17 +21,10 @@ class CheerBuffAttributeHandler : public ParticleEffectHandler {
   void SetContainer(Engine::Transform* container) {
     _container = Engine::ComponentHandle<Engine::Transform>(container);
   }
-  void StartVFX();
-  void StopVFX() { Hide(); }
+  void StartVFX() override;
 
   /// Reads or writes "_isActive", "_particleId" and "_container".
   void Serialize(Engine::JsonArchive& archive) override;
-
- protected:
-  void HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,
-                             const std::shared_ptr<Fundamentals::IAttribute>& attribute) override;
-  void HandleAttributeRemoving(const std::shared_ptr<Fundamentals::ITag>& tag,
-                               const std::shared_ptr<Fundamentals::IAttribute>& attribute) override;
 
  private:
   Engine::ComponentHandle<Engine::Transform> _container;

@@ -1,8 +1,5 @@
 #include "Status/Specifics/Handlers/ToxinAttributeHandler.h"
 
-#include <stdexcept>
-#include <utility>
-
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
@@ -11,18 +8,14 @@
 
 namespace Implementations::Status {
 
-void ToxinAttributeHandler::Construct(Factories::IFactoriesTable& factories) {
-  auto particles = factories.FindFactory<VFX::IParticlesFactory>();
-  if (!particles) throw std::logic_error("No factory available with type ParticlesFactory");
-  _effect.SetFactory(std::move(particles));
-}
+void ToxinAttributeHandler::Construct(Factories::IFactoriesTable& factories) { _effect.TakeFactory(factories); }
 
 void ToxinAttributeHandler::StartVFX() {
   _vfxPlaying = true;
   Engine::Renderer* body = _meshRenderer.Get();
   if (body == nullptr) return;
   _effect.Start(_particleId, {{Engine::ComponentHandle<Engine::Transform>(&body->GetTransform()), std::nullopt,
-                              Detail::BodySurface(body)}});
+                               Detail::BodySurface(body)}});
   SetGlow(true);
 }
 
@@ -49,13 +42,8 @@ void ToxinAttributeHandler::SetGlow(bool on) {
     _ownMaterial->DisableKeyword(kGlowKeyword);
 }
 
-bool ToxinAttributeHandler::IsDead() const {
-  const Fundamentals::IAttributable* unit = GetAttributable();
-  return unit != nullptr && unit->ContainAttribute<Gameplay::EffectsTag, Combat::DeathAttribute>();
-}
-
 void ToxinAttributeHandler::OnAttributeAdded() {
-  if (!_vfxPlaying && !IsDead()) StartVFX();
+  if (!_vfxPlaying && !Detail::IsDead(GetAttributable())) StartVFX();
 }
 
 void ToxinAttributeHandler::HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,

@@ -32,9 +32,7 @@ class ToxinAttributeHandler
   static constexpr const char* kGlowKeyword = "USE_GLOW";
 
   void Construct(Factories::IFactoriesTable& factories);
-  void SetParticlesFactory(std::shared_ptr<VFX::IParticlesFactory> factory) {
-    _effect.SetFactory(std::move(factory));
-  }
+  void SetParticlesFactory(std::shared_ptr<VFX::IParticlesFactory> factory) { _effect.SetFactory(std::move(factory)); }
   void SetParticleId(std::string particleId) { _particleId = std::move(particleId); }
   void SetMeshRenderer(Engine::Renderer* renderer) {
     _meshRenderer = Engine::ComponentHandle<Engine::Renderer>(renderer);
@@ -57,7 +55,6 @@ class ToxinAttributeHandler
 
  private:
   void SetGlow(bool on);
-  bool IsDead() const;
 
   std::string _particleId;
   Engine::ComponentHandle<Engine::Renderer> _meshRenderer;  // the body (skinned or with a mesh filter)

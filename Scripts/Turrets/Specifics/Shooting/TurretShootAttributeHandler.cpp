@@ -129,15 +129,20 @@ std::shared_ptr<Combat::IProjectilesFactory::Contract> TurretShootAttributeHandl
 }
 
 Engine::Task<TurretShootAttributeHandler::ProjectileHandle> TurretShootAttributeHandler::SpawnProjectile(
-    glm::vec3 start, glm::vec3 target, glm::quat rotation) {
+    glm::vec3 start, glm::vec3 target, glm::quat rotation, bool canShootDown) {
   if (!_projectilesFactory) throw std::runtime_error("no projectiles factory is set on the turret's shoot handler");
   auto contract = Contract();
   if (!contract) throw std::runtime_error("the turret's definition has no projectile contract");
   const std::shared_ptr<bool> alive = _alive;
   ProjectileHandle projectile = co_await _projectilesFactory->SpawnProjectile(std::move(contract), GetAttributable(),
-                                                                              start, target, rotation, false);
+                                                                              start, target, rotation, canShootDown);
   if (!*alive) throw Engine::OperationCanceled();
   co_return projectile;
+}
+
+Engine::Task<TurretShootAttributeHandler::ProjectileHandle> TurretShootAttributeHandler::SpawnOnField(
+    glm::vec3 start, glm::vec3 target) {
+  co_return co_await SpawnProjectile(start, target, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true);
 }
 
 Combat::ICombatTarget* TurretShootAttributeHandler::CurrentTarget() const {
@@ -149,6 +154,12 @@ Engine::ComponentHandle<Engine::Component> TurretShootAttributeHandler::CurrentT
   if (unit == nullptr) return {};
   const auto target = unit->GetAttribute<VariablesTag, Combat::CombatTargetAttribute>();
   return target && target->HasTarget() ? target->Value() : Engine::ComponentHandle<Engine::Component>();
+}
+
+void TurretShootAttributeHandler::SetCurrentTarget(Combat::ICombatTarget* target) {
+  const Fundamentals::IAttributable* unit = GetAttributable();
+  if (const auto slot = unit ? unit->GetAttribute<VariablesTag, Combat::CombatTargetAttribute>() : nullptr)
+    slot->SetValue(Engine::ComponentHandle<Engine::Component>(dynamic_cast<Engine::Component*>(target)));
 }
 
 Engine::Transform& TurretShootAttributeHandler::Muzzle() const {

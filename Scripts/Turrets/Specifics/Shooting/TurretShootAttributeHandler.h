@@ -26,7 +26,8 @@ class ICombatTarget;
 
 namespace Implementations::Turrets {
 
-/// The shoot handler of turret and skill units. It answers the unit's `EffectsTag`
+/// The shoot handler of turret and skill units (a skill unit is a turret whose kind
+/// places its projectiles on the field). It answers the unit's `EffectsTag`
 /// `ShootEffectAttribute` with one volley of its kind (`Shoot`) and takes the marker
 /// away when the volley and its attack-rate wait are over; with no target the marker
 /// goes at once. The marker is taken away also when a volley fails (the error is
@@ -87,19 +88,31 @@ class TurretShootAttributeHandler : public Fundamentals::AttributeHandler,
   Engine::Task<> WaitAttackRate(double shootTime);
   /// Waits `seconds` of scaled game time.
   Engine::Task<> WaitSeconds(double seconds);
-  /// Spawns one projectile from the unit (never aimed below its start); throws when
-  /// there is no factory or contract, or when the handler is gone by the answer.
-  Engine::Task<ProjectileHandle> SpawnProjectile(glm::vec3 start, glm::vec3 target, glm::quat rotation);
+  /// Spawns one projectile from the unit; with `canShootDown` false (the turret kinds) it
+  /// is never aimed below its start, the skill kinds pass true. Throws when there is no
+  /// factory or contract, or when the handler is gone by the answer.
+  Engine::Task<ProjectileHandle> SpawnProjectile(glm::vec3 start, glm::vec3 target, glm::quat rotation,
+                                                 bool canShootDown = false);
+  /// What the skill kinds spawn: a projectile placed on the field at `target`, which may
+  /// lie below `start`, with the identity rotation.
+  Engine::Task<ProjectileHandle> SpawnOnField(glm::vec3 start, glm::vec3 target);
 
   /// The unit's current target, or null.
   Combat::ICombatTarget* CurrentTarget() const;
   /// The unit's current target as a component handle (empty for none).
   Engine::ComponentHandle<Engine::Component> CurrentTargetHandle() const;
+  /// Sets the unit's current target (null for none); the skill kinds pick a new ground
+  /// target between shots.
+  void SetCurrentTarget(Combat::ICombatTarget* target);
   /// The muzzle; throws when the unit has none.
   Engine::Transform& Muzzle() const;
   /// The value of the unit's `CharacteristicsTag` attribute T, or `fallback` without one.
   template <class T, class V>
   V Characteristic(V fallback) const;
+  /// Sets the projectile's float `CharacteristicsTag` T to the unit's value (0 without one),
+  /// adding T to the projectile when it has none: what a landing projectile reads.
+  template <class T>
+  void CopyCharacteristic(Fundamentals::IAttributable& projectile) const;
 
  private:
   Engine::Task<> RunVolley(unsigned generation);
@@ -124,6 +137,18 @@ V TurretShootAttributeHandler::Characteristic(V fallback) const {
   if (unit == nullptr) return fallback;
   const auto attribute = unit->template GetAttribute<Equipments::CharacteristicsTag, T>();
   return attribute ? static_cast<V>(attribute->Value()) : fallback;
+}
+
+template <class T>
+void TurretShootAttributeHandler::CopyCharacteristic(Fundamentals::IAttributable& projectile) const {
+  const float value = Characteristic<T>(0.0f);
+  if (const auto held = projectile.template GetAttribute<Equipments::CharacteristicsTag, T>()) {
+    held->SetValue(value);
+    return;
+  }
+  auto copy = std::make_shared<T>();
+  copy->SetValue(value);
+  projectile.template AddAttribute<Equipments::CharacteristicsTag, T>(nullptr, copy);
 }
 
 }  // namespace Implementations::Turrets

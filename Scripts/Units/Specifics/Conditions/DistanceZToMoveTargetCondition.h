@@ -1,39 +1,16 @@
 #pragma once
 
-#include <memory>
-
-#include "AIStateMachine/Basics/IStateCondition.h"
-#include "Engine/Scene/ComponentHandle.h"
-
-namespace Engine {
-class Transform;
-}
-
-namespace Implementations::Combat {
-class MoveTargetPositionAttribute;
-}
-
-namespace Implementations::Fundamentals {
-class IAttributable;
-}
+#include "Units/Specifics/Conditions/Detail/ConditionAims.h"
+#include "Units/Specifics/Conditions/Detail/ConditionMeasures.h"
+#include "Units/Specifics/Conditions/MeasureCondition.h"
 
 namespace Implementations::AI {
 
-/// Holds while the unit's move target position is at most `_distance` (metres) away
+/// Holds while the unit's move target position is at most the limit (metres) away
 /// along z alone. False without a move target position.
 /// The attribute is fetched once here: building the condition on a unit without a
 /// `VariablesTag` `MoveTargetPositionAttribute` throws `std::invalid_argument`.
-class DistanceZToMoveTargetCondition final : public IStateCondition {
- public:
-  DistanceZToMoveTargetCondition(const Fundamentals::IAttributable& container, Engine::Transform& transform,
-                                 float distance);
-
-  bool Check() override;
-
- private:
-  std::shared_ptr<Combat::MoveTargetPositionAttribute> _moveTargetPositionAttribute;
-  Engine::ComponentHandle<Engine::Transform> _transform;
-  float _distance = 0.0f;  ///< metres
-};
+using DistanceZToMoveTargetCondition =
+    MeasureCondition<Detail::MoveTargetAim, Detail::DistanceZMeasure, "DistanceZToMoveTargetCondition">;
 
 }  // namespace Implementations::AI

@@ -1,16 +1,7 @@
 #pragma once
 
-#include <memory>
-
-#include "AIStateMachine/Basics/IStateCondition.h"
-
-namespace Implementations::Combat {
-class CombatTargetAttribute;
-}
-
-namespace Implementations::Fundamentals {
-class IAttributable;
-}
+#include "Units/Specifics/Conditions/AimExistsCondition.h"
+#include "Units/Specifics/Conditions/Detail/ConditionAims.h"
 
 namespace Implementations::AI {
 
@@ -18,14 +9,6 @@ namespace Implementations::AI {
 /// whose transform still exists.
 /// The attribute is fetched once here: building the condition on a unit without a
 /// `VariablesTag` `CombatTargetAttribute` throws `std::invalid_argument`.
-class TargetExistCondition final : public IStateCondition {
- public:
-  explicit TargetExistCondition(const Fundamentals::IAttributable& container);
-
-  bool Check() override;
-
- private:
-  std::shared_ptr<Combat::CombatTargetAttribute> _combatTargetAttribute;
-};
+using TargetExistCondition = AimExistsCondition<Detail::CombatTargetAim, "TargetExistCondition">;
 
 }  // namespace Implementations::AI

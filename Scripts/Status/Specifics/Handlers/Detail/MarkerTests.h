@@ -4,6 +4,7 @@
 
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Status::Detail {
 
@@ -12,6 +13,11 @@ template <class TTag, class TMarker>
 bool IsMarker(const std::shared_ptr<Fundamentals::ITag>& tag,
               const std::shared_ptr<Fundamentals::IAttribute>& attribute) {
   return tag && tag->Id() == Fundamentals::TagOf<TTag>() && attribute && Fundamentals::IsInstance<TMarker>(*attribute);
+}
+
+/// True when the unit holds `DeathAttribute` under `EffectsTag`; false without a unit.
+inline bool IsDead(const Fundamentals::IAttributable* unit) {
+  return unit != nullptr && unit->ContainAttribute<Gameplay::EffectsTag, Combat::DeathAttribute>();
 }
 
 }  // namespace Implementations::Status::Detail

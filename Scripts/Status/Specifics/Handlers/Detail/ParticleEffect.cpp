@@ -1,5 +1,7 @@
 #include "Status/Specifics/Handlers/Detail/ParticleEffect.h"
 
+#include <stdexcept>
+
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -15,6 +17,12 @@ void StopEmitting(const Instance& instance) {
 }
 
 }  // namespace
+
+void ParticleEffect::TakeFactory(const Factories::IFactoriesTable& factories) {
+  auto particles = factories.FindFactory<VFX::IParticlesFactory>();
+  if (!particles) throw std::logic_error("No factory available with type ParticlesFactory");
+  _factory = std::move(particles);
+}
 
 void ParticleEffect::Start(const std::string& particleId, std::vector<ParticlePlacement> placements) {
   _state->showing = true;
@@ -37,7 +45,8 @@ void ParticleEffect::Start(const std::string& particleId, std::vector<ParticlePl
         }
         if (!instance) continue;
         if (VFX::ParticleInstance* effect = instance.Get())
-          if (Engine::ParticleSystem* particles = effect->Particles()) particles->SetEmissionShape(placement.surface, true);
+          if (Engine::ParticleSystem* particles = effect->Particles())
+            particles->SetEmissionShape(placement.surface, true);
         state->instances.push_back(instance);
       }
     }

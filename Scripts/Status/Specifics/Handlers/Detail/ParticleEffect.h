@@ -10,6 +10,7 @@
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "VFX/Basics/IParticlesFactory.h"
+#include "Vocabulary/Interfaces/IFactoriesTable.h"
 
 namespace Implementations::Status::Detail {
 
@@ -31,6 +32,9 @@ class ParticleEffect {
   using Instance = VFX::IParticlesFactory::Instance;
 
   void SetFactory(std::shared_ptr<VFX::IParticlesFactory> factory) { _factory = std::move(factory); }
+  /// Takes the first particles factory of the run's table; throws `std::logic_error`
+  /// when the table has none, since no effect could ever show.
+  void TakeFactory(const Factories::IFactoriesTable& factories);
   bool HasFactory() const { return _factory != nullptr; }
 
   /// True from `Start` until `Stop`, also while the particles are still being spawned.
