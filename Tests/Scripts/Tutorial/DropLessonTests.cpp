@@ -277,6 +277,7 @@ TEST(TutorialDropCarrierTest, TheNumberedEnemyCarriesTheLessonsDropUnlessTheLess
 // A tap on the highlighted drop picks it up (which lifts the highlight); a tap beside it,
 // or a highlighted enemy, is left alone.
 TEST(HighlightedDropPickupTest, ATapOnTheHighlightedDropPicksItUp) {
+  Input::InputManager input;  // outlives the scene, whose teardown unsubscribes the pickup from it
   DropWorld w;
   auto data = std::make_shared<Data::DataManager>();
   Engine::GameObject& eye = w.world.Make("Main Camera");
@@ -284,7 +285,6 @@ TEST(HighlightedDropPickupTest, ATapOnTheHighlightedDropPicksItUp) {
   eye.GetTransform().LookAt({0.0f, 0.0f, 0.0f});
   auto& camera = eye.AddComponent<Engine::Camera>();
   data->SetData<Engine::Camera>("Main Camera", &camera);
-  Input::InputManager input;
   auto& pickup = w.world.Make("Pickup").AddComponent<HighlightedDropPickup>();
   pickup.Construct(w.events, input, data);
   auto& drop = w.Drop("Drop");
