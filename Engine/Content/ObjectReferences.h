@@ -3,11 +3,13 @@
 // JSON form of references to scene objects and components inside content:
 //   {"$ref": "Root/Child"}               the object at that path of the same file
 //   {"$ref": "Root/Child", "$index": 1}  the second component of the field's type there
+// A field typed as an interface counts the components there that implement it.
 // A path is '/'-separated names from a root of the file; "Name[k]" picks the k-th
 // child of that name (from 0). References resolve once the whole file is read.
 // Copies of live objects also write {"$external": k} for targets outside the copy.
 
 #include <algorithm>
+#include <type_traits>
 
 #include "Engine/Content/Detail/ContentContext.h"
 #include "Engine/Scene/GameObject.h"
@@ -45,11 +47,15 @@ struct JsonCodec<ComponentHandle<T>> {
       return;
     }
     Detail::ContentContext& context = Detail::RequireContext(a);
-    GameObject& owner = static_cast<Component*>(component)->GetGameObject();
+    Component* asComponent = nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+      asComponent = static_cast<Component*>(component);
+    else
+      asComponent = dynamic_cast<Component*>(component);
+    GameObject& owner = asComponent->GetGameObject();
     const std::vector<T*> same = owner.GetComponents<T>();
     const auto at = std::find(same.begin(), same.end(), component);
-    Detail::WriteComponentReference(a, context, *static_cast<Component*>(component),
-                                    static_cast<std::size_t>(at - same.begin()));
+    Detail::WriteComponentReference(a, context, *asComponent, static_cast<std::size_t>(at - same.begin()));
   }
 
   static void Read(JsonArchive& a, ComponentHandle<T>& handle) {

@@ -129,7 +129,12 @@ constexpr ComponentCallbacks CallbacksOf() {
 template <class T>
 ComponentHandle<T>::ComponentHandle(T* component) {
   if (component == nullptr) return;
-  _id = static_cast<const Component*>(component)->Handle().Id();
+  if constexpr (std::is_base_of_v<Component, T>) {
+    _id = static_cast<const Component*>(component)->Handle().Id();
+  } else {
+    // An interface: the handle names the component that implements it, if any.
+    if (const auto* implementer = dynamic_cast<const Component*>(component)) _id = implementer->Handle().Id();
+  }
 }
 
 }  // namespace Engine

@@ -18,6 +18,8 @@ Component* FindComponent(Handle<Component> id);
 /// A weak reference to a component of type T (or derived from T): slot index and
 /// generation, zero for none. It stops resolving the moment the component or its
 /// object is destroyed. A handle to a derived type converts to one of its base.
+/// T may also be an interface that components implement without deriving from
+/// `Component`: the handle then holds the implementing component and casts to T.
 template <class T>
 class ComponentHandle {
  public:
@@ -31,7 +33,11 @@ class ComponentHandle {
   /// The component, or null when it was destroyed or the handle is empty.
   T* Get() const {
     Component* found = Detail::FindComponent(_id);
-    return found ? static_cast<T*>(found) : nullptr;
+    if (found == nullptr) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+      return static_cast<T*>(found);
+    else
+      return dynamic_cast<T*>(found);
   }
   /// True while the component exists; reads only the handle pool.
   bool IsValid() const { return Get() != nullptr; }

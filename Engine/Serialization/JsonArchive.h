@@ -200,6 +200,8 @@ template <class T, class Enable = void>
 struct JsonTypeName {
   static std::string Get(const TypeRegistry& registry) {
     if (const TypeInfo* info = registry.Find(typeid(T))) return info->name;
+    // An unregistered interface may still name itself for messages.
+    if constexpr (requires { T::kTypeName; }) return std::string(T::kTypeName);
     return typeid(T).name();
   }
 };

@@ -24,7 +24,9 @@ concept SceneData = std::derived_from<T, Engine::Component> || std::same_as<T, E
 /// The scene-object registry: components publish shared objects (the player's unit, cameras,
 /// scanners, paths, controllers) under a type and a string id, and others look them up or ask
 /// to be told when something is published there later. The type is always the type argument,
-/// never the object's run-time class. Entries hold weak references, so an object destroyed
+/// never the object's run-time class; a class that names an interface it implements as
+/// `DataInterface` is published, notified and reset under that interface as well, so a
+/// feature that may not know the class reads it by the interface. Entries hold weak references, so an object destroyed
 /// with its scene reads as absent until something new is published under its type and id.
 /// One instance for the run; main thread only.
 class DataManager {
@@ -54,7 +56,15 @@ class DataManager {
   template <SceneData T>
   void SetData(std::string_view id, T* object) {
     StoreEntry(typeid(T), id, Entry{object, LivenessOf(object)});
-    Notify<T>(id, object);
+    if constexpr (requires { typename T::DataInterface; }) {
+      using Interface = typename T::DataInterface;
+      Interface* asInterface = object;
+      StoreEntry(typeid(Interface), id, Entry{asInterface, LivenessOf(object)});
+      Notify<T>(id, object);
+      Notify<Interface>(id, asInterface);
+    } else {
+      Notify<T>(id, object);
+    }
   }
   /// Publishes any other shared object (an asset) under (T, id); it reads as absent once
   /// every owner has let go of it.
@@ -69,6 +79,7 @@ class DataManager {
   template <class T>
   void ResetData(std::string_view id) {
     EraseEntry(typeid(T), id);
+    if constexpr (requires { typename T::DataInterface; }) EraseEntry(typeid(typename T::DataInterface), id);
   }
 
   /// Makes sure (T, id) has a handler list and appends `handler` to it when present.

@@ -58,12 +58,35 @@ struct Linker : Component {
 
 struct Unregistered : Component {};
 
+/// An interface some components implement without deriving from `Component` through it.
+struct INamed {
+  static constexpr std::string_view kTypeName = "Tests.INamed, Tests";
+  virtual ~INamed() = default;
+  virtual std::string Said() const = 0;
+};
+struct Named : Component, INamed {
+  std::string _word;
+  std::string Said() const override { return _word; }
+  void Serialize(JsonArchive& a) override { a.Field("_word", _word); }
+};
+/// Holds references typed as the interface, not as a component class.
+struct NamedLinker : Component {
+  ComponentHandle<INamed> _named;
+  std::vector<ComponentHandle<INamed>> _all;
+  void Serialize(JsonArchive& a) override {
+    a.Field("_named", _named);
+    a.Field("_all", _all);
+  }
+};
+
 void RegisterTestTypes() {
   TestSupport::RegisterEngineTypes();
   static const bool once = [] {
     TypeRegistry& r = TypeRegistry::Instance();
     RegisterComponent<Probe>(r, "Tests.Probe, Tests", Bases<Component>{});
     RegisterComponent<Linker>(r, "Tests.Linker, Tests", Bases<Component>{});
+    RegisterComponent<Named>(r, "Tests.Named, Tests", Bases<Component>{});
+    RegisterComponent<NamedLinker>(r, "Tests.NamedLinker, Tests", Bases<Component>{});
     return true;
   }();
   (void)once;
@@ -208,6 +231,50 @@ TEST(Content, ReferencesPointIntoEachCopyAndAssetsAreShared) {
 
   copy.AddComponent<Unregistered>();
   EXPECT_THROW(c.world.scenes.Instantiate(copy), ContentError);
+}
+
+TEST(Content, AReferenceTypedAsAnInterfaceFindsTheComponentsImplementingIt) {
+  ContentWorld c;
+  // "$index" counts only the implementers: the probes between them do not shift it.
+  c.folder.Write("named.json", R"({"$type": "Engine.Prefab, Engine", "root": {
+    "name": "Root", "components": [
+      {"$type": "Tests.NamedLinker, Tests", "_named": {"$ref": "Root/Speakers", "$index": 1},
+       "_all": [{"$ref": "Root/Speakers"}, {"$ref": "Root/Speakers", "$index": 1}]}],
+    "children": [{"name": "Speakers", "components": [
+      {"$type": "Tests.Probe, Tests"}, {"$type": "Tests.Named, Tests", "_word": "first"},
+      {"$type": "Tests.Probe, Tests"}, {"$type": "Tests.Named, Tests", "_word": "second"}]}]}})");
+  c.folder.Write("missing.json", R"({"$type": "Engine.Prefab, Engine", "root": {
+    "name": "Root", "components": [{"$type": "Tests.NamedLinker, Tests", "_named": {"$ref": "Root/Speakers"}}],
+    "children": [{"name": "Speakers", "components": [{"$type": "Tests.Probe, Tests"}]}]}})");
+  c.Catalogue({{"Named", "named.json"}, {"Missing", "missing.json"}});
+  GameObject& root = c.world.content.Assets().Load<Prefab>("Named")->Instantiate();
+  auto* linker = root.GetComponent<NamedLinker>();
+  ASSERT_NE(linker->_named.Get(), nullptr);
+  EXPECT_EQ(linker->_named->Said(), "second");
+  ASSERT_EQ(linker->_all.size(), 2u);
+  EXPECT_EQ(linker->_all[0]->Said(), "first");
+  EXPECT_EQ(linker->_all[1]->Said(), "second");
+
+  // A copy writes the reference back by its index among the implementers.
+  GameObject& copy = c.world.scenes.Instantiate(root);
+  INamed* copied = copy.GetComponent<NamedLinker>()->_named.Get();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->Said(), "second");
+  EXPECT_NE(copied, linker->_named.Get()) << "the copy points into itself";
+
+  // A handle made from the interface names its component; one to nothing stays empty.
+  Named& speaker = c.world.Make("Speaker").AddComponent<Named>();
+  EXPECT_EQ(ComponentHandle<INamed>(&speaker).Id(), ComponentHandle<Named>(&speaker).Id());
+  EXPECT_FALSE(ComponentHandle<INamed>(nullptr).IsValid());
+
+  try {
+    c.world.content.Assets().Load<Prefab>("Missing");
+    ADD_FAILURE() << "a reference to an object without an implementer must fail";
+  } catch (const JsonError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("_named"), std::string::npos) << message;
+    EXPECT_NE(message.find("a component of type Tests.INamed, Tests"), std::string::npos) << message;
+  }
 }
 
 TEST(Content, KeptObjectSurvivesASingleLoadWhileTheOthersAreDestroyed) {

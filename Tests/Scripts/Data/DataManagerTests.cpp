@@ -18,6 +18,18 @@ namespace {
 class Probe : public Engine::Component {};
 class OtherProbe : public Engine::Component {};
 
+// A published class that is also read by an interface it implements.
+class ISpeaker {
+ public:
+  virtual ~ISpeaker() = default;
+  virtual int Word() const = 0;
+};
+class Speaker : public Engine::Component, public ISpeaker {
+ public:
+  using DataInterface = ISpeaker;
+  int Word() const override { return 7; }
+};
+
 // A subscriber component with a member handler, as the registry's users are.
 class Listener : public Engine::Component {
  public:
@@ -73,6 +85,23 @@ TEST_F(DataManagerTest, EntriesAreKeyedByTheTypeArgumentAndTheId) {
       {"ids are exact", data.GetData<Probe>("joystick") == nullptr},
   };
   for (const Case& c : cases) EXPECT_TRUE(c.found) << c.what;
+}
+
+TEST_F(DataManagerTest, AClassWithADataInterfaceIsPublishedNotifiedAndResetUnderItToo) {
+  std::vector<ISpeaker*> heard;
+  EXPECT_EQ(data.GetData<ISpeaker>("Player", [&](ISpeaker* s) { heard.push_back(s); }), nullptr);
+  Speaker& speaker = world.Make("Speaker").AddComponent<Speaker>();
+  data.SetData<Speaker>("Player", &speaker);
+  EXPECT_EQ(data.GetData<Speaker>("Player"), &speaker);
+  ASSERT_EQ(data.GetData<ISpeaker>("Player"), static_cast<ISpeaker*>(&speaker));
+  EXPECT_EQ(data.GetData<ISpeaker>("Player")->Word(), 7);
+  EXPECT_EQ(heard, (std::vector<ISpeaker*>{&speaker}));
+
+  data.ResetData<Speaker>("Player");
+  EXPECT_EQ(data.GetData<ISpeaker>("Player"), nullptr);
+  data.SetData<Speaker>("Player", &speaker);
+  speaker.GetGameObject().Destroy();
+  EXPECT_EQ(data.GetData<ISpeaker>("Player"), nullptr) << "the interface entry dies with the object";
 }
 
 TEST_F(DataManagerTest, ADestroyedObjectReadsAsAbsent) {

@@ -33,6 +33,7 @@
 #include "Vocabulary/Attributes/UnitAttribute.h"
 #include "Vocabulary/Attributes/WeaponAbilityTypeAttribute.h"
 #include "Vocabulary/Interfaces/ILinkedAttributable.h"
+#include "Vocabulary/Interfaces/IUnit.h"
 #include "Vocabulary/Tags/EquipmentsTags.h"
 #include "Vocabulary/Tags/GameplayTags.h"
 
@@ -141,6 +142,38 @@ TEST(Unit, ApplyDataAttributesUpdatesHeldCopiesMissingAndSkipsStaticsAndDynamics
   EXPECT_EQ(log.added.size(), 1u);
 }
 
+TEST(Unit, ThroughItsInterfaceItGivesItsContainerObjectDeathAndRelease) {
+  TestSupport::SceneWorld world;
+  Engine::GameObject& object = world.Make("Unit");
+  auto& unit = object.AddComponent<Units::Unit>();
+  Units::IUnit& asUnit = unit;
+  EXPECT_EQ(&asUnit.AsAttributable(), static_cast<Fundamentals::IAttributable*>(&unit));
+  EXPECT_EQ(&asUnit.UnitObject(), &object);
+  // What holds only the container or a handle finds the interface.
+  EXPECT_EQ(dynamic_cast<Units::IUnit*>(static_cast<Fundamentals::IAttributable*>(&unit)), &asUnit);
+  EXPECT_EQ(Engine::ComponentHandle<Units::IUnit>(&asUnit).Get(), &asUnit);
+
+  int deaths = 0;
+  const Engine::SubscriptionToken token = asUnit.SubscribeDead([&] { ++deaths; });
+  unit.AddAttribute<EffectsTag, Combat::DeathAttribute>();
+  EXPECT_EQ(deaths, 1);
+  asUnit.UnsubscribeDead(token);
+  unit.RemoveAttribute<EffectsTag, Combat::DeathAttribute>();
+  unit.AddAttribute<EffectsTag, Combat::DeathAttribute>();
+  EXPECT_EQ(deaths, 1) << "unsubscribed";
+
+  bool alive = false;
+  asUnit.SubscribeDead([&] { ++deaths; }, [&] { return alive; });
+  unit.RemoveAttribute<EffectsTag, Combat::DeathAttribute>();
+  unit.AddAttribute<EffectsTag, Combat::DeathAttribute>();
+  EXPECT_EQ(deaths, 1) << "a subscriber whose owner is gone is skipped";
+
+  int releases = 0;
+  unit.OnReleased().Subscribe([&](Services::Assets::IAssetInstance&) { ++releases; });
+  asUnit.Release();
+  EXPECT_EQ(releases, 1);
+}
+
 TEST(Unit, RaisesOnDeadForTheDeathMarkerWhileEnabledAndReleasesWhenDisabled) {
   TestSupport::SceneWorld world;
   Engine::GameObject& object = world.Make("Unit");
@@ -239,10 +272,12 @@ TEST(UnitProvider, PublishesItsUnitAndRemovesTheEntryWhenDestroyed) {
   auto resolver = builder.Build();
   resolver->Inject(provider);
   EXPECT_EQ(data.GetData<Units::Unit>("Player"), &unit);
+  EXPECT_EQ(data.GetData<Units::IUnit>("Player"), static_cast<Units::IUnit*>(&unit)) << "and under its interface";
 
   world.scenes.Destroy(object);
   world.Step();
   EXPECT_EQ(data.GetData<Units::Unit>("Player"), nullptr);
+  EXPECT_EQ(data.GetData<Units::IUnit>("Player"), nullptr);
 }
 
 TEST(EnemiesGroup, ANewTargetGoesToMembersWithoutOneOnlyWhileEnabled) {

@@ -17,13 +17,13 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Units/Specifics/Components/Unit.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"
 #include "Vocabulary/Attributes/CharacteristicVectors.h"
 #include "Vocabulary/Attributes/DeathAttribute.h"
 #include "Vocabulary/Attributes/GameplayPositions.h"
 #include "Vocabulary/Attributes/OwnCombatTargetAttribute.h"
 #include "Vocabulary/Interfaces/ICombatTarget.h"
+#include "Vocabulary/Interfaces/IUnit.h"
 #include "Vocabulary/Tags/EquipmentsTags.h"
 #include "Vocabulary/Tags/GameplayTags.h"
 
@@ -37,12 +37,12 @@ using Gameplay::VariablesTag;
 void ExplosionEffectHandler::Construct(Data::DataManager& dataManager,
                                        std::vector<std::shared_ptr<Events::EventsManager>> eventsManager) {
   if (!eventsManager.empty()) _eventsManager = eventsManager.back();
-  SetPlayer(dataManager.GetData<Units::Unit>("Player", Data::DataUpdateHandler<Units::Unit>(
-                                                           *this, &ExplosionEffectHandler::SetPlayer)));
+  SetPlayer(dataManager.GetData<Units::IUnit>("Player", Data::DataUpdateHandler<Units::IUnit>(
+                                                            *this, &ExplosionEffectHandler::SetPlayer)));
 }
 
-void ExplosionEffectHandler::SetPlayer(Units::Unit* player) {
-  _player = Engine::ComponentHandle<Engine::Component>(player);
+void ExplosionEffectHandler::SetPlayer(Units::IUnit* player) {
+  _player = Engine::ComponentHandle<Units::IUnit>(player);
 }
 
 void ExplosionEffectHandler::Configure(std::uint32_t damageLayers, Engine::Component* damageProvider, float heightMetres,
@@ -121,7 +121,8 @@ void ExplosionEffectHandler::Explode(glm::vec3 centre) {
 }
 
 void ExplosionEffectHandler::DamageBarricade(glm::vec3 centre) {
-  auto* player = dynamic_cast<Fundamentals::IAttributable*>(_player.Get());
+  Units::IUnit* unit = _player.Get();
+  Fundamentals::IAttributable* player = unit ? &unit->AsAttributable() : nullptr;
   AbstractDamageProvider* provider = Provider();
   if (player == nullptr || provider == nullptr) return;
   const auto path = player->GetAttribute<ParametersTag, BarricadePathAttribute>();

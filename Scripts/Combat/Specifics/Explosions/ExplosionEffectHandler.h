@@ -21,7 +21,7 @@ class SplinePathComponent;
 }
 
 namespace Implementations::Units {
-class Unit;
+class IUnit;
 }
 
 namespace Implementations::Combat {
@@ -51,7 +51,7 @@ class ExplosionEffectHandler : public Fundamentals::AttributeHandler, public Eng
   /// Takes the unit published as "Player", now or when it is published later.
   /// The event bus, when the run has one, hears of every blast (`ExplosionEvent`).
   void Construct(Data::DataManager& dataManager, std::vector<std::shared_ptr<Events::EventsManager>> eventsManager);
-  void SetPlayer(Units::Unit* player);
+  void SetPlayer(Units::IUnit* player);
 
   void Configure(std::uint32_t damageLayers, Engine::Component* damageProvider, float heightMetres = 1.5f,
                  bool damagePlayer = false);
@@ -82,7 +82,7 @@ class ExplosionEffectHandler : public Fundamentals::AttributeHandler, public Eng
   float _radius = 1.0f;
   std::array<Engine::ColliderHandle, kResultsCapacity> _results{};
   std::vector<Engine::ComponentHandle<SimpleDamageReceiver>> _damageReceivers;
-  Engine::ComponentHandle<Engine::Component> _player;
+  Engine::ComponentHandle<Units::IUnit> _player;
   std::shared_ptr<Events::EventsManager> _eventsManager;
 };
 

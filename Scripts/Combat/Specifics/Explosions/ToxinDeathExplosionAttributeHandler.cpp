@@ -8,13 +8,13 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Units/Specifics/Components/Unit.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"
 #include "Vocabulary/Attributes/CharacteristicVectors.h"
 #include "Vocabulary/Attributes/DeathAttribute.h"
 #include "Vocabulary/Attributes/GameplayMarkers.h"
 #include "Vocabulary/Attributes/GameplayPositions.h"
 #include "Vocabulary/Attributes/StatusMarkers.h"
+#include "Vocabulary/Interfaces/IUnit.h"
 #include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
@@ -68,7 +68,7 @@ void ToxinDeathExplosionAttributeHandler::Explode() {
     Fundamentals::IAttributable* target = receiver ? receiver->Target() : nullptr;
     if (target == nullptr || target->ContainAttribute<EffectsTag, DeathAttribute>()) continue;
     target->AddAttribute<EffectsTag, ToxinExplodeOnDeathAttribute>();
-    if (auto* unit = dynamic_cast<Units::Unit*>(target)) {
+    if (auto* unit = dynamic_cast<Units::IUnit*>(target)) {
       for (const std::string* id : {&_toxinStatusId, &_toxinSlowId, &_explosionStatusId})
         if (!id->empty()) unit->ApplyStatus(*id, container);
     }

@@ -11,8 +11,8 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Extensions/Basics/ExtensionMethods.h"
-#include "Units/Specifics/Components/Unit.h"
 #include "Vocabulary/Attributes/DeathAttribute.h"
+#include "Vocabulary/Interfaces/IUnit.h"
 #include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
@@ -90,7 +90,7 @@ Engine::Task<> DeathAttributeHandler::RunDeath(Engine::CancellationToken token) 
 
   if (_settings.releaseOnDeath) {
     if (_settings.releaseTimeSeconds > 0.0f) co_await Engine::Delay(_settings.releaseTimeSeconds, token);
-    if (auto* unit = dynamic_cast<Units::Unit*>(GetAttributable())) unit->Release();
+    if (auto* unit = dynamic_cast<Units::IUnit*>(GetAttributable())) unit->Release();
   }
 }
 

@@ -10,7 +10,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Units/Specifics/Components/Unit.h"
+#include "Vocabulary/Interfaces/IUnit.h"
 #include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
@@ -25,7 +25,7 @@ void SetCarried(Device& device, bool carried) {
 }
 }  // namespace
 
-void DeathDropWeapon::SetUnit(Units::Unit* unit) { _unit = Engine::ComponentHandle<Units::Unit>(unit); }
+void DeathDropWeapon::SetUnit(Units::IUnit* unit) { _unit = Engine::ComponentHandle<Units::IUnit>(unit); }
 
 void DeathDropWeapon::SetNewParent(Engine::Transform* parent) {
   _newParent = Engine::ComponentHandle<Engine::Transform>(parent);
@@ -41,23 +41,23 @@ void DeathDropWeapon::OnEnable() {
     }
     _dropped.reset();
   }
-  Units::Unit* unit = _unit.Get();
+  Units::IUnit* unit = _unit.Get();
   if (unit == nullptr) return;
   _subscribedTo = _unit;
-  _deadToken = unit->OnDead.Subscribe([this](Units::Unit&) { Drop(); }, Liveness());
+  _deadToken = unit->SubscribeDead([this] { Drop(); }, Liveness());
   if (Device* device = HeldDevice()) SetCarried(*device, true);
 }
 
 void DeathDropWeapon::OnDisable() {
-  if (Units::Unit* unit = _subscribedTo.Get()) unit->OnDead.Unsubscribe(_deadToken);
+  if (Units::IUnit* unit = _subscribedTo.Get()) unit->UnsubscribeDead(_deadToken);
   _subscribedTo = {};
   _deadToken = {};
 }
 
 Device* DeathDropWeapon::HeldDevice() const {
-  Units::Unit* unit = _unit.Get();
+  Units::IUnit* unit = _unit.Get();
   if (unit == nullptr) return nullptr;
-  const auto attribute = unit->GetAttribute<Gameplay::VariablesTag, DeviceAttribute>();
+  const auto attribute = unit->AsAttributable().GetAttribute<Gameplay::VariablesTag, DeviceAttribute>();
   return attribute ? attribute->Value().Get() : nullptr;
 }
 

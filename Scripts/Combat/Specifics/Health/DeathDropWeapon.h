@@ -14,7 +14,7 @@ namespace Engine {
 class Transform;
 }
 namespace Implementations::Units {
-class Unit;
+class IUnit;
 }
 
 namespace Implementations::Combat {
@@ -33,7 +33,7 @@ class DeathDropWeapon : public Engine::Component {
   static constexpr std::string_view kTypeName = "Implementations.Combat.DeathDropWeapon, Game";
   using RegisteredBases = Engine::BasesOf<DeathDropWeapon, Engine::Component>;
 
-  void SetUnit(Units::Unit* unit);
+  void SetUnit(Units::IUnit* unit);
   void SetNewParent(Engine::Transform* parent);
 
   void OnEnable() override;
@@ -51,9 +51,9 @@ class DeathDropWeapon : public Engine::Component {
   void Drop();
   Device* HeldDevice() const;
 
-  Engine::ComponentHandle<Units::Unit> _unit;
+  Engine::ComponentHandle<Units::IUnit> _unit;
   Engine::ComponentHandle<Engine::Transform> _newParent;
-  Engine::ComponentHandle<Units::Unit> _subscribedTo;
+  Engine::ComponentHandle<Units::IUnit> _subscribedTo;
   Engine::SubscriptionToken _deadToken{};
   std::optional<Dropped> _dropped;
 };

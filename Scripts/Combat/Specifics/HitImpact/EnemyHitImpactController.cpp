@@ -18,11 +18,11 @@
 #include "Engine/Tweens/Ease.h"
 #include "Engine/Tweens/Sequence.h"
 #include "Engine/Tweens/Tweens.h"
-#include "Units/Specifics/Components/Unit.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"
 #include "Vocabulary/Attributes/GameplayMarkers.h"
 #include "Vocabulary/Attributes/GameplayPositions.h"
 #include "Vocabulary/Interfaces/IDamageReceiver.h"
+#include "Vocabulary/Interfaces/IUnit.h"
 #include "Vocabulary/Tags/EquipmentsTags.h"
 #include "Vocabulary/Tags/GameplayTags.h"
 
@@ -74,9 +74,9 @@ EnemyHitImpactController::EnemyHitImpactController() = default;
 
 EnemyHitImpactController::~EnemyHitImpactController() { KillSequence(); }
 
-void EnemyHitImpactController::SetEnemy(Units::Unit* enemy, Engine::Component* damageReceiver,
+void EnemyHitImpactController::SetEnemy(Units::IUnit* enemy, Engine::Component* damageReceiver,
                                         RagdollController* ragdoll) {
-  _enemy = Engine::ComponentHandle<Units::Unit>(enemy);
+  _enemy = Engine::ComponentHandle<Units::IUnit>(enemy);
   _damageReceiver = Engine::ComponentHandle<Engine::Component>(damageReceiver);
   _ragdollController = Engine::ComponentHandle<RagdollController>(ragdoll);
 }
@@ -102,11 +102,11 @@ void EnemyHitImpactController::OnEnable() {
     Engine::Log::Warning("{}: the hit impact has no \"_damageReceiver\" that takes hits, so it never flinches",
                          GetGameObject().Name());
   }
-  if (Units::Unit* enemy = _enemy.Get()) {
+  if (Units::IUnit* enemy = _enemy.Get()) {
     _subscribedEnemy = _enemy;
-    _addedToken = enemy->OnAttributeAdded.Subscribe(
+    _addedToken = enemy->AsAttributable().OnAttributeAdded.Subscribe(
         [this](const auto& tag, const auto& attribute) { OnAttackMarker(tag, attribute, true); }, Liveness());
-    _removedToken = enemy->OnAttributeRemoved.Subscribe(
+    _removedToken = enemy->AsAttributable().OnAttributeRemoved.Subscribe(
         [this](const auto& tag, const auto& attribute) { OnAttackMarker(tag, attribute, false); }, Liveness());
   }
   for (const auto& constraint : _rotationConstraints)
@@ -123,9 +123,9 @@ void EnemyHitImpactController::OnDisable() {
   KillSequence();
   if (IDamageReceiver* receiver = AsReceiver(_subscribedReceiver.Get()))
     receiver->OnDamageReceived().Unsubscribe(_damageToken);
-  if (Units::Unit* enemy = _subscribedEnemy.Get()) {
-    enemy->OnAttributeAdded.Unsubscribe(_addedToken);
-    enemy->OnAttributeRemoved.Unsubscribe(_removedToken);
+  if (Units::IUnit* enemy = _subscribedEnemy.Get()) {
+    enemy->AsAttributable().OnAttributeAdded.Unsubscribe(_addedToken);
+    enemy->AsAttributable().OnAttributeRemoved.Unsubscribe(_removedToken);
   }
   _subscribedReceiver = {};
   _subscribedEnemy = {};
@@ -139,9 +139,9 @@ void EnemyHitImpactController::OnAttackMarker(const std::shared_ptr<Fundamentals
 
 void EnemyHitImpactController::OnDamageReceivedHandler(
     const std::shared_ptr<Fundamentals::AttributableContainer>& attackData) {
-  Units::Unit* enemy = _enemy.Get();
+  Units::IUnit* enemy = _enemy.Get();
   if (enemy == nullptr || !attackData) return;
-  const auto health = enemy->GetAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>();
+  const auto health = enemy->AsAttributable().GetAttribute<Equipments::CharacteristicsTag, Equipments::HealthAttribute>();
   if (health && health->Value() <= 0.0f) {
     if (!_isDead) {
       _isDead = true;
@@ -212,11 +212,11 @@ Engine::Task<> EnemyHitImpactController::ApplyDeathHit(std::shared_ptr<Fundament
   co_await Engine::NextFrame(Engine::FramePhase::Update, token);
   if (!_settings.ragdollDeath) co_return;
   RagdollController* ragdoll = _ragdollController.Get();
-  Units::Unit* enemy = _enemy.Get();
+  Units::IUnit* enemy = _enemy.Get();
   if (ragdoll == nullptr || enemy == nullptr) co_return;
   const auto moveDirection = attackData->GetAttribute<Gameplay::VariablesTag, MoveDirectionAttribute>();
   const glm::vec3 direction = moveDirection ? NormalizedOrZero(moveDirection->Value()) : RandomForwardDirection();
-  const glm::vec3 point = enemy->GetTransform().Position() + _settings.hitPos;
+  const glm::vec3 point = enemy->UnitObject().GetTransform().Position() + _settings.hitPos;
   ragdoll->Hit(point, direction, _settings.ragdollForce).Forget();
 }
 

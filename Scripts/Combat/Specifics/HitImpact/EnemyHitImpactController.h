@@ -19,7 +19,7 @@ class Sequence;
 class Transform;
 }  // namespace Engine
 namespace Implementations::Units {
-class Unit;
+class IUnit;
 }
 
 namespace Implementations::Combat {
@@ -64,7 +64,7 @@ class EnemyHitImpactController : public Engine::Component {
 
   void SetSettings(const HitImpactSettings& settings) { _settings = settings; }
   /// The enemy, its receiver (a component implementing `IDamageReceiver`) and its ragdoll.
-  void SetEnemy(Units::Unit* enemy, Engine::Component* damageReceiver, RagdollController* ragdoll);
+  void SetEnemy(Units::IUnit* enemy, Engine::Component* damageReceiver, RagdollController* ragdoll);
   void SetRig(Engine::Transform* rotationSource, const std::vector<RotationConstraint*>& constraints);
 
   /// True while a flinch runs.
@@ -88,7 +88,7 @@ class EnemyHitImpactController : public Engine::Component {
   void Disable();
 
   HitImpactSettings _settings;
-  Engine::ComponentHandle<Units::Unit> _enemy;
+  Engine::ComponentHandle<Units::IUnit> _enemy;
   Engine::ComponentHandle<Engine::Component> _damageReceiver;
   Engine::ComponentHandle<RagdollController> _ragdollController;
   Engine::ComponentHandle<Engine::Transform> _rotationSource;
@@ -100,7 +100,7 @@ class EnemyHitImpactController : public Engine::Component {
   bool _isDead = false;
   std::shared_ptr<Engine::Sequence> _currentSequence;
   // What the subscriptions of this enabled period belong to.
-  Engine::ComponentHandle<Units::Unit> _subscribedEnemy;
+  Engine::ComponentHandle<Units::IUnit> _subscribedEnemy;
   Engine::ComponentHandle<Engine::Component> _subscribedReceiver;
   Engine::SubscriptionToken _damageToken{};
   Engine::SubscriptionToken _addedToken{};

@@ -1,7 +1,6 @@
 #include "Combat/Specifics/Providers/AbstractDamageProvider.h"
 
-#include <cmath>
-
+#include "Combat/Basics/DamageFormula.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/GameObject.h"
@@ -53,10 +52,8 @@ std::shared_ptr<AttackData> AbstractDamageProvider::GetBasicDamageData(const IDa
   float damage = (sourceDamage ? sourceDamage->Value() : 0.0f) * damageMultiplier;
   if (TryApplyAttribute<Equipments::DoubleDamageChanceAttribute>(*container)) damage *= 2.0f;
   const auto percent = container->GetAttribute<CharacteristicsTag, Equipments::ExplosionDamagePercentAttribute>();
-  if (percent && container->ContainAttribute<EffectsTag, Equipments::ExplosionEffectAttribute>()) {
-    const float part = percent->Value() / 100.0f;
-    damage = std::nearbyint(damage * part);  // the default rounding mode sends halves to the even integer
-  }
+  if (percent && container->ContainAttribute<EffectsTag, Equipments::ExplosionEffectAttribute>())
+    damage = ExplosionDamage(damage, percent->Value());
   if (TryApplyAttribute<Equipments::InstantKillChanceAttribute>(*container))
     attackData->AddAttribute<EffectsTag, Equipments::InstantKillAttribute>();
 

@@ -1,10 +1,10 @@
 #include "Combat/Specifics/Receivers/JustPlayerDamageReceiver.h"
 
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
-#include "Units/Specifics/Components/Unit.h"
 #include "Vocabulary/Attributes/CombatReferences.h"
 #include "Vocabulary/Attributes/CombatTargetAttribute.h"
 #include "Vocabulary/Attributes/OwnCombatTargetAttribute.h"
+#include "Vocabulary/Interfaces/IUnit.h"
 #include "Vocabulary/Tags/GameplayTags.h"
 
 namespace Implementations::Combat {
@@ -13,18 +13,19 @@ using Fundamentals::DynamicsTag;
 using Gameplay::ParametersTag;
 
 void JustPlayerDamageReceiver::Construct(Data::DataManager& dataManager) {
-  SetPlayer(dataManager.GetData<Units::Unit>("Player", Data::DataUpdateHandler<Units::Unit>(
-                                                           *this, &JustPlayerDamageReceiver::SetPlayer)));
+  SetPlayer(dataManager.GetData<Units::IUnit>("Player", Data::DataUpdateHandler<Units::IUnit>(
+                                                            *this, &JustPlayerDamageReceiver::SetPlayer)));
 }
 
-void JustPlayerDamageReceiver::SetPlayer(Units::Unit* player) {
-  _player = Engine::ComponentHandle<Engine::Component>(player);
+void JustPlayerDamageReceiver::SetPlayer(Units::IUnit* player) {
+  _player = Engine::ComponentHandle<Units::IUnit>(player);
 }
 
 void JustPlayerDamageReceiver::ReceiveDamage(const std::shared_ptr<Fundamentals::IData>& data) {
   auto attackData = std::dynamic_pointer_cast<AttackData>(data);
   if (!attackData) return;
-  auto* player = dynamic_cast<Fundamentals::IAttributable*>(_player.Get());
+  Units::IUnit* unit = _player.Get();
+  Fundamentals::IAttributable* player = unit ? &unit->AsAttributable() : nullptr;
   if (player == nullptr) return;
   const auto playerTarget = player->GetAttribute<ParametersTag, OwnCombatTargetAttribute>();
   const auto attacker = attackData->GetAttribute<DynamicsTag, AttackerAttribute>();

@@ -10,7 +10,7 @@
 #include "Engine/Scene/ComponentHandle.h"
 
 namespace Implementations::Units {
-class Unit;
+class IUnit;
 }
 
 namespace Implementations::Combat {
@@ -26,13 +26,13 @@ class JustPlayerDamageReceiver : public Engine::Injectable<JustPlayerDamageRecei
 
   /// Takes the unit published as "Player", now or when it is published later.
   void Construct(Data::DataManager& dataManager);
-  void SetPlayer(Units::Unit* player);
+  void SetPlayer(Units::IUnit* player);
 
   using IDamageReceiver::ReceiveDamage;
   void ReceiveDamage(const std::shared_ptr<Fundamentals::IData>& data) override;
 
  private:
-  Engine::ComponentHandle<Engine::Component> _player;
+  Engine::ComponentHandle<Units::IUnit> _player;
 };
 
 }  // namespace Implementations::Combat

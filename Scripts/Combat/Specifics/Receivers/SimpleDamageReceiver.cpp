@@ -1,5 +1,6 @@
 #include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
 
+#include "Combat/Basics/DamageFormula.h"
 #include "DpsManager/Specifics/Attributes/DamageSourceAttribute.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
@@ -59,19 +60,20 @@ void SimpleDamageReceiver::ApplyDamage(const std::shared_ptr<AttackData>& attack
   if (_lastAttackAttribute) _lastAttackAttribute->SetValue(attackData);
 
   const auto hitDamage = attackData->GetAttribute<DynamicsTag, Equipments::DamageAttribute>();
-  float damage = 0.0f;
-  if (target->ContainAttribute<EffectsTag, Units::ImmortalEffectAttribute>()) {
-    if (hitDamage) hitDamage->SetValue(0.0f);
-  } else {
+  DamageInputs inputs;
+  inputs.immortal = target->ContainAttribute<EffectsTag, Units::ImmortalEffectAttribute>();
+  if (!inputs.immortal) {
     const auto multiplier = target->GetAttribute<CharacteristicsTag, Equipments::IncomingDamageMultiplierAttribute>();
-    damage = (multiplier ? multiplier->Value() : 1.0f) * (hitDamage ? hitDamage->Value() : 0.0f);
-    if (attackData->ContainAttribute<EffectsTag, Equipments::InstantKillAttribute>() &&
-        !target->ContainAttribute<EffectsTag, Equipments::ImmuneInstantKillAttribute>())
-      damage = (_healthAttribute ? _healthAttribute->Value() : 0.0f) + 1.0f;
-    if (hitDamage) hitDamage->SetValue(damage);
-    // The health handler adds the death marker inside this call when health reaches 0.
-    if (_healthAttribute) _healthAttribute->SetValue(_healthAttribute->Value() - damage);
+    inputs.incomingMultiplier = multiplier ? multiplier->Value() : 1.0f;
+    inputs.hitDamage = hitDamage ? hitDamage->Value() : 0.0f;
+    inputs.health = _healthAttribute ? _healthAttribute->Value() : 0.0f;
+    inputs.instantKill = attackData->ContainAttribute<EffectsTag, Equipments::InstantKillAttribute>();
+    inputs.immuneInstantKill = target->ContainAttribute<EffectsTag, Equipments::ImmuneInstantKillAttribute>();
   }
+  const float damage = ReceivedDamage(inputs);
+  if (hitDamage) hitDamage->SetValue(damage);
+  // The health handler adds the death marker inside this call when health reaches 0.
+  if (!inputs.immortal && _healthAttribute) _healthAttribute->SetValue(_healthAttribute->Value() - damage);
 
   if (_includeToDPS) {
     if (const auto source = attackData->GetAttribute<DynamicsTag, DpsManager::DamageSourceAttribute>()) {

@@ -4,6 +4,7 @@
 #include <glm/gtx/quaternion.hpp>
 #include <stdexcept>
 
+#include "Combat/Basics/VolleyTiming.h"
 #include "Combat/Specifics/Attributes/ProjectileContractAttribute.h"
 #include "Combat/Specifics/Devices/Device.h"
 #include "Combat/Specifics/Projectile.h"
@@ -187,13 +188,12 @@ Engine::Task<> DeviceShootAttributeHandler::ConstructTasks(std::shared_ptr<Volle
   const Engine::CancellationToken token = Lifetime();
   AnnounceShot(*weapon);
   for (int i = 0; i < amount; ++i) {
-    const float offset =
-        amount < 2 ? 0.0f : (static_cast<float>(i) - static_cast<float>(amount - 1) * 0.5f) * kVolleySpacing;
+    const float offset = VolleyShotOffset(i, amount, kVolleySpacing);
     const Engine::Transform* muzzle = spawnHandle.Get();
     const glm::vec3 right = muzzle ? muzzle->Right() : glm::vec3(1.0f, 0.0f, 0.0f);
     volley->tasks.push_back(TryShootProjectile(contract, start + offset * right, targetPoint + offset * right, rotation,
                                                CurrentTarget(weapon->Owner())));
-    if (i + 1 < amount && delay && delay->Value() > 0.0f) {
+    if (delay && VolleyWaitsAfterShot(i, amount, delay->Value())) {
       co_await Engine::Delay(delay->Value(), token);
       weapon = Weapon();
       if (weapon == nullptr) co_return;
@@ -221,7 +221,7 @@ Engine::Task<> DeviceShootAttributeHandler::ProcessDelay(std::shared_ptr<Volley>
   const Device* weapon = Weapon();
   const auto attackRate =
       weapon ? weapon->GetAttribute<CharacteristicsTag, Equipments::AttackRateAttribute>() : nullptr;
-  const double readyTime = volley->shootTime + (attackRate ? attackRate->Value() : 0.0f);
+  const double readyTime = VolleyReadyTime(volley->shootTime, attackRate ? attackRate->Value() : 0.0f);
   co_await Engine::WaitUntil([readyTime] { return Engine::Time::TimeSinceStart() >= readyTime; }, Lifetime());
 }
 

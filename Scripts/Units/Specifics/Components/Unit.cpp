@@ -1,5 +1,6 @@
 #include "Units/Specifics/Components/Unit.h"
 
+#include <utility>
 #include <vector>
 
 #include "Engine/Content/ObjectReferences.h"
@@ -43,6 +44,10 @@ void Unit::ApplyOperationInfo(const Status::OperationInfo& operation) {
     Engine::Log::Warning("{}: operation \"{}\" not applied, the unit has no attributes controller; set "
                          "\"_attributesController\" in its template",
                          GetGameObject().Name(), operation.Id());
+}
+
+Engine::SubscriptionToken Unit::SubscribeDead(std::function<void()> handler, std::function<bool()> isAlive) {
+  return OnDead.Subscribe([handler = std::move(handler)](Unit&) { handler(); }, std::move(isAlive));
 }
 
 void Unit::Serialize(Engine::JsonArchive& archive) {

@@ -10,6 +10,7 @@
 #include "Status/Basics/OperationInfo.h"
 #include "Status/Specifics/AttributesController.h"
 #include "Status/Specifics/StatusesController.h"
+#include "Vocabulary/Interfaces/IUnit.h"
 
 namespace Implementations::Units {
 
@@ -17,11 +18,14 @@ namespace Implementations::Units {
 /// a pooled attribute container spawned from a unit definition. Each instance
 /// gets a new `ParametersTag` `UniqueIdAttribute` once, when it is created; a
 /// reuse from the pool keeps it. While enabled it watches its own container for
-/// the death marker; when disabled it hands itself back to its pool.
-class Unit : public Fundamentals::AttributableSceneObject {
+/// the death marker; when disabled it hands itself back to its pool. Other features
+/// reach it through `IUnit`; published as data under `Unit`, it is also found under `IUnit`.
+class Unit : public Fundamentals::AttributableSceneObject, public IUnit {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.Unit, Game";
   using RegisteredBases = Engine::BasesOf<Unit, Fundamentals::AttributableSceneObject>;
+  /// The interface the data registry also publishes the unit under.
+  using DataInterface = IUnit;
 
   /// Raised with the unit when a `DeathAttribute` is added under its `EffectsTag`.
   Engine::Event<Unit&> OnDead;
@@ -33,7 +37,7 @@ class Unit : public Fundamentals::AttributableSceneObject {
   /// Then the attributes controller captures its stacks' bases.
   void ApplyDataAttributes(const Fundamentals::IAttributable& unitData);
   /// Applies a status by id through the unit's statuses controller; the origin may be null.
-  void ApplyStatus(const std::string& statusId, const Fundamentals::IAttributable* attributesOrigin);
+  void ApplyStatus(const std::string& statusId, const Fundamentals::IAttributable* attributesOrigin) override;
   /// Hands a lasting operation to the unit's attributes controller.
   void ApplyOperationInfo(const Status::OperationInfo& operation);
 
@@ -45,6 +49,14 @@ class Unit : public Fundamentals::AttributableSceneObject {
     _attributesController = Engine::ComponentHandle<Status::AttributesController>(attributesController);
     _statusesController = Engine::ComponentHandle<Status::StatusesController>(statusesController);
   }
+
+  Fundamentals::IAttributable& AsAttributable() override { return *this; }
+  Engine::GameObject& UnitObject() const override { return GetGameObject(); }
+  /// Subscribes to `OnDead`.
+  Engine::SubscriptionToken SubscribeDead(std::function<void()> handler, std::function<bool()> isAlive = {}) override;
+  void UnsubscribeDead(Engine::SubscriptionToken token) override { OnDead.Unsubscribe(token); }
+  /// Raises `OnReleased`, as every pooled scene object does.
+  void Release() override { AttributableSceneObject::Release(); }
 
   /// Regenerates the instance's unique id; a template without one logs an error naming the object.
   void Awake() override;
