@@ -13,7 +13,8 @@ void Loader::Start() {
     if (_application) StopStartUp(*_application);
     return;
   }
-  const Engine::AsyncOperation load = GetGameObject().Manager().LoadSceneAsync(_bootstrapScene.Key(), Engine::LoadSceneMode::Single);
+  const Engine::AsyncOperation load =
+      GetGameObject().Manager().LoadSceneAsync(_bootstrapScene.Key(), Engine::LoadSceneMode::Single);
   // The loader goes with the scene it replaces: the callback keeps only the key and the application.
   load.OnCompleted([load, key = _bootstrapScene.Key(), app = _application] {
     if (load.Succeeded()) return;

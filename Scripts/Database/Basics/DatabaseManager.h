@@ -18,9 +18,6 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 
-namespace Engine {
-}
-
 namespace Implementations::Database {
 
 /// The game's save store: one text record per key, one file per key

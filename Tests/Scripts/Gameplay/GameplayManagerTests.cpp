@@ -132,6 +132,24 @@ TEST(GameplayClock, ALoopEndedWithItsFrameLoopDoesNotBlockTheNextRun) {
   clock.Reset();
 }
 
+// The clock goes with its gameplay manager (a container that ends before the frame loop):
+// the counting loop still waiting ends at its next turn and touches nothing of it.
+TEST(GameplayClock, AClockDestroyedWhileCountingLeavesTheFrameLoopRunning) {
+  Engine::FrameLoop loop;
+  {
+    GameplayTimeTracker clock;
+    clock.Activate();
+    loop.RunVirtualFrames(10);
+    EXPECT_TRUE(clock.IsTracking());
+  }
+  loop.RunVirtualFrames(10);
+  GameplayTimeTracker next;
+  next.Activate();
+  loop.RunVirtualFrames(60);
+  // This frame's time at once, then 60 frames: only the new loop counts.
+  EXPECT_NEAR(next.GameplayTime(), 61.0f / 60.0f, 1e-3f);
+}
+
 TEST_F(GameplayClockTest, ManagerStartsAndEndsTheRunAndTheClock) {
   GameplayManager manager;
   std::vector<const char*> raised;
