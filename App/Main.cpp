@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Bootstrap/Installers/GameTypes.h"
+#include "Bootstrap/Specifics/EngineScope.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/SdlAudioOutput.h"
@@ -129,9 +130,6 @@ int main(int argc, char** argv) {
   // Without --seed every run is a new one; the first log line names its seed, so it can be played again.
   const std::uint32_t seed = seedOption ? *seedOption : std::random_device{}();
   Engine::Random::InitState(seed);
-  Implementations::Gameplay::LevelRunOptions::Current() = {
-      .level = level, .quitAtLevelEnd = headless && level.has_value(), .autoPickLevelUps = headless || autoPick,
-      .eventLogFile = eventLog};
   int exitCode = 0;
   try {
     Engine::Application app({.version = kVersion, .dataDir = dataDir});
@@ -144,8 +142,14 @@ int main(int argc, char** argv) {
     Engine::PhysicsSystem physics(
         app.Loop(), {.collisionMatrix = ReadCollisionMatrix(contentDir + "/Physics/CollisionMatrix.json")});
     Engine::NavigationSystem navigation(app.Loop());
+    // The root container: it outlives the scene manager, which holds the game scope built from it.
+    Implementations::Bootstrap::EngineScope engineScope(Implementations::Gameplay::LevelRunOptions{
+        .level = level, .quitAtLevelEnd = headless && level.has_value(), .autoPickLevelUps = headless || autoPick,
+        .eventLogFile = eventLog});
     Engine::SceneManager scenes(app.Loop());
     Engine::SceneLoader content(scenes);
+    engineScope.Build({.application = app, .scenes = scenes, .loader = content, .physics = &physics,
+                       .navigation = &navigation});
     Front front;
     if (headless) {
       if (!screenshot.empty() || !framePictures.empty())

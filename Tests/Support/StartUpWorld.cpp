@@ -104,6 +104,9 @@ StartUpWorld::StartUpWorld(const char* savedLevels) {
   // Installed before the levels manager on purpose: the flow starts after every initialise step.
   in.loading.Install(builder);
   builder.RegisterInstance(_storage).As<Engine::IStorage>();
+  // The engine's systems, as the engine scope holds them for the game scope.
+  builder.RegisterInstance(_world->scenes);
+  builder.RegisterInstance(_world->content.Assets());
   builder.RegisterEntryPoint<Database::DatabaseManager>()
       .AsSelf()
       .WithParameter("databaseConfig", std::make_shared<Database::DatabaseConfig>())

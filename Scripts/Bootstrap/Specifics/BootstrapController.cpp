@@ -10,14 +10,16 @@
 namespace Implementations::Bootstrap {
 
 void BootstrapController::Start() {
-  if (auto* app = Engine::Application::Current()) {
-    app->SetTargetFrameRate(TargetFrameRate);
-    app->SetNeverSleep(true);
+  if (!_application) {
+    Engine::Log::Error("BootstrapController on '{}' was not injected: no application to start", GetGameObject().Name());
+    return;
   }
+  _application->SetTargetFrameRate(TargetFrameRate);
+  _application->SetNeverSleep(true);
   GameScope* scope = _gameScope.Get();
   if (!scope) {
     Engine::Log::Error("BootstrapController on '{}' has no game scope to build", GetGameObject().Name());
-    Loader::StopStartUp();
+    Loader::StopStartUp(*_application);
     return;
   }
   try {
@@ -26,7 +28,7 @@ void BootstrapController::Start() {
     // Without its managers the game cannot run: report the failure instead of idling.
     Engine::Log::Error("The game cannot start: the root scope on '{}' was not built: {}", scope->GetGameObject().Name(),
                        error.what());
-    Loader::StopStartUp();
+    Loader::StopStartUp(*_application);
   }
 }
 

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "Bootstrap/Specifics/GameScope.h"
+#include "Engine/Application/Application.h"
 #include "Engine/Core/BasesOf.h"
+#include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 
 namespace Implementations::Bootstrap {
@@ -12,13 +14,14 @@ namespace Implementations::Bootstrap {
 /// place where the root scope is built. A scope that is missing or fails to build
 /// (an installer without its configuration, say) is logged and quits the
 /// application with `Loader::StartUpFailedExitCode`.
-class BootstrapController : public Engine::Component {
+class BootstrapController : public Engine::Component, public Engine::Injectable<BootstrapController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Bootstrap.BootstrapController, Game";
   using RegisteredBases = Engine::BasesOf<BootstrapController, Engine::Component>;
 
   static constexpr int TargetFrameRate = 60;
 
+  void Construct(Engine::Application& application) { _application = &application; }
   void Start() override;
   void Serialize(Engine::JsonArchive& archive) override;
 
@@ -26,6 +29,7 @@ class BootstrapController : public Engine::Component {
 
  private:
   Engine::ComponentHandle<GameScope> _gameScope;
+  Engine::Application* _application = nullptr;
 };
 
 }  // namespace Implementations::Bootstrap

@@ -3,22 +3,18 @@
 #include <string>
 #include <utility>
 
-#include "Engine/Application/Application.h"
-#include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Content/SceneLoader.h"
+#include "Bootstrap/Specifics/EngineScope.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/IInjectable.h"
-#include "Engine/Input/IKeyState.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Engine/Storage/IStorage.h"
 
 namespace Implementations::Bootstrap {
 
 void GameScope::Awake() {
-  if (auto* scenes = Engine::SceneManager::Current()) scenes->DontDestroyOnLoad(GetGameObject());
+  GetGameObject().Manager().DontDestroyOnLoad(GetGameObject());
 }
 
 void GameScope::Serialize(Engine::JsonArchive& archive) {
@@ -37,33 +33,28 @@ void GameScope::Serialize(Engine::JsonArchive& archive) {
 
 void GameScope::Build() {
   if (_container) return;
-  Engine::ContainerBuilder builder;
-  // The platform: what managers and components take from the engine.
-  if (auto* app = Engine::Application::Current()) {
-    builder.RegisterInstance(*app);
-    builder.RegisterInstance(app->Storage()).As<Engine::IStorage>();
-    builder.RegisterInstance(app->Keys()).As<Engine::IKeyState>();
+  // The engine's systems (application, storage, keys, scenes, assets, physics,
+  // navigation, the run's options) come from the engine scope this one extends.
+  auto configure = [this](Engine::ContainerBuilder& builder) {
+    for (const auto& installer : _servicesInstallers)
+      if (installer) installer->Install(builder);
+    for (const auto& installer : _managersInstallers)
+      if (installer) installer->Install(builder);
+    builder.RegisterBuildCallback([this](Engine::Resolver& resolver) { InjectInstallers(resolver); });
+  };
+  if (_engineScope) {
+    _container = _engineScope->CreateChild(configure);
+  } else {
+    Engine::ContainerBuilder builder;
+    configure(builder);
+    _container = builder.Build();
   }
-  if (auto* scenes = Engine::SceneManager::Current()) builder.RegisterInstance(*scenes);
-  if (auto* loader = Engine::SceneLoader::Current()) builder.RegisterInstance(loader->Assets());
-  for (const auto& installer : _servicesInstallers)
-    if (installer) installer->Install(builder);
-  for (const auto& installer : _managersInstallers)
-    if (installer) installer->Install(builder);
-  builder.RegisterBuildCallback([this](Engine::Resolver& resolver) { Construct(resolver); });
-  _container = builder.Build();
 
   // Content made from now on gets its components injected before they are enabled.
-  if (auto* scenes = Engine::SceneManager::Current()) {
-    Engine::Resolver* container = _container.get();
-    scenes->SetInjector([container](Engine::GameObject& object) {
-      for (Engine::Component* component : object.GetComponents<Engine::Component>())
-        if (auto* injectable = dynamic_cast<Engine::IInjectable*>(component)) container->Inject(*injectable);
-    });
-  }
+  GetGameObject().Manager().SetInjector(EngineScope::InjectorOf(*_container));
 }
 
-void GameScope::Construct(Engine::Resolver& resolver) {
+void GameScope::InjectInstallers(Engine::Resolver& resolver) {
   auto inject = [&resolver](const std::shared_ptr<Engine::IInstaller>& installer) {
     if (auto* injectable = dynamic_cast<Engine::IInjectable*>(installer.get())) resolver.Inject(*injectable);
   };
@@ -73,7 +64,8 @@ void GameScope::Construct(Engine::Resolver& resolver) {
 
 void GameScope::OnDestroy() {
   if (!_container) return;
-  if (auto* scenes = Engine::SceneManager::Current()) scenes->SetInjector({});
+  // Content made after the game scope is gone gets the engine's services alone.
+  GetGameObject().Manager().SetInjector(_engineScope ? EngineScope::InjectorOf(*_engineScope) : nullptr);
   _container->Dispose();
   _container.reset();
 }

@@ -15,15 +15,16 @@ namespace Implementations::Database {
 DatabaseManager::~DatabaseManager() { StopFollowing(); }
 
 void DatabaseManager::Construct(std::shared_ptr<DatabaseConfig> databaseConfig, Engine::IStorage& storage,
-                                std::string version) {
+                                std::string version, std::vector<std::shared_ptr<Engine::Application>> application) {
   _databaseConfig = std::move(databaseConfig);
   _storage = &storage;
-  _version = std::move(version);
+  _injectedApplication = application.empty() ? nullptr : application.back().get();
+  _version = version.empty() && _injectedApplication ? _injectedApplication->Version() : std::move(version);
 }
 
 void DatabaseManager::Initialize() {
   ProvideImmediatly(_databaseConfig->VersionKey(), _version);
-  if (auto* application = Engine::Application::Current()) Follow(*application);
+  if (_injectedApplication) Follow(*_injectedApplication);
 }
 
 void DatabaseManager::Dispose() {
@@ -40,8 +41,7 @@ void DatabaseManager::Follow(Engine::Application& application) {
 }
 
 void DatabaseManager::StopFollowing() {
-  // An application that has already gone took its subscriptions with it.
-  if (_application != nullptr && _application == Engine::Application::Current()) {
+  if (_application != nullptr) {
     _application->OnQuit.Unsubscribe(_quitSubscription);
     _application->OnPauseChanged.Unsubscribe(_pauseSubscription);
   }

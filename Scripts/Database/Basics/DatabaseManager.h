@@ -3,22 +3,20 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "Database/Basics/DatabaseConfig.h"
+#include "Engine/Application/Application.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Injection/IDisposable.h"
 #include "Engine/Injection/IInitializable.h"
 #include "Engine/Storage/IStorage.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
-
-namespace Engine {
-class Application;
-}
 
 namespace Implementations::Database {
 
@@ -38,10 +36,13 @@ class DatabaseManager : public Engine::IInitializable, public Engine::IDisposabl
   DatabaseManager(const DatabaseManager&) = delete;
   DatabaseManager& operator=(const DatabaseManager&) = delete;
 
-  /// `version` is the app's version text, written at every start.
-  void Construct(std::shared_ptr<DatabaseConfig> databaseConfig, Engine::IStorage& storage, std::string version);
+  /// `version` is the app's version text, written at every start; empty takes the
+  /// version of `application`, the application to follow when the scope has one.
+  void Construct(std::shared_ptr<DatabaseConfig> databaseConfig, Engine::IStorage& storage, std::string version,
+                 std::vector<std::shared_ptr<Engine::Application>> application = {});
 
-  /// Writes the version record and follows the quit and pause of `Application::Current()`.
+  /// Writes the version record and follows the quit and pause of the injected application,
+  /// which must outlive the manager's `Dispose`.
   void Initialize() override;
   /// Stops pending queued writes (they are not written) and stops following the app.
   void Dispose() override;
@@ -96,7 +97,8 @@ class DatabaseManager : public Engine::IInitializable, public Engine::IDisposabl
   Engine::IStorage* _storage = nullptr;
   std::string _version;
   bool _writesAtOnce = false;  // the app is quitting or in the background
-  Engine::Application* _application = nullptr;
+  Engine::Application* _application = nullptr;  // followed now
+  Engine::Application* _injectedApplication = nullptr;
   Engine::SubscriptionToken _quitSubscription;
   Engine::SubscriptionToken _pauseSubscription;
   Engine::CancellationSource _lifetime;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Database/Basics/DatabaseManager.h"
-#include "Engine/Application/Application.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/Resolver.h"
 #include "Engine/Serialization/JsonArchive.h"
@@ -14,7 +13,8 @@ namespace Implementations::Database {
 void DatabaseManagerInstaller::Install(Engine::ContainerBuilder& builder) {
   if (!_databaseConfig)
     throw std::invalid_argument("DatabaseManagerInstaller: \"_databaseConfig\" names no DatabaseConfig asset");
-  const std::string version = Engine::Application::Current() ? Engine::Application::Current()->Version() : "";
+  // The version record takes the injected application's version.
+  const std::string version;
   builder.RegisterEntryPoint<DatabaseManager>()
       .AsSelf()
       .WithParameter("databaseConfig", _databaseConfig.Shared())

@@ -5,7 +5,6 @@
 
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/InjectionError.h"
-#include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Game/Basics/GameManager.h"
 #include "Game/Specifics/GameEventsProvider.h"
@@ -13,8 +12,7 @@
 namespace Implementations::Game {
 
 void GameManagerInstaller::Install(Engine::ContainerBuilder& builder) {
-  if (!_template || !Engine::SceneManager::Current())
-    throw Engine::InjectionError("GameManagerInstaller needs its _template prefab and a scene manager");
+  if (!_template) throw Engine::InjectionError("GameManagerInstaller needs its _template prefab");
   Engine::GameObject& instance = _template->Instantiate();
   auto* provider = instance.GetComponent<GameEventsProvider>();
   if (!provider)

@@ -7,17 +7,18 @@
 namespace Implementations::Game {
 
 void GameEventsProvider::Awake() {
-  if (auto* scenes = Engine::SceneManager::Current()) scenes->DontDestroyOnLoad(GetGameObject());
-  if (auto* app = Engine::Application::Current()) {
-    _quitSubscription = app->OnQuit.Subscribe([this] { OnQuitApplication.Raise(); }, Liveness());
-    _pauseSubscription = app->OnPauseChanged.Subscribe([this](bool) { OnPauseApplication.Raise(); }, Liveness());
+  GetGameObject().Manager().DontDestroyOnLoad(GetGameObject());
+  if (_application) {
+    _quitSubscription = _application->OnQuit.Subscribe([this] { OnQuitApplication.Raise(); }, Liveness());
+    _pauseSubscription =
+        _application->OnPauseChanged.Subscribe([this](bool) { OnPauseApplication.Raise(); }, Liveness());
   }
 }
 
 void GameEventsProvider::OnDestroy() {
-  if (auto* app = Engine::Application::Current()) {
-    app->OnQuit.Unsubscribe(_quitSubscription);
-    app->OnPauseChanged.Unsubscribe(_pauseSubscription);
+  if (_application) {
+    _application->OnQuit.Unsubscribe(_quitSubscription);
+    _application->OnPauseChanged.Unsubscribe(_pauseSubscription);
   }
 }
 

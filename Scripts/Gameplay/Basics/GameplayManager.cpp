@@ -1,7 +1,5 @@
 #include "Gameplay/Basics/GameplayManager.h"
 
-#include "Gameplay/Basics/GameplayTimeTracker.h"
-
 namespace Implementations::Gameplay {
 
 void GameplayManager::SetAutoAimActive(bool active) {
@@ -11,13 +9,13 @@ void GameplayManager::SetAutoAimActive(bool active) {
 
 void GameplayManager::StartGameplay() {
   _isGameplayStateActive = true;
-  GameplayTimeTracker::Instance().Activate();
+  _clock.Activate();
   OnGameplayStart.Raise();
 }
 
 void GameplayManager::EndGameplay() {
   _isGameplayStateActive = false;
-  GameplayTimeTracker::Instance().Stop();
+  _clock.Stop();
   OnGameplayEnd.Raise();
 }
 

@@ -1,61 +1,60 @@
 #include "Gameplay/Basics/GameplayTimeTracker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
 
 namespace Implementations::Gameplay {
 
-GameplayTimeTracker& GameplayTimeTracker::Instance() {
-  static GameplayTimeTracker instance;
-  return instance;
+GameplayTimeTracker::~GameplayTimeTracker() {
+  _state->isTracking = false;
+  ++_state->generation;
 }
 
 void GameplayTimeTracker::Activate() {
-  _gameplayTime = 0.0f;
-  if (_isTracking) return;
-  _isPaused = false;
-  _isFrozen = false;
-  _isTracking = true;
-  Track(++_generation).Forget();
+  State& state = *_state;
+  state.gameplayTime = 0.0f;
+  if (state.isTracking) return;
+  state.isPaused = false;
+  state.isFrozen = false;
+  state.isTracking = true;
+  Track(_state, ++state.generation).Forget();
 }
 
-Engine::Task<> GameplayTimeTracker::Track(std::uint64_t generation) {
+Engine::Task<> GameplayTimeTracker::Track(std::shared_ptr<State> state, std::uint64_t generation) {
   // Clears the tracking flag when this loop's frame goes away without a stop (its frame
   // loop was destroyed), so the next `Activate` starts a new loop.
   struct EndGuard {
-    GameplayTimeTracker* tracker;
+    State* state;
     std::uint64_t generation;
     ~EndGuard() {
-      if (tracker->_generation == generation) tracker->_isTracking = false;
+      if (state->generation == generation) state->isTracking = false;
     }
-  } guard{this, generation};
+  } guard{state.get(), generation};
 
-  while (_isTracking && _generation == generation) {
-    if (!_isPaused && !_isFrozen) _gameplayTime += Engine::Time::DeltaTime();
+  while (state->isTracking && state->generation == generation) {
+    if (!state->isPaused && !state->isFrozen) state->gameplayTime += Engine::Time::DeltaTime();
     co_await Engine::NextFrame(Engine::FramePhase::Update, Engine::CancellationToken::None());
   }
 }
 
 void GameplayTimeTracker::Reset() {
-  _gameplayTime = 0.0f;
-  _isPaused = false;
-  _isFrozen = false;
-  _isTracking = false;
-  _lastTimeScale = 0.0f;
-  ++_generation;
+  const std::uint64_t generation = _state->generation + 1;
+  *_state = State{};
+  _state->generation = generation;
 }
 
 void GameplayTimeTracker::Pause() {
-  _isPaused = true;
-  if (Engine::Time::TimeScale() > 0.0f) _lastTimeScale = Engine::Time::TimeScale();
+  _state->isPaused = true;
+  if (Engine::Time::TimeScale() > 0.0f) _state->lastTimeScale = Engine::Time::TimeScale();
   Engine::Time::SetTimeScale(0.0f);
 }
 
 void GameplayTimeTracker::Resume() {
-  _isPaused = false;
-  Engine::Time::SetTimeScale(std::max(_lastTimeScale, 1.0f));
+  _state->isPaused = false;
+  Engine::Time::SetTimeScale(std::max(_state->lastTimeScale, 1.0f));
 }
 
 }  // namespace Implementations::Gameplay

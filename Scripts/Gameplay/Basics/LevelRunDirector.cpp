@@ -6,24 +6,25 @@
 #include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
-#include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Specifics/Events/LevelEvents.h"
 
 namespace Implementations::Gameplay {
 
 void LevelRunDirector::Construct(Levels::LevelsManager& levelsManager, Loading::LoadingManager& loadingManager,
                                  Events::EventsManager& eventsManager, GameplayManager& gameplayManager,
-                                 LevelRunRecord& record, Engine::Application& application) {
+                                 LevelRunRecord& record, Engine::Application& application,
+                                 const LevelRunOptions& options) {
   _levelsManager = &levelsManager;
   _loadingManager = &loadingManager;
   _eventsManager = &eventsManager;
   _gameplayManager = &gameplayManager;
   _record = &record;
   _application = &application;
+  _options = options;
 }
 
 void LevelRunDirector::PostInitialize() {
-  const LevelRunOptions options = _options.value_or(LevelRunOptions::Current());
+  const LevelRunOptions& options = _options;
   _quitAtLevelEnd = options.quitAtLevelEnd;
   if (!options.eventLogFile.empty()) {
     _eventFile.open(options.eventLogFile, std::ios::out | std::ios::trunc);
@@ -104,7 +105,7 @@ void LevelRunDirector::OnLevelFinished(bool won) {
   Engine::Log::Info(
       "Level {} {}: waves reached {}, kills {}, game time {:.2f} s, {:.1f} times faster than real time, rewards: {}",
       _playedLevel, won ? "won" : "lost", _record->WavesReached(), _record->Kills(),
-      GameplayTimeTracker::Instance().GameplayTime(), speed, rewards.empty() ? "none" : rewards);
+      _gameplayManager->Clock().GameplayTime(), speed, rewards.empty() ? "none" : rewards);
   if (_quitAtLevelEnd) _application->RequestQuit(0);
 }
 

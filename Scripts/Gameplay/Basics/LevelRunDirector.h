@@ -38,14 +38,14 @@ class LevelRunDirector : public Engine::IPostInitializable, public Engine::IDisp
 
   void Construct(Levels::LevelsManager& levelsManager, Loading::LoadingManager& loadingManager,
                  Events::EventsManager& eventsManager, GameplayManager& gameplayManager, LevelRunRecord& record,
-                 Engine::Application& application);
+                 Engine::Application& application, const LevelRunOptions& options);
 
   /// Reads the options: opens the event log, listens for level ends, starts the asked level.
   void PostInitialize() override;
   /// Detaches and closes the event log; stops listening.
   void Dispose() override;
 
-  /// Options to use instead of the process-wide ones (tests).
+  /// Options to use instead of the injected ones (tests).
   void SetOptions(LevelRunOptions options) { _options = std::move(options); }
 
  private:
@@ -60,7 +60,7 @@ class LevelRunDirector : public Engine::IPostInitializable, public Engine::IDisp
   LevelRunRecord* _record = nullptr;
   Engine::Application* _application = nullptr;
 
-  std::optional<LevelRunOptions> _options;  // else the process-wide ones
+  LevelRunOptions _options;
   bool _quitAtLevelEnd = false;
   std::ofstream _eventFile;
   std::unique_ptr<Events::EventLog> _eventLog;

@@ -5,8 +5,8 @@
 
 namespace Implementations::Gameplay {
 
-/// What the command line asks of the level run, set by the executable before the game
-/// starts and read once by `LevelRunDirector`. One instance for the process.
+/// What the command line asks of the level run: made by the executable, which hands it
+/// to the engine scope; read through injection by `LevelRunDirector` and the level-up screen.
 struct LevelRunOptions {
   /// Level to start directly after start-up, as asked (a number that is no level is reported
   /// with the real range); none for the normal scene flow.
@@ -18,8 +18,6 @@ struct LevelRunOptions {
   bool autoPickLevelUps = false;
   /// File that receives one line per event of the bus; empty for none.
   std::string eventLogFile;
-
-  static LevelRunOptions& Current();
 };
 
 }  // namespace Implementations::Gameplay

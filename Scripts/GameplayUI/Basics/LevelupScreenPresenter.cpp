@@ -23,13 +23,14 @@ constexpr int kLevelupLayer = 10;
 
 void LevelupScreenPresenter::Construct(std::shared_ptr<UI::IUiManager> uiManager, Skills::IGameplayRun& run,
                                        Skills::IGameplayClock& clock, Events::EventsManager& eventsManager,
-                                       Skills::UpgradeGameplayManager& upgrades) {
+                                       Skills::UpgradeGameplayManager& upgrades,
+                                       const Gameplay::LevelRunOptions& options) {
   _uiManager = std::move(uiManager);
   _run = &run;
   _clock = &clock;
   _eventsManager = &eventsManager;
   _upgrades = &upgrades;
-  _autoPick = Gameplay::LevelRunOptions::Current().autoPickLevelUps;
+  _autoPick = options.autoPickLevelUps;
   _eventsManager->Subscribe<Events::GameWonEvent>(this, &LevelupScreenPresenter::OnRunEnded);
   _eventsManager->Subscribe<Events::GameLostEvent>(this, &LevelupScreenPresenter::OnRunEnded);
 }

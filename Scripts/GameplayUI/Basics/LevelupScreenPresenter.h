@@ -8,6 +8,9 @@
 #include "Engine/Tasks/Task.h"
 #include "Skills/Basics/ILevelupScreen.h"
 
+namespace Implementations::Gameplay {
+struct LevelRunOptions;
+}
 namespace Implementations::Events {
 class EventsManager;
 }
@@ -35,9 +38,10 @@ class LevelupScreen;
 /// automatic one (the first card in a window), so the run never stays paused.
 class LevelupScreenPresenter : public Skills::ILevelupScreen {
  public:
-  /// Reads whether picks are automatic from the process's level-run options.
+  /// Reads whether picks are automatic from the run's level-run options.
   void Construct(std::shared_ptr<UI::IUiManager> uiManager, Skills::IGameplayRun& run, Skills::IGameplayClock& clock,
-                 Events::EventsManager& eventsManager, Skills::UpgradeGameplayManager& upgrades);
+                 Events::EventsManager& eventsManager, Skills::UpgradeGameplayManager& upgrades,
+                 const Gameplay::LevelRunOptions& options);
 
   void SetAutoPick(bool autoPick) { _autoPick = autoPick; }
 

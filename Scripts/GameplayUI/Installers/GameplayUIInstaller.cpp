@@ -1,6 +1,7 @@
 #include "GameplayUI/Installers/GameplayUIInstaller.h"
 
 #include "Engine/Injection/ContainerBuilder.h"
+#include "Gameplay/Basics/LevelRunOptions.h"
 #include "Events/Basics/EventsManager.h"
 #include "GameplayUI/Basics/LevelupScreenPresenter.h"
 #include "Skills/Basics/IGameplayClock.h"

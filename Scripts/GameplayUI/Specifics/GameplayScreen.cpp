@@ -25,7 +25,6 @@
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
 #include "GameplayUI/Specifics/BloodScreen.h"
 #include "GameplayUI/Specifics/PauseScreen.h"
@@ -379,7 +378,7 @@ void GameplayScreen::RequestPause() {
     Engine::Log::Info("Pause refused: the run is not going or is paused by the game");
     return;
   }
-  Gameplay::GameplayTimeTracker::Instance().Pause();
+  _gameplayManager->Clock().Pause();
   // The run counts as paused from the tap on, not only once the pause screen is up: a
   // level-up draw due in these frames would otherwise open under it, and its pick would
   // start the clock again behind the pause screen.
@@ -427,7 +426,7 @@ void GameplayScreen::Update() {
     }
   }
   // The clock: total minutes and seconds of the level.
-  const int seconds = static_cast<int>(Gameplay::GameplayTimeTracker::Instance().GameplayTime());
+  const int seconds = _gameplayManager ? static_cast<int>(_gameplayManager->Clock().GameplayTime()) : 0;
   char clock[16];
   std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
   SetText(_timerText, clock);

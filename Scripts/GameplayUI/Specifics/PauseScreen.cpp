@@ -7,7 +7,6 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/UI/Button.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Skills/Basics/UpgradeGameplayManager.h"
 #include "UI/Basics/IUiManager.h"
 
@@ -58,7 +57,7 @@ void PauseScreen::OnDisable() {
 void PauseScreen::Resume() {
   Engine::Log::Info("Resumed");
   if (_uiManager) _uiManager->HideUiElement(Engine::ComponentHandle<Engine::Component>(this));
-  Gameplay::GameplayTimeTracker::Instance().Resume();
+  if (_gameplayManager != nullptr) _gameplayManager->Clock().Resume();
 }
 
 void PauseScreen::Home() {
@@ -71,7 +70,7 @@ void PauseScreen::Cancel() {
 
 void PauseScreen::Quit() {
   Cancel();
-  Gameplay::GameplayTimeTracker::Instance().Resume();
+  if (_gameplayManager != nullptr) _gameplayManager->Clock().Resume();
   if (_gameplayManager != nullptr) _gameplayManager->EndGameplay();
   Engine::Log::Info("The player quit the level from the pause screen");
   if (_uiManager) _uiManager->HideUiElement(Engine::ComponentHandle<Engine::Component>(this));

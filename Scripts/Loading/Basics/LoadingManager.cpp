@@ -1,12 +1,10 @@
 #include "Loading/Basics/LoadingManager.h"
 
 #include <algorithm>
-#include <cassert>
 #include <exception>
 #include <string>
 
 #include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Tasks/OperationCanceled.h"
@@ -16,21 +14,9 @@
 namespace Implementations::Loading {
 namespace {
 
-Engine::SceneManager& Scenes() {
-  Engine::SceneManager* scenes = Engine::SceneManager::Current();
-  assert(scenes != nullptr && "the scene flow needs a scene manager");
-  return *scenes;
-}
-
-Engine::AssetCatalogue& Catalogue() {
-  Engine::SceneLoader* loader = Engine::SceneLoader::Current();
-  assert(loader != nullptr && "the scene flow needs a scene loader");
-  return loader->Assets();
-}
-
 /// "the scene set 'Key'", or "an unnamed scene set" for one made outside the catalogue.
-std::string Describe(const std::shared_ptr<LoadingData>& data) {
-  const std::string key = Catalogue().KeyOf(data.get());
+std::string Describe(const Engine::AssetCatalogue& catalogue, const std::shared_ptr<LoadingData>& data) {
+  const std::string key = catalogue.KeyOf(data.get());
   return key.empty() ? std::string("an unnamed scene set") : "the scene set '" + key + "'";
 }
 
@@ -40,11 +26,14 @@ LoadingManager::~LoadingManager() { _lifetime.Cancel(); }
 
 void LoadingManager::Construct(std::shared_ptr<LoadingConfig> loadingConfig, std::shared_ptr<UI::IUiManager> uiManager,
                                std::shared_ptr<Assets::AssetsManager> assetsManager,
-                               std::shared_ptr<Levels::LevelsManager> levelsManager) {
+                               std::shared_ptr<Levels::LevelsManager> levelsManager, Engine::SceneManager& scenes,
+                               Engine::AssetCatalogue& catalogue) {
   _loadingConfig = std::move(loadingConfig);
   _uiManager = std::move(uiManager);
   _assetsManager = std::move(assetsManager);
   _levelsManager = std::move(levelsManager);
+  _scenes = &scenes;
+  _catalogue = &catalogue;
 }
 
 void LoadingManager::PostInitialize() {
@@ -54,11 +43,11 @@ void LoadingManager::PostInitialize() {
 
 Engine::Task<> LoadingManager::RunStartUp() {
   // The start scene and what it loaded before the flow began (the bootstrap scene).
-  if (const std::string& start = Catalogue().StartScene(); !start.empty()) _startUpScenes.push_back(start);
-  for (const Engine::Scene* scene : Scenes().LoadedScenes()) _startUpScenes.push_back(scene->Name());
+  if (const std::string& start = _catalogue->StartScene(); !start.empty()) _startUpScenes.push_back(start);
+  for (const Engine::Scene* scene : _scenes->LoadedScenes()) _startUpScenes.push_back(scene->Name());
   const std::shared_ptr<LoadingData> basics = _loadingConfig->BasicsLoadingData();
   if (const std::string repeated = basics ? FindRepeatedScene(*basics) : std::string(); !repeated.empty()) {
-    Engine::Log::Error("Skipping the basic scenes of {}: {}", Describe(basics), repeated);
+    Engine::Log::Error("Skipping the basic scenes of {}: {}", Describe(*_catalogue, basics), repeated);
   } else if (basics) {
     for (const LoadingParameters& parameters : basics->LoadingParametersList())
       _startUpScenes.push_back(parameters.AssetReference().Key());
@@ -77,12 +66,12 @@ Engine::Task<> LoadingManager::RunStartUp() {
 Engine::Task<> LoadingManager::Load(std::shared_ptr<LoadingData> loadingData) {
   if (!loadingData) co_return;
   if (_isLoading) {
-    Engine::Log::Warning("A scene switch is running: the switch to {} is refused", Describe(loadingData));
+    Engine::Log::Warning("A scene switch is running: the switch to {} is refused", Describe(*_catalogue, loadingData));
     co_return;
   }
   if (const std::string repeated = FindRepeatedScene(*loadingData); !repeated.empty()) {
     // Refused before anything is unloaded: the running game stays as it is.
-    Engine::Log::Error("The scene switch to {} is refused: {}", Describe(loadingData), repeated);
+    Engine::Log::Error("The scene switch to {} is refused: {}", Describe(*_catalogue, loadingData), repeated);
     if (loadingData != _loadingConfig->InitialLoadingData()) {
       Engine::Log::Warning("Falling back to the main-menu scene set");
       LoadMainMenu();
@@ -90,7 +79,7 @@ Engine::Task<> LoadingManager::Load(std::shared_ptr<LoadingData> loadingData) {
     co_return;
   }
   _isLoading = true;
-  Engine::Log::Info("Switching to {}", Describe(loadingData));
+  Engine::Log::Info("Switching to {}", Describe(*_catalogue, loadingData));
   bool completed = false;
   try {
     co_await RunSwitch(loadingData);
@@ -98,7 +87,7 @@ Engine::Task<> LoadingManager::Load(std::shared_ptr<LoadingData> loadingData) {
   } catch (const Engine::OperationCanceled&) {
     throw;
   } catch (const std::exception& error) {
-    Engine::Log::Error("The scene switch to {} stopped: {}", Describe(loadingData), error.what());
+    Engine::Log::Error("The scene switch to {} stopped: {}", Describe(*_catalogue, loadingData), error.what());
   }
   HideLoadingScreen();
   _isLoading = false;
@@ -145,7 +134,7 @@ Engine::Task<Engine::SceneHandle> LoadingManager::LoadScene(const LoadingParamet
   // Copied before the first wait: the caller's set may be replaced meanwhile.
   const std::string key = parameters.AssetReference().Key();
   const bool isActive = parameters.IsActive();
-  Engine::SceneManager& scenes = Scenes();
+  Engine::SceneManager& scenes = *_scenes;
   const Engine::Operation<Engine::SceneHandle> load = scenes.LoadSceneAsync(key, parameters.LoadSceneMode());
   while (!load.IsDone()) {
     if (onProgress) onProgress(load.Progress());
@@ -163,7 +152,7 @@ Engine::Task<> LoadingManager::UnloadCurrentSet() {
   const std::shared_ptr<LoadingData> previous = _loadingData;
   const std::vector<Engine::SceneHandle> loaded = _loadedScenes;
   const std::vector<LoadingParameters>& scenes = previous->LoadingParametersList();
-  Engine::SceneManager& manager = Scenes();
+  Engine::SceneManager& manager = *_scenes;
   for (std::size_t i = 0; i < scenes.size() && i < loaded.size(); ++i) {
     if (scenes[i].IsUnloadable()) continue;
     // Not loaded, or replaced by a scene loaded in single mode.
@@ -204,7 +193,7 @@ void LoadingManager::LoadGameplay() {
   const std::string& key = data->LoadingDataKey();
   std::shared_ptr<LoadingData> loadingData;
   try {
-    Engine::AssetCatalogue& catalogue = Catalogue();
+    Engine::AssetCatalogue& catalogue = *_catalogue;
     loadingData = catalogue.Load<LoadingData>(key);
     // The switch holds the set; the catalogue need not.
     catalogue.Release(key);

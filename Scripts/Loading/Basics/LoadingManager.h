@@ -14,6 +14,11 @@
 #include "UI/Basics/IUiManager.h"
 #include "UI/Specifics/LoadingScreen.h"
 
+namespace Engine {
+class AssetCatalogue;
+class SceneManager;
+}  // namespace Engine
+
 namespace Implementations::Loading {
 
 /// Owns the scene flow of the run. At start it loads the basic scenes, which
@@ -50,7 +55,8 @@ class LoadingManager : public Engine::IPostInitializable {
 
   void Construct(std::shared_ptr<LoadingConfig> loadingConfig, std::shared_ptr<UI::IUiManager> uiManager,
                  std::shared_ptr<Assets::AssetsManager> assetsManager,
-                 std::shared_ptr<Levels::LevelsManager> levelsManager);
+                 std::shared_ptr<Levels::LevelsManager> levelsManager, Engine::SceneManager& scenes,
+                 Engine::AssetCatalogue& catalogue);
 
   /// Starts the start-up flow and returns at once. It runs after every
   /// initialise step, so the levels record is loaded when the flow reads it.
@@ -92,6 +98,8 @@ class LoadingManager : public Engine::IPostInitializable {
   std::shared_ptr<UI::IUiManager> _uiManager;
   std::shared_ptr<Assets::AssetsManager> _assetsManager;
   std::shared_ptr<Levels::LevelsManager> _levelsManager;
+  Engine::SceneManager* _scenes = nullptr;
+  Engine::AssetCatalogue* _catalogue = nullptr;
   std::shared_ptr<LoadingData> _loadingData;             // never the basic set
   std::vector<Engine::SceneHandle> _loadedScenes;        // of `_loadingData`, one per scene, none when not loaded
   std::vector<std::string> _startUpScenes;               // keys a set must not load again

@@ -14,12 +14,11 @@
 namespace Implementations::UnitViews {
 
 namespace {
-Engine::Camera* FindMainCamera() {
-  Engine::SceneManager* scenes = Engine::SceneManager::Current();
-  if (scenes == nullptr) return nullptr;
+// The main camera of the loaded scenes of `scenes`, the view's own scene manager.
+Engine::Camera* FindMainCamera(const Engine::SceneManager& scenes) {
   // The enabled cameras of the loaded scenes answer at once unless two share the lowest depth,
   // when the first in tree order wins: many views enable each frame among a large crowd.
-  const std::vector<Engine::Scene*> loaded = scenes->LoadedScenes();
+  const std::vector<Engine::Scene*> loaded = scenes.LoadedScenes();
   Engine::Camera* lowest = nullptr;
   bool tie = false;
   for (Engine::Camera* camera : Engine::Camera::EnabledCameras()) {
@@ -35,7 +34,7 @@ Engine::Camera* FindMainCamera() {
   }
   if (!tie) return lowest;
   Engine::Camera* best = nullptr;
-  for (Engine::Scene* scene : scenes->LoadedScenes())
+  for (Engine::Scene* scene : scenes.LoadedScenes())
     for (Engine::GameObject* root : scene->Roots())
       for (Engine::Camera* camera : root->GetComponentsInChildren<Engine::Camera>())
         if (camera->IsActiveAndEnabled() && (best == nullptr || camera->Depth() < best->Depth())) best = camera;
@@ -46,7 +45,7 @@ Engine::Camera* FindMainCamera() {
 void RotateToCamera::SetCamera(Engine::Camera* camera) { _camera = Engine::ComponentHandle<Engine::Camera>(camera); }
 
 void RotateToCamera::OnEnable() {
-  if (_camera.Get() == nullptr) SetCamera(FindMainCamera());
+  if (_camera.Get() == nullptr) SetCamera(FindMainCamera(GetGameObject().Manager()));
   Rotate();
 }
 

@@ -12,6 +12,7 @@
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Bootstrap/Installers/GameTypes.h"
+#include "Bootstrap/Specifics/EngineScope.h"
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Bootstrap/Specifics/Loader.h"
 #include "Engine/Application/Application.h"
@@ -52,8 +53,10 @@ class BootTest : public testing::Test {
     // As the executable: the first start's tutorial level walks and collides.
     Engine::PhysicsSystem physics(app.Loop());
     Engine::NavigationSystem navigation(app.Loop());
+    Bootstrap::EngineScope engine;
     Engine::SceneManager scenes(app.Loop());
     Engine::SceneLoader content(scenes);
+    engine.Build({.application = app, .scenes = scenes, .loader = content, .physics = &physics, .navigation = &navigation});
     ASSERT_TRUE(content.LoadStartScene(contentDir + "/catalogue.json"));
     app.Run({.frameLimit = frames});
     scopes = 0;
@@ -143,8 +146,10 @@ TEST_F(BootTest, StartUpContentThatCannotBeLoadedQuitsWithAFailureCode) {
     // As the executable: the first start's tutorial level walks and collides.
     Engine::PhysicsSystem physics(app.Loop());
     Engine::NavigationSystem navigation(app.Loop());
+    Bootstrap::EngineScope engine;
     Engine::SceneManager scenes(app.Loop());
     Engine::SceneLoader loader(scenes);
+    engine.Build({.application = app, .scenes = scenes, .loader = loader, .physics = &physics, .navigation = &navigation});
     ASSERT_TRUE(loader.LoadStartScene(content.CatalogueFile()));
     const int frames = app.Run({.frameLimit = 120});
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.error));

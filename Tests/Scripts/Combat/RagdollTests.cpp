@@ -309,6 +309,7 @@ TEST(RagdollRaycastTester, AHeldPointerOverABodyHitsItsRagdollAndNothingElseDoes
   camera.SetPixelSize(1080, 1920);
   auto& tester = eye.AddComponent<Implementations::Combat::RagdollRaycastTester>();
   tester.SetPointers(&pointers);
+  tester.SetPhysics(&world.scene.physics);
   eye.SetActive(true);
   world.scene.physics.SyncTransforms();
   const glm::vec3 onHips = camera.WorldToScreenPoint(world.hips.GetTransform().Position());

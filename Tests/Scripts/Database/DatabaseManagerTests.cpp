@@ -184,7 +184,8 @@ class DatabaseAtQuitAndPauseTest : public testing::Test {
     dataDir = pattern;
     app.emplace(Engine::ApplicationOptions{.dataDir = dataDir});
     config->SetProvidingDelaySeconds(10.0);
-    database.Construct(config, app->Storage(), "1.0");
+    // The application the container hands over: the manager follows its quit and pause.
+    database.Construct(config, app->Storage(), "1.0", {std::shared_ptr<Engine::Application>(std::shared_ptr<void>(), &*app)});
     database.Initialize();
   }
   void TearDown() override {

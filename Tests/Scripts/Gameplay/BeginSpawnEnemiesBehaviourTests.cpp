@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
-#include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Specifics/Behaviours/BeginSpawnEnemiesBehaviour.h"
 #include "Support/LevelPlayWorld.h"
 
@@ -15,7 +14,6 @@ namespace {
 TEST(BeginSpawnEnemiesBehaviour, StartsTheNamedSpawnersWavesOrFailsWithoutOne) {
   for (const bool named : {true, false}) {
     SCOPED_TRACE(named ? "spawner named" : "no spawner");
-    Gameplay::GameplayTimeTracker::Instance().Reset();
     TestSupport::LevelPlayWorld run(TestSupport::LevelsWithWaves({{2}}));
     run.gameplay.StartGameplay();
     Gameplay::BeginSpawnEnemiesBehaviour step;
@@ -27,7 +25,6 @@ TEST(BeginSpawnEnemiesBehaviour, StartsTheNamedSpawnersWavesOrFailsWithoutOne) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), named ? 0u : 1u);
     run.world.Step(120);
     EXPECT_EQ(run.spawner.SpawnedUnits().size(), named ? 2u : 0u);
-    Gameplay::GameplayTimeTracker::Instance().Reset();
   }
 }
 

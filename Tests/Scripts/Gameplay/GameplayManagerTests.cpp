@@ -20,7 +20,7 @@ class GameplayClockTest : public testing::Test {
   void RunSeconds(float seconds) { loop.RunVirtualFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
   Engine::FrameLoop loop;
-  GameplayTimeTracker& clock = GameplayTimeTracker::Instance();
+  GameplayTimeTracker clock;
 };
 
 TEST_F(GameplayClockTest, CountsScaledTimeAndStandsStillWhilePausedOrFrozen) {
@@ -119,7 +119,7 @@ TEST_F(GameplayClockTest, PauseSavesTheTimeScaleAndResumeNeverGoesBelowOne) {
 }
 
 TEST(GameplayClock, ALoopEndedWithItsFrameLoopDoesNotBlockTheNextRun) {
-  GameplayTimeTracker& clock = GameplayTimeTracker::Instance();
+  GameplayTimeTracker clock;
   clock.Reset();
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
@@ -132,6 +132,24 @@ TEST(GameplayClock, ALoopEndedWithItsFrameLoopDoesNotBlockTheNextRun) {
   clock.Reset();
 }
 
+// The clock goes with its gameplay manager (a container that ends before the frame loop):
+// the counting loop still waiting ends at its next turn and touches nothing of it.
+TEST(GameplayClock, AClockDestroyedWhileCountingLeavesTheFrameLoopRunning) {
+  Engine::FrameLoop loop;
+  {
+    GameplayTimeTracker clock;
+    clock.Activate();
+    loop.RunVirtualFrames(10);
+    EXPECT_TRUE(clock.IsTracking());
+  }
+  loop.RunVirtualFrames(10);
+  GameplayTimeTracker next;
+  next.Activate();
+  loop.RunVirtualFrames(60);
+  // This frame's time at once, then 60 frames: only the new loop counts.
+  EXPECT_NEAR(next.GameplayTime(), 61.0f / 60.0f, 1e-3f);
+}
+
 TEST_F(GameplayClockTest, ManagerStartsAndEndsTheRunAndTheClock) {
   GameplayManager manager;
   std::vector<const char*> raised;
@@ -140,16 +158,16 @@ TEST_F(GameplayClockTest, ManagerStartsAndEndsTheRunAndTheClock) {
   manager.OnGameplayEnd.Subscribe([&] { raised.push_back(manager.IsGameplayStateActive() ? "end, active" : "end"); });
 
   manager.StartGameplay();
-  EXPECT_TRUE(clock.IsTracking());
+  EXPECT_TRUE(manager.Clock().IsTracking());
   RunSeconds(1.0f);
   manager.PauseGameplay();
   EXPECT_TRUE(manager.IsGameplayPaused());
   EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);  // the logical pause leaves time alone
   RunSeconds(1.0f);
-  EXPECT_NEAR(clock.GameplayTime(), 2.0f, 1e-3f);
+  EXPECT_NEAR(manager.Clock().GameplayTime(), 2.0f, 1e-3f);
   manager.UnpauseGameplay();
   manager.EndGameplay();
-  EXPECT_FALSE(clock.IsTracking());
+  EXPECT_FALSE(manager.Clock().IsTracking());
   EXPECT_FALSE(manager.IsGameplayPaused());
   EXPECT_EQ(raised, (std::vector<const char*>{"start, active", "end"}));
 }

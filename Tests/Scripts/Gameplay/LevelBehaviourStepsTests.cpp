@@ -12,7 +12,6 @@
 #include "Engine/Time/Time.h"
 #include "Gameplay/Basics/AnalyticsService.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Specifics/Behaviours/ActivateSceneObjectsBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/DelayBehaviour.h"
 #include "Gameplay/Specifics/Behaviours/EndGameplayBehaviour.h"
@@ -32,9 +31,6 @@ namespace {
 
 class StepsTest : public testing::Test {
  protected:
-  StepsTest() { GameplayTimeTracker::Instance().Reset(); }
-  ~StepsTest() override { GameplayTimeTracker::Instance().Reset(); }
-
   /// Frames until the task completes, at most `limit`.
   int FramesUntilDone(const Engine::Task<bool>& task, int limit = 1000) {
     int frames = 0;
@@ -88,11 +84,11 @@ TEST_F(StepsTest, StartAndEndStepsDriveTheRunAndTheClock) {
   const auto started = start.Execute({});
   EXPECT_TRUE(started.IsCompleted() && started.Result());
   EXPECT_TRUE(gameplay.IsGameplayStateActive());
-  EXPECT_TRUE(GameplayTimeTracker::Instance().IsTracking());
+  EXPECT_TRUE(gameplay.Clock().IsTracking());
   const auto ended = end.Execute({});
   EXPECT_TRUE(ended.IsCompleted() && ended.Result());
   EXPECT_FALSE(gameplay.IsGameplayStateActive());
-  EXPECT_FALSE(GameplayTimeTracker::Instance().IsTracking());
+  EXPECT_FALSE(gameplay.Clock().IsTracking());
 }
 
 TEST_F(StepsTest, WaitForTheRunEndsAtOnceWhenActiveElseAfterTheStartOrByRelease) {

@@ -41,7 +41,6 @@ std::string ReadFile(const std::filesystem::path& file) {
 /// half a second, under a director that quits at the level's end and logs the bus.
 struct LevelRun {
   LevelRun() {
-    GameplayTimeTracker::Instance().Reset();
     std::filesystem::create_directories(folder);
     database.Construct(std::make_shared<Database::DatabaseConfig>(), storage, "test");
     auto config = std::make_shared<Levels::LevelsConfig>();
@@ -55,7 +54,7 @@ struct LevelRun {
     builder.RegisterInstance(gameplay);
     scope = builder.Build();
 
-    director.Construct(levels, loading, *events, *gameplay, record, app);
+    director.Construct(levels, loading, *events, *gameplay, record, app, LevelRunOptions{});
     director.SetOptions({.level = std::nullopt, .quitAtLevelEnd = true, .eventLogFile = (folder / "events.txt").string()});
     director.PostInitialize();
 
@@ -72,7 +71,6 @@ struct LevelRun {
   }
   ~LevelRun() {
     director.Dispose();
-    GameplayTimeTracker::Instance().Reset();
     std::filesystem::remove_all(folder);
   }
 

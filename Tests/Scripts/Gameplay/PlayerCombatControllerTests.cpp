@@ -11,7 +11,6 @@
 #include "Events/Specifics/GameEvents.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Specifics/Player/PlayerCombatController.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Support/RecordingDevice.h"
@@ -38,7 +37,6 @@ class EnemyContainer : public Fundamentals::AttributableComponent {};
 /// The player's unit at the origin facing +z with a pistol, and one enemy target.
 struct PlayerWorld {
   PlayerWorld() {
-    Gameplay::GameplayTimeTracker::Instance().Reset();
     unit.AddAttribute<ParametersTag, Items::UniqueIdAttribute>();
     unit.AddAttribute<VariablesTag, CombatTargetAttribute>(nullptr, targetSlot);
     unit.AddAttribute<VariablesTag, DeviceAttribute>(nullptr, deviceSlot);
@@ -65,7 +63,6 @@ struct PlayerWorld {
     events.SubscribeWithoutArgument<Events::GameLostEvent>([this] { ++losses; });
     playerObject.SetActive(true);
   }
-  ~PlayerWorld() { Gameplay::GameplayTimeTracker::Instance().Reset(); }
 
   void Aim(glm::vec3 position, float radius) {
     enemyObject.GetTransform().SetPosition(position);

@@ -5,7 +5,6 @@
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Specifics/Behaviours/ReloadLevelBehaviour.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Loading/Basics/LoadingManager.h"
@@ -16,7 +15,6 @@ using namespace Implementations;
 namespace {
 
 TEST(ReloadLevelBehaviour, EndsTheRunReloadsTheLevelsSetAndRefusesASecondReloadMeanwhile) {
-  Gameplay::GameplayTimeTracker::Instance().Reset();
   TestSupport::StartUpWorld startUp;
   TestSupport::SceneWorld& world = startUp.World();
   const auto loading = startUp.Root().Resolve<Loading::LoadingManager>();
@@ -48,7 +46,6 @@ TEST(ReloadLevelBehaviour, EndsTheRunReloadsTheLevelsSetAndRefusesASecondReloadM
   EXPECT_FALSE(again.IsCompleted());
   for (int i = 0; i < 300 && !again.IsCompleted(); ++i) world.Step();
   EXPECT_TRUE(again.IsCompleted());
-  Gameplay::GameplayTimeTracker::Instance().Reset();
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ struct FlowWorld {
     config->SetBasicsLoadingData(SceneSet({Additive("Basic")}));
     config->SetInitialLoadingData(SceneSet({Additive("Menu", true), Additive("Menu Extras", false, true)}, {"Crate"}));
     config->SetInitialTutorialLoadingData(SceneSet({Additive("Tutorial", true)}));
-    manager.Construct(config, ui, assetsManager, levels);
+    manager.Construct(config, ui, assetsManager, levels, assets.world.scenes, assets.world.content.Assets());
   }
   ~FlowWorld() { database->Dispose(); }
 

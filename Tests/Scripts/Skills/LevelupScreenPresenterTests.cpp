@@ -18,7 +18,7 @@
 #include "Engine/Time/Time.h"
 #include "Engine/UI/Text.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Basics/GameplayTimeTracker.h"
+#include "Gameplay/Basics/LevelRunOptions.h"
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
 #include "GameplayUI/Basics/LevelupScreenPresenter.h"
 #include "GameplayUI/Specifics/BloodScreen.h"
@@ -52,7 +52,7 @@ class LevelupPresenterTest : public testing::Test {
     world.store.OnMerged.Subscribe([this](const std::string& key) { log.push_back("merged " + key); });
     world.events.Subscribe<Events::OnLevelUpScreenClosed>(std::function<void(Events::OnLevelUpScreenClosed&)>(
         [this](Events::OnLevelUpScreenClosed&) { log.push_back("closed"); }));
-    presenter->Construct(nullptr, run, clock, world.events, world.store);
+    presenter->Construct(nullptr, run, clock, world.events, world.store, Gameplay::LevelRunOptions{});
     services = Engine::ContainerBuilder().Build();
   }
 
@@ -145,7 +145,7 @@ TEST_F(LevelupPresenterTest, TheHudRefusesAPauseDuringAChoiceAndKeepsTheSpeedUp)
   EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
   EXPECT_TRUE(gameplay.IsGameplayPaused()) << "a level-up draw due now must wait behind the pause";
   hud.RequestPause();  // at time scale 0 nothing more happens
-  Gameplay::GameplayTimeTracker::Instance().Resume();
+  gameplay.Clock().Resume();
   EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.5f);
 
   hud.ChangeSpeedUp();

@@ -16,7 +16,10 @@ namespace {
 constexpr float kRayLength = 1000.0f;  // metres; the whole of any level
 }  // namespace
 
-void RagdollRaycastTester::Construct(Engine::Application& application) { _pointers = &application.Pointers(); }
+void RagdollRaycastTester::Construct(Engine::Application& application, Engine::PhysicsSystem& physics) {
+  _pointers = &application.Pointers();
+  _physics = &physics;
+}
 
 void RagdollRaycastTester::Awake() {
   _mainCamera = Engine::ComponentHandle<Engine::Camera>(GetGameObject().GetComponent<Engine::Camera>());
@@ -25,7 +28,7 @@ void RagdollRaycastTester::Awake() {
 void RagdollRaycastTester::Update() {
   if (_pointers == nullptr || _pointers->Pressed().empty()) return;
   const Engine::Camera* camera = _mainCamera.Get();
-  Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Current();
+  Engine::PhysicsSystem* physics = _physics;
   if (camera == nullptr || physics == nullptr) return;
   const glm::vec2 pixel = _pointers->Pressed().front().positionPixels;
   const Engine::Ray ray = camera->ScreenPointToRay(glm::vec3(pixel, 0.0f));

@@ -6,6 +6,7 @@
 #include "Engine/Application/Application.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -28,9 +29,10 @@ class RagdollRaycastTester : public Engine::Component, public Engine::Injectable
   static constexpr std::string_view kTypeName = "Implementations.Combat.RagdollRaycastTester, Game";
   using RegisteredBases = Engine::BasesOf<RagdollRaycastTester, Engine::Component>;
 
-  /// Takes the program's pointers.
-  void Construct(Engine::Application& application);
+  /// Takes the program's pointers and the physics its ray is cast in.
+  void Construct(Engine::Application& application, Engine::PhysicsSystem& physics);
   void SetPointers(const Engine::PointerSource* pointers) { _pointers = pointers; }
+  void SetPhysics(Engine::PhysicsSystem* physics) { _physics = physics; }
   void SetLayerMask(std::uint32_t mask) { _layerMask = mask; }
 
   void Awake() override;
@@ -42,6 +44,7 @@ class RagdollRaycastTester : public Engine::Component, public Engine::Injectable
   float _force = 100.0f;  // authored as "force"
   Engine::ComponentHandle<Engine::Camera> _mainCamera;
   const Engine::PointerSource* _pointers = nullptr;  // not owned; outlives the scene
+  Engine::PhysicsSystem* _physics = nullptr;         // not owned; outlives the scene
 };
 
 }  // namespace Implementations::Combat

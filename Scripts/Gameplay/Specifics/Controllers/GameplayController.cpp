@@ -7,7 +7,6 @@
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Gameplay/Basics/GameplayManager.h"
-#include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Basics/LevelRunRecord.h"
 #include "Gameplay/Specifics/Controllers/ISkillPoolLoader.h"
 #include "Levels/Basics/LevelsManager.h"
@@ -196,8 +195,12 @@ void GameplayController::AddExperience(const Units::Unit& unit) {
   OnExperienceGained.Raise(_experience, RequiredXp(_currentPlayerLevel));
 }
 
-void GameplayController::BossInAttackZoneHandler() { GameplayTimeTracker::Instance().Freeze(); }
-void GameplayController::BossKilledHandler() { GameplayTimeTracker::Instance().Unfreeze(); }
+void GameplayController::BossInAttackZoneHandler() {
+  if (_gameplayManager) _gameplayManager->Clock().Freeze();
+}
+void GameplayController::BossKilledHandler() {
+  if (_gameplayManager) _gameplayManager->Clock().Unfreeze();
+}
 
 void GameplayController::Serialize(Engine::JsonArchive& archive) {
   archive.Field("_enemiesSpawnController", _enemiesSpawnController);

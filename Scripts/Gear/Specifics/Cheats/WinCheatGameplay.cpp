@@ -30,8 +30,8 @@ namespace Implementations::Gear {
 namespace {
 
 // The layer the enemies stand on; the shipped collision matrix names it "Enemy".
-int EnemyLayer() {
-  if (Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Current()) {
+int EnemyLayer(Engine::PhysicsSystem* physics) {
+  if (physics) {
     const int layer = physics->World().Matrix().LayerFromName("Enemy");
     if (layer >= 0) return layer;
   }
@@ -45,13 +45,15 @@ void WinCheatGameplay::Construct(std::vector<std::shared_ptr<Levels::GameplayDro
                                  std::vector<std::shared_ptr<Levels::LevelsManager>> levelsManager,
                                  std::vector<std::shared_ptr<Gameplay::GameplayManager>> gameplayManager,
                                  std::vector<std::shared_ptr<Events::EventsManager>> eventsManager,
-                                 std::vector<std::shared_ptr<Engine::IKeyState>> keys) {
+                                 std::vector<std::shared_ptr<Engine::IKeyState>> keys,
+                                 std::vector<std::shared_ptr<Engine::PhysicsSystem>> physics) {
   _gameplayDropManager = gameplayDropManager.empty() ? nullptr : gameplayDropManager.front().get();
   _progressLevelManager = progressLevelManager.empty() ? nullptr : progressLevelManager.front().get();
   _levelsManager = levelsManager.empty() ? nullptr : levelsManager.front().get();
   _gameplayManager = gameplayManager.empty() ? nullptr : gameplayManager.front().get();
   _eventsManager = eventsManager.empty() ? nullptr : eventsManager.front().get();
   _keys = keys.empty() ? nullptr : keys.front().get();
+  _physics = physics.empty() ? nullptr : physics.front().get();
 }
 
 void WinCheatGameplay::SetControllers(Gameplay::GameplayController* gameplayController,
@@ -82,10 +84,11 @@ Engine::Task<> WinCheatGameplay::Run(Engine::CancellationToken token) {
   Engine::Log::Info("Win cheat: the level is won by hand");
   Spawners::EnemiesSpawnController* spawner = _enemiesSpawnController.Get();
   if (spawner != nullptr) spawner->StopSpawn();
-  const int enemyLayer = EnemyLayer();
-  if (Engine::SceneManager* scenes = Engine::SceneManager::Current()) {
+  const int enemyLayer = EnemyLayer(_physics);
+  {
+    const Engine::SceneManager& scenes = GetGameObject().Manager();
     std::vector<Engine::ComponentHandle<Units::Unit>> enemies;
-    for (Engine::Scene* scene : scenes->LoadedScenes())
+    for (Engine::Scene* scene : scenes.LoadedScenes())
       for (Engine::GameObject* root : scene->Roots())
         for (Units::Unit* unit : root->GetComponentsInChildren<Units::Unit>())
           if (unit->IsActiveAndEnabled() && unit->GetGameObject().Layer() == enemyLayer) enemies.emplace_back(unit);

@@ -12,6 +12,7 @@
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Tasks/Task.h"
 
 namespace Engine {
@@ -55,7 +56,8 @@ class WinCheatGameplay : public Engine::Component, public Engine::Injectable<Win
                  std::vector<std::shared_ptr<Levels::LevelsManager>> levelsManager,
                  std::vector<std::shared_ptr<Gameplay::GameplayManager>> gameplayManager,
                  std::vector<std::shared_ptr<Events::EventsManager>> eventsManager,
-                 std::vector<std::shared_ptr<Engine::IKeyState>> keys);
+                 std::vector<std::shared_ptr<Engine::IKeyState>> keys,
+                 std::vector<std::shared_ptr<Engine::PhysicsSystem>> physics = {});
 
   /// Starts the win (not awaited).
   void Win();
@@ -82,6 +84,7 @@ class WinCheatGameplay : public Engine::Component, public Engine::Injectable<Win
   Gameplay::GameplayManager* _gameplayManager = nullptr;
   Events::EventsManager* _eventsManager = nullptr;
   Engine::IKeyState* _keys = nullptr;
+  Engine::PhysicsSystem* _physics = nullptr;  // names the enemies' layer
   bool _inProgress = false;
 };
 

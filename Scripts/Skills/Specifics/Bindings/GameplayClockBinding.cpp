@@ -1,11 +1,15 @@
 #include "Skills/Specifics/Bindings/GameplayClockBinding.h"
 
-#include "Gameplay/Basics/GameplayTimeTracker.h"
+#include "Gameplay/Basics/GameplayManager.h"
 
 namespace Implementations::Skills {
 
-void GameplayClockBinding::Pause() { Gameplay::GameplayTimeTracker::Instance().Pause(); }
+void GameplayClockBinding::Pause() {
+  if (_gameplayManager) _gameplayManager->Clock().Pause();
+}
 
-void GameplayClockBinding::Resume() { Gameplay::GameplayTimeTracker::Instance().Resume(); }
+void GameplayClockBinding::Resume() {
+  if (_gameplayManager) _gameplayManager->Clock().Resume();
+}
 
 }  // namespace Implementations::Skills

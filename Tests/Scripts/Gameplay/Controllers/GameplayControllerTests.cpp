@@ -164,7 +164,7 @@ TEST(GameplayController, KillsClimbTheExperienceLadder) {
 TEST(GameplayController, ABossInTheAttackZoneFreezesTheLevelClockUntilItsWaveIsDead) {
   ControllerWorld run(std::vector<std::vector<int>>{{1}});
   run.events.Fire(Events::BossInAttackZoneEvent{});
-  EXPECT_TRUE(Gameplay::GameplayTimeTracker::Instance().IsFrozen());
+  EXPECT_TRUE(run.gameplay.Clock().IsFrozen());
   run.events.Fire(Events::BossKilledEvent{});
-  EXPECT_FALSE(Gameplay::GameplayTimeTracker::Instance().IsFrozen());
+  EXPECT_FALSE(run.gameplay.Clock().IsFrozen());
 }
