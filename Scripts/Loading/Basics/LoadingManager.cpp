@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "Assets/Basics/AssetsManager.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
@@ -12,6 +13,9 @@
 #include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
+#include "Levels/Basics/LevelsManager.h"
+#include "UI/Basics/IUiManager.h"
+#include "UI/Specifics/LoadingScreen.h"
 
 namespace Implementations::Loading {
 namespace {
