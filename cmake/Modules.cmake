@@ -30,6 +30,7 @@ function(add_test_modules area)
     string(REPLACE " " "_" target "${target}")
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    use_std_pch(${target})
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
       PROPERTIES ENVIRONMENT "GAME_CONTENT_DIR=${PROJECT_SOURCE_DIR}/Content")

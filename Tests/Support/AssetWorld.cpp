@@ -12,6 +12,9 @@
 #include "Loading/Installers/LoadingTypes.h"
 #include "MenuTutorial/Installers/MenuTutorialTypes.h"
 #include "Menus/Installers/MenusTypes.h"
+#include "Services/Assets/Specifics/ObjectInstantiateProvider.h"
+#include "Services/Assets/Specifics/ReferenceInstantiateProvider.h"
+#include "Services/Assets/Specifics/ReferenceLoadProvider.h"
 #include "SupportsUI/Installers/SupportsUITypes.h"
 #include "Units/Installers/UnitsTypes.h"
 
@@ -71,8 +74,13 @@ std::string SceneJson(const std::vector<std::string>& objectPaths) {
   return R"({"$type": "Engine.SceneAsset, Engine", "objects": [)" + objects + "]}";
 }
 
+int AssetWorld::HeldReferences(const std::string& key) const { return world.content.Assets().ReferenceCount(key); }
+
 AssetWorld::AssetWorld(const std::map<std::string, std::string>& files, const std::map<std::string, std::string>& entries) {
   RegisterAssetTypes();
+  instantiateProvider = std::make_shared<Services::Assets::ReferenceInstantiateProvider>();
+  loadProvider = std::make_shared<Services::Assets::ReferenceLoadProvider>();
+  objectProvider = std::make_shared<Services::Assets::ObjectInstantiateProvider>();
   for (const auto& [path, text] : files) folder.Write(path, text);
   folder.WriteCatalogue(entries);
   world.content.Assets().LoadIndex(folder.CatalogueFile());

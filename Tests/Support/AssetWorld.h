@@ -12,11 +12,14 @@
 
 #include "Engine/Tasks/Task.h"
 #include "Services/Assets/Specifics/AssetsService.h"
-#include "Services/Assets/Specifics/ObjectInstantiateProvider.h"
-#include "Services/Assets/Specifics/ReferenceInstantiateProvider.h"
-#include "Services/Assets/Specifics/ReferenceLoadProvider.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
+
+namespace Services::Assets {
+class ObjectInstantiateProvider;
+class ReferenceInstantiateProvider;
+class ReferenceLoadProvider;
+}  // namespace Services::Assets
 
 namespace TestSupport {
 
@@ -44,16 +47,13 @@ struct AssetWorld {
   }
 
   /// Holds a catalogue entry's references; 0 when the asset is not loaded.
-  int HeldReferences(const std::string& key) const { return world.content.Assets().ReferenceCount(key); }
+  int HeldReferences(const std::string& key) const;
 
   ContentFolder folder;  // outlives the world that reads it
   SceneWorld world;
-  std::shared_ptr<Services::Assets::ReferenceInstantiateProvider> instantiateProvider =
-      std::make_shared<Services::Assets::ReferenceInstantiateProvider>();
-  std::shared_ptr<Services::Assets::ReferenceLoadProvider> loadProvider =
-      std::make_shared<Services::Assets::ReferenceLoadProvider>();
-  std::shared_ptr<Services::Assets::ObjectInstantiateProvider> objectProvider =
-      std::make_shared<Services::Assets::ObjectInstantiateProvider>();
+  std::shared_ptr<Services::Assets::ReferenceInstantiateProvider> instantiateProvider;
+  std::shared_ptr<Services::Assets::ReferenceLoadProvider> loadProvider;
+  std::shared_ptr<Services::Assets::ObjectInstantiateProvider> objectProvider;
   std::shared_ptr<Services::Assets::AssetsService> service;
 };
 

@@ -4,6 +4,8 @@
 
 #include "Engine/Tasks/Waits.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
+#include "Spawners/Specifics/EnemiesSpawnController.h"
+#include "Status/Specifics/AttributesController.h"
 #include "Units/Basics/UnitsConfig.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"
 #include "Vocabulary/Attributes/DeathAttribute.h"

@@ -13,13 +13,15 @@
 #include "Levels/Basics/LevelsManager.h"
 #include "Levels/Specifics/GameplayDropManager.h"
 #include "Levels/Specifics/ProgressLevelManager.h"
-#include "Spawners/Specifics/EnemiesSpawnController.h"
-#include "Status/Specifics/AttributesController.h"
 #include "Support/FakeStorage.h"
 #include "Support/SceneBuilders.h"
 #include "Units/Basics/UnitsManager.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
 #include "Units/Specifics/Components/Unit.h"
+
+namespace Implementations::Spawners {
+class EnemiesSpawnController;
+}  // namespace Implementations::Spawners
 
 namespace TestSupport {
 

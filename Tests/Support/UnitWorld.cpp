@@ -1,5 +1,7 @@
 #include "Support/UnitWorld.h"
 
+#include "Status/Basics/StatusesManager.h"
+
 namespace TestSupport {
 
 using namespace Implementations;

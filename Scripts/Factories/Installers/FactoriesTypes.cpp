@@ -14,6 +14,7 @@
 #include "Factories/Specifics/UnitsFactory.h"
 #include "Fundamentals/Installers/FundamentalsTypes.h"
 #include "Services/Assets/Installers/AssetsServiceTypes.h"
+#include "Units/Basics/UnitsManager.h"
 #include "Units/Installers/UnitsTypes.h"
 #include "VFX/Installers/VFXTypes.h"
 #include "Vocabulary/Interfaces/IFactory.h"

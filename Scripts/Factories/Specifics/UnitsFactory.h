@@ -7,7 +7,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "Assets/Basics/AssetsManager.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -16,13 +15,20 @@
 #include "Services/Assets/Basics/ReferenceInstantiateContract.h"
 #include "Units/Basics/UnitData.h"
 #include "Units/Basics/UnitKey.h"
-#include "Units/Basics/UnitsManager.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
 #include "Units/Specifics/Components/Unit.h"
 
 namespace Engine {
 class Transform;
 }
+
+namespace Implementations::Assets {
+class AssetsManager;
+}  // namespace Implementations::Assets
+
+namespace Implementations::Units {
+class UnitsManager;
+}  // namespace Implementations::Units
 
 namespace Implementations::Factories {
 

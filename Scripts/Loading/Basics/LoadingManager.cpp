@@ -4,12 +4,16 @@
 #include <exception>
 #include <string>
 
+#include "Assets/Basics/AssetsManager.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Tasks/OperationCanceled.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Time/Time.h"
+#include "Levels/Basics/LevelsManager.h"
+#include "UI/Basics/IUiManager.h"
+#include "UI/Specifics/LoadingScreen.h"
 
 namespace Implementations::Loading {
 namespace {

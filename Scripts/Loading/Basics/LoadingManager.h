@@ -3,16 +3,25 @@
 #include <memory>
 #include <vector>
 
-#include "Assets/Basics/AssetsManager.h"
 #include "Engine/Injection/IPostInitializable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
-#include "Levels/Basics/LevelsManager.h"
 #include "Loading/Basics/LoadingConfig.h"
-#include "UI/Basics/IUiManager.h"
-#include "UI/Specifics/LoadingScreen.h"
+
+namespace Implementations::Assets {
+class AssetsManager;
+}  // namespace Implementations::Assets
+
+namespace Implementations::Levels {
+class LevelsManager;
+}  // namespace Implementations::Levels
+
+namespace Implementations::UI {
+class IUiManager;
+class LoadingScreen;
+}  // namespace Implementations::UI
 
 namespace Engine {
 class AssetCatalogue;

@@ -3,9 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "Assets/Basics/AssetsManager.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Serialization/JsonArchive.h"
+#include "Levels/Basics/LevelsManager.h"
 #include "Loading/Basics/LoadingManager.h"
+#include "UI/Basics/IUiManager.h"
 
 namespace Implementations::Loading {
 

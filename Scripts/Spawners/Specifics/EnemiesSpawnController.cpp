@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/EulerAngles.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -23,6 +24,7 @@
 #include "Units/Basics/UnitsManager.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
 #include "Units/Specifics/Movement/WaveMovePointAttributeHandler.h"
+#include "Units/Specifics/Paths/SpawnablePathPositionAttributeController.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"
 #include "Vocabulary/Attributes/DeathAttribute.h"
 #include "Vocabulary/Attributes/UnitAttribute.h"

@@ -18,7 +18,6 @@
 #include "Engine/Tasks/Task.h"
 #include "Levels/Basics/SpawnConfig.h"
 #include "Units/Specifics/Components/Unit.h"
-#include "Units/Specifics/Paths/SpawnablePathPositionAttributeController.h"
 
 namespace Implementations::Events {
 class EventsManager;
@@ -28,7 +27,9 @@ class GameplayDropManager;
 class LevelsManager;
 }  // namespace Implementations::Levels
 namespace Implementations::Units {
+class DashZoneController;
 class IUnitsFactory;
+class MoveTargetPositionController;
 class UnitsManager;
 }  // namespace Implementations::Units
 

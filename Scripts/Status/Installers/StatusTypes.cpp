@@ -16,6 +16,7 @@
 #include "Status/Basics/OperationDataAttribute.h"
 #include "Status/Basics/StatusData.h"
 #include "Status/Basics/StatusesConfig.h"
+#include "Status/Basics/StatusesManager.h"
 #include "Status/Basics/TemporaryImmuneStatusData.h"
 #include "Status/Installers/StatusesManagerInstaller.h"
 #include "Status/Specifics/AttributesController.h"

@@ -4,8 +4,15 @@
 
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Time/Time.h"
+#include "Status/Basics/StatusData.h"
+#include "Status/Basics/StatusesManager.h"
+#include "Status/Specifics/AttributesController.h"
 
 namespace Implementations::Status {
+
+void StatusesController::SetAttributesController(AttributesController* controller) {
+  _attributesController = Engine::ComponentHandle<AttributesController>(controller);
+}
 
 namespace {
 bool Holds(const std::vector<std::string>& ids, const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }

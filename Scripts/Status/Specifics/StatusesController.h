@@ -12,12 +12,13 @@
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Basics/IAttributable.h"
-#include "Status/Basics/StatusData.h"
-#include "Status/Basics/StatusesManager.h"
 #include "Status/Basics/TemporaryImmuneStatusData.h"
-#include "Status/Specifics/AttributesController.h"
 
 namespace Implementations::Status {
+
+class AttributesController;
+class StatusData;
+class StatusesManager;
 
 /// Applies and removes statuses by id on one unit or weapon, through the
 /// object's `AttributesController`, and keeps its permanent and temporary immunities.
@@ -47,7 +48,7 @@ class StatusesController : public Engine::Component, public Engine::Injectable<S
   const std::vector<std::pair<std::string, float>>& ActiveTemporaryImmune() const { return _activeTemporaryImmune; }
 
   // Authoring and tests.
-  void SetAttributesController(AttributesController* controller) { _attributesController = Engine::ComponentHandle<AttributesController>(controller); }
+  void SetAttributesController(AttributesController* controller);
   std::vector<std::string>& ImmuneStatuses() { return _immuneStatuses; }
   std::vector<TemporaryImmuneStatusData>& TemporaryImmuneStatuses() { return _temporaryImmuneStatuses; }
 

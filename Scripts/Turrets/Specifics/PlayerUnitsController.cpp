@@ -4,6 +4,7 @@
 
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
 #include "Data/Basics/DataManager.h"
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"

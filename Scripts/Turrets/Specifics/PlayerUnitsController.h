@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Data/Basics/DataManager.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
@@ -13,14 +12,21 @@
 #include "Engine/Tasks/Task.h"
 #include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
-#include "Units/Basics/UnitData.h"
-#include "Units/Basics/UnitsManager.h"
-#include "Units/Specifics/Components/IUnitsFactory.h"
 #include "Units/Specifics/Components/Unit.h"
 
 namespace Engine {
 class Transform;
 }
+
+namespace Implementations::Data {
+class DataManager;
+}  // namespace Implementations::Data
+
+namespace Implementations::Units {
+class IUnitsFactory;
+class UnitData;
+class UnitsManager;
+}  // namespace Implementations::Units
 
 namespace Implementations::Turrets {
 

@@ -1,6 +1,7 @@
 #include "Turrets/Specifics/SkillCombatController.h"
 
 #include "Combat/Specifics/Controllers/SkillTargetController.h"
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Gameplay/Basics/GameplayManager.h"

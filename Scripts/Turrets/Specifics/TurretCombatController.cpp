@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "Combat/Specifics/Attributes/GameplayReferences.h"
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"

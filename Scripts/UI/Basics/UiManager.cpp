@@ -6,6 +6,7 @@
 #include "Assets/Basics/AssetsManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
+#include "UI/Basics/UiConfig.h"
 #include "UI/Specifics/UiContainer.h"
 #include "UI/Specifics/UiElement.h"
 

@@ -4,15 +4,18 @@
 #include <typeindex>
 #include <vector>
 
-#include "Assets/Basics/AssetsManager.h"
 #include "Engine/Injection/IInitializable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
 #include "UI/Basics/IUiManager.h"
-#include "UI/Basics/UiConfig.h"
+
+namespace Implementations::Assets {
+class AssetsManager;
+}  // namespace Implementations::Assets
 
 namespace Implementations::UI {
 
+class UiConfig;
 class UiContainer;
 class UiElement;
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Assets/Basics/AssetsManager.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "UI/Basics/UiManager.h"

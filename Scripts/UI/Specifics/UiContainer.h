@@ -10,11 +10,11 @@
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
-#include "UI/Basics/UiManager.h"
 
 namespace Implementations::UI {
 
 class UiElement;
+class UiManager;
 
 /// One UI layer: its object (on a canvas of its own) is the parent of the
 /// elements it shows. Registers with the UI manager while enabled; a disabled

@@ -1,5 +1,6 @@
 #include "UnitViews/Specifics/PlayerItemReceiveView.h"
 
+#include "Assets/Basics/AssetsManager.h"
 #include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -11,6 +12,7 @@
 #include "Engine/Tweens/Tweens.h"
 #include "Fundamentals/Specifics/Attributes/NameAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Items/Basics/ItemsManager.h"
 #include "Items/Specifics/Attributes/RarityAttributes.h"
 #include "Services/Rewards/Specifics/ItemReward.h"
 

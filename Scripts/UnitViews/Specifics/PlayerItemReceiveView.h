@@ -6,16 +6,22 @@
 #include <string_view>
 #include <vector>
 
-#include "Assets/Basics/AssetsManager.h"
 #include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Task.h"
-#include "Items/Basics/ItemsManager.h"
 #include "Services/Assets/Basics/ReferenceInstantiateContract.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 #include "UnitViews/Specifics/TextInstance.h"
+
+namespace Implementations::Assets {
+class AssetsManager;
+}  // namespace Implementations::Assets
+
+namespace Implementations::Items {
+class ItemsManager;
+}  // namespace Implementations::Items
 
 namespace Implementations::UnitViews {
 

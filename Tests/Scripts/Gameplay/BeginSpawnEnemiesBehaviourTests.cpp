@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Gameplay/Specifics/Behaviours/BeginSpawnEnemiesBehaviour.h"
+#include "Spawners/Specifics/EnemiesSpawnController.h"
 #include "Support/LevelPlayWorld.h"
 
 using namespace Implementations;

@@ -13,6 +13,7 @@
 #include "Engine/Injection/Resolver.h"
 #include "Engine/Input/IKeyState.h"
 #include "Events/Specifics/GameEvents.h"
+#include "Spawners/Specifics/EnemiesSpawnController.h"
 #include "Vocabulary/Tags/GameplayTags.h"
 #include "Gear/Specifics/Cheats/WinCheatGameplay.h"
 #include "Gear/Specifics/Cheats/WinCheatMenu.h"

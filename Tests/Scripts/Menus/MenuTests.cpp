@@ -30,6 +30,7 @@
 #include "Rewards/Basics/RewardRecords.h"
 #include "Rewards/Specifics/ItemReward.h"
 #include "Support/AssetWorld.h"
+#include "UI/Basics/UiConfig.h"
 #include "UI/Basics/UiManager.h"
 #include "UI/Specifics/Behaviours/ButtonStateBehaviour.h"
 #include "UI/Specifics/Behaviours/SetTargetsBehaviour.h"

@@ -11,6 +11,8 @@
 #include "Levels/Specifics/WillDropItemAttribute.h"
 #include "Spawners/Basics/DropTargets.h"
 #include "Spawners/Basics/SpawnChances.h"
+#include "Spawners/Specifics/EnemiesSpawnController.h"
+#include "Status/Specifics/AttributesController.h"
 #include "Support/LevelPlayWorld.h"
 #include "Units/Specifics/Movement/WaveMovePointAttributeHandler.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"

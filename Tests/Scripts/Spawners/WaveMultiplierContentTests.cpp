@@ -19,6 +19,7 @@
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Levels/Basics/LevelsConfig.h"
+#include "Spawners/Specifics/EnemiesSpawnController.h"
 #include "Support/ContentFolder.h"
 #include "Support/LevelPlayWorld.h"
 #include "Support/TestContent.h"

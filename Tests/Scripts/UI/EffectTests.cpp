@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Content/Prefab.h"
+#include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/CanvasGroup.h"

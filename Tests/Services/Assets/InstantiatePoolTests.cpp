@@ -9,6 +9,7 @@
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Fundamentals/Specifics/Components/SceneObject.h"
+#include "Services/Assets/Specifics/ReferenceInstantiateProvider.h"
 #include "Support/AssetWorld.h"
 
 using namespace Services::Assets;

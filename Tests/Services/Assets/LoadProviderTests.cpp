@@ -4,6 +4,7 @@
 
 #include "Engine/Content/Prefab.h"
 #include "Engine/Rendering/Material.h"
+#include "Services/Assets/Specifics/ReferenceLoadProvider.h"
 #include "Support/AssetWorld.h"
 
 using namespace Services::Assets;

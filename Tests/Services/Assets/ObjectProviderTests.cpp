@@ -5,6 +5,7 @@
 
 #include "Fundamentals/Specifics/Components/SceneObject.h"
 #include "Services/Assets/Basics/ComponentReference.h"
+#include "Services/Assets/Specifics/ObjectInstantiateProvider.h"
 #include "Support/AssetWorld.h"
 
 using namespace Services::Assets;

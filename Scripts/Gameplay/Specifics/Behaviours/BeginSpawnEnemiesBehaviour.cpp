@@ -1,5 +1,6 @@
 #include "Gameplay/Specifics/Behaviours/BeginSpawnEnemiesBehaviour.h"
 
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Serialization/JsonArchive.h"
 

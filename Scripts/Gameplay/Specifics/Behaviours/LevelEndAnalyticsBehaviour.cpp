@@ -1,5 +1,6 @@
 #include "Gameplay/Specifics/Behaviours/LevelEndAnalyticsBehaviour.h"
 
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 
 namespace Implementations::Gameplay {

@@ -1,5 +1,6 @@
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
 
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Serialization/JsonArchive.h"

@@ -2,6 +2,7 @@
 
 #ifndef NDEBUG
 
+#include "Engine/Content/ObjectReferences.h"
 #include "Vocabulary/Attributes/DeathAttribute.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/IKeyState.h"

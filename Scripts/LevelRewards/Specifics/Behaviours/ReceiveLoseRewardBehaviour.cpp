@@ -1,5 +1,6 @@
 #include "LevelRewards/Specifics/Behaviours/ReceiveLoseRewardBehaviour.h"
 
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Levels/Basics/LevelData.h"

@@ -1,5 +1,6 @@
 #include "Skills/Specifics/Behaviours/ResetGachaBehaviour.h"
 
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Serialization/JsonArchive.h"
 

@@ -1,5 +1,6 @@
 #include "Skills/Specifics/Controllers/GachaController.h"
 
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Events/Basics/EventsManager.h"

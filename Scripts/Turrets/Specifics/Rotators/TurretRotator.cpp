@@ -1,5 +1,6 @@
 #include "Turrets/Specifics/Rotators/TurretRotator.h"
 
+#include "Engine/Content/ObjectReferences.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"

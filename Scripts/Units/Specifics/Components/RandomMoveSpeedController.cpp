@@ -10,6 +10,7 @@
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Waits.h"
 #include "Status/Basics/StatusData.h"
+#include "Status/Specifics/AttributesController.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Vocabulary/Attributes/MovementSpeedAttribute.h"
 #include "Vocabulary/Tags/EquipmentsTags.h"

@@ -10,6 +10,9 @@
 #include "Fundamentals/Specifics/DataAttributeCopy.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
+#include "Status/Basics/OperationInfo.h"
+#include "Status/Specifics/AttributesController.h"
+#include "Status/Specifics/StatusesController.h"
 #include "Vocabulary/Attributes/DeathAttribute.h"
 #include "Vocabulary/Tags/GameplayTags.h"
 
@@ -17,6 +20,14 @@ namespace Implementations::Units {
 
 using Fundamentals::IAttribute;
 using Fundamentals::ITag;
+
+Status::AttributesController* Unit::GetAttributesController() const { return _attributesController.Get(); }
+
+void Unit::SetControllers(Status::AttributesController* attributesController,
+                          Status::StatusesController* statusesController) {
+  _attributesController = Engine::ComponentHandle<Status::AttributesController>(attributesController);
+  _statusesController = Engine::ComponentHandle<Status::StatusesController>(statusesController);
+}
 
 void Unit::ApplyDataAttributes(const Fundamentals::IAttributable& unitData) {
   Fundamentals::CopyDataAttributes(unitData, *this);

@@ -7,10 +7,13 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
-#include "Status/Basics/OperationInfo.h"
-#include "Status/Specifics/AttributesController.h"
-#include "Status/Specifics/StatusesController.h"
 #include "Vocabulary/Interfaces/IUnit.h"
+
+namespace Implementations::Status {
+class AttributesController;
+class OperationInfo;
+class StatusesController;
+}  // namespace Implementations::Status
 
 namespace Implementations::Units {
 
@@ -42,13 +45,10 @@ class Unit : public Fundamentals::AttributableSceneObject, public IUnit {
   void ApplyOperationInfo(const Status::OperationInfo& operation);
 
   /// The unit's attributes controller, or null when none is set or it was destroyed.
-  Status::AttributesController* GetAttributesController() const { return _attributesController.Get(); }
+  Status::AttributesController* GetAttributesController() const;
 
   /// Sets the authored controllers, components of the unit's object.
-  void SetControllers(Status::AttributesController* attributesController, Status::StatusesController* statusesController) {
-    _attributesController = Engine::ComponentHandle<Status::AttributesController>(attributesController);
-    _statusesController = Engine::ComponentHandle<Status::StatusesController>(statusesController);
-  }
+  void SetControllers(Status::AttributesController* attributesController, Status::StatusesController* statusesController);
 
   Fundamentals::IAttributable& AsAttributable() override { return *this; }
   Engine::GameObject& UnitObject() const override { return GetGameObject(); }

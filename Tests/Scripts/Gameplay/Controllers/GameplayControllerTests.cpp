@@ -11,6 +11,7 @@
 #include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Basics/LevelRunRecord.h"
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
+#include "Spawners/Specifics/EnemiesSpawnController.h"
 #include "Support/LevelPlayWorld.h"
 #include "Units/Basics/UnitsConfig.h"
 #include "Vocabulary/Attributes/GameplayNumbers.h"
