@@ -77,7 +77,7 @@ const char* kLinkedPrefab = R"({"$type": "Engine.Prefab, Engine", "root": {
   "name": "Unit", "active": false,
   "components": [{"$type": "Tests.Probe, Tests"},
                  {"$type": "Tests.Linker, Tests", "_target": {"$ref": "Unit/Body/Head"},
-                  "_label": {"$ref": "Unit/Body/Head", "$index": 1}, "_material": {"$asset": "Glow"},
+                  "_label": {"$ref": "Unit/Body/Head", "$component": "Engine.TextLabel, Engine", "$nth": 1}, "_material": {"$asset": "Glow"},
                   "_later": {"$asset": "Glow"}, "_count": 3,
                   "_targets": [{"$ref": "Unit/Body"}, {"$ref": "Unit/Body/Head"}]}],
   "children": [{"name": "Body", "position": [0, 1, 0], "components": [{"$type": "Tests.Probe, Tests"}],
@@ -296,6 +296,18 @@ TEST(Content, BadContentNamesTheFileThePathAndTheExpectation) {
       {"layer", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "layer": 40}})", "$.root.layer",
        "expected a layer from 0 to 31, found 40"},
       {"unknown asset type", R"({"$type": "Game.Nope, Game"})", "$", "found unknown \"Game.Nope, Game\""},
+      {"positional reference",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Engine.TextLabel, Engine"}, {"$type": "Tests.Linker, Tests", "_label": {"$ref": "A", "$index": 1}}]}})",
+       "$.root.components[1]._label", "instead of the positional \"$index\""},
+      {"two of the named type",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Engine.TextLabel, Engine"}, {"$type": "Engine.TextLabel, Engine"}, {"$type": "Tests.Linker, Tests", "_label": {"$ref": "A", "$component": "Engine.TextLabel, Engine"}}]}})",
+       "$.root.components[2]._label", "with exactly one component of type Engine.TextLabel, Engine"},
+      {"named type of another kind than the field",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Probe, Tests"}, {"$type": "Tests.Linker, Tests", "_label": {"$ref": "A", "$component": "Tests.Probe, Tests"}}]}})",
+       "$.root.components[1]._label", "of type Tests.Probe, Tests, which must be a Engine.TextLabel, Engine"},
+      {"unknown named type",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Linker, Tests", "_label": {"$ref": "A", "$component": "Tests.Nope, Tests"}}]}})",
+       "$.root.components[0]._label", "expected \"$component\" to name a registered component type, found \"Tests.Nope, Tests\""},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -313,6 +325,23 @@ TEST(Content, BadContentNamesTheFileThePathAndTheExpectation) {
     EXPECT_FALSE(c.world.content.Assets().IsLoaded("Bad"));
     c.world.Step();
     EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 0u) << "a failed read leaves no template behind";
+  }
+}
+
+TEST(Content, AReferenceByComponentTypeKeepsItsTargetWhenComponentsAreAddedBeforeIt) {
+  // The same reference, read with no, one and two components added in front of its target.
+  for (const char* before : {"", R"({"$type": "Tests.Probe, Tests"},)",
+                             R"({"$type": "Tests.Probe, Tests"}, {"$type": "Engine.Camera, Engine"},)"}) {
+    SCOPED_TRACE(before);
+    ContentWorld c;
+    c.folder.Write("Prefabs/a.json", std::string(R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [)") +
+                                         before + R"({"$type": "Engine.TextLabel, Engine", "_text": "mine"},
+        {"$type": "Tests.Linker, Tests", "_label": {"$ref": "A", "$component": "Engine.TextLabel, Engine"}}]}})");
+    c.Catalogue({{"A", "Prefabs/a.json"}});
+    const std::shared_ptr<Prefab> prefab = c.world.content.Assets().Load<Prefab>("A");
+    const Linker* linker = prefab->Root()->GetComponent<Linker>();
+    ASSERT_NE(linker->_label.Get(), nullptr);
+    EXPECT_EQ(linker->_label.Get()->Text(), "mine");
   }
 }
 
