@@ -3,11 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Engine/Content/ContentInheritance.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Support/ContentFolder.h"
 
@@ -29,8 +28,9 @@ void CollectPositional(const Engine::Json& node, const std::string& file, const 
 
 }  // namespace
 
-// A component is referenced by its type, so adding a component to an object shifts nothing.
-TEST(ContentReferences, NoContentFileReferencesAComponentByPosition) {
+// A component is referenced by its type, so adding a component to an object shifts nothing;
+// every prefab and scene also reads through its bases.
+TEST(ContentReferences, NoContentFileReferencesAComponentByPositionAndEveryBaseResolves) {
   const std::filesystem::path root = TestSupport::SampleContentDir();
   std::vector<std::string> positional;
   std::size_t files = 0;
@@ -39,10 +39,8 @@ TEST(ContentReferences, NoContentFileReferencesAComponentByPosition) {
     const std::string file = std::filesystem::relative(entry.path(), root).generic_string();
     ++files;
     try {
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::ostringstream text;
-      text << in.rdbuf();
-      CollectPositional(Engine::ParseJson(text.str(), file), file, "$", positional);
+      const Engine::Json merged = Engine::ContentInheritance::Read(root.string(), file);
+      CollectPositional(merged, file, "$", positional);
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
     }
