@@ -193,6 +193,11 @@ Json ApplyChain(Json document, const std::string& root, const std::string& file,
   if (type != kPrefabType && type != kSceneType)
     throw JsonError(file, "$.$base", "expected a base only in a prefab or a scene");
   const std::string baseFile = baseName.get<std::string>();
+  // A base stays inside the content folder: no absolute path, no step up out of it.
+  const std::filesystem::path basePath(baseFile);
+  if (basePath.is_absolute() || basePath.has_root_name() ||
+      std::any_of(basePath.begin(), basePath.end(), [](const std::filesystem::path& part) { return part == ".."; }))
+    throw JsonError(file, "$.$base", "expected a path inside the content folder, found \"" + baseFile + "\"");
   chain.push_back(file);
   if (std::find(chain.begin(), chain.end(), baseFile) != chain.end()) {
     std::string loop;

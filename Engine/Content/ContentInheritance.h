@@ -9,8 +9,8 @@ namespace Engine {
 /// Lets a prefab or a scene file name a base file and state only its differences:
 ///   {"$type": "Engine.Prefab, Engine", "$base": "Prefabs/Bases/Enemy.prefab.json", "root": {...}}
 ///   {"$type": "Engine.SceneAsset, Engine", "$base": "Scenes/Level1.scene.json", "objects": [...]}
-/// "$base" is a file relative to the content root, of the same "$type"; it may name a base
-/// of its own. The merge, done on the JSON before anything is built:
+/// "$base" is a file relative to the content root (never absolute, never stepping out of it
+/// with ".."), of the same "$type"; it may name a base of its own. The merge, done on the JSON before anything is built:
 /// - Objects (a scene's "objects", an object's "children") match the base's by "name": the
 ///   k-th override named N (entries marked "$remove" count, "$add" ones do not) matches the
 ///   base's k-th object named N. Components match by "$type" the same way. A matched object or component is overridden; the rest of the base

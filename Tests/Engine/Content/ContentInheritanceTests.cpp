@@ -117,6 +117,10 @@ TEST(ContentInheritance, BadBasesNameTheFileAndThePath) {
       {"base of another type", "Mixed.scene.json", "Mixed.scene.json", "$.$base",
        "expected the base 'Base.prefab.json' to be a Engine.SceneAsset, Engine too"},
       {"base in a material", "Material.json", "Material.json", "$.$base", "expected a base only in a prefab or a scene"},
+      {"base outside the content folder", "Outside.prefab.json", "Outside.prefab.json", "$.$base",
+       "expected a path inside the content folder, found \"../Base.prefab.json\""},
+      {"absolute base", "Absolute.prefab.json", "Absolute.prefab.json", "$.$base",
+       "expected a path inside the content folder, found \"/etc/Base.prefab.json\""},
       {"place that is not there", "After.prefab.json", "After.prefab.json", "$.root.children.$after",
        "expected \"$after\" to name an entry of the list, found \"Leg\""},
   };
@@ -135,6 +139,8 @@ TEST(ContentInheritance, BadBasesNameTheFileAndThePath) {
     "objects": [{"name": "Ghost"}]})");
   folder.Write("Mixed.scene.json", R"({"$type": "Engine.SceneAsset, Engine", "$base": "Base.prefab.json", "objects": []})");
   folder.Write("Material.json", R"({"$type": "Engine.Material, Engine", "$base": "Base.prefab.json"})");
+  folder.Write("Outside.prefab.json", R"({"$type": "Engine.Prefab, Engine", "$base": "../Base.prefab.json", "root": {}})");
+  folder.Write("Absolute.prefab.json", R"({"$type": "Engine.Prefab, Engine", "$base": "/etc/Base.prefab.json", "root": {}})");
   folder.Write("After.prefab.json", R"({"$type": "Engine.Prefab, Engine", "$base": "Base.prefab.json",
     "root": {"children": [{"name": "Fin", "$add": true, "$after": "Leg"}]}})");
   for (const Case& test : cases) {
