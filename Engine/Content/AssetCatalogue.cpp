@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Engine/Content/ContentInheritance.h"
 #include "Engine/Content/Detail/ContentContext.h"
 #include "Engine/Scene/SceneManager.h"
 
@@ -74,7 +75,7 @@ Json AssetCatalogue::ReadJson(std::string_view key) const {
   if (!ok)
     throw ContentError("cannot read '" + file + "' (asset key '" + std::string(key) + "') under '" + _contentRoot +
                        "'");
-  return ParseJson(text, file);
+  return ContentInheritance::Apply(ParseJson(text, file), _contentRoot, file);
 }
 
 std::shared_ptr<ISerializable> AssetCatalogue::LoadUntyped(std::string_view key) {

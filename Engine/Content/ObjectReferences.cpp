@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <vector>
+
+#include "Engine/Core/TypeRegistry.h"
+
 namespace Engine {
 namespace Detail {
 
@@ -26,22 +31,64 @@ ReferenceForm ReadReferenceForm(JsonArchive& a, ContentContext& context) {
   if (!j.is_object() || !j.contains("$ref") || !j["$ref"].is_string() || j["$ref"].get<std::string>().empty())
     a.Fail(std::string("expected a reference {\"$ref\": \"Root/Child\"} or null, found ") + j.type_name());
   form.path = j["$ref"].get<std::string>();
-  if (j.contains("$index")) {
-    if (!j["$index"].is_number_unsigned()) a.Fail("expected \"$index\" to be a non-negative integer");
-    form.index = j["$index"].get<std::size_t>();
+  if (j.contains("$index"))
+    a.Fail("expected {\"$ref\": path, \"$component\": type} instead of the positional \"$index\", which shifts "
+           "when a component is added");
+  if (j.contains("$component")) {
+    const Json& type = j["$component"];
+    if (!type.is_string()) a.Fail("expected \"$component\" to name a registered component type");
+    form.component = a.Registry().Find(type.get<std::string>());
+    if (form.component == nullptr || !a.Registry().IsA(form.component->type, typeid(Component)))
+      a.Fail("expected \"$component\" to name a registered component type, found \"" + type.get<std::string>() + "\"");
+  }
+  if (j.contains("$nth")) {
+    if (form.component == nullptr) a.Fail("expected \"$nth\" only beside \"$component\"");
+    if (!j["$nth"].is_number_unsigned()) a.Fail("expected \"$nth\" to be a non-negative integer");
+    form.nth = j["$nth"].get<std::size_t>();
+    form.hasNth = true;
   }
   return form;
 }
 
-void WriteComponentReference(JsonArchive& a, ContentContext& context, Component& component, std::size_t index) {
-  const std::string path = context.PathOf(component.GetGameObject());
+namespace {
+/// The live components of `object` whose registered type is exactly `type`, in order.
+std::vector<Component*> OfExactType(const GameObject& object, const TypeInfo& type, const TypeRegistry& registry) {
+  std::vector<Component*> found;
+  for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    Component& component = object.ComponentAt(i);
+    if (component.IsDestroyed()) continue;
+    if (registry.Find(typeid(component)) == &type) found.push_back(&component);
+  }
+  return found;
+}
+}  // namespace
+
+Component* FindNamedComponent(GameObject& object, const ReferenceForm& form, const TypeRegistry& registry) {
+  const std::vector<Component*> found = OfExactType(object, *form.component, registry);
+  if (form.hasNth) return form.nth < found.size() ? found[form.nth] : nullptr;
+  return found.size() == 1 ? found.front() : nullptr;
+}
+
+std::string NamedComponentExpectation(const ReferenceForm& form, const std::string& fieldType) {
+  std::string expected = "expected a path to an object of this file with ";
+  expected += form.hasNth ? "at least " + std::to_string(form.nth + 1) + " components" : "exactly one component";
+  return expected + " of type " + form.component->name + ", which must be a " + fieldType;
+}
+
+void WriteComponentReference(JsonArchive& a, ContentContext& context, Component& component) {
+  GameObject& owner = component.GetGameObject();
+  const std::string path = context.PathOf(owner);
   Json out = Json::object();
-  if (path.empty()) {
+  const TypeInfo* type = a.Registry().Find(typeid(component));
+  if (path.empty() || type == nullptr) {
     out["$external"] = context.externalComponents.size();
     context.externalComponents.push_back(ComponentHandle<Component>(&component));
   } else {
     out["$ref"] = path;
-    if (index != 0) out["$index"] = index;
+    out["$component"] = type->name;
+    const std::vector<Component*> same = OfExactType(owner, *type, a.Registry());
+    if (same.size() > 1)
+      out["$nth"] = static_cast<std::size_t>(std::find(same.begin(), same.end(), &component) - same.begin());
   }
   a.CurrentOut() = std::move(out);
 }

@@ -16,6 +16,14 @@ class SceneManager;
 /// public API. Installs itself as the manager's loader for its lifetime, so
 /// `SceneManager::LoadSceneAsync` and `Instantiate` work through it. One loader
 /// exists at a time; make it after its scene manager.
+///
+/// A scene or prefab file may name a base ("$base") and state only its differences; the
+/// catalogue applies the base before anything is built. The merge rule: objects match by
+/// name (the k-th of a name the base's k-th), components by type, fields merge deeply,
+/// entries the base lacks say "$add": true (with "$after" for their place), dropped ones
+/// "$remove": true; a prefab's root may be renamed and the base's references follow it.
+/// Details and errors are in `ContentInheritance`. References to components name their type
+/// ("$component"), not their position (see `ObjectReferences.h`).
 class SceneLoader final : public ISceneLoader {
  public:
   explicit SceneLoader(SceneManager& scenes);

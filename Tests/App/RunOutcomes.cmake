@@ -138,12 +138,16 @@ run_case(melee_truncated EXIT 1 PRINTS "${stops} 'MeleeEnemy' could not be loade
          CHANGE truncate ${melee} ARGS --level 1 --frames 100000)
 run_case(melee_bad_layer EXIT 1 PRINTS "${stops} 'MeleeEnemy' could not be loaded" NOT "${won}"
          CHANGE replace ${melee} "\"layer\": [0-9]+" "\"layer\": 40" ARGS --level 1 --frames 100000)
+# The enemies state only their differences from one base: what they share breaks there.
+set(enemy_base Prefabs/Bases/Enemy.prefab.json)
 run_case(melee_health_as_text EXIT 1 PRINTS "${stops} 'MeleeEnemy' could not be loaded" NOT "${won}"
-         CHANGE replace ${melee} "HealthAttribute, Game\", \"_value\": ([0-9.]+)" "HealthAttribute, Game\", \"_value\": \"40\""
+         CHANGE replace ${enemy_base} "HealthAttribute, Game\", \"_value\": ([0-9.]+)" "HealthAttribute, Game\", \"_value\": \"40\""
          ARGS --level 1 --frames 100000)
 run_case(melee_unknown_type EXIT 1 PRINTS "${stops} 'MeleeEnemy' could not be loaded" NOT "${won}"
-         CHANGE replace ${melee} "Implementations\\.Units\\.Unit, Game" "Implementations.Units.NoSuchUnit, Game"
+         CHANGE replace ${enemy_base} "Implementations\\.Units\\.Unit, Game" "Implementations.Units.NoSuchUnit, Game"
          ARGS --level 1 --frames 100000)
+run_case(enemy_base_missing EXIT 1 PRINTS "${stops} 'MeleeEnemy' could not be loaded" "expected a base file, found none"
+         NOT "${won}" CHANGE delete ${enemy_base} ARGS --level 1 --frames 100000)
 # The boss template loads when its wave comes: seed 1 lives to see it (a seedless run may lose before).
 run_case(boss_truncated EXIT 1 PRINTS "${stops} 'BossEnemy' could not be loaded" NOT "${won}"
          CHANGE truncate Prefabs/BossEnemy.prefab.json ARGS --level 3 --seed 1 --frames 100000)

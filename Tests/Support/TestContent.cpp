@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Engine/Content/ContentInheritance.h"
 #include "Support/ContentFolder.h"
 
 namespace TestSupport {
@@ -22,7 +23,7 @@ Engine::Json ReadContentJson(const std::string& relativePath) {
   }
   std::ostringstream text;
   text << file.rdbuf();
-  return Engine::ParseJson(text.str(), path);
+  return Engine::ContentInheritance::Apply(Engine::ParseJson(text.str(), path), SampleContentDir(), relativePath);
 }
 
 }  // namespace TestSupport

@@ -12,7 +12,7 @@ namespace TestSupport {
 /// The full path of a file of the sample content folder (`SampleContentDir`).
 std::string ContentPath(const std::string& relativePath);
 
-/// Parses a content file; a missing file fails the test with its path.
+/// Parses a content file with its bases applied; a missing file fails the test with its path.
 Engine::Json ReadContentJson(const std::string& relativePath);
 
 /// Reads a content file as a registered asset type T; errors name the file.

@@ -100,7 +100,7 @@ const char* kLinkedPrefab = R"({"$type": "Engine.Prefab, Engine", "root": {
   "name": "Unit", "active": false,
   "components": [{"$type": "Tests.Probe, Tests"},
                  {"$type": "Tests.Linker, Tests", "_target": {"$ref": "Unit/Body/Head"},
-                  "_label": {"$ref": "Unit/Body/Head", "$index": 1}, "_material": {"$asset": "Glow"},
+                  "_label": {"$ref": "Unit/Body/Head", "$component": "Engine.TextLabel, Engine", "$nth": 1}, "_material": {"$asset": "Glow"},
                   "_later": {"$asset": "Glow"}, "_count": 3,
                   "_targets": [{"$ref": "Unit/Body"}, {"$ref": "Unit/Body/Head"}]}],
   "children": [{"name": "Body", "position": [0, 1, 0], "components": [{"$type": "Tests.Probe, Tests"}],
@@ -235,11 +235,12 @@ TEST(Content, ReferencesPointIntoEachCopyAndAssetsAreShared) {
 
 TEST(Content, AReferenceTypedAsAnInterfaceFindsTheComponentsImplementingIt) {
   ContentWorld c;
-  // "$index" counts only the implementers: the probes between them do not shift it.
+  // A plain reference takes the first implementer, the probes before it do not count; a
+  // named one takes the component of that type.
   c.folder.Write("named.json", R"({"$type": "Engine.Prefab, Engine", "root": {
     "name": "Root", "components": [
-      {"$type": "Tests.NamedLinker, Tests", "_named": {"$ref": "Root/Speakers", "$index": 1},
-       "_all": [{"$ref": "Root/Speakers"}, {"$ref": "Root/Speakers", "$index": 1}]}],
+      {"$type": "Tests.NamedLinker, Tests", "_named": {"$ref": "Root/Speakers", "$component": "Tests.Named, Tests", "$nth": 1},
+       "_all": [{"$ref": "Root/Speakers"}, {"$ref": "Root/Speakers", "$component": "Tests.Named, Tests", "$nth": 1}]}],
     "children": [{"name": "Speakers", "components": [
       {"$type": "Tests.Probe, Tests"}, {"$type": "Tests.Named, Tests", "_word": "first"},
       {"$type": "Tests.Probe, Tests"}, {"$type": "Tests.Named, Tests", "_word": "second"}]}]}})");
@@ -255,7 +256,7 @@ TEST(Content, AReferenceTypedAsAnInterfaceFindsTheComponentsImplementingIt) {
   EXPECT_EQ(linker->_all[0]->Said(), "first");
   EXPECT_EQ(linker->_all[1]->Said(), "second");
 
-  // A copy writes the reference back by its index among the implementers.
+  // A copy writes the reference back by its component's type and rank.
   GameObject& copy = c.world.scenes.Instantiate(root);
   INamed* copied = copy.GetComponent<NamedLinker>()->_named.Get();
   ASSERT_NE(copied, nullptr);
@@ -362,6 +363,18 @@ TEST(Content, BadContentNamesTheFileThePathAndTheExpectation) {
       {"layer", R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "layer": 40}})", "$.root.layer",
        "expected a layer from 0 to 31, found 40"},
       {"unknown asset type", R"({"$type": "Game.Nope, Game"})", "$", "found unknown \"Game.Nope, Game\""},
+      {"positional reference",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Engine.TextLabel, Engine"}, {"$type": "Tests.Linker, Tests", "_label": {"$ref": "A", "$index": 1}}]}})",
+       "$.root.components[1]._label", "instead of the positional \"$index\""},
+      {"two of the named type",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Engine.TextLabel, Engine"}, {"$type": "Engine.TextLabel, Engine"}, {"$type": "Tests.Linker, Tests", "_label": {"$ref": "A", "$component": "Engine.TextLabel, Engine"}}]}})",
+       "$.root.components[2]._label", "with exactly one component of type Engine.TextLabel, Engine"},
+      {"named type of another kind than the field",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Probe, Tests"}, {"$type": "Tests.Linker, Tests", "_label": {"$ref": "A", "$component": "Tests.Probe, Tests"}}]}})",
+       "$.root.components[1]._label", "of type Tests.Probe, Tests, which must be a Engine.TextLabel, Engine"},
+      {"unknown named type",
+       R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [{"$type": "Tests.Linker, Tests", "_label": {"$ref": "A", "$component": "Tests.Nope, Tests"}}]}})",
+       "$.root.components[0]._label", "expected \"$component\" to name a registered component type, found \"Tests.Nope, Tests\""},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -379,6 +392,23 @@ TEST(Content, BadContentNamesTheFileThePathAndTheExpectation) {
     EXPECT_FALSE(c.world.content.Assets().IsLoaded("Bad"));
     c.world.Step();
     EXPECT_EQ(c.world.scenes.TemplateScene().RootCount(), 0u) << "a failed read leaves no template behind";
+  }
+}
+
+TEST(Content, AReferenceByComponentTypeKeepsItsTargetWhenComponentsAreAddedBeforeIt) {
+  // The same reference, read with no, one and two components added in front of its target.
+  for (const char* before : {"", R"({"$type": "Tests.Probe, Tests"},)",
+                             R"({"$type": "Tests.Probe, Tests"}, {"$type": "Engine.Camera, Engine"},)"}) {
+    SCOPED_TRACE(before);
+    ContentWorld c;
+    c.folder.Write("Prefabs/a.json", std::string(R"({"$type": "Engine.Prefab, Engine", "root": {"name": "A", "components": [)") +
+                                         before + R"({"$type": "Engine.TextLabel, Engine", "_text": "mine"},
+        {"$type": "Tests.Linker, Tests", "_label": {"$ref": "A", "$component": "Engine.TextLabel, Engine"}}]}})");
+    c.Catalogue({{"A", "Prefabs/a.json"}});
+    const std::shared_ptr<Prefab> prefab = c.world.content.Assets().Load<Prefab>("A");
+    const Linker* linker = prefab->Root()->GetComponent<Linker>();
+    ASSERT_NE(linker->_label.Get(), nullptr);
+    EXPECT_EQ(linker->_label.Get()->Text(), "mine");
   }
 }
 

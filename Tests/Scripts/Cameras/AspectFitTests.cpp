@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Support/ContentFolder.h"
 #include "Support/SceneBuilders.h"
+#include "Support/TestContent.h"
 
 using Implementations::Cameras::AspectFit;
 using Implementations::Cameras::SecondaryCameraScaleAdjuster;
@@ -110,8 +110,7 @@ std::optional<glm::vec3> FindPosition(const nlohmann::json& node, const std::str
 // player (a 0.8 m wide, 2.4 m tall figure at its spawn point) and the whole barricade.
 TEST(LevelCameraTest, FramesThePlayerAndTheBarricadeWhole) {
   for (const char* scene : {"Level1", "Level2"}) {
-    std::ifstream in(TestSupport::SampleContentDir() + "/Scenes/" + scene + ".scene.json");
-    const nlohmann::json json = nlohmann::json::parse(in);
+    const nlohmann::json json = TestSupport::ReadContentJson(std::string("Scenes/") + scene + ".scene.json");
     nlohmann::json cameraNode, barricadeBody;
     std::optional<glm::vec3> camera, player, barricade;
     for (const auto& root : json["objects"]["$values"]) {

@@ -104,7 +104,7 @@ namespace {
 
 const char* kBurst = R"({"$type": "Engine.Prefab, Engine", "root": {"$type": "Engine.GameObject, Engine",
   "name": "Burst", "components": [
-    {"$type": "Implementations.VFX.ParticleInstance, Game", "_particles": {"$ref": "Burst", "$index": 0}},
+    {"$type": "Implementations.VFX.ParticleInstance, Game", "_particles": {"$ref": "Burst"}},
     {"$type": "Engine.ParticleSystem, Engine", "_durationSeconds": 0.5, "_loop": false,
      "_startLifetimeSeconds": 0.25, "_rateOverTime": 10, "_playOnAwake": true}]}})";
 

@@ -22,7 +22,7 @@ void RegisterTypes() {
 namespace {
 const char* kSparks = R"({"$type": "Engine.Prefab, Engine", "root": {"$type": "Engine.GameObject, Engine",
   "name": "Sparks", "components": [
-    {"$type": "Implementations.VFX.ParticleInstance, Game", "_particles": {"$ref": "Sparks", "$index": 0}},
+    {"$type": "Implementations.VFX.ParticleInstance, Game", "_particles": {"$ref": "Sparks"}},
     {"$type": "Engine.ParticleSystem, Engine", "_durationSeconds": 0.5, "_loop": false,
      "_startLifetimeSeconds": 0.25, "_rateOverTime": 10, "_playOnAwake": true}]}})";
 }  // namespace

@@ -53,16 +53,20 @@ struct Template {
     return object;
   }
 
-  /// The component a reference names ("$index" counts from 1; none names the transform,
-  /// returned as the object), or null when the reference is broken.
+  /// The component a reference names (the one of its "$component" type; none names the
+  /// transform, returned as the object), or null when the reference is broken.
   const Json* Resolve(const Json& reference) const {
     const Json* object = Object(reference.at("$ref").get<std::string>());
-    if (object == nullptr || !reference.contains("$index")) return object;
-    const int index = reference.at("$index").get<int>();
+    if (object == nullptr || !reference.contains("$component")) return object;
+    const std::string type = reference.at("$component").get<std::string>();
     if (!object->contains("components")) return nullptr;
-    const Json& components = object->at("components").at("$values");
-    if (index < 1 || index > static_cast<int>(components.size())) return nullptr;
-    return &components.at(static_cast<std::size_t>(index - 1));
+    const Json* found = nullptr;
+    for (const Json& component : object->at("components").at("$values"))
+      if (component.value("$type", "") == type) {
+        if (found != nullptr) return nullptr;
+        found = &component;
+      }
+    return found;
   }
 
   /// Every component of every object, with the path of its object.

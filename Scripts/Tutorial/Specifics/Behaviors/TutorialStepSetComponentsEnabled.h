@@ -17,8 +17,8 @@ namespace Implementations::Tutorial {
 /// begins; with the revert flag ("_autoDeactive" for enabling, "_autoReactive" for
 /// disabling) sets them back when the step completes, or when its anchor goes while the
 /// step is still current. Content names the two kinds `TutorialStepEnableComponents` and
-/// `TutorialStepDisableComponents`; a component is referenced as {"$ref", "$index"} among
-/// the components of its object (the transform is the first).
+/// `TutorialStepDisableComponents`; a component is referenced as {"$ref", "$component"}:
+/// its object's path and its registered type.
 template <bool kEnable>
 class TutorialStepSetComponentsEnabled final : public Engine::ISerializable, public ITutorialStepBehavior {
  public:
