@@ -12,10 +12,10 @@ function(collect_sources out)
 endfunction()
 
 # One test executable per folder below Tests/<area>/: Tests/Engine/Core becomes
-# test_engine_core. Every executable links the given libraries and the shared
-# test support in Tests/Support.
+# test_engine_core. Every executable links the given libraries and the given part of the
+# shared test support in Tests/Support (SUPPORT).
 function(add_test_modules area)
-  cmake_parse_arguments(ARG "" "" "LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SUPPORT" "LIBRARIES" ${ARGN})
   file(GLOB modules LIST_DIRECTORIES true "${PROJECT_SOURCE_DIR}/Tests/${area}/*")
   foreach(module IN LISTS modules)
     if(NOT IS_DIRECTORY "${module}")
@@ -29,7 +29,7 @@ function(add_test_modules area)
     string(TOLOWER "test_${area}_${name}" target)
     string(REPLACE " " "_" target "${target}")
     add_executable(${target} ${sources})
-    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} ${ARG_SUPPORT} GTest::gtest GTest::gmock GTest::gtest_main)
     use_std_pch(${target})
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"

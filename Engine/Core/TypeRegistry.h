@@ -28,7 +28,7 @@ struct TypeInfo {
 
 /// A class that states its stable name and its registered bases itself:
 /// `static constexpr std::string_view kTypeName = "Namespace.Class, Module";`
-/// and a `RegisteredBases` alias naming the class (see `BasesOf`).
+/// and a `RegisteredBases` alias naming the class (see `BasesOf` and `Registered`).
 template <class T>
 concept SelfDescribedType = requires {
   { T::kTypeName } -> std::convertible_to<std::string_view>;

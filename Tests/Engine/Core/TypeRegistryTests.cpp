@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneTypes.h"
@@ -26,7 +27,7 @@ struct Item {
 
 struct Sword : Item, IPriced {
   static constexpr std::string_view kTypeName = "Tests.Sword, Tests";
-  using RegisteredBases = Engine::BasesOf<Sword, Item, IPriced>;
+  using RegisteredBases = Engine::BasesOf<Sword, Item, IPriced>;  // stated apart: the alias form
   void Use() override {}
 };
 
@@ -43,6 +44,27 @@ static_assert(!Engine::Detail::DescribesItself<Dagger>(Engine::Bases<Item, IPric
 static_assert(!Engine::Detail::DescribesItself<Knife>(Engine::Bases<Sword>{}),
               "a class that inherits its parent's name is refused");
 static_assert(Engine::Detail::DescribesItself<Sword>(Engine::Bases<Item, IPriced>{}));
+
+// The same family with its bases stated once, where the class derives from them.
+struct Axe : Engine::Registered<Axe, Item, IPriced> {
+  static constexpr std::string_view kTypeName = "Tests.Axe, Tests";
+  explicit Axe(int weight = 3) : weightGrams(weight) {}
+  void Use() override {}
+  int weightGrams;
+};
+struct Hatchet : Engine::Registered<Hatchet, Axe> {
+  static constexpr std::string_view kTypeName = "Tests.Hatchet, Tests";
+  Hatchet() : Registered(1) {}
+};
+static_assert(std::is_same_v<Axe::RegisteredBases::List, Engine::Bases<Item, IPriced>>);
+static_assert(std::is_same_v<Hatchet::RegisteredBases::List, Engine::Bases<Axe>>,
+              "a derived class's statement hides its parent's");
+static_assert(Engine::Detail::DescribesItself<Hatchet>(Engine::Bases<Axe>{}));
+// Declares a name but no bases of its own: it keeps its parent's statement and is refused.
+struct Cleaver : Hatchet {
+  static constexpr std::string_view kTypeName = "Tests.Cleaver, Tests";
+};
+static_assert(!Engine::Detail::DescribesItself<Cleaver>(Engine::Bases<Axe>{}));
 
 class Lamp : public Engine::Component {
  public:
@@ -79,6 +101,21 @@ TEST(TypeRegistry, ASelfDescribedClassRegistersUnderItsOwnNameAndBases) {
 
   Engine::RegisterTypes<Sword>(registry);  // again: does nothing
   EXPECT_EQ(registry.TypesDerivedFrom(typeid(Sword)).size(), 1u);
+}
+
+TEST(TypeRegistry, AClassThatStatesItsBasesWhereItDerivesRegistersWithThem) {
+  Engine::TypeRegistry registry;
+  Engine::RegisterTypes<IPriced, Item, Axe, Hatchet>(registry);
+  const Engine::TypeInfo* axe = registry.Find<Axe>();
+  ASSERT_NE(axe, nullptr);
+  EXPECT_EQ(axe->base, registry.Find<Item>());
+  EXPECT_EQ(Names(axe->interfaces), std::vector<std::string>{"Tests.IPriced, Tests"});
+  EXPECT_EQ(registry.Find<Hatchet>()->base, axe);
+  EXPECT_TRUE(registry.IsA(typeid(Hatchet), typeid(IPriced)));
+  auto made = registry.Create<Item>("Tests.Hatchet, Tests");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(std::static_pointer_cast<Axe>(made)->weightGrams, 1) << "the base's constructor runs through Registered";
+  EXPECT_NE(registry.Create<IPriced>("Tests.Axe, Tests"), nullptr);
 }
 
 TEST(TypeRegistry, ASelfDescribedClassWhoseBaseIsMissingLeavesNothingBehind) {

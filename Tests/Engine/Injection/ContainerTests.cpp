@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/Injectable.h"
@@ -154,6 +155,12 @@ class MortarComponent : public Injectable<MortarComponent, TurretComponent> {
   void Construct(Config& config) { _trace->Add("mortar layer with " + config.key); }
 };
 class HeavyMortar : public MortarComponent {};  // no Construct of its own
+// A layer whose registered base is stated where it derives from it.
+class FieldMortar : public Injectable<FieldMortar, Registered<FieldMortar, TurretComponent>> {
+ public:
+  void Construct(Config& config) { _trace->Add("field mortar layer with " + config.key); }
+};
+static_assert(std::is_same_v<FieldMortar::RegisteredBases::List, Bases<TurretComponent>>);
 
 }  // namespace
 
@@ -354,6 +361,11 @@ TEST(Container, InjectReachesEveryLayerOfAnObjectHeldByItsBase) {
   TurretComponent& asTurret = heavy;
   scope->Inject(asTurret);  // the run-time class decides, each layer once
   EXPECT_THAT(trace.lines, ElementsAre("turret layer", "mortar layer with shells"));
+
+  trace.lines.clear();
+  FieldMortar field;
+  scope->Inject(static_cast<TurretComponent&>(field));
+  EXPECT_THAT(trace.lines, ElementsAre("turret layer", "field mortar layer with shells"));
 
   Pong plain;
   EXPECT_THROW(scope->Inject(plain), InjectionError) << "a plain object's Construct is called too";

@@ -2,19 +2,12 @@
 
 #include <memory>
 
-#include "Bootstrap/Installers/GameTypes.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Content/SceneLoader.h"
-#include "Engine/Core/TypeRegistry.h"
-#include "Engine/EngineTypes.h"
-#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Physics/SphereCollider.h"
-#include "Engine/Scene/SceneManager.h"
-#include "Engine/Time/FrameLoop.h"
-#include "Support/ContentFolder.h"
+#include "Support/ContentWorld.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"
 #include "Vocabulary/Attributes/DeathAttribute.h"
@@ -31,13 +24,10 @@ using Gameplay::EffectsTag;
 using Gameplay::VariablesTag;
 
 TEST(DamageContentTest, TheGamesBulletHurtsTheMeleeEnemyItHitsAndDies) {
-  Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-  Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
-  Engine::FrameLoop loop;
-  Engine::PhysicsSystem physics(loop);
-  Engine::SceneManager scenes(loop);
-  Engine::SceneLoader content(scenes);
-  content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  TestSupport::ContentWorld world;
+  auto& loop = world.Loop();
+  auto& physics = world.Physics();
+  auto& content = world.Content();
   auto enemySpawn = content.InstantiateAsync("MeleeEnemy");
   auto bulletSpawn = content.InstantiateAsync("Bullet");
   loop.RunVirtualFrames(1);

@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Bootstrap/Installers/GameTypes.h"
 #include "Combat/Specifics/Ragdolls/RagdollController.h"
 #include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/TypeRegistry.h"
-#include "Engine/EngineTypes.h"
-#include "Engine/Navigation/NavigationSystem.h"
-#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Time/FrameLoop.h"
-#include "Support/ContentFolder.h"
+#include "Support/ContentWorld.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Vocabulary/Attributes/CharacteristicNumbers.h"
 #include "Vocabulary/Attributes/DeathAttribute.h"
@@ -29,15 +21,10 @@ namespace {
 using namespace Implementations;
 
 TEST(MeleeEnemyDeathTest, TheGamesMeleeEnemyDiesAtZeroHealthAndIsReleasedASecondLater) {
-  Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-  Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
   Engine::LogCapture log;
-  Engine::FrameLoop loop;
-  Engine::PhysicsSystem physics(loop);
-  Engine::NavigationSystem navigation(loop);  // the enemy walks with a navigation agent
-  Engine::SceneManager scenes(loop);
-  Engine::SceneLoader content(scenes);
-  content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  TestSupport::ContentWorld world{{.navigation = true}};  // the enemy walks with a navigation agent
+  auto& loop = world.Loop();
+  auto& content = world.Content();
   auto spawned = content.InstantiateAsync("MeleeEnemy");
   loop.RunVirtualFrames(1);
   ASSERT_TRUE(spawned.Succeeded()) << spawned.Error();
@@ -61,15 +48,10 @@ TEST(MeleeEnemyDeathTest, TheGamesMeleeEnemyDiesAtZeroHealthAndIsReleasedASecond
 // from the shot, the killing hit throws its ragdoll along the shot and leaves it lying, and
 // the enemy reused from its pool stands in its authored pose with its bodies kinematic again.
 TEST(MeleeEnemyDeathTest, TheGamesMeleeEnemyTiltsWhenHitAndFallsAsARagdollAlongTheKillingShot) {
-  Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-  Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
   Engine::LogCapture log;
-  Engine::FrameLoop loop;
-  Engine::PhysicsSystem physics(loop);
-  Engine::NavigationSystem navigation(loop);
-  Engine::SceneManager scenes(loop);
-  Engine::SceneLoader content(scenes);
-  content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  TestSupport::ContentWorld world{{.navigation = true}};
+  auto& loop = world.Loop();
+  auto& content = world.Content();
   auto spawned = content.InstantiateAsync("MeleeEnemy");
   loop.RunVirtualFrames(1);
   ASSERT_TRUE(spawned.Succeeded()) << spawned.Error();

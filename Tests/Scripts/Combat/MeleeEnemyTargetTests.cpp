@@ -1,18 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Bootstrap/Installers/GameTypes.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Combat/Specifics/Targets/TargetProvider.h"
 #include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Content/SceneLoader.h"
-#include "Engine/Core/TypeRegistry.h"
-#include "Engine/EngineTypes.h"
-#include "Engine/Navigation/NavigationSystem.h"
-#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Physics/SphereCollider.h"
-#include "Engine/Scene/SceneManager.h"
-#include "Engine/Time/FrameLoop.h"
-#include "Support/ContentFolder.h"
+#include "Support/ContentWorld.h"
 #include "Units/Specifics/Components/Unit.h"
 
 namespace {
@@ -22,14 +14,11 @@ using namespace Implementations::Combat;
 constexpr Engine::LayerMask kEnemyMask = 1u << 4;
 
 TEST(MeleeEnemyTargetTest, TheGamesMeleeEnemyIsACombatTargetOfItsUnit) {
-  Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-  Implementations::Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
-  Engine::FrameLoop loop;
-  Engine::PhysicsSystem physics(loop);
-  Engine::NavigationSystem navigation(loop);  // the enemy walks with a navigation agent
-  Engine::SceneManager scenes(loop);
-  Engine::SceneLoader content(scenes);
-  content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  TestSupport::ContentWorld world{{.navigation = true}};  // the enemy walks with a navigation agent
+  auto& loop = world.Loop();
+  auto& physics = world.Physics();
+  auto& scenes = world.Scenes();
+  auto& content = world.Content();
   auto spawned = content.InstantiateAsync("MeleeEnemy");
   loop.RunVirtualFrames(1);
   ASSERT_TRUE(spawned.Succeeded()) << spawned.Error();

@@ -2,17 +2,10 @@
 
 #include <string>
 
-#include "Bootstrap/Installers/GameTypes.h"
-#include "Engine/Content/SceneLoader.h"
-#include "Engine/Core/TypeRegistry.h"
-#include "Engine/EngineTypes.h"
-#include "Engine/Physics/PhysicsSystem.h"
-#include "Engine/Scene/SceneManager.h"
-#include "Engine/Time/FrameLoop.h"
 #include "Levels/Specifics/Drops/DropDeathHandler.h"
 #include "Levels/Specifics/Drops/GameplayDrop.h"
 #include "Levels/Specifics/EnemyDeathDropHandler.h"
-#include "Support/ContentFolder.h"
+#include "Support/ContentWorld.h"
 #include "Units/Specifics/Components/Unit.h"
 
 using namespace Implementations;
@@ -20,13 +13,9 @@ using namespace Implementations;
 // Every shipped enemy carries a drop handler watching its unit, whose pickup is a
 // template that shows the item and is collected by its own handler.
 TEST(DropContent, EveryEnemyDropsThePickupTemplate) {
-  Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-  Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
-  Engine::FrameLoop loop;
-  Engine::PhysicsSystem physics(loop);
-  Engine::SceneManager scenes(loop);
-  Engine::SceneLoader content(scenes);
-  content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  TestSupport::ContentWorld world;
+  auto& loop = world.Loop();
+  auto& content = world.Content();
   for (const char* enemy : {"MeleeEnemy", "RangedEnemy", "FootballEnemy", "BalloonEnemy", "BomberEnemy", "BossEnemy"}) {
     SCOPED_TRACE(enemy);
     auto spawn = content.InstantiateAsync(enemy);

@@ -3,17 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "Bootstrap/Installers/GameTypes.h"
 #include "Combat/Specifics/Projectile.h"
 #include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/TypeRegistry.h"
-#include "Engine/EngineTypes.h"
-#include "Engine/Navigation/NavigationSystem.h"
-#include "Engine/Physics/PhysicsSystem.h"
-#include "Engine/Scene/SceneManager.h"
-#include "Engine/Time/FrameLoop.h"
 #include "Skills/Specifics/Projectiles/BurgerController.h"
 #include "Skills/Specifics/Projectiles/MineController.h"
 #include "Skills/Specifics/Projectiles/MolotovController.h"
@@ -22,7 +14,7 @@
 #include "Skills/Specifics/Shots/MineShootAttributeHandler.h"
 #include "Skills/Specifics/Shots/MolotovShootAttributeHandler.h"
 #include "Skills/Specifics/Shots/PianoShootAttributeHandler.h"
-#include "Support/ContentFolder.h"
+#include "Support/ContentWorld.h"
 #include "Supports/Specifics/CheerleaderController.h"
 #include "Supports/Specifics/FootballAggroController.h"
 #include "Supports/Specifics/FootballGirlCombatController.h"
@@ -41,14 +33,9 @@ bool Has(const Engine::GameObject& object) {
 // Each shipped support, skill unit and skill projectile template loads without an error
 // and carries the component that makes it act.
 TEST(CompanionContent, EveryCompanionAndSkillProjectileTemplateLoadsWithItsController) {
-  Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-  Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
-  Engine::FrameLoop loop;
-  Engine::NavigationSystem navigation(loop);  // the walking supports' agents need one
-  Engine::PhysicsSystem physics(loop);        // and the burger's tap target
-  Engine::SceneManager scenes(loop);
-  Engine::SceneLoader content(scenes);
-  content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  TestSupport::ContentWorld world{{.navigation = true}};  // the walking supports' agents need one
+  auto& loop = world.Loop();
+  auto& content = world.Content();
   struct Case {
     const char* key;
     std::function<bool(const Engine::GameObject&)> acts;

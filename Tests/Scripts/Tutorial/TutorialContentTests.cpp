@@ -7,18 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Bootstrap/Installers/GameTypes.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/Prefab.h"
-#include "Engine/Content/SceneLoader.h"
-#include "Engine/Core/TypeRegistry.h"
-#include "Engine/EngineTypes.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
-#include "Engine/Scene/SceneManager.h"
-#include "Engine/Time/FrameLoop.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
 #include "Fundamentals/Specifics/Attributes/ObjectificationAttribute.h"
 #include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
@@ -28,7 +21,7 @@
 #include "Items/Basics/ItemData.h"
 #include "Items/Basics/ItemsConfig.h"
 #include "Items/Specifics/Components/MonoItemsContainer.h"
-#include "Support/ContentFolder.h"
+#include "Support/ContentWorld.h"
 #include "Tutorial/Basics/TutorialConfig.h"
 #include "Tutorial/Basics/TutorialSequence.h"
 #include "Tutorial/Specifics/Gameplay/GameplayDropTutorialController.h"
@@ -57,13 +50,10 @@ void Walk(Engine::GameObject& object, const std::function<void(Engine::GameObjec
 // trigger volume, the level's discovery space has its links, and what the player carries to
 // it can fly there as an object of the catalogue.
 TEST(TutorialContent, TheTutorialLevelsAnchorsAndDiscoverySpaceFollowTheirLinks) {
-  Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-  Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
-  Engine::FrameLoop loop;
-  Engine::PhysicsSystem physics(loop);
-  Engine::SceneManager scenes(loop);
-  Engine::SceneLoader content(scenes);
-  content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  TestSupport::ContentWorld world;
+  auto& loop = world.Loop();
+  auto& scenes = world.Scenes();
+  auto& content = world.Content();
   std::set<std::string> steps;
   std::map<std::string, std::vector<std::string>> sequences;  // id -> steps
   for (const auto& sequence : content.Assets().Load<Tutorial::TutorialConfig>("TutorialConfig")->TutorialSequences()) {

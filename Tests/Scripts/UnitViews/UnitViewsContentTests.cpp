@@ -2,19 +2,12 @@
 
 #include <string>
 
-#include "Bootstrap/Installers/GameTypes.h"
 #include "Combat/Specifics/Health/HealthAttributeHandler.h"
-#include "Engine/Content/SceneLoader.h"
-#include "Engine/Core/TypeRegistry.h"
-#include "Engine/EngineTypes.h"
-#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Rendering/TextLabel.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/SceneManager.h"
-#include "Engine/Time/FrameLoop.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
-#include "Support/ContentFolder.h"
+#include "Support/ContentWorld.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
 #include "UnitViews/Specifics/PlayerHealthView.h"
 #include "UnitViews/Specifics/RotateToCamera.h"
@@ -28,21 +21,13 @@ using namespace Implementations;
 namespace {
 
 struct ShippedContent {
-  ShippedContent() {
-    Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-    Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
-    content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
-  }
   Engine::GameObject* Make(const std::string& key) {
-    auto spawn = content.InstantiateAsync(key);
-    loop.RunVirtualFrames(1);
+    auto spawn = world.Content().InstantiateAsync(key);
+    world.Loop().RunVirtualFrames(1);
     EXPECT_TRUE(spawn.Succeeded()) << key << ": " << spawn.Error();
     return spawn.Succeeded() ? spawn.Result().Get() : nullptr;
   }
-  Engine::FrameLoop loop;
-  Engine::PhysicsSystem physics{loop};
-  Engine::SceneManager scenes{loop};
-  Engine::SceneLoader content{scenes};
+  TestSupport::ContentWorld world;
 };
 
 }  // namespace

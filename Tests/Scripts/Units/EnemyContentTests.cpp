@@ -2,18 +2,10 @@
 
 #include <string>
 
-#include "Bootstrap/Installers/GameTypes.h"
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
 #include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Content/SceneLoader.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/TypeRegistry.h"
-#include "Engine/EngineTypes.h"
-#include "Engine/Navigation/NavigationSystem.h"
-#include "Engine/Physics/PhysicsSystem.h"
-#include "Engine/Scene/SceneManager.h"
-#include "Engine/Time/FrameLoop.h"
-#include "Support/ContentFolder.h"
+#include "Support/ContentWorld.h"
 #include "Support/RecordingDevice.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Controllers/AbstractEnemyController.h"
@@ -28,14 +20,10 @@ using namespace Implementations;
 // Each shipped enemy template carries its controller and every attribute its graph needs:
 // armed with a device, it builds its graph and stands in Idle without an error.
 TEST(EnemyContent, EveryEnemyTemplateBuildsItsGraphOnceArmed) {
-  Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-  Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
-  Engine::FrameLoop loop;
-  Engine::NavigationSystem navigation(loop);  // the melee enemy walks with a navigation agent
-  Engine::PhysicsSystem physics(loop);        // and has a body collider
-  Engine::SceneManager scenes(loop);
-  Engine::SceneLoader content(scenes);
-  content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  TestSupport::ContentWorld world{{.navigation = true}};  // the melee enemy walks with a navigation agent
+  auto& loop = world.Loop();
+  auto& scenes = world.Scenes();
+  auto& content = world.Content();
   Engine::GameObject& deviceObject = scenes.CreateObject(Engine::ObjectDef{.name = "Device"});
   auto& device = deviceObject.AddComponent<TestSupport::RecordingDevice>();
   device.AddAttribute<Equipments::CharacteristicsTag, Combat::AttackDistanceAttribute>();

@@ -4,20 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "Bootstrap/Installers/GameTypes.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Content/Prefab.h"
-#include "Engine/Content/SceneLoader.h"
-#include "Engine/Core/TypeRegistry.h"
-#include "Engine/EngineTypes.h"
 #include "Engine/Navigation/NavMeshAgent.h"
-#include "Engine/Navigation/NavigationSystem.h"
-#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Time/FrameLoop.h"
-#include "Support/ContentFolder.h"
+#include "Support/ContentWorld.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
 #include "Units/Specifics/Components/Unit.h"
 #include "Units/Specifics/Components/UnitSpawnPoint.h"
@@ -56,14 +48,11 @@ class PrefabUnitsFactory : public Units::IUnitsFactory {
 }  // namespace
 
 TEST(TestLevelScene, ItsSpawnedMeleeEnemiesWalkTheNavigationFloorToTheirPlacesAtTheBarricade) {
-  Engine::RegisterEngineTypes(Engine::TypeRegistry::Instance());
-  Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
-  Engine::FrameLoop loop;
-  Engine::PhysicsSystem physics(loop);
-  Engine::NavigationSystem navigation(loop);
-  Engine::SceneManager scenes(loop);
-  Engine::SceneLoader content(scenes);
-  content.Assets().LoadIndex(TestSupport::SampleContentDir() + "/catalogue.json");
+  TestSupport::ContentWorld world{{.navigation = true}};
+  auto& loop = world.Loop();
+  auto& navigation = world.Navigation();
+  auto& scenes = world.Scenes();
+  auto& content = world.Content();
   PrefabUnitsFactory factory(content.Assets().Load<Engine::Prefab>("MeleeEnemy"));
   Units::MoveTargetPositionController* moveTargets = nullptr;
   scenes.SetInjector([&](Engine::GameObject& object) {
