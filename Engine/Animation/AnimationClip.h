@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
@@ -48,10 +49,9 @@ struct BonePose {
 
 /// An animation clip as content: a length, a loop flag, events at times and
 /// bone-local keys that can be sampled (a ragdoll reads its stand-up pose this way).
-class AnimationClip : public ISerializable {
+class AnimationClip : public Engine::Registered<AnimationClip, ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Engine.AnimationClip, Engine";
-  using RegisteredBases = BasesOf<AnimationClip, ISerializable>;
 
   const std::string& Name() const { return _name; }
   /// Seconds of one pass through the clip; above 0.

@@ -10,8 +10,8 @@
 
 #include "Engine/Animation/AnimatorStateMachine.h"
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -22,10 +22,9 @@ namespace Engine {
 /// again (an object back from a pool) starts over from the controller's defaults.
 ///
 /// Without a controller every call does nothing and getters answer zero.
-class Animator : public Component {
+class Animator : public Engine::Registered<Animator, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Animator, Engine";
-  using RegisteredBases = BasesOf<Animator, Component>;
 
   Animator() = default;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Animation/AnimationClip.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Engine {
@@ -85,10 +85,9 @@ struct AnimatorLayerDefinition {
 /// An animator controller as content: parameters, layers of states with
 /// transitions, and the clips the states play. Reading one checks every name it
 /// refers to, so the runtime can rely on the resolved indices.
-class AnimatorController : public ISerializable {
+class AnimatorController : public Engine::Registered<AnimatorController, ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Engine.AnimatorController, Engine";
-  using RegisteredBases = BasesOf<AnimatorController, ISerializable>;
 
   const std::string& Name() const { return _name; }
   const std::vector<AnimatorParameterDefinition>& Parameters() const { return _parameters; }

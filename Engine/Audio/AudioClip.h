@@ -3,16 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
 /// A sound as content: its length and the file the window decodes it from.
-class AudioClip : public ISerializable {
+class AudioClip : public Engine::Registered<AudioClip, ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Engine.AudioClip, Engine";
-  using RegisteredBases = BasesOf<AudioClip, ISerializable>;
 
   AudioClip() = default;
   /// A clip made in code (tests, generated sounds); `lengthSeconds` above 0.

@@ -5,7 +5,7 @@
 
 #include "Engine/Audio/AudioPlayback.h"
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -15,10 +15,9 @@ namespace Engine {
 /// scaled time stands still (time scale 0) a scaled source is held: it keeps its place
 /// and still counts as playing. Disabling it stops it; enabling it with play-on-awake
 /// set plays its clip.
-class AudioSource : public Component {
+class AudioSource : public Engine::Registered<AudioSource, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.AudioSource, Engine";
-  using RegisteredBases = BasesOf<AudioSource, Component>;
 
   /// A source sending to `AudioDevice::Output()`.
   AudioSource();

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -15,10 +15,9 @@ class Transform;
 /// "root": {object}}. Reading builds the tree once as a template that lives in
 /// no loaded scene and never wakes; `SceneManager::Instantiate` copies it.
 /// Dropping the prefab destroys the template.
-class Prefab : public ISerializable {
+class Prefab : public Engine::Registered<Prefab, ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Prefab, Engine";
-  using RegisteredBases = BasesOf<Prefab, ISerializable>;
 
   Prefab() = default;
   ~Prefab() override;

@@ -3,17 +3,16 @@
 #include <string_view>
 
 #include "Engine/Content/ISceneCall.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Engine {
 
 /// A scene call that makes "_target" (a scene object) active or inactive ("_active").
-class SetObjectActiveCall final : public ISerializable, public ISceneCall {
+class SetObjectActiveCall final : public Engine::Registered<SetObjectActiveCall, ISerializable, ISceneCall> {
  public:
   static constexpr std::string_view kTypeName = "Engine.SetObjectActiveCall, Engine";
-  using RegisteredBases = BasesOf<SetObjectActiveCall, ISerializable, ISceneCall>;
 
   SetObjectActiveCall() = default;
   SetObjectActiveCall(ObjectHandle target, bool active) : _target(target), _active(active) {}

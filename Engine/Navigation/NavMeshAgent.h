@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Navigation/NavAgentHandle.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Scene/Component.h"
@@ -21,10 +21,9 @@ class Crowd;
 /// Content: "_speed" (m/s), "_acceleration" (m/s²), "_angularSpeed" (degrees per
 /// second), "_radius", "_height" (metres), "_avoidancePriority" (0–99),
 /// "_areaMask", "_updatePosition", "_updateRotation".
-class NavMeshAgent : public Component {
+class NavMeshAgent : public Engine::Registered<NavMeshAgent, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.NavMeshAgent, Engine";
-  using RegisteredBases = BasesOf<NavMeshAgent, Component>;
 
   ~NavMeshAgent() override;
 

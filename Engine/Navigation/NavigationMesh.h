@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Navigation/NavMeshBuildSettings.h"
 #include "Engine/Scene/Component.h"
 
@@ -12,10 +12,9 @@ namespace Engine {
 /// Builds the navigation mesh of its scene when the scene starts (before its first
 /// update), from the scene's `NavigationStatic` geometry and the authored
 /// settings; drops it when destroyed. Content: "_settings" (`NavMeshBuildSettings`).
-class NavigationMesh : public Component {
+class NavigationMesh : public Engine::Registered<NavigationMesh, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.NavigationMesh, Engine";
-  using RegisteredBases = BasesOf<NavigationMesh, Component>;
 
   void Start() override;
   void OnDestroy() override;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Particles/ParticleEmissionShape.h"
 #include "Engine/Particles/ParticleEmitter.h"
 #include "Engine/Scene/Component.h"
@@ -14,10 +14,9 @@ namespace Engine {
 /// update) by scaled time, or by unscaled time when its settings say so. The calls
 /// that take `withChildren` also reach every particle system below the object.
 /// When enabled with play-on-awake set, it starts playing.
-class ParticleSystem : public Component {
+class ParticleSystem : public Engine::Registered<ParticleSystem, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.ParticleSystem, Engine";
-  using RegisteredBases = BasesOf<ParticleSystem, Component>;
 
   /// A stopped system with the given settings (play on awake plays it when enabled).
   explicit ParticleSystem(ParticleEmitterSettings settings = {});

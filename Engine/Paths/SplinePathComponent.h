@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Paths/SplinePath.h"
 #include "Engine/Scene/Component.h"
 
@@ -12,10 +12,9 @@ namespace Engine {
 /// A spline path placed in the scene: its points are in the object's frame and
 /// move, turn and scale with it. Sampled at a normalised position (0 start,
 /// 1 end, by fraction of length). Content: "_path" (a `SplinePath`).
-class SplinePathComponent : public Component {
+class SplinePathComponent : public Engine::Registered<SplinePathComponent, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.SplinePathComponent, Engine";
-  using RegisteredBases = BasesOf<SplinePathComponent, Component>;
 
   /// The world position at `t` (clamped to 0–1).
   glm::vec3 EvaluatePosition(float t) const;

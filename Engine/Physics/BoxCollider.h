@@ -2,16 +2,16 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Physics/Collider.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
 /// A box collider. Content: "_size" (metres, whole edge lengths), with the collider fields.
-class BoxCollider : public Collider {
+class BoxCollider : public Engine::Registered<BoxCollider, Collider> {
  public:
   static constexpr std::string_view kTypeName = "Engine.BoxCollider, Engine";
-  using RegisteredBases = BasesOf<BoxCollider, Collider>;
 
   glm::vec3 Size() const { return _size; }
   /// Whole edge lengths in metres, each above 0.

@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Physics/Collider.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
 /// A capsule standing along the object's Y axis. Content: "_radius" and "_height"
 /// (metres, end to end with the caps), with the collider fields.
-class CapsuleCollider : public Collider {
+class CapsuleCollider : public Engine::Registered<CapsuleCollider, Collider> {
  public:
   static constexpr std::string_view kTypeName = "Engine.CapsuleCollider, Engine";
-  using RegisteredBases = BasesOf<CapsuleCollider, Collider>;
 
   float Radius() const { return _radius; }
   void SetRadius(float radius);

@@ -5,8 +5,8 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/Component.h"
 
@@ -29,10 +29,9 @@ struct TriggerContact {
 /// without one it logs an error when enabled and does nothing.
 ///
 /// Content: "_isTrigger" (bool), "_center" (metres, in the object's frame).
-class Collider : public Component {
+class Collider : public Engine::Registered<Collider, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Collider, Engine";
-  using RegisteredBases = BasesOf<Collider, Component>;
 
   ~Collider() override;
 

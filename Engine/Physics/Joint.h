@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -21,10 +21,9 @@ class RigidBody;
 /// world), "_anchor" (metres, in the object's frame), "_axes" (rotation of the
 /// joint's axes in the object's frame), "_lowerDegrees", "_upperDegrees",
 /// "_enableCollision".
-class Joint : public Component {
+class Joint : public Engine::Registered<Joint, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Joint, Engine";
-  using RegisteredBases = BasesOf<Joint, Component>;
 
   ~Joint() override;
 

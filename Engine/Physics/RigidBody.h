@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/Component.h"
 
@@ -16,10 +16,9 @@ namespace Engine {
 ///
 /// Content: "_mass" (kilograms), "_isKinematic", "_useGravity", "_linearDamping"
 /// and "_angularDamping" (fractions of velocity lost per second).
-class RigidBody : public Component {
+class RigidBody : public Engine::Registered<RigidBody, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.RigidBody, Engine";
-  using RegisteredBases = BasesOf<RigidBody, Component>;
 
   ~RigidBody() override;
 

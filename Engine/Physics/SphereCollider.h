@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Physics/Collider.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
 /// A sphere collider. Content: "_radius" (metres), with the collider fields. Under
 /// a non-uniform scale the radius takes the largest component.
-class SphereCollider : public Collider {
+class SphereCollider : public Engine::Registered<SphereCollider, Collider> {
  public:
   static constexpr std::string_view kTypeName = "Engine.SphereCollider, Engine";
-  using RegisteredBases = BasesOf<SphereCollider, Collider>;
 
   float Radius() const { return _radius; }
   /// Metres, above 0.

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Ray.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -24,10 +24,9 @@ enum class CameraClearFlags {
 /// orthographic projection onto a screen of `PixelWidth` x `PixelHeight` pixels.
 /// Screen points are in pixels from the bottom-left corner; a screen point's z is
 /// the distance in metres in front of the camera.
-class Camera : public Component {
+class Camera : public Engine::Registered<Camera, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Camera, Engine";
-  using RegisteredBases = BasesOf<Camera, Component>;
 
   bool Orthographic() const { return _orthographic; }
   void SetOrthographic(bool orthographic) { _orthographic = orthographic; }

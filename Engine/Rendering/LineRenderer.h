@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Scene/Component.h"
 
@@ -35,10 +35,9 @@ struct LineView {
 /// width, in its material (unlit). Headless it only holds the data.
 /// Content: "_positions" ([[x, y, z], ...], metres), "_startWidth", "_endWidth"
 /// (metres), "_material" ({"$asset": key}).
-class LineRenderer : public Component {
+class LineRenderer : public Engine::Registered<LineRenderer, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.LineRenderer, Engine";
-  using RegisteredBases = BasesOf<LineRenderer, Component>;
 
   std::size_t PositionCount() const { return _positions.size(); }
   /// Resizes the point list; new points are at the origin.

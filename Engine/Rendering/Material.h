@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
@@ -23,10 +24,9 @@ namespace Engine {
 /// "_Color" times the "_MainTex" texture, "_Whiteness" (0 to 1) blending towards white
 /// and the "USE_GLOW" keyword brightening it; "_MainTex" moves by its texture offset. A colour alpha below 1 or the "_TRANSPARENT"
 /// keyword draws it blended, after the opaque ones.
-class Material : public ISerializable {
+class Material : public Engine::Registered<Material, ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Material, Engine";
-  using RegisteredBases = BasesOf<Material, ISerializable>;
 
   Material() = default;
   /// A copy with the same shader, keywords and properties (a material instance).

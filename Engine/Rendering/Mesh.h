@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
@@ -23,10 +24,9 @@ enum class PrimitiveShape {
 /// shape it is drawn as (an engine primitive with its size in metres).
 /// Content: "_name", "_vertexCount", "_primitive" ("Box", "Sphere", "Capsule",
 /// "Cylinder", "Plane"), "_size": [x, y, z].
-class Mesh : public ISerializable {
+class Mesh : public Engine::Registered<Mesh, ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Mesh, Engine";
-  using RegisteredBases = BasesOf<Mesh, ISerializable>;
 
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }

@@ -4,17 +4,16 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
 
 /// Gives its object's renderer a mesh. Content: "_sharedMesh": {"$asset": key}.
-class MeshFilter : public Component {
+class MeshFilter : public Engine::Registered<MeshFilter, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.MeshFilter, Engine";
-  using RegisteredBases = BasesOf<MeshFilter, Component>;
 
   std::shared_ptr<Mesh> SharedMesh() const { return _sharedMesh.Shared(); }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _sharedMesh = AssetPtr<Mesh>(std::move(mesh)); }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Scene/Component.h"
 
@@ -13,10 +13,9 @@ namespace Engine {
 
 /// Draws its object with a list of materials (one per sub-mesh). Holds the
 /// state; the window draws it. Content: "_materials": [{"$asset": key}, ...].
-class Renderer : public Component {
+class Renderer : public Engine::Registered<Renderer, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Renderer, Engine";
-  using RegisteredBases = BasesOf<Renderer, Component>;
 
   /// A copy of the material list; edit it and give it back with `SetMaterials`.
   std::vector<std::shared_ptr<Material>> Materials() const;

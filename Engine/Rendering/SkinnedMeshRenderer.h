@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/Renderer.h"
 
@@ -11,10 +11,9 @@ namespace Engine {
 
 /// A renderer of a skinned mesh: materials as any renderer, plus its own shared
 /// mesh. Content: "_materials" and "_sharedMesh": {"$asset": key}.
-class SkinnedMeshRenderer : public Renderer {
+class SkinnedMeshRenderer : public Engine::Registered<SkinnedMeshRenderer, Renderer> {
  public:
   static constexpr std::string_view kTypeName = "Engine.SkinnedMeshRenderer, Engine";
-  using RegisteredBases = BasesOf<SkinnedMeshRenderer, Renderer>;
 
   std::shared_ptr<Mesh> SharedMesh() const { return _sharedMesh.Shared(); }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _sharedMesh = AssetPtr<Mesh>(std::move(mesh)); }

@@ -4,17 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
 /// A text in the world at its object's position, facing the camera: the string, its
 /// colour and the height of a line in metres. Content: "_text", "_color", "_characterSize".
-class TextLabel : public Component {
+class TextLabel : public Engine::Registered<TextLabel, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.TextLabel, Engine";
-  using RegisteredBases = BasesOf<TextLabel, Component>;
 
   const std::string& Text() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }

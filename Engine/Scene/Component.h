@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -39,10 +39,9 @@ struct ComponentCallbacks {
 /// - `OnDisable` when it stops being enabled, `OnDestroy` once when it is freed.
 /// The callbacks are public so that the engine can tell which ones a type
 /// overrides; call them only through the engine.
-class Component : public ISerializable {
+class Component : public Engine::Registered<Component, ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Component, Engine";
-  using RegisteredBases = BasesOf<Component, ISerializable>;
 
   Component() = default;
   ~Component() override;

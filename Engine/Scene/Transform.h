@@ -6,8 +6,9 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
@@ -17,10 +18,9 @@ namespace Engine {
 /// at this API in degrees. Euler angles apply Z, then X, then Y (yaw about Y
 /// outermost): rotation = Y(y) * X(x) * Z(z). Every object has exactly one
 /// transform, its first component.
-class Transform final : public Component {
+class Transform final : public Engine::Registered<Transform, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Transform, Engine";
-  using RegisteredBases = BasesOf<Transform, Component>;
 
   glm::vec3 LocalPosition() const { return _localPosition; }
   void SetLocalPosition(glm::vec3 position) {

@@ -2,16 +2,16 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/Selectable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
 /// A selectable that raises `OnClick` for every accepted click.
-class Button : public Selectable {
+class Button : public Engine::Registered<Button, Selectable> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Button, Engine";
-  using RegisteredBases = BasesOf<Button, Selectable>;
 
   Event<> OnClick;
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Time/FrameLoop.h"
@@ -30,10 +30,9 @@ enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, Wor
 /// enable and skipped by later passes; what it shows may still change.
 /// Content: "_renderMode", "_sortingOrder", "_worldSize" (world space only),
 /// "_fixedLayout" (default false).
-class Canvas : public Component {
+class Canvas : public Engine::Registered<Canvas, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Canvas, Engine";
-  using RegisteredBases = BasesOf<Canvas, Component>;
 
   CanvasRenderMode RenderMode() const { return _renderMode; }
   void SetRenderMode(CanvasRenderMode mode) { UiRevision::Assign(_renderMode, mode); }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 
@@ -13,10 +13,9 @@ namespace Engine {
 /// can be hit by the UI raycast. A group that ignores parent groups starts the
 /// product afresh. Content: "_alpha", "_interactable", "_blocksRaycasts",
 /// "_ignoreParentGroups".
-class CanvasGroup : public Component {
+class CanvasGroup : public Engine::Registered<CanvasGroup, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.CanvasGroup, Engine";
-  using RegisteredBases = BasesOf<CanvasGroup, Component>;
 
   /// 0 (invisible) to 1; values outside are clamped.
   float Alpha() const { return _alpha; }

@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 
@@ -17,10 +17,9 @@ enum class CanvasScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 /// blend between them in log space, so a layout made for 1080 x 1920 keeps its
 /// proportions on other screens. Content: "_scaleMode", "_referenceResolution",
 /// "_matchWidthOrHeight" (0 to 1), "_scaleFactor" (constant pixel size only).
-class CanvasScaler : public Component {
+class CanvasScaler : public Engine::Registered<CanvasScaler, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.CanvasScaler, Engine";
-  using RegisteredBases = BasesOf<CanvasScaler, Component>;
 
   CanvasScaleMode ScaleMode() const { return _scaleMode; }
   void SetScaleMode(CanvasScaleMode mode) { UiRevision::Assign(_scaleMode, mode); }

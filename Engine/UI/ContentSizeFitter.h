@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
@@ -16,10 +16,9 @@ enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 /// element's layout group, text or layout element asks for, per axis. The
 /// layout pass calls `SetLayoutHorizontal`, then `SetLayoutVertical`; derived
 /// fitters may adjust the result. Content: "_horizontalFit", "_verticalFit".
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public Engine::Registered<ContentSizeFitter, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.ContentSizeFitter, Engine";
-  using RegisteredBases = BasesOf<ContentSizeFitter, Component>;
 
   FitMode HorizontalFit() const { return _horizontalFit; }
   void SetHorizontalFit(FitMode mode) { UiRevision::Assign(_horizontalFit, mode); }

@@ -3,7 +3,7 @@
 #include <glm/vec4.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 
@@ -11,10 +11,9 @@ namespace Engine {
 
 /// The base of every drawn UI element: a colour (RGBA, 0 to 1) and whether the
 /// UI raycast can hit it. Content: "_color", "_raycastTarget".
-class Graphic : public Component {
+class Graphic : public Engine::Registered<Graphic, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Graphic, Engine";
-  using RegisteredBases = BasesOf<Graphic, Component>;
 
   glm::vec4 Color() const { return _color; }
   void SetColor(glm::vec4 rgba) { UiRevision::Assign(_color, rgba); }

@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/UI/LayoutGroup.h"
 
@@ -16,10 +16,9 @@ enum class GridConstraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 
 /// A flexible grid fits as many columns as its width holds (at least one).
 /// Content: the group's fields, "_cellSize", "_spacing", "_constraint",
 /// "_constraintCount" (at least 1).
-class GridLayoutGroup : public LayoutGroup {
+class GridLayoutGroup : public Engine::Registered<GridLayoutGroup, LayoutGroup> {
  public:
   static constexpr std::string_view kTypeName = "Engine.GridLayoutGroup, Engine";
-  using RegisteredBases = BasesOf<GridLayoutGroup, LayoutGroup>;
 
   glm::vec2 CellSize() const { return _cellSize; }
   void SetCellSize(glm::vec2 size) { UiRevision::Assign(_cellSize, size); }

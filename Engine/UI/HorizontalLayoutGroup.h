@@ -2,18 +2,18 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
 /// Arranges the children in a row, left to right.
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class HorizontalLayoutGroup : public Engine::Registered<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
  public:
   static constexpr std::string_view kTypeName = "Engine.HorizontalLayoutGroup, Engine";
-  using RegisteredBases = BasesOf<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>;
 
-  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(Axis::Horizontal) {}
+  HorizontalLayoutGroup() : Registered(Axis::Horizontal) {}
 };
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/UI/LayoutGroup.h"
 
@@ -14,10 +14,9 @@ namespace Engine {
 /// out evenly; across it, fills the group); otherwise children keep their size.
 /// Content: the group's fields, "_spacing", "_controlChildWidth",
 /// "_controlChildHeight", "_childForceExpandWidth", "_childForceExpandHeight".
-class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+class HorizontalOrVerticalLayoutGroup : public Engine::Registered<HorizontalOrVerticalLayoutGroup, LayoutGroup> {
  public:
   static constexpr std::string_view kTypeName = "Engine.HorizontalOrVerticalLayoutGroup, Engine";
-  using RegisteredBases = BasesOf<HorizontalOrVerticalLayoutGroup, LayoutGroup>;
 
   float Spacing() const { return _spacing; }
   void SetSpacing(float spacing) { UiRevision::Assign(_spacing, spacing); }

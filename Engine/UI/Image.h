@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/UI/Graphic.h"
 
@@ -20,10 +20,9 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 /// fields, "_sprite" (an asset key, empty for a plain colour), "_type",
 /// "_fillMethod", "_fillAmount" (0 to 1), "_border" (left, bottom, right, top,
 /// canvas units).
-class Image : public Graphic {
+class Image : public Engine::Registered<Image, Graphic> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Image, Engine";
-  using RegisteredBases = BasesOf<Image, Graphic>;
 
   const std::string& Sprite() const { return _sprite; }
   void SetSprite(std::string key) { UiRevision::Assign(_sprite, std::move(key)); }

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/InputData.h"
 
@@ -20,10 +20,9 @@ namespace Engine {
 /// Nothing is raised while the target is not interactable (its own flag, the
 /// canvas groups above) or not enabled. Content: "_isInteractable",
 /// "_clickThresholdOffset" (pixels), "_clickThresholdTime", "_holdThresholdTime" (seconds).
-class Interactable : public Component {
+class Interactable : public Engine::Registered<Interactable, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Interactable, Engine";
-  using RegisteredBases = BasesOf<Interactable, Component>;
 
   /// Own flag and canvas groups together.
   bool IsInteractable() const;

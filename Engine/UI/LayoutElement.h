@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
@@ -14,10 +14,9 @@ namespace Engine {
 /// ignores layout is not arranged by its parent's group. Content:
 /// "_minWidth", "_minHeight", "_preferredWidth", "_preferredHeight",
 /// "_flexibleWidth", "_flexibleHeight", "_ignoreLayout".
-class LayoutElement : public Component {
+class LayoutElement : public Engine::Registered<LayoutElement, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.LayoutElement, Engine";
-  using RegisteredBases = BasesOf<LayoutElement, Component>;
 
   float MinSize(Axis axis) const { return axis == Axis::Horizontal ? _minWidth : _minHeight; }
   float PreferredSize(Axis axis) const { return axis == Axis::Horizontal ? _preferredWidth : _preferredHeight; }

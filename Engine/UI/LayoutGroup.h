@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
@@ -18,10 +18,9 @@ class RectTransform;
 /// they do not fill the space. Children that are inactive or ignore layout are
 /// left alone. The layout pass calls `SetLayout` once per axis, horizontal first.
 /// Content: "_padding", "_childAlignment".
-class LayoutGroup : public Component {
+class LayoutGroup : public Engine::Registered<LayoutGroup, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.LayoutGroup, Engine";
-  using RegisteredBases = BasesOf<LayoutGroup, Component>;
 
   /// Left, right, top, bottom in canvas units.
   glm::vec4 Padding() const { return _padding; }

@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
 /// Clips everything below its element to the element's rectangle: drawing
 /// (the window scissors it) and the UI raycast.
-class RectMask : public Component {
+class RectMask : public Engine::Registered<RectMask, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.RectMask, Engine";
-  using RegisteredBases = BasesOf<RectMask, Component>;
 };
 
 }  // namespace Engine

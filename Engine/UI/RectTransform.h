@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/UiRect.h"
@@ -29,10 +29,9 @@ class Text;
 /// pivot's offset from the anchor point, and the size delta is the size beyond
 /// the anchors' span, both in canvas units. Content: "_anchorMin", "_anchorMax",
 /// "_pivot", "_anchoredPosition", "_sizeDelta".
-class RectTransform : public Component {
+class RectTransform : public Engine::Registered<RectTransform, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.RectTransform, Engine";
-  using RegisteredBases = BasesOf<RectTransform, Component>;
 
   glm::vec2 AnchorMin() const { return _anchorMin; }
   void SetAnchorMin(glm::vec2 anchor) { UiRevision::Assign(_anchorMin, anchor); }

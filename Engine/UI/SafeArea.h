@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
 /// Keeps its element inside the screen's safe area: the layout pass anchors it
 /// to the safe area's fraction of the screen (its parent should cover the screen).
-class SafeArea : public Component {
+class SafeArea : public Engine::Registered<SafeArea, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.SafeArea, Engine";
-  using RegisteredBases = BasesOf<SafeArea, Component>;
 
   /// Sets the element's anchors to the safe area now.
   void Apply();

@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -22,10 +22,9 @@ enum class ScrollMovement { Unrestricted = 0, Clamped = 1 };
 /// content never leaves the viewport and the velocity stops at an edge.
 /// Content: "_content", "_viewport" (component references), "_horizontal",
 /// "_vertical", "_movementType", "_inertia", "_decelerationRate".
-class ScrollRect : public Component {
+class ScrollRect : public Engine::Registered<ScrollRect, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.ScrollRect, Engine";
-  using RegisteredBases = BasesOf<ScrollRect, Component>;
 
   void SetContent(ComponentHandle<RectTransform> content) { UiRevision::Assign(_content, content); }
   void SetViewport(ComponentHandle<RectTransform> viewport) { UiRevision::Assign(_viewport, viewport); }

@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/Interactable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
@@ -13,10 +14,9 @@ enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected =
 /// A control with visual states: disabled when not interactable, else pressed
 /// while held, selected while chosen, highlighted while hovered, else normal.
 /// `OnStateChangedTo` tells the looks (and the window's drawing) about each change.
-class Selectable : public Interactable {
+class Selectable : public Engine::Registered<Selectable, Interactable> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Selectable, Engine";
-  using RegisteredBases = BasesOf<Selectable, Interactable>;
 
   SelectionState State() const;
   bool IsSelectedState() const { return _selected; }

@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/Selectable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
@@ -11,10 +12,9 @@ namespace Engine {
 /// numbers when asked). Dragging sets the value from the pointer's place along
 /// the slider's width. Content: the interactable's fields, "_minValue",
 /// "_maxValue", "_wholeNumbers", "_value".
-class Slider : public Selectable {
+class Slider : public Engine::Registered<Slider, Selectable> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Slider, Engine";
-  using RegisteredBases = BasesOf<Slider, Selectable>;
 
   float MinValue() const { return _minValue; }
   float MaxValue() const { return _maxValue; }

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -17,10 +17,9 @@ class Selectable;
 /// normal). Needs a `Selectable` and an `Image` on its object; without them it
 /// does nothing. Content: "_normalSprite", "_pressedSprite", "_disabledSprite"
 /// (sprite keys, as the image's "_sprite").
-class SpriteSwap : public Component {
+class SpriteSwap : public Engine::Registered<SpriteSwap, Component> {
  public:
   static constexpr std::string_view kTypeName = "Engine.SpriteSwap, Engine";
-  using RegisteredBases = BasesOf<SpriteSwap, Component>;
 
   void SetSprites(std::string normal, std::string pressed, std::string disabled);
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/UiRevision.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UiRect.h"
@@ -21,10 +21,9 @@ class IFontMetrics;
 /// monospace default when none was given. Content: the graphic's fields,
 /// "_text", "_font" (asset key), "_fontSize", "_alignment", "_wrapping",
 /// "_autoSize", "_fontSizeMin", "_fontSizeMax", "_maxVisibleCharacters" (-1: all).
-class Text : public Graphic {
+class Text : public Engine::Registered<Text, Graphic> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Text, Engine";
-  using RegisteredBases = BasesOf<Text, Graphic>;
 
   const std::string& GetText() const { return _text; }
   void SetText(std::string text) { UiRevision::Assign(_text, std::move(text)); }

@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/Selectable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
 /// A selectable with an on/off value that each accepted click flips.
 /// Content: the interactable's fields, "_isOn".
-class Toggle : public Selectable {
+class Toggle : public Engine::Registered<Toggle, Selectable> {
  public:
   static constexpr std::string_view kTypeName = "Engine.Toggle, Engine";
-  using RegisteredBases = BasesOf<Toggle, Selectable>;
 
   bool IsOn() const { return _isOn; }
   /// Sets the value; raises `OnValueChanged` when it changes.

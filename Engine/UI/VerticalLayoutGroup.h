@@ -2,18 +2,18 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Engine {
 
 /// Arranges the children in a column, top to bottom.
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class VerticalLayoutGroup : public Engine::Registered<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
  public:
   static constexpr std::string_view kTypeName = "Engine.VerticalLayoutGroup, Engine";
-  using RegisteredBases = BasesOf<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>;
 
-  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(Axis::Vertical) {}
+  VerticalLayoutGroup() : Registered(Axis::Vertical) {}
 };
 
 }  // namespace Engine

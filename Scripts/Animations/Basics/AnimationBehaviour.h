@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Animations {
@@ -18,10 +18,9 @@ namespace Implementations::Animations {
 /// state was left (or entered again) meanwhile.
 ///
 /// Content: "_id", "_state" (the state's name in the controller; empty means the id).
-class AnimationBehaviour : public Engine::ISerializable {
+class AnimationBehaviour : public Engine::Registered<AnimationBehaviour, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Animations.AnimationBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<AnimationBehaviour, Engine::ISerializable>;
   using MomentEvent = Engine::Event<const std::string&, int>;
   /// Answers whether the animator cross-fades on a layer.
   using TransitionQuery = std::function<bool(int layer)>;

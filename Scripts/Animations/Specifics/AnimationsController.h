@@ -7,8 +7,8 @@
 
 #include "Animations/Basics/AnimationBehaviour.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -19,10 +19,9 @@ namespace Implementations::Animations {
 /// watched states (`_behaviours`) and its clip events, without the layer.
 ///
 /// Content: "_animator", "_behaviours" (a list of `AnimationBehaviour`: "_id", "_state").
-class AnimationsController : public Engine::Component {
+class AnimationsController : public Engine::Registered<AnimationsController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Animations.AnimationsController, Game";
-  using RegisteredBases = Engine::BasesOf<AnimationsController, Engine::Component>;
   using IdEvent = Engine::Event<const std::string&>;
 
   void SetAnimator(Engine::Animator* animator) { _animator = Engine::ComponentHandle<Engine::Animator>(animator); }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -12,10 +12,10 @@ namespace Implementations::Assets {
 /// and the three provider classes under `IAssetsProvider` with one instance per
 /// scope (the service works with the providers of its own installer's list;
 /// these registrations are for scopes that ask for providers). No fields.
-class AssetsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class AssetsManagerInstaller
+    : public Engine::Registered<AssetsManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Assets.AssetsManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<AssetsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   void Install(Engine::ContainerBuilder& builder) override;
   void Serialize(Engine::JsonArchive&) override {}

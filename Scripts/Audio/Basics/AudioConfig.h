@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Audio/Basics/AudioData.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Audio {
@@ -14,10 +14,9 @@ namespace Implementations::Audio {
 /// The audio registry: each key names a single clip or a playlist.
 ///
 /// Content: "_audioDatas": {key: {"$type": "Implementations.Audio.SingleAudioData, Game", ...}, ...}.
-class AudioConfig : public Engine::ISerializable {
+class AudioConfig : public Engine::Registered<AudioConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Audio.AudioConfig, Game";
-  using RegisteredBases = Engine::BasesOf<AudioConfig, Engine::ISerializable>;
 
   /// The record of `key`, or null when the registry lacks it.
   std::shared_ptr<AudioData> GetAudioData(const std::string& key) const;

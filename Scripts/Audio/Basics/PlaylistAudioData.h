@@ -6,16 +6,17 @@
 
 #include "Audio/Basics/AudioData.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Audio {
 
 /// A playlist: registry keys of single records, played in order or shuffled, once or
 /// looping, each track going on to the next by itself or not.
 ///
 /// Content: "_keys" (distinct keys), "_randomSequence", "_loop", "_autoPlayNext".
-class PlaylistAudioData : public AudioData {
+class PlaylistAudioData : public Engine::Registered<PlaylistAudioData, AudioData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Audio.PlaylistAudioData, Game";
-  using RegisteredBases = Engine::BasesOf<PlaylistAudioData, AudioData>;
 
   const std::vector<std::string>& Keys() const { return _keys; }
   bool RandomSequence() const { return _randomSequence; }

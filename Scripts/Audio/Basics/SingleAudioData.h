@@ -5,6 +5,7 @@
 
 #include "Audio/Basics/AudioData.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Curves/KeyframeCurve.h"
 #include "Services/Assets/Basics/ReferenceLoadContract.h"
 
@@ -17,10 +18,9 @@ namespace Implementations::Audio {
 /// Content: "_audioClipContract" ({"_assetReference": {"$asset": clip key}}), "_volume",
 /// "_pitch", "_randomPitch", "_pitchAmplitude", "_loop", "_reusable", "_fadeInTime",
 /// "_fadeInCurve", "_fadeOutTime", "_fadeOutCurve".
-class SingleAudioData : public AudioData {
+class SingleAudioData : public Engine::Registered<SingleAudioData, AudioData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Audio.SingleAudioData, Game";
-  using RegisteredBases = Engine::BasesOf<SingleAudioData, AudioData>;
   using ClipContract = ::Services::Assets::ReferenceLoadContract<Engine::AudioClip>;
 
   const std::shared_ptr<ClipContract>& AudioClipContract() const { return _audioClipContract; }

@@ -4,7 +4,7 @@
 
 #include "Audio/Basics/AudioConfig.h"
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -13,10 +13,10 @@ namespace Implementations::Audio {
 /// Installs `AudioManager` as a single instance, resolvable as itself, with
 /// its registry as the named parameter "audioConfig".
 /// Content form: {"$type": "Implementations.Audio.AudioManagerInstaller, Game", "_audioConfig": {"$asset": key}}.
-class AudioManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class AudioManagerInstaller
+    : public Engine::Registered<AudioManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Audio.AudioManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<AudioManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no registry asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

@@ -8,8 +8,8 @@
 #include "Audio/Basics/AudioData.h"
 #include "Audio/Basics/AudioManager.h"
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -24,10 +24,9 @@ namespace Implementations::Audio {
 /// of a run's seed (its waves, its level-up offers).
 ///
 /// Content: "_audioSource", "_key".
-class AudioPlayer : public Engine::Component, public Engine::Injectable<AudioPlayer> {
+class AudioPlayer : public Engine::Registered<AudioPlayer, Engine::Component>, public Engine::Injectable<AudioPlayer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Audio.AudioPlayer, Game";
-  using RegisteredBases = Engine::BasesOf<AudioPlayer, Engine::Component>;
 
   void Construct(AudioManager& audioManager, Assets::AssetsManager& assetsManager);
 

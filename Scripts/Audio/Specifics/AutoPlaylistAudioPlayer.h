@@ -4,13 +4,14 @@
 
 #include "Audio/Specifics/PlaylistAudioPlayer.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Audio {
 
 /// A playlist player that starts a play each time it is enabled, once constructed.
-class AutoPlaylistAudioPlayer : public PlaylistAudioPlayer {
+class AutoPlaylistAudioPlayer : public Engine::Registered<AutoPlaylistAudioPlayer, PlaylistAudioPlayer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Audio.AutoPlaylistAudioPlayer, Game";
-  using RegisteredBases = Engine::BasesOf<AutoPlaylistAudioPlayer, PlaylistAudioPlayer>;
 
   void OnEnable() override;
 

@@ -4,13 +4,14 @@
 
 #include "Audio/Specifics/SingleAudioPlayer.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Audio {
 
 /// A single player that starts a play each time it is enabled, once constructed.
-class AutoSingleAudioPlayer : public SingleAudioPlayer {
+class AutoSingleAudioPlayer : public Engine::Registered<AutoSingleAudioPlayer, SingleAudioPlayer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Audio.AutoSingleAudioPlayer, Game";
-  using RegisteredBases = Engine::BasesOf<AutoSingleAudioPlayer, SingleAudioPlayer>;
 
   void OnEnable() override;
 

@@ -4,6 +4,7 @@
 
 #include "Audio/Specifics/SingleAudioPlayer.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/UI/Interactable.h"
 
 namespace Implementations::Audio {
@@ -12,10 +13,9 @@ namespace Implementations::Audio {
 /// enabled.
 ///
 /// Content: as `SingleAudioPlayer`, and "_interactable".
-class InteractableSingleAudioPlayer : public SingleAudioPlayer {
+class InteractableSingleAudioPlayer : public Engine::Registered<InteractableSingleAudioPlayer, SingleAudioPlayer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Audio.InteractableSingleAudioPlayer, Game";
-  using RegisteredBases = Engine::BasesOf<InteractableSingleAudioPlayer, SingleAudioPlayer>;
 
   void SetInteractable(Engine::Interactable* interactable) {
     _interactable = Engine::ComponentHandle<Engine::Interactable>(interactable);

@@ -9,6 +9,7 @@
 #include "Audio/Basics/PlaylistAudioData.h"
 #include "Audio/Basics/SingleAudioData.h"
 #include "Audio/Specifics/AudioPlayer.h"
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Audio {
 
@@ -18,10 +19,9 @@ namespace Implementations::Audio {
 /// keeps the clip on the source. A clip that is not reusable is handed back when the
 /// next clip replaces it or the player is destroyed (not while it plays). `Stop` ends
 /// the playlist: it goes on only with the next `Play`.
-class PlaylistAudioPlayer : public AudioPlayer {
+class PlaylistAudioPlayer : public Engine::Registered<PlaylistAudioPlayer, AudioPlayer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Audio.PlaylistAudioPlayer, Game";
-  using RegisteredBases = Engine::BasesOf<PlaylistAudioPlayer, AudioPlayer>;
 
   ~PlaylistAudioPlayer() override;
 

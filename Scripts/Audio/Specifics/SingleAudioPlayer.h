@@ -5,6 +5,7 @@
 
 #include "Audio/Basics/SingleAudioData.h"
 #include "Audio/Specifics/AudioPlayer.h"
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Audio {
 
@@ -13,10 +14,9 @@ namespace Implementations::Audio {
 /// the record's curves on scaled time. A play while one runs restarts the sound. Each
 /// play has its own number, so the fade-out of an earlier play never stops a later one.
 /// When destroyed after a play, a clip that is not reusable is handed back.
-class SingleAudioPlayer : public AudioPlayer {
+class SingleAudioPlayer : public Engine::Registered<SingleAudioPlayer, AudioPlayer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Audio.SingleAudioPlayer, Game";
-  using RegisteredBases = Engine::BasesOf<SingleAudioPlayer, AudioPlayer>;
 
   ~SingleAudioPlayer() override;
 

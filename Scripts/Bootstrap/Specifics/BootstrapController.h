@@ -4,7 +4,7 @@
 
 #include "Bootstrap/Specifics/GameScope.h"
 #include "Engine/Application/Application.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -14,10 +14,10 @@ namespace Implementations::Bootstrap {
 /// place where the root scope is built. A scope that is missing or fails to build
 /// (an installer without its configuration, say) is logged and quits the
 /// application with `Loader::StartUpFailedExitCode`.
-class BootstrapController : public Engine::Component, public Engine::Injectable<BootstrapController> {
+class BootstrapController : public Engine::Registered<BootstrapController, Engine::Component>,
+                            public Engine::Injectable<BootstrapController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Bootstrap.BootstrapController, Game";
-  using RegisteredBases = Engine::BasesOf<BootstrapController, Engine::Component>;
 
   static constexpr int TargetFrameRate = 60;
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Injection/Resolver.h"
@@ -17,10 +17,9 @@ namespace Implementations::Bootstrap {
 /// then the managers, each in its listed order. Injected from the engine scope,
 /// it builds its container as that scope's child, so the engine's systems
 /// resolve from it too.
-class GameScope : public Engine::Component, public Engine::Injectable<GameScope> {
+class GameScope : public Engine::Registered<GameScope, Engine::Component>, public Engine::Injectable<GameScope> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Bootstrap.GameScope, Game";
-  using RegisteredBases = Engine::BasesOf<GameScope, Engine::Component>;
 
   /// Moves the scope's object into the kept scene.
   void Awake() override;

@@ -4,17 +4,16 @@
 
 #include "Engine/Content/AssetReference.h"
 #include "Engine/Application/Application.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 
 namespace Implementations::Bootstrap {
 
 /// The one component of the first scene: replaces it by the bootstrap scene.
-class Loader : public Engine::Component, public Engine::Injectable<Loader> {
+class Loader : public Engine::Registered<Loader, Engine::Component>, public Engine::Injectable<Loader> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Bootstrap.Loader, Game";
-  using RegisteredBases = Engine::BasesOf<Loader, Engine::Component>;
   /// The process exit code of a start-up that failed (content that cannot be loaded).
   static constexpr int StartUpFailedExitCode = 1;
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -16,10 +16,9 @@ namespace Implementations::Cameras {
 /// restores the camera; a resized screen is fitted again from the remembered size.
 ///
 /// Content: "_targetAspect" (width / height, 0.5625), "_camera".
-class SecondaryCameraScaleAdjuster : public Engine::Component {
+class SecondaryCameraScaleAdjuster : public Engine::Registered<SecondaryCameraScaleAdjuster, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Cameras.SecondaryCameraScaleAdjuster, Game";
-  using RegisteredBases = Engine::BasesOf<SecondaryCameraScaleAdjuster, Engine::Component>;
 
   void SetCamera(Engine::Camera* camera) { _camera = Engine::ComponentHandle<Engine::Camera>(camera); }
   void SetTargetAspect(float aspect) { _targetAspect = aspect; }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Fundamentals/Basics/AttributableAssetData.h"
 #include "Rewards/Basics/IReward.h"
 
@@ -15,10 +15,9 @@ namespace Implementations::Cases {
 /// One case: its `StaticsTag` `IdAttribute` is the case id; "_determinedRewards" holds the
 /// reward sets of given opening numbers, "_randomRewards" the sets of which one is picked
 /// at random for every other opening.
-class CaseData : public Fundamentals::AttributableAssetData {
+class CaseData : public Engine::Registered<CaseData, Fundamentals::AttributableAssetData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Cases.CaseData, Game";
-  using RegisteredBases = Engine::BasesOf<CaseData, Fundamentals::AttributableAssetData>;
   using RewardList = std::vector<std::shared_ptr<Services::Rewards::IReward>>;
 
   /// The case id, "" when the data has none.

@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "Cases/Basics/CaseData.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Cases {
 
 /// Every case ("_caseDatas") and the fallback rewards of the roulette ("_stupRewards").
-class CasesConfig : public Engine::ISerializable {
+class CasesConfig : public Engine::Registered<CasesConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Cases.CasesConfig, Game";
-  using RegisteredBases = Engine::BasesOf<CasesConfig, Engine::ISerializable>;
 
   const CaseData::RewardList& StupRewards() const { return _stupRewards; }
   const std::vector<std::shared_ptr<CaseData>>& CaseDatas() const { return _caseDatas; }

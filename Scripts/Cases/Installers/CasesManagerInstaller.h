@@ -4,17 +4,17 @@
 
 #include "Cases/Basics/CasesConfig.h"
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Cases {
 
 /// Registers the cases manager as an entry point with the named parameter "casesConfig".
-class CasesManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class CasesManagerInstaller
+    : public Engine::Registered<CasesManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Cases.CasesManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<CasesManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

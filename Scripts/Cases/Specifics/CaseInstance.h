@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Extensions/Specifics/AnimatorEventsListener.h"
 #include "Fundamentals/Specifics/Components/SceneObject.h"
@@ -16,10 +16,9 @@ namespace Implementations::Cases {
 /// "_eventsListener" hands back its clip events: "CaseSpawned" raises `OnCaseSpawned`,
 /// "CaseOpened" raises `OnCaseOpened` and despawns the case. When disabled it stops
 /// listening and goes back to its pool.
-class CaseInstance : public Fundamentals::SceneObject {
+class CaseInstance : public Engine::Registered<CaseInstance, Fundamentals::SceneObject> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Cases.CaseInstance, Game";
-  using RegisteredBases = Engine::BasesOf<CaseInstance, Fundamentals::SceneObject>;
 
   Engine::Event<> OnCaseSpawned;
   Engine::Event<> OnCaseOpened;

@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/AttributableAsset.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Characters {
 
@@ -12,10 +13,9 @@ namespace Implementations::Characters {
 /// character id, its other attributes (mesh and material under `CharactersTag`)
 /// the look it gives a unit. Any two definitions compare equal; they are told
 /// apart by id.
-class CharacterData : public Fundamentals::AttributableAsset {
+class CharacterData : public Engine::Registered<CharacterData, Fundamentals::AttributableAsset> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Characters.CharacterData, Game";
-  using RegisteredBases = Engine::BasesOf<CharacterData, Fundamentals::AttributableAsset>;
 
   bool operator==(const CharacterData&) const { return true; }
   /// The hash of the class name "CharacterData".

@@ -5,16 +5,15 @@
 #include <vector>
 
 #include "Characters/Basics/CharacterData.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Characters {
 
 /// The character definitions of the game.
-class CharactersConfig : public Engine::ISerializable {
+class CharactersConfig : public Engine::Registered<CharactersConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Characters.CharactersConfig, Game";
-  using RegisteredBases = Engine::BasesOf<CharactersConfig, Engine::ISerializable>;
 
   const std::vector<std::shared_ptr<CharacterData>>& CharactersData() const { return _charactersData; }
   std::vector<std::shared_ptr<CharacterData>>& CharactersData() { return _charactersData; }

@@ -5,17 +5,17 @@
 
 #include "Characters/Basics/CharactersConfig.h"
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Characters {
 
 /// Registers the characters manager as an entry point with the named parameter "charactersConfig".
-class CharactersManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class CharactersManagerInstaller
+    : public Engine::Registered<CharactersManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Characters.CharactersManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<CharactersManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

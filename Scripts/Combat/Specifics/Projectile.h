@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
 #include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
@@ -13,10 +13,9 @@ namespace Implementations::Combat {
 /// of. Its movers, collision detector and death handler sit beside it on the same
 /// object. A disabled projectile drops its statuses and effects, so a projectile taken
 /// from the pool starts with neither; its other groups stay for the builder to refill.
-class Projectile : public Fundamentals::AttributableSceneObject {
+class Projectile : public Engine::Registered<Projectile, Fundamentals::AttributableSceneObject> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.Projectile, Game";
-  using RegisteredBases = Engine::BasesOf<Projectile, Fundamentals::AttributableSceneObject>;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Engine {
@@ -21,10 +21,9 @@ namespace Implementations::Conditions {
 /// An owner takes the authored instance (scene owners) or a `CopyInstance` (owners with
 /// per-use state), injects it with `Inject`, subscribes and calls `Initialize` once.
 /// A condition that already holds is satisfied inside `Initialize`.
-class Condition : public Engine::ISerializable {
+class Condition : public Engine::Registered<Condition, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Conditions.Condition, Game";
-  using RegisteredBases = Engine::BasesOf<Condition, Engine::ISerializable>;
 
   Engine::Event<Condition&> OnSatisfied;  ///< raised with the condition itself
   Engine::Event<> OnChanged;              ///< something the condition shows has changed

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Conditions/Basics/Condition.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 
 namespace Implementations::Conditions {
@@ -15,10 +15,9 @@ namespace Implementations::Conditions {
 /// change on) and does not switch the child on or off. The child is started before the
 /// Not's own first check, so a Not over a condition that already holds does not report
 /// at start-up.
-class NotCondition final : public Condition, public Engine::Injectable<NotCondition> {
+class NotCondition final : public Engine::Registered<NotCondition, Condition>, public Engine::Injectable<NotCondition> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Conditions.NotCondition, Game";
-  using RegisteredBases = Engine::BasesOf<NotCondition, Condition>;
 
   NotCondition();
   explicit NotCondition(std::shared_ptr<Condition> condition);

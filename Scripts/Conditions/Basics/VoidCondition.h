@@ -4,17 +4,17 @@
 #include <string_view>
 
 #include "Conditions/Basics/Condition.h"
-#include "Engine/Core/BasesOf.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Conditions {
 
 /// Always holds: its initialise satisfies it (when active) and then runs the satisfy step
 /// once more, so a repeatable one reports twice there. A copy is a fresh, one-shot,
 /// inactive instance.
-class VoidCondition final : public Condition {
+class VoidCondition final : public Engine::Registered<VoidCondition, Condition> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Conditions.VoidCondition, Game";
-  using RegisteredBases = Engine::BasesOf<VoidCondition, Condition>;
 
   bool IsSatisfying() const override { return true; }
   void Initialize() override;

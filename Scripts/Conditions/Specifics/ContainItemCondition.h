@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "Conditions/Basics/Condition.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 
 namespace Implementations::Inventories {
@@ -23,10 +23,10 @@ namespace Implementations::Conditions {
 /// initialise it watches that item's amount and checks at each change; an item that
 /// arrives later is watched from its arrival and tested at its next change. A one-shot one
 /// stops watching once satisfied. A copy carries the item id and amount.
-class ContainItemCondition final : public Condition, public Engine::Injectable<ContainItemCondition> {
+class ContainItemCondition final : public Engine::Registered<ContainItemCondition, Condition>,
+                                   public Engine::Injectable<ContainItemCondition> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Conditions.ContainItemCondition, Game";
-  using RegisteredBases = Engine::BasesOf<ContainItemCondition, Condition>;
 
   ContainItemCondition() = default;
   ContainItemCondition(std::string itemId, int itemAmount) : _itemId(std::move(itemId)), _itemAmount(itemAmount) {}

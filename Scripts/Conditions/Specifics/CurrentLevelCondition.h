@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Conditions/Basics/Condition.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 
 namespace Implementations::Levels {
@@ -15,10 +15,10 @@ namespace Implementations::Conditions {
 
 /// Holds while the current level is "_level". It listens to nothing: it is tested at its
 /// initialise and whenever a composite parent asks. A copy carries the level.
-class CurrentLevelCondition final : public Condition, public Engine::Injectable<CurrentLevelCondition> {
+class CurrentLevelCondition final : public Engine::Registered<CurrentLevelCondition, Condition>,
+                                    public Engine::Injectable<CurrentLevelCondition> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Conditions.CurrentLevelCondition, Game";
-  using RegisteredBases = Engine::BasesOf<CurrentLevelCondition, Condition>;
 
   CurrentLevelCondition() = default;
   explicit CurrentLevelCondition(int level) : _level(level) {}

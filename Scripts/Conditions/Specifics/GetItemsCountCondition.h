@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "Conditions/Basics/BiggerOrEqualCondition.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 
 namespace Implementations::Inventories {
@@ -20,10 +20,10 @@ namespace Implementations::Conditions {
 /// repeatable. One initialised before it is injected starts listening when the injection
 /// comes. The item id is authored, never saved: one read back from a record advances no more.
 /// A copy carries the item id and the target.
-class GetItemsCountCondition final : public BiggerOrEqualCondition<int>, public Engine::Injectable<GetItemsCountCondition> {
+class GetItemsCountCondition final : public Engine::Registered<GetItemsCountCondition, BiggerOrEqualCondition<int>>,
+                                     public Engine::Injectable<GetItemsCountCondition> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Conditions.GetItemsCountCondition, Game";
-  using RegisteredBases = Engine::BasesOf<GetItemsCountCondition, BiggerOrEqualCondition<int>>;
 
   GetItemsCountCondition() = default;
   GetItemsCountCondition(std::string itemId, int target) : _itemID(std::move(itemId)) { SetSatisfyingValue(target); }

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Conditions/Basics/BiggerOrEqualCondition.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 
 namespace Implementations::Gameplay {
@@ -19,10 +19,9 @@ namespace Implementations::Conditions {
 /// passed as its current value, and stops following at its first satisfaction (also when
 /// repeatable). Authored in a level scene: "_gameplayController" binds the level's
 /// controller. A copy carries the target only.
-class WavePassedCondition final : public BiggerOrEqualCondition<int> {
+class WavePassedCondition final : public Engine::Registered<WavePassedCondition, BiggerOrEqualCondition<int>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Conditions.WavePassedCondition, Game";
-  using RegisteredBases = Engine::BasesOf<WavePassedCondition, BiggerOrEqualCondition<int>>;
 
   ~WavePassedCondition() override;
 

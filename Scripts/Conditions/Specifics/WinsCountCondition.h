@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Conditions/Basics/BiggerOrEqualCondition.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 
 namespace Implementations::Events {
@@ -18,10 +18,10 @@ namespace Implementations::Conditions {
 /// and holds once the count reaches the target; it stops listening at its first
 /// satisfaction, also when repeatable. One initialised before it is injected starts
 /// listening when the injection comes. A copy carries the target.
-class WinsCountCondition final : public BiggerOrEqualCondition<int>, public Engine::Injectable<WinsCountCondition> {
+class WinsCountCondition final : public Engine::Registered<WinsCountCondition, BiggerOrEqualCondition<int>>,
+                                 public Engine::Injectable<WinsCountCondition> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Conditions.WinsCountCondition, Game";
-  using RegisteredBases = Engine::BasesOf<WinsCountCondition, BiggerOrEqualCondition<int>>;
 
   ~WinsCountCondition() override;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Converters/Basics/IConvertor.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -14,12 +14,11 @@ namespace Implementations::Converters {
 
 /// Registers each configured convertor as an `IConvertor`, in list order, then
 /// the manager that receives them all.
-class ConvertorsManagerInstaller : public Engine::IInstaller,
-                                   public Engine::Injectable<ConvertorsManagerInstaller>,
-                                   public Engine::ISerializable {
+class ConvertorsManagerInstaller
+    : public Engine::Registered<ConvertorsManagerInstaller, Engine::ISerializable, Engine::IInstaller>,
+      public Engine::Injectable<ConvertorsManagerInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Converters.ConvertorsManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<ConvertorsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   void Install(Engine::ContainerBuilder& builder) override;
   /// Injects the configured convertors, so they can take their own dependencies.

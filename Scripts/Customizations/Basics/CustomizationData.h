@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Customizations/Basics/CustomizationOptionData.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Fundamentals/Basics/AttributableAssetData.h"
 
 namespace Implementations::Customizations {
@@ -14,10 +14,9 @@ namespace Implementations::Customizations {
 /// One customisable place of the menu room: its `StaticsTag` `IdAttribute` is the place's
 /// id, "_options" what it can show. The options are a list of their own because a tag holds
 /// one attribute per class, and every option is of one class.
-class CustomizationData : public Fundamentals::AttributableAssetData {
+class CustomizationData : public Engine::Registered<CustomizationData, Fundamentals::AttributableAssetData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Customizations.CustomizationData, Game";
-  using RegisteredBases = Engine::BasesOf<CustomizationData, Fundamentals::AttributableAssetData>;
 
   /// The place's id, "" when it has none.
   std::string Id() const;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Customizations/Basics/CustomizationData.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Customizations {
@@ -15,10 +15,9 @@ namespace Implementations::Customizations {
 /// The customisable places ("_customizationsData"), the option each shows in a new game
 /// ("_customizationsInitOptions", place id -> option id) and the save key of the choices
 /// ("_customizationDatabaseKey").
-class CustomizationsConfig : public Engine::ISerializable {
+class CustomizationsConfig : public Engine::Registered<CustomizationsConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Customizations.CustomizationsConfig, Game";
-  using RegisteredBases = Engine::BasesOf<CustomizationsConfig, Engine::ISerializable>;
 
   const std::string& CustomizationDatabaseKey() const { return _customizationDatabaseKey; }
   const std::map<std::string, std::string>& CustomizationsInitOptions() const { return _customizationsInitOptions; }

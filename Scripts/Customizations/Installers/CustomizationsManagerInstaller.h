@@ -4,17 +4,17 @@
 
 #include "Customizations/Basics/CustomizationsConfig.h"
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Customizations {
 
 /// Registers the customisations manager as an entry point with the named parameter "customizationsConfig".
-class CustomizationsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class CustomizationsManagerInstaller
+    : public Engine::Registered<CustomizationsManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Customizations.CustomizationsManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<CustomizationsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

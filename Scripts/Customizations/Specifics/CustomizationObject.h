@@ -6,8 +6,8 @@
 
 #include "Assets/Basics/AssetsManager.h"
 #include "Customizations/Basics/CustomizationsManager.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -24,10 +24,10 @@ namespace Implementations::Customizations {
 /// object under "_customizationViewContainer" (this object's transform when unset). It shows
 /// the stored choice when enabled and follows later changes while enabled. The old object
 /// stays until the new one is ready; then the old one is released with its contract.
-class CustomizationObject : public Engine::Component, public Engine::Injectable<CustomizationObject> {
+class CustomizationObject : public Engine::Registered<CustomizationObject, Engine::Component>,
+                            public Engine::Injectable<CustomizationObject> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Customizations.CustomizationObject, Game";
-  using RegisteredBases = Engine::BasesOf<CustomizationObject, Engine::Component>;
 
   /// Takes the customisations and assets managers; a scope without them (a test of another
   /// feature) leaves the object showing nothing, with one warning.

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "Conditions/Basics/Condition.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Engine/Serialization/JsonArchive.h"
 #include "Engine/Tasks/Task.h"
@@ -24,10 +24,9 @@ namespace Implementations::DailyTasks {
 /// condition (decides at list creation whether the task is offered), an optional go-to
 /// step that takes the player to where the task is done, and an item reward paid on claim.
 /// "_id" names the task for good: saved progress is matched to the authored task by it.
-class Task : public Engine::ISerializable, public Fundamentals::IData {
+class Task : public Engine::Registered<Task, Engine::ISerializable, Fundamentals::IData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.Task, Game";
-  using RegisteredBases = Engine::BasesOf<Task, Engine::ISerializable, Fundamentals::IData>;
 
   /// The task and the completion condition's new current value (integer value conditions).
   Engine::Event<Task&, int> OnProgressChanged;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/IData.h"
 #include "Rewards/Specifics/ItemReward.h"
@@ -13,10 +13,9 @@ namespace Implementations::DailyTasks {
 /// One rung of a task list's ladder: the reward paid once the list's experience balance
 /// reaches the rung's threshold. `SetClaimed` and `SetCompleted` only set their flag; the
 /// caller saves the list.
-class TaskReward : public Engine::ISerializable, public Fundamentals::IData {
+class TaskReward : public Engine::Registered<TaskReward, Engine::ISerializable, Fundamentals::IData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TasksConfig+TaskReward, Game";
-  using RegisteredBases = Engine::BasesOf<TaskReward, Engine::ISerializable, Fundamentals::IData>;
 
   TaskReward() = default;
   TaskReward(std::shared_ptr<Rewards::ItemReward> reward, bool isClaimed, bool isCompleted)

@@ -9,7 +9,7 @@
 
 #include "DailyTasks/Basics/Task.h"
 #include "DailyTasks/Basics/TaskReward.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Engine/Time/LocalDateTime.h"
 #include "Fundamentals/Basics/IData.h"
@@ -20,10 +20,9 @@ namespace Implementations::DailyTasks {
 /// ladder of further rewards, and how long a list lives before it renews (daily list) or
 /// that it never renews (main list). The authored asset is the template; the live list
 /// is a copy with its start date set.
-class TasksConfig : public Engine::ISerializable, public Fundamentals::IData {
+class TasksConfig : public Engine::Registered<TasksConfig, Engine::ISerializable, Fundamentals::IData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TasksConfig, Game";
-  using RegisteredBases = Engine::BasesOf<TasksConfig, Engine::ISerializable, Fundamentals::IData>;
   using Ladder = std::map<int, std::shared_ptr<TaskReward>>;
 
   /// A copy: the start, a new rung per ladder entry (same reward, same flags), the reset

@@ -4,7 +4,7 @@
 
 #include "DailyTasks/Basics/TasksConfig.h"
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -12,10 +12,10 @@ namespace Implementations::DailyTasks {
 
 /// Registers the device's local clock as the game's `IWallClock`, and the daily and main
 /// task managers as entry points with the named parameters "dailyTasksConfig" and "mainTasksConfig".
-class TasksManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class TasksManagerInstaller
+    : public Engine::Registered<TasksManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TasksManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<TasksManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when either list asset is missing.
   void Install(Engine::ContainerBuilder& builder) override;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -10,10 +10,10 @@ namespace Implementations::Data {
 
 /// Registers the scene-object registry. It has no start-up or shut-down step, so
 /// it is a plain single instance rather than an entry point.
-class DataManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class DataManagerInstaller
+    : public Engine::Registered<DataManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Data.DataManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<DataManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   void Install(Engine::ContainerBuilder& builder) override;
   void Serialize(Engine::JsonArchive&) override {}

@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "Database/Basics/DatabaseConverter.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Database {
 
 /// Settings of the save store.
-class DatabaseConfig : public Engine::ISerializable {
+class DatabaseConfig : public Engine::Registered<DatabaseConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Database.DatabaseConfig, Game";
-  using RegisteredBases = Engine::BasesOf<DatabaseConfig, Engine::ISerializable>;
 
   /// Debounce delay of queued writes, in seconds of scaled game time.
   double ProvidingDelaySeconds() const { return _providingDelay; }

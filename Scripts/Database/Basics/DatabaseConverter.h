@@ -3,16 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Database {
 
 /// A filter applied to every text the save store reads, in configured order.
-class DatabaseConverter : public Engine::ISerializable {
+class DatabaseConverter : public Engine::Registered<DatabaseConverter, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Database.DatabaseConverter, Game";
-  using RegisteredBases = Engine::BasesOf<DatabaseConverter, Engine::ISerializable>;
 
   virtual std::string Convert(const std::string& text) = 0;
   void Serialize(Engine::JsonArchive&) override {}

@@ -5,7 +5,7 @@
 
 #include "Database/Basics/DatabaseConfig.h"
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -13,12 +13,11 @@
 namespace Implementations::Database {
 
 /// Registers the save store as an entry point with the named parameter "databaseConfig".
-class DatabaseManagerInstaller : public Engine::IInstaller,
-                                 public Engine::Injectable<DatabaseManagerInstaller>,
-                                 public Engine::ISerializable {
+class DatabaseManagerInstaller
+    : public Engine::Registered<DatabaseManagerInstaller, Engine::ISerializable, Engine::IInstaller>,
+      public Engine::Injectable<DatabaseManagerInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Database.DatabaseManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<DatabaseManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

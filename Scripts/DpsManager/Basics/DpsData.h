@@ -3,16 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/IData.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::DpsManager {
 
 /// The damage recorded for one damage source during a level.
-class DpsData : public Implementations::Fundamentals::IData {
+class DpsData : public Engine::Registered<DpsData, Implementations::Fundamentals::IData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DpsManager.DpsData, Game";
-  using RegisteredBases = Engine::BasesOf<DpsData, Fundamentals::IData>;
 
   /// `activationTime`: scaled seconds since the start of the run at the first damage.
   DpsData(std::string id, float damage, float activationTime);

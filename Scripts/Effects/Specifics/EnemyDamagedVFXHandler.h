@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -27,10 +27,10 @@ namespace Implementations::Effects {
 ///
 /// Content: "_damageReceiver", "_bloodContainer", "_scale", "_vfxSpawnDelay" (s, 0.2),
 /// "_particleId", "_shotgunParticleId".
-class EnemyDamagedVFXHandler : public Engine::Component, public Engine::Injectable<EnemyDamagedVFXHandler> {
+class EnemyDamagedVFXHandler : public Engine::Registered<EnemyDamagedVFXHandler, Engine::Component>,
+                               public Engine::Injectable<EnemyDamagedVFXHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Effects.EnemyDamagedVFXHandler, Game";
-  using RegisteredBases = Engine::BasesOf<EnemyDamagedVFXHandler, Engine::Component>;
 
   /// How long a blood effect stays, in seconds of game time.
   static constexpr float kBloodLifetimeSeconds = 2.0f;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
@@ -26,11 +26,10 @@ namespace Implementations::Effects {
 /// and handed back when it stops playing.
 ///
 /// Content: "_attributable" (the weapon), "_particleId", "_transform".
-class ShootShellEffectHandler : public Fundamentals::AttributeHandler,
+class ShootShellEffectHandler : public Engine::Registered<ShootShellEffectHandler, Fundamentals::AttributeHandler>,
                                 public Engine::Injectable<ShootShellEffectHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Effects.ShootShellEffectHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ShootShellEffectHandler, Fundamentals::AttributeHandler>;
 
   void Construct(Factories::FactoriesManager& factories);
   void SetParticlesFactory(std::shared_ptr<Factories::ParticlesFactory> factory) { _factory = std::move(factory); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
@@ -20,10 +20,9 @@ namespace Implementations::Effects {
 /// marker times its volley, shoots as often as before.
 ///
 /// Content: "_attributable" (the shooter), "_animator", "_triggerId" ("Shoot").
-class ShotAnimationHandler : public Fundamentals::AttributeHandler {
+class ShotAnimationHandler : public Engine::Registered<ShotAnimationHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Effects.ShotAnimationHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ShotAnimationHandler, Fundamentals::AttributeHandler>;
 
   void SetAnimator(Engine::Animator* animator);
   const std::string& TriggerId() const { return _triggerId; }

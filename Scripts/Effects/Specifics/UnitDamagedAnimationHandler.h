@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Registered.h"
 #include "Vocabulary/Interfaces/AttackData.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -22,10 +22,9 @@ namespace Implementations::Effects {
 /// own over the walk and the attack, so a flinch never delays an attack.
 ///
 /// Content: "_animator", "_damageReceiver", "_triggerId" ("Hit").
-class UnitDamagedAnimationHandler : public Engine::Component {
+class UnitDamagedAnimationHandler : public Engine::Registered<UnitDamagedAnimationHandler, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Effects.UnitDamagedAnimationHandler, Game";
-  using RegisteredBases = Engine::BasesOf<UnitDamagedAnimationHandler, Engine::Component>;
 
   void SetAnimator(Engine::Animator* animator);
   /// The receiver whose hits play the animation; takes effect at the next enable.

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -24,10 +24,9 @@ namespace Implementations::Effects {
 ///
 /// Content: "_skinnedMeshRenderer" (the body's renderer), "_damageReceiver",
 /// "_whitenessDuration" (s, 0.23), "_whitenessValue" (0.7), "_cooldownDuration" (s, 0.34).
-class UnitDamagedWhitenessHandler : public Engine::Component {
+class UnitDamagedWhitenessHandler : public Engine::Registered<UnitDamagedWhitenessHandler, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Effects.UnitDamagedWhitenessHandler, Game";
-  using RegisteredBases = Engine::BasesOf<UnitDamagedWhitenessHandler, Engine::Component>;
 
   void SetRenderer(Engine::Renderer* renderer) { _skinnedMeshRenderer = Engine::ComponentHandle<Engine::Renderer>(renderer); }
   /// The receiver whose hits flash the unit; takes effect at the next enable.

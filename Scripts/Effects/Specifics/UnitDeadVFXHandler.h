@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -31,10 +31,10 @@ namespace Implementations::Effects {
 ///
 /// Content: "_unit", "_scale", "_container", "_decalContainer", "_playParticle",
 /// "_drawDecal", "_particleId", "_decalIds".
-class UnitDeadVFXHandler : public Engine::Component, public Engine::Injectable<UnitDeadVFXHandler> {
+class UnitDeadVFXHandler : public Engine::Registered<UnitDeadVFXHandler, Engine::Component>,
+                           public Engine::Injectable<UnitDeadVFXHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Effects.UnitDeadVFXHandler, Game";
-  using RegisteredBases = Engine::BasesOf<UnitDeadVFXHandler, Engine::Component>;
 
   void Construct(Factories::FactoriesManager& factories);
   void SetParticlesFactory(std::shared_ptr<Factories::ParticlesFactory> factory) { _factory = std::move(factory); }

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 
 namespace Implementations::Extensions {
@@ -13,10 +13,9 @@ namespace Implementations::Extensions {
 /// Forwards the animation-clip events of the animator on the same object that name
 /// `ReceiveEvent` (the event name "ReceiveEvent"), whatever their parameter. It listens
 /// while enabled.
-class AnimatorEventsListener : public Engine::Component {
+class AnimatorEventsListener : public Engine::Registered<AnimatorEventsListener, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Extensions.AnimatorEventsListener, Game";
-  using RegisteredBases = Engine::BasesOf<AnimatorEventsListener, Engine::Component>;
 
   /// The event name that clips use to reach this component.
   static constexpr const char* kEventName = "ReceiveEvent";

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Vocabulary/Interfaces/IFactory.h"
@@ -18,10 +18,9 @@ namespace Implementations::Factories {
 /// The table of the run's factories: one entry per factory class, in authored order.
 /// Content form: "_factories" in the Key/Value pair form, each key the "$type" name
 /// of a class and each value a factory of that class (or null).
-class FactoriesConfig : public Engine::ISerializable {
+class FactoriesConfig : public Engine::Registered<FactoriesConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Factories.FactoriesConfig, Game";
-  using RegisteredBases = Engine::BasesOf<FactoriesConfig, Engine::ISerializable>;
 
   using Entry = std::pair<std::string, std::shared_ptr<IFactory>>;
 

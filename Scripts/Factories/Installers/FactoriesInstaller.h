@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Factories/Basics/FactoriesConfig.h"
@@ -14,10 +14,9 @@ namespace Implementations::Factories {
 /// Registers the factories registry as an entry point with the named parameter
 /// "config". A units factory in the table also serves as the units components'
 /// `IUnitsFactory`.
-class FactoriesInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class FactoriesInstaller : public Engine::Registered<FactoriesInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Factories.FactoriesInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<FactoriesInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

@@ -8,7 +8,7 @@
 
 #include "Assets/Basics/AssetsManager.h"
 #include "Cases/Specifics/CaseInstance.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -21,10 +21,10 @@ namespace Implementations::Factories {
 
 /// Spawns the case models of the case screens: "_cases" pairs a case reward (its case id)
 /// with the contract of its model.
-class CaseInstancesFactory : public Engine::ISerializable, public IFactory, public Engine::Injectable<CaseInstancesFactory> {
+class CaseInstancesFactory : public Engine::Registered<CaseInstancesFactory, Engine::ISerializable, IFactory>,
+                             public Engine::Injectable<CaseInstancesFactory> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Factories.CaseInstancesFactory, Game";
-  using RegisteredBases = Engine::BasesOf<CaseInstancesFactory, Engine::ISerializable, IFactory>;
 
   using Contract = ::Services::Assets::ReferenceInstantiateContract<Cases::CaseInstance>;
   using Instance = Engine::ComponentHandle<Cases::CaseInstance>;

@@ -7,7 +7,7 @@
 
 #include "Assets/Basics/AssetsManager.h"
 #include "Combat/Specifics/Devices/Device.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -26,10 +26,10 @@ namespace Implementations::Factories {
 /// placed on its parent, dressed with the item's attributes and named by the item id
 /// (its `ParametersTag` `ItemAttribute`). Every contract it spawns with is queued for
 /// release at the next scene switch.
-class DevicesFactory : public AbstractFactoryConfig, public Engine::Injectable<DevicesFactory> {
+class DevicesFactory : public Engine::Registered<DevicesFactory, AbstractFactoryConfig>,
+                       public Engine::Injectable<DevicesFactory> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Factories.DevicesFactory, Game";
-  using RegisteredBases = Engine::BasesOf<DevicesFactory, AbstractFactoryConfig>;
 
   using Contract = ::Services::Assets::ReferenceInstantiateContract<Combat::Device>;
   using DeviceHandle = Engine::ComponentHandle<Combat::Device>;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -36,12 +36,10 @@ namespace Implementations::Factories {
 /// dressed with the definition's attributes. Every contract it spawns with is
 /// queued for release at the next scene switch. Spawns complete at the
 /// initialisation phase of the frame after the unit was placed.
-class UnitsFactory : public AbstractFactoryConfig,
-                     public Units::IUnitsFactory,
+class UnitsFactory : public Engine::Registered<UnitsFactory, AbstractFactoryConfig, Units::IUnitsFactory>,
                      public Engine::Injectable<UnitsFactory> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Factories.UnitsFactory, Game";
-  using RegisteredBases = Engine::BasesOf<UnitsFactory, AbstractFactoryConfig, Units::IUnitsFactory>;
 
   using Contract = ::Services::Assets::ReferenceInstantiateContract<Units::Unit>;
   using UnitHandle = Engine::ComponentHandle<Units::Unit>;

@@ -2,16 +2,16 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/Attributable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Fundamentals {
 
 /// The free attribute bag; base of the attack record.
-class AttributableContainer : public Attributable {
+class AttributableContainer : public Engine::Registered<AttributableContainer, Attributable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Fundamentals.AttributableContainer, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableContainer, Attributable>;
 
   AttributableContainer() = default;
 };

@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Fundamentals/Basics/AttributeMap.h"
 #include "Fundamentals/Basics/IAttribute.h"
 #include "Fundamentals/Basics/IData.h"
@@ -47,10 +47,9 @@ using AttributeEvent = Engine::Event<const std::shared_ptr<ITag>&, const std::sh
 /// Tag and attribute arguments may be null (absent): an absent tag means the
 /// tag class T1, which must then be concrete. Callers holding only run-time
 /// objects use `ITag` and `IAttribute` as T1 and T2 and pass both.
-class IAttributable : public IData {
+class IAttributable : public Engine::Registered<IAttributable, IData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Fundamentals.IAttributable, Game";
-  using RegisteredBases = Engine::BasesOf<IAttributable, IData>;
 
   /// Raised after an attribute object was newly stored (not when a stored one took new values).
   AttributeEvent OnAttributeAdded;

@@ -4,7 +4,7 @@
 
 #include "Engine/Content/AssetPtr.h"
 #include "Engine/Content/Prefab.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -12,10 +12,10 @@ namespace Implementations::Game {
 
 /// Makes the game-events provider from its template, then registers the game
 /// manager as an entry point with the named parameter "gameEventsProvider".
-class GameManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class GameManagerInstaller
+    : public Engine::Registered<GameManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Game.GameManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<GameManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws without the template, a scene manager or the provider on the template's root.
   void Install(Engine::ContainerBuilder& builder) override;

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "Engine/Application/Application.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 
@@ -12,10 +12,10 @@ namespace Implementations::Game {
 
 /// Relays the application's quit and pause-state notifications. It lives in the
 /// kept scene, so scene loads never remove it.
-class GameEventsProvider : public Engine::Component, public Engine::Injectable<GameEventsProvider> {
+class GameEventsProvider : public Engine::Registered<GameEventsProvider, Engine::Component>,
+                           public Engine::Injectable<GameEventsProvider> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Game.GameEventsProvider, Game";
-  using RegisteredBases = Engine::BasesOf<GameEventsProvider, Engine::Component>;
 
   Engine::Event<> OnQuitApplication;
   /// Raised when the app goes to the background and again when it returns.

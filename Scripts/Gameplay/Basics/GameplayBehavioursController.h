@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -31,10 +31,10 @@ namespace Implementations::Gameplay {
 /// without a delay cannot hold the frame loop. Disabling releases every step and cancels
 /// the level, so a base list never outlives its scene. The lists and the level's source
 /// live in shared state that the running routines hold, never the component itself.
-class GameplayBehavioursController : public Engine::Component, public Engine::Injectable<GameplayBehavioursController> {
+class GameplayBehavioursController : public Engine::Registered<GameplayBehavioursController, Engine::Component>,
+                                     public Engine::Injectable<GameplayBehavioursController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.GameplayBehavioursController, Game";
-  using RegisteredBases = Engine::BasesOf<GameplayBehavioursController, Engine::Component>;
   using Behaviours = std::vector<std::shared_ptr<IGameplayBehaviour>>;
 
   GameplayBehavioursController();

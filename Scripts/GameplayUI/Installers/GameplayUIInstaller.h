@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -11,10 +11,9 @@ namespace Implementations::GameplayUI {
 /// Registers the in-run screens' services: `LevelupScreenPresenter`, the level-up choice
 /// the draw opens, resolvable as `Skills::ILevelupScreen`. Content form: {"$type":
 /// "Implementations.GameplayUI.GameplayUIInstaller, Game"}.
-class GameplayUIInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class GameplayUIInstaller : public Engine::Registered<GameplayUIInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.GameplayUIInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<GameplayUIInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   void Install(Engine::ContainerBuilder& builder) override;
   void Serialize(Engine::JsonArchive& archive) override;

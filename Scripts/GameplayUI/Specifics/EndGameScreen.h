@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -41,10 +41,9 @@ namespace Implementations::GameplayUI {
 /// game. The claim grants nothing, and only its first press counts until the screen is hidden.
 /// Content: the screen's fields, "_claimButton", "_quitButton" (engine buttons),
 /// "_containers" (the holders' objects) and "_rewardTexts" (their labels, same order).
-class EndGameScreen : public Engine::Injectable<EndGameScreen, UI::AbstractScreen> {
+class EndGameScreen : public Engine::Injectable<EndGameScreen, Engine::Registered<EndGameScreen, UI::AbstractScreen>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.EndGameScreen, Game";
-  using RegisteredBases = Engine::BasesOf<EndGameScreen, UI::AbstractScreen>;
 
   void Construct(Levels::LevelsManager& levelsManager, Loading::LoadingManager& loadingManager,
                  Rewards::RewardsManager& rewardsManager, Levels::ProgressLevelManager& progressLevelManager,

@@ -7,8 +7,8 @@
 
 #include <glm/vec4.hpp>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -82,10 +82,10 @@ namespace Implementations::GameplayUI {
 /// "_bossHealthBar" (objects), "_healthBarFlashDuration", "_expBarFlashDuration",
 /// "_bossHealthBarFlashDuration" (seconds, 0.3), "_bossComingScaleFrequency" (seconds of one
 /// pulse, 0.6), "_flashColor" (white); every reference is optional.
-class GameplayScreen : public Engine::Injectable<GameplayScreen, UI::AbstractScreen> {
+class GameplayScreen
+    : public Engine::Injectable<GameplayScreen, Engine::Registered<GameplayScreen, UI::AbstractScreen>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.GameplayScreen, Game";
-  using RegisteredBases = Engine::BasesOf<GameplayScreen, UI::AbstractScreen>;
 
   static constexpr const char* kAutoAimKey = "AutoAimKey";
   static constexpr float kSpeedUpValue = 1.5f;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "GameplayUI/Specifics/MiniatureCardContainer.h"
 #include "GameplayUI/Specifics/SkillCard.h"
@@ -21,10 +21,9 @@ namespace Implementations::GameplayUI {
 /// deal are hidden. Below them, the row of skills held in this run. Content: the screen's
 /// fields, "_cards" (the `SkillCard` slots, left to right), "_miniatureSkills" (the row's
 /// `MiniatureCardContainer` slots) and "_levelText" (a label, optional).
-class LevelupScreen : public UI::AbstractScreen {
+class LevelupScreen : public Engine::Registered<LevelupScreen, UI::AbstractScreen> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.LevelupScreen, Game";
-  using RegisteredBases = Engine::BasesOf<LevelupScreen, UI::AbstractScreen>;
 
   /// One offered skill and the level a pick gives it.
   struct Offer {

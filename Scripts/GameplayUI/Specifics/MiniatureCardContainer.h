@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "UI/Specifics/UiElement.h"
@@ -24,10 +24,9 @@ namespace Implementations::GameplayUI {
 /// or showing a held skill's name and level. Content: the element's fields, "_content" (the
 /// object shown while the slot holds a skill), "_titleText" and "_levelText" (labels,
 /// optional).
-class MiniatureCardContainer : public UI::UiElement {
+class MiniatureCardContainer : public Engine::Registered<MiniatureCardContainer, UI::UiElement> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.MiniatureCardContainer, Game";
-  using RegisteredBases = Engine::BasesOf<MiniatureCardContainer, UI::UiElement>;
 
   /// Hides the content; the slot holds nothing.
   void SetEmpty();

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -34,10 +34,9 @@ namespace Implementations::GameplayUI {
 /// long as there is no menu to go back to, quits the game. Content: the screen's fields,
 /// "_resumeButton", "_homeButton", "_cancelButton", "_quitButton" (engine buttons) and
 /// "_warninngScreen" (the confirmation panel's object).
-class PauseScreen : public Engine::Injectable<PauseScreen, UI::AbstractScreen> {
+class PauseScreen : public Engine::Injectable<PauseScreen, Engine::Registered<PauseScreen, UI::AbstractScreen>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.PauseScreen, Game";
-  using RegisteredBases = Engine::BasesOf<PauseScreen, UI::AbstractScreen>;
 
   void Construct(Gameplay::GameplayManager& gameplayManager, std::shared_ptr<UI::IUiManager> uiManager,
                  Engine::Application& application, Skills::UpgradeGameplayManager& upgrades);

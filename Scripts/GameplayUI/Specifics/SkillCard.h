@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Skills/Basics/SkillInfo.h"
 #include "UI/Specifics/UiElement.h"
@@ -20,10 +20,9 @@ namespace Implementations::GameplayUI {
 /// give it, and raises `OnApplyClick` with that skill when its apply button is clicked (or
 /// `Tap` is called, which is the same path). Content: the element's fields, "_applyButton"
 /// (an engine button), "_titleText" and "_levelText" (labels, optional).
-class SkillCard : public UI::UiElement {
+class SkillCard : public Engine::Registered<SkillCard, UI::UiElement> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.SkillCard, Game";
-  using RegisteredBases = Engine::BasesOf<SkillCard, UI::UiElement>;
 
   /// Offers `skill`; `nextLevel` is the level a pick gives it (1 for a skill not held yet,
   /// 0 when the skill has no further level).

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/AbstractScreen.h"
 
@@ -18,10 +18,9 @@ namespace Implementations::GameplayUI {
 /// lets taps through to the level and the HUD below. It holds copies of the HUD's auto-aim
 /// and speed-up buttons that the gameplay tutorial places over the real ones.
 /// Content: the screen's fields, "_autoAimButton" and "_speedUpButton" (engine buttons, optional).
-class TutorialScreen : public UI::AbstractScreen {
+class TutorialScreen : public Engine::Registered<TutorialScreen, UI::AbstractScreen> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.TutorialScreen, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialScreen, UI::AbstractScreen>;
 
   /// Centres the auto-aim copy on `screenPoint` (pixels from the bottom-left; z is
   /// ignored) and activates it. UI elements are placed by their rectangles, so the

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -20,10 +20,10 @@ class VignetteScreen;
 /// A scene's screen effects: once injected, shows the vignette (`VignetteScreen`, layer 2)
 /// when "_showVignette" is set (the default); when disabled or unloaded it hides every
 /// vignette, so none outlives its scene. Content: "_showVignette".
-class UiEffectsController : public Engine::Component, public Engine::Injectable<UiEffectsController> {
+class UiEffectsController : public Engine::Registered<UiEffectsController, Engine::Component>,
+                            public Engine::Injectable<UiEffectsController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.UiEffectsController, Game";
-  using RegisteredBases = Engine::BasesOf<UiEffectsController, Engine::Component>;
   static constexpr int kVignetteLayer = 2;
 
   void Construct(std::shared_ptr<UI::UiManager> uiManager);

@@ -2,18 +2,18 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "GameplayUI/Specifics/EndGameScreen.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::GameplayUI {
 
 /// The end screen of a won level: shows the win rewards of the level just won (the levels
 /// record has already moved on, so it is the previous level), those of an already completed
 /// level once the level has been won more than once.
-class WinScreen : public EndGameScreen {
+class WinScreen : public Engine::Registered<WinScreen, EndGameScreen> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.WinScreen, Game";
-  using RegisteredBases = Engine::BasesOf<WinScreen, EndGameScreen>;
 
  protected:
   void InitializeRewardViews() override;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Gear/Specifics/Attributes/EquipmentAttribute.h"
 
@@ -13,10 +13,9 @@ namespace Implementations::Gear {
 
 /// The equipment slots' save key, the inventory worn items live in (the default one) and
 /// the first-start slots, each holding an item data id.
-class EquipmentsConfig : public Engine::ISerializable {
+class EquipmentsConfig : public Engine::Registered<EquipmentsConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.EquipmentsConfig, Game";
-  using RegisteredBases = Engine::BasesOf<EquipmentsConfig, Engine::ISerializable>;
 
   const std::string& EquipmentsDatabaseKey() const { return _equipmentsDatabaseKey; }
   const std::string& EquipmentsInventoryId() const { return _equipmentsInventoryId; }

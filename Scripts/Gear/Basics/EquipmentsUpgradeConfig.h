@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Gear/Basics/UpgradeData.h"
 
@@ -14,10 +14,9 @@ namespace Implementations::Gear {
 
 /// The upgrade record of every equipment kind and, per weapon type, the item kind whose
 /// `DamagePerSecondAttribute` is that type's reference damage per second.
-class EquipmentsUpgradeConfig : public Engine::ISerializable {
+class EquipmentsUpgradeConfig : public Engine::Registered<EquipmentsUpgradeConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.EquipmentsUpgradeConfig, Game";
-  using RegisteredBases = Engine::BasesOf<EquipmentsUpgradeConfig, Engine::ISerializable>;
   /// Weapon type class name (as registered, "Implementations.Items.PistolTypeAttribute, Game") -> item data id.
   using BaseDpsItems = std::vector<std::pair<std::string, std::string>>;
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/IData.h"
 #include "Gear/Basics/UpgradeData.h"
@@ -16,10 +16,9 @@ namespace Implementations::Gear {
 /// The levels of one support: entry k of "_upgradeDatas" is level k + 1 (its soft price, its
 /// `ShardsPriceAttribute` and its `UpgradeStatsModifierAttribute`), and "_imposedStatuses"
 /// names, per level, the statuses a support of at least that level imposes.
-class SupportUpgradeData : public Engine::ISerializable, public Fundamentals::IData {
+class SupportUpgradeData : public Engine::Registered<SupportUpgradeData, Engine::ISerializable, Fundamentals::IData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.SupportUpgradeData, Game";
-  using RegisteredBases = Engine::BasesOf<SupportUpgradeData, Engine::ISerializable, Fundamentals::IData>;
   using ImposedStatuses = std::vector<std::pair<int, std::shared_ptr<Status::ImposedStatusesAttribute>>>;
 
   const std::vector<std::shared_ptr<UpgradeData>>& UpgradeDatas() const { return _upgradeDatas; }

@@ -6,17 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Gear/Basics/SupportUpgradeData.h"
 
 namespace Implementations::Gear {
 
 /// The levels of each support, by the data id of its support item.
-class SupportsUpgradeConfig : public Engine::ISerializable {
+class SupportsUpgradeConfig : public Engine::Registered<SupportsUpgradeConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.SupportsUpgradeConfig, Game";
-  using RegisteredBases = Engine::BasesOf<SupportsUpgradeConfig, Engine::ISerializable>;
   using Datas = std::vector<std::pair<std::string, std::shared_ptr<SupportUpgradeData>>>;
 
   const Datas& SupportsUpgradesData() const { return _supportsUpgradesData; }

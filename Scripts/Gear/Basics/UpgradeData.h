@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Fundamentals/Basics/AttributableAssetData.h"
 #include "Purchases/Basics/UpgradePrice.h"
 
@@ -15,10 +15,9 @@ namespace Implementations::Gear {
 /// (the share of the base stat gained per level) or `UpgradeStatsModifierAttribute` (a
 /// support's scale), and the prices `ScrollsPriceAttribute`, `SoftPriceAttribute` or
 /// `ShardsPriceAttribute`.
-class UpgradeData : public Fundamentals::AttributableAssetData {
+class UpgradeData : public Engine::Registered<UpgradeData, Fundamentals::AttributableAssetData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.UpgradeData, Game";
-  using RegisteredBases = Engine::BasesOf<UpgradeData, Fundamentals::AttributableAssetData>;
 
   UpgradeData() = default;
 

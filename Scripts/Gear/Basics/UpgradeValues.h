@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Fundamentals/Basics/IData.h"
 #include "Gear/Basics/UpgradeData.h"
 #include "Items/Basics/ItemData.h"
@@ -14,10 +14,9 @@ namespace Implementations::Gear {
 /// first `PlayerStatsAttribute` under `CharacteristicsTag` (0 without one), m the record's
 /// stats modifier; the prices of the level are a + (L - 1) x s of each upgrade price.
 /// Sums are added one step at a time in single precision, as the shown figures are.
-class UpgradeValues : public Fundamentals::IData {
+class UpgradeValues : public Engine::Registered<UpgradeValues, Fundamentals::IData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.UpgradeValues, Game";
-  using RegisteredBases = Engine::BasesOf<UpgradeValues, Fundamentals::IData>;
 
   UpgradeValues(std::shared_ptr<const Items::ItemData> itemData, std::shared_ptr<const UpgradeData> upgradeData,
                 int level);

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Gear/Basics/EquipmentsConfig.h"
@@ -11,10 +11,10 @@
 namespace Implementations::Gear {
 
 /// Registers the equipment slots (`EquipmentsManager`, also as `IEquipmentsManager`) as an entry point with the named parameter "equipmentsConfig".
-class EquipmentsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class EquipmentsManagerInstaller
+    : public Engine::Registered<EquipmentsManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.EquipmentsManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<EquipmentsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

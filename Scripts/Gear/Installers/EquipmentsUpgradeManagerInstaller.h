@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Gear/Basics/EquipmentsUpgradeConfig.h"
@@ -11,10 +11,10 @@
 namespace Implementations::Gear {
 
 /// Registers the equipment upgrades as an entry point with the named parameter "upgradeConfig".
-class EquipmentsUpgradeManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class EquipmentsUpgradeManagerInstaller
+    : public Engine::Registered<EquipmentsUpgradeManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.EquipmentsUpgradeManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<EquipmentsUpgradeManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Gear/Basics/SupportsUpgradeConfig.h"
@@ -12,10 +12,10 @@ namespace Implementations::Gear {
 
 /// Registers the support levels (also as the skills' `ISupportsUpgrades`) as an entry point
 /// with the named parameter "upgradeConfig".
-class SupportsUpgradeManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class SupportsUpgradeManagerInstaller
+    : public Engine::Registered<SupportsUpgradeManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.SupportsUpgradeManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<SupportsUpgradeManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -19,10 +19,10 @@ class IEquipmentsManager;
 /// id of the worn main weapon, hat and armour into the character's `EquipmentsTag` slots of
 /// the same classes (added when missing), at enable and at every change of those slots. An
 /// empty slot leaves the character's slot as it is, so the character keeps its default weapon.
-class PlayerEquipmentController : public Engine::Component, public Engine::Injectable<PlayerEquipmentController> {
+class PlayerEquipmentController : public Engine::Registered<PlayerEquipmentController, Engine::Component>,
+                                  public Engine::Injectable<PlayerEquipmentController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.PlayerEquipmentController, Game";
-  using RegisteredBases = Engine::BasesOf<PlayerEquipmentController, Engine::Component>;
 
   /// The equipments manager is optional (worlds without the economy).
   void Construct(std::vector<std::shared_ptr<IEquipmentsManager>> equipmentsManagers);

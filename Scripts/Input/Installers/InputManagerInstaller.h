@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -15,10 +15,10 @@ namespace Implementations::Input {
 /// form: {"$type": "Implementations.Input.InputManagerInstaller, Game",
 /// "_raycastLayers": bits, "_highPriorityLayers": bits}; both default to none,
 /// so only UI is hit until a level names its layers.
-class InputManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class InputManagerInstaller
+    : public Engine::Registered<InputManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Input.InputManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<InputManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   void Install(Engine::ContainerBuilder& builder) override;
   void Serialize(Engine::JsonArchive& archive) override;

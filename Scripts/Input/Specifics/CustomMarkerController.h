@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Data/Basics/DataManager.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -27,10 +27,10 @@ class MarkerTarget;
 /// canvas's units, relative to its centre, so the marker is anchored at the
 /// canvas centre) and shown, otherwise hidden. It publishes itself as "Custom
 /// Markers Controller". Content: "_uiCanvas", "_marker" (a rectangle).
-class CustomMarkerController : public Engine::Component, public Engine::Injectable<CustomMarkerController> {
+class CustomMarkerController : public Engine::Registered<CustomMarkerController, Engine::Component>,
+                               public Engine::Injectable<CustomMarkerController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Input.CustomMarkerController, Game";
-  using RegisteredBases = Engine::BasesOf<CustomMarkerController, Engine::Component>;
   static constexpr std::string_view kDataId = "Custom Markers Controller";
 
   void Construct(std::shared_ptr<Data::DataManager> dataManager);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Data/Basics/DataManager.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -42,10 +42,10 @@ class SelectInteraction;
 /// "_playerTargetController", takes the target controller of the unit registered
 /// as "Player", now or when it is registered later.
 /// Content: "_playerTargetController" (optional).
-class EnemySelectionController : public Engine::Component, public Engine::Injectable<EnemySelectionController> {
+class EnemySelectionController : public Engine::Registered<EnemySelectionController, Engine::Component>,
+                                 public Engine::Injectable<EnemySelectionController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Input.EnemySelectionController, Game";
-  using RegisteredBases = Engine::BasesOf<EnemySelectionController, Engine::Component>;
   static constexpr std::string_view kDataId = "Enemy Selection Controller";
   static constexpr int kSelectedPriority = 2147483647;
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Data/Basics/DataManager.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -28,10 +28,10 @@ class Joystick;
 /// registered as "Main Camera" and d.y along its horizontal forward, and the
 /// result is written to the unit's `InputAxisAttribute` (`VariablesTag`) every
 /// frame. Without a camera the world's +x and +z stand in. Content: "_attributable".
-class InputAxisController : public Engine::Component, public Engine::Injectable<InputAxisController> {
+class InputAxisController : public Engine::Registered<InputAxisController, Engine::Component>,
+                            public Engine::Injectable<InputAxisController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Input.InputAxisController, Game";
-  using RegisteredBases = Engine::BasesOf<InputAxisController, Engine::Component>;
 
   /// Above this stick length the character moves at full speed.
   static constexpr float kFullDeflection = 0.5f;

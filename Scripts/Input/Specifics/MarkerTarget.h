@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Data/Basics/DataManager.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -18,10 +18,10 @@ class CustomMarkerController;
 /// controller ("Custom Markers Controller") while enabled, found by the
 /// `UniqueIdAttribute` (`ParametersTag`) of its container; the marker follows
 /// this object's position. Content: "_attributable".
-class MarkerTarget : public Engine::Component, public Engine::Injectable<MarkerTarget> {
+class MarkerTarget : public Engine::Registered<MarkerTarget, Engine::Component>,
+                     public Engine::Injectable<MarkerTarget> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Input.MarkerTarget, Game";
-  using RegisteredBases = Engine::BasesOf<MarkerTarget, Engine::Component>;
 
   void Construct(std::shared_ptr<Data::DataManager> dataManager);
   void SetMarkersController(CustomMarkerController* controller);

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Data/Basics/DataManager.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -20,10 +20,10 @@ class EnemySelectionController;
 /// hears while the target is enabled. One frame after the enemy's death mark
 /// (`DeathAttribute` under `EffectsTag`) it withdraws, which clears a selection
 /// of it. Content: the interactable's fields, "_attributable" (the enemy).
-class SelectInteraction : public Engine::Interactable, public Engine::Injectable<SelectInteraction> {
+class SelectInteraction : public Engine::Registered<SelectInteraction, Engine::Interactable>,
+                          public Engine::Injectable<SelectInteraction> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Input.SelectInteraction, Game";
-  using RegisteredBases = Engine::BasesOf<SelectInteraction, Engine::Interactable>;
 
   void Construct(std::shared_ptr<Data::DataManager> dataManager);
   void SetSelectionController(EnemySelectionController* controller);

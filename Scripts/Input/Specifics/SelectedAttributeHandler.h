@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
@@ -16,10 +16,9 @@ namespace Implementations::Input {
 /// Switches a collider of the selected enemy off while it carries
 /// `SelectedEffectAttribute` (`EffectsTag`) and on again when the mark goes.
 /// Content: the handler's fields, "_collider".
-class SelectedAttributeHandler : public Fundamentals::AttributeHandler {
+class SelectedAttributeHandler : public Engine::Registered<SelectedAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Input.SelectedAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<SelectedAttributeHandler, Fundamentals::AttributeHandler>;
 
   SelectedAttributeHandler() = default;
   void SetCollider(Engine::Collider* collider);

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "Conditions/Basics/Condition.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Interplay/Specifics/InterplayObject.h"
@@ -32,10 +32,10 @@ namespace Implementations::Interplay {
 /// ("_availableKey", "_activateKey"). Nothing is saved: the conditions decide at each start.
 /// Content: "_collectionPoint", "_itemsReceiver", "_animationsController", the two
 /// conditions, keys and state names.
-class DiscoverySpace : public InterplayObject, public Engine::Injectable<DiscoverySpace> {
+class DiscoverySpace : public Engine::Registered<DiscoverySpace, InterplayObject>,
+                       public Engine::Injectable<DiscoverySpace> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Interplay.DiscoverySpace, Game";
-  using RegisteredBases = Engine::BasesOf<DiscoverySpace, InterplayObject>;
 
   Engine::Event<DiscoverySpace&> OnBecomeAvailable;
   Engine::Event<DiscoverySpace&> OnBecomeActive;

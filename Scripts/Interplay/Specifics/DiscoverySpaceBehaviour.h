@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Curves/KeyframeCurve.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -41,10 +41,10 @@ class DiscoverySpace;
 /// object cannot be made is handed to the receiver at once, so paid items are never lost.
 /// Content: "_unit", "_initPoint", "_itemsProvider", "_moveCount", "_moveTime",
 /// "_moveDelay", "_animationCurve"; items and assets managers are injected.
-class DiscoverySpaceBehaviour : public InterplayBehaviour, public Engine::Injectable<DiscoverySpaceBehaviour> {
+class DiscoverySpaceBehaviour : public Engine::Registered<DiscoverySpaceBehaviour, InterplayBehaviour>,
+                                public Engine::Injectable<DiscoverySpaceBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Interplay.DiscoverySpaceBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<DiscoverySpaceBehaviour, InterplayBehaviour>;
 
   void Construct(std::shared_ptr<Items::ItemsManager> itemsManager, std::shared_ptr<Assets::AssetsManager> assetsManager);
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Interplay/Specifics/InterplayBehaviour.h"
@@ -16,7 +16,7 @@ namespace Implementations::Interplay {
 /// exact class; an object of a class without a behaviour is ignored.
 /// Content: "_interplayBehaviours", a list of {"_objectClass": a registered class name
 /// ("Implementations.Interplay.DiscoverySpace, Game"), "_behaviour": a behaviour component}.
-class InterplayController : public Engine::Component {
+class InterplayController : public Engine::Registered<InterplayController, Engine::Component> {
  public:
   /// One entry of the behaviour map (a list, so references in it are fixed up in place).
   struct Binding {
@@ -26,7 +26,6 @@ class InterplayController : public Engine::Component {
   };
 
   static constexpr std::string_view kTypeName = "Implementations.Interplay.InterplayController, Game";
-  using RegisteredBases = Engine::BasesOf<InterplayController, Engine::Component>;
 
   void Interplay(IInterplayObject& object);
   void Break(IInterplayObject& object);

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -15,10 +15,9 @@ class InterplayController;
 /// The player's trigger volume (a trigger collider on this object): a collider entering it
 /// whose object, or one of its parents, is an interplay object starts an interplay through
 /// "_interplayController"; leaving breaks it off. Content: "_interplayController".
-class InterplayTriggerProvider : public Engine::Component {
+class InterplayTriggerProvider : public Engine::Registered<InterplayTriggerProvider, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Interplay.InterplayTriggerProvider, Game";
-  using RegisteredBases = Engine::BasesOf<InterplayTriggerProvider, Engine::Component>;
 
   void SetController(Engine::ComponentHandle<InterplayController> controller) { _interplayController = controller; }
   void OnEnable() override;

@@ -5,17 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Inventories/Basics/ItemParameters.h"
 
 namespace Implementations::Inventories {
 
 /// Where the inventories are saved, which one is the default, and what each holds on the first start.
-class InventoriesConfig : public Engine::ISerializable {
+class InventoriesConfig : public Engine::Registered<InventoriesConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Inventories.InventoriesConfig, Game";
-  using RegisteredBases = Engine::BasesOf<InventoriesConfig, Engine::ISerializable>;
   using InitialItemsList = std::vector<std::pair<std::string, std::vector<ItemParameters>>>;
 
   const std::string& InventoryDatabaseKey() const { return _inventoryDatabaseKey; }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Inventories/Basics/InventoriesConfig.h"
@@ -11,10 +11,10 @@
 namespace Implementations::Inventories {
 
 /// Registers the inventories manager as an entry point with the named parameter "inventoriesConfig".
-class InventoriesManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class InventoriesManagerInstaller
+    : public Engine::Registered<InventoriesManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Inventories.InventoriesManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<InventoriesManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

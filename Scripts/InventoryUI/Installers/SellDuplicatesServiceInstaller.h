@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::InventoryUI {
 
 /// Registers the `SellDuplicatesService` as a single-instance entry point, resolvable as itself; no parameters.
-class SellDuplicatesServiceInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class SellDuplicatesServiceInstaller
+    : public Engine::Registered<SellDuplicatesServiceInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.InventoryUI.SellDuplicatesServiceInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<SellDuplicatesServiceInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   void Install(Engine::ContainerBuilder& builder) override;
   void Serialize(Engine::JsonArchive&) override {}

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -43,10 +43,10 @@ namespace Implementations::InventoryUI {
 /// Content: the screen's fields, "_closeButton", "_equipButton" (engine buttons),
 /// "_currentItemContainer", "_newItemContainer" (item cards), "_statValueText",
 /// "_newStatValueText".
-class EquipItemPopup : public Engine::Injectable<EquipItemPopup, UI::AbstractScreen> {
+class EquipItemPopup
+    : public Engine::Injectable<EquipItemPopup, Engine::Registered<EquipItemPopup, UI::AbstractScreen>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.InventoryUI.EquipItemPopup, Game";
-  using RegisteredBases = Engine::BasesOf<EquipItemPopup, UI::AbstractScreen>;
 
   void Construct(std::shared_ptr<UI::UiManager> uiManager, std::shared_ptr<Gear::StatsManager> statsManager,
                  std::shared_ptr<Items::ItemsManager> itemsManager,

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -33,10 +33,11 @@ namespace Implementations::InventoryUI {
 /// tap. It follows every equipment upgrade while enabled. Content: the container's fields,
 /// "_equipmentType" (an equipment kind attribute), "_upgradeButton" (engine button),
 /// "_emptyContainer", "_fullContainer", "_levelupIcon".
-class EquipmentSlotContainer : public Engine::Injectable<EquipmentSlotContainer, UI::BaseDataContainer> {
+class EquipmentSlotContainer
+    : public Engine::Injectable<EquipmentSlotContainer,
+                                Engine::Registered<EquipmentSlotContainer, UI::BaseDataContainer>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.InventoryUI.EquipmentSlotContainer, Game";
-  using RegisteredBases = Engine::BasesOf<EquipmentSlotContainer, UI::BaseDataContainer>;
 
   void Construct(std::shared_ptr<UI::UiManager> uiManager,
                  std::shared_ptr<Gear::EquipmentsUpgradeManager> equipmentsUpgradeManager);

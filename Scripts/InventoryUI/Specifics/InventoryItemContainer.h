@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -23,10 +23,11 @@ namespace Implementations::InventoryUI {
 /// on its equip button (when it has one) opens the equip popup (layer 10) for that item, once
 /// per tap however fast the taps come. Content: the container's fields, "_equipButton" (an
 /// engine button, optional).
-class InventoryItemContainer : public Engine::Injectable<InventoryItemContainer, UI::BaseDataContainer> {
+class InventoryItemContainer
+    : public Engine::Injectable<InventoryItemContainer,
+                                Engine::Registered<InventoryItemContainer, UI::BaseDataContainer>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.InventoryUI.InventoryItemContainer, Game";
-  using RegisteredBases = Engine::BasesOf<InventoryItemContainer, UI::BaseDataContainer>;
 
   void Construct(std::shared_ptr<UI::UiManager> uiManager) { _uiManager = std::move(uiManager); }
 

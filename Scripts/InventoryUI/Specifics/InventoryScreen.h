@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -56,10 +56,10 @@ class SortingItemsService;
 /// fields, "_sellDuplicatesButton", "_sortingButton", "_equipBestButton" (engine buttons),
 /// "_sortingButtonText", "_combatPowerText", "_healthPointsText", "_itemsContainer",
 /// "_scrollsContainer" (row parents), "_slotContainers", "_sortingType" (0 quality, 1 class).
-class InventoryScreen : public Engine::Injectable<InventoryScreen, UI::AbstractScreen> {
+class InventoryScreen
+    : public Engine::Injectable<InventoryScreen, Engine::Registered<InventoryScreen, UI::AbstractScreen>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.InventoryUI.InventoryScreen, Game";
-  using RegisteredBases = Engine::BasesOf<InventoryScreen, UI::AbstractScreen>;
 
   void Construct(std::shared_ptr<UI::UiManager> uiManager, std::shared_ptr<Units::UnitsManager> unitsManager,
                  std::shared_ptr<Gear::StatsManager> statsManager,

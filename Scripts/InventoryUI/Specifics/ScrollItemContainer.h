@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
@@ -22,10 +22,10 @@ namespace Implementations::InventoryUI {
 /// reward of a sale, whose amount goes to "_amountText" and whose kind's icon goes to
 /// "_iconImage" (child views untouched). Content: the container's fields, "_amountText",
 /// "_iconImage"; the items manager is injected.
-class ScrollItemContainer : public Engine::Injectable<ScrollItemContainer, UI::BaseDataContainer> {
+class ScrollItemContainer
+    : public Engine::Injectable<ScrollItemContainer, Engine::Registered<ScrollItemContainer, UI::BaseDataContainer>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.InventoryUI.ScrollItemContainer, Game";
-  using RegisteredBases = Engine::BasesOf<ScrollItemContainer, UI::BaseDataContainer>;
 
   void Construct(std::shared_ptr<Items::ItemsManager> itemsManager) { _itemsManager = std::move(itemsManager); }
   void Initialize(std::shared_ptr<Fundamentals::IData> data) override;

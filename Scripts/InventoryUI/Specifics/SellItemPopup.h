@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -41,10 +41,9 @@ class SoldItemContainer;
 /// Content: the screen's fields, "_claimButton", "_sellButton", "_canselButton" (engine
 /// buttons), "_rewardText", "_scrollsContainer" and "_soldItemsParent" (row parents),
 /// "_popupContainer" (the result view), "_warningContainer" (the confirmation view).
-class SellItemPopup : public Engine::Injectable<SellItemPopup, UI::AbstractScreen> {
+class SellItemPopup : public Engine::Injectable<SellItemPopup, Engine::Registered<SellItemPopup, UI::AbstractScreen>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.InventoryUI.SellItemPopup, Game";
-  using RegisteredBases = Engine::BasesOf<SellItemPopup, UI::AbstractScreen>;
 
   enum class ContainerType { Popup = 0, Warning = 1 };
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
 
@@ -16,10 +16,9 @@ namespace Implementations::InventoryUI {
 /// One row of the sell popup's list: a picture of one kind to sell and its count ("x3").
 /// It only displays. Content: the container's fields, "_inventoryItemContainer" (the
 /// container that shows the item), "_amounText" (the count label).
-class SoldItemContainer : public UI::BaseDataContainer {
+class SoldItemContainer : public Engine::Registered<SoldItemContainer, UI::BaseDataContainer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.InventoryUI.SoldItemContainer, Game";
-  using RegisteredBases = Engine::BasesOf<SoldItemContainer, UI::BaseDataContainer>;
 
   using UI::BaseDataContainer::Initialize;
   /// Shows `data` in the item container and "x{amount}" in the count label.

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -49,10 +49,10 @@ namespace Implementations::InventoryUI {
 /// "_maxLevelButton" (engine buttons), "_currentContainer", "_statValueText",
 /// "_incrementValueText", "_scrollsValueText", "_scrollsAmountText", "_softValueText",
 /// "_softAmountText", "_scrollIcon", "_vfxUpgradeEffect" (optional).
-class UpgradeItemPopup : public Engine::Injectable<UpgradeItemPopup, UI::AbstractScreen> {
+class UpgradeItemPopup
+    : public Engine::Injectable<UpgradeItemPopup, Engine::Registered<UpgradeItemPopup, UI::AbstractScreen>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.InventoryUI.UpgradeItemPopup, Game";
-  using RegisteredBases = Engine::BasesOf<UpgradeItemPopup, UI::AbstractScreen>;
 
   void Construct(std::shared_ptr<UI::UiManager> uiManager, std::shared_ptr<Items::ItemsManager> itemsManager,
                  std::shared_ptr<Gear::StatsManager> statsManager,

@@ -42,7 +42,7 @@ Item::Item(const Fundamentals::IData* data, int amount) {
   AddAttribute<DynamicsTag, Fundamentals::LevelAttribute>(nullptr, std::make_shared<Fundamentals::LevelAttribute>(1));
 }
 
-Item::Item(const Item& item, int amount) : Fundamentals::Attributable() {
+Item::Item(const Item& item, int amount) : Registered() {
   if (auto id = item.GetAttribute<StaticsTag, IdAttribute>())
     AddAttribute<StaticsTag, IdAttribute>(nullptr, std::make_shared<IdAttribute>(id->Value()));
   AddAttribute<DynamicsTag, AmountAttribute>(nullptr, MakeAmount(amount));

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/Attributable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Items {
 
@@ -15,10 +16,9 @@ class AmountAttribute;
 /// `DynamicsTag` a `UniqueIdAttribute` (its identity in an inventory), an
 /// `AmountAttribute` and a `LevelAttribute` of 1. Whatever it holds is saved with it;
 /// an item read back holds exactly the saved attributes, its unique id included.
-class Item : public Fundamentals::Attributable {
+class Item : public Engine::Registered<Item, Fundamentals::Attributable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Items.Item, Game";
-  using RegisteredBases = Engine::BasesOf<Item, Fundamentals::Attributable>;
 
   /// An item without a data id and with amount 0.
   Item() : Item(std::string(), 0) {}

@@ -4,17 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Items/Basics/ItemData.h"
 
 namespace Implementations::Items {
 
 /// Every item kind of the game, in authored order ("_itemsDatas", inline item data).
-class ItemsConfig : public Engine::ISerializable {
+class ItemsConfig : public Engine::Registered<ItemsConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Items.ItemsConfig, Game";
-  using RegisteredBases = Engine::BasesOf<ItemsConfig, Engine::ISerializable>;
 
   const std::vector<std::shared_ptr<ItemData>>& ItemsDatas() const { return _itemsDatas; }
   void SetItemsDatas(std::vector<std::shared_ptr<ItemData>> datas) { _itemsDatas = std::move(datas); }

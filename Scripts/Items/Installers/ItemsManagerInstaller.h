@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Items/Basics/ItemsConfig.h"
@@ -12,10 +12,10 @@
 namespace Implementations::Items {
 
 /// Registers the items manager as an entry point with the named parameter "itemsConfig".
-class ItemsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class ItemsManagerInstaller
+    : public Engine::Registered<ItemsManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Items.ItemsManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<ItemsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

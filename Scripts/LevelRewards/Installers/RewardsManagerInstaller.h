@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -17,12 +17,11 @@ namespace Implementations::Rewards {
 /// Registers each listed reward handler (the very object, in list order), the rewards
 /// manager as an entry point with the named parameter "levelsRewardsConfig", and the drop
 /// services; when the root scope injects it, it injects every handler.
-class RewardsManagerInstaller : public Engine::IInstaller,
-                                public Engine::ISerializable,
-                                public Engine::Injectable<RewardsManagerInstaller> {
+class RewardsManagerInstaller
+    : public Engine::Registered<RewardsManagerInstaller, Engine::ISerializable, Engine::IInstaller>,
+      public Engine::Injectable<RewardsManagerInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Rewards.RewardsManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<RewardsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no level rewards configuration is set.
   void Install(Engine::ContainerBuilder& builder) override;

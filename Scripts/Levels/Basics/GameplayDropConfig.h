@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Rewards/Specifics/ItemReward.h"
 
@@ -11,10 +11,9 @@ namespace Implementations::Levels {
 
 /// A level's item drops: how many enemies carry an item in one run, the wins needed
 /// before the level drops anything, and the drop table, a list of groups of rewards.
-class GameplayDropConfig : public Engine::ISerializable {
+class GameplayDropConfig : public Engine::Registered<GameplayDropConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.GameplayDropConfig, Game";
-  using RegisteredBases = Engine::BasesOf<GameplayDropConfig, Engine::ISerializable>;
 
   int DropsAmountPerLevel() const { return _dropsAmountPerLevel; }
   int WinsToUnlock() const { return _winsToUnlock; }

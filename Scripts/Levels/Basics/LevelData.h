@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/IData.h"
 #include "Levels/Basics/GachaExclude.h"
@@ -17,10 +17,9 @@ namespace Implementations::Levels {
 
 /// One level's definition. The scene set and picture members name content assets by
 /// key; the subsystems that use them read those assets. The waves and drops are inline.
-class LevelData : public Engine::ISerializable, public Fundamentals::IData {
+class LevelData : public Engine::Registered<LevelData, Engine::ISerializable, Fundamentals::IData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.LevelData, Game";
-  using RegisteredBases = Engine::BasesOf<LevelData, Engine::ISerializable, Fundamentals::IData>;
 
   const std::string& Name() const { return _name; }
   const std::string& LoadingDataKey() const { return _loadingData; }

@@ -3,16 +3,16 @@
 #include <map>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Levels {
 
 /// The in-run experience table of a level: experience needed per in-run level, sorted by level.
-class LevelUpConfig : public Engine::ISerializable {
+class LevelUpConfig : public Engine::Registered<LevelUpConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.LevelUpConfig, Game";
-  using RegisteredBases = Engine::BasesOf<LevelUpConfig, Engine::ISerializable>;
 
   const std::map<int, int>& RequiredXp() const { return _requiredXP; }
   std::map<int, int>& MutableRequiredXp() { return _requiredXP; }

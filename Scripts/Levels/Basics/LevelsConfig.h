@@ -5,17 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Levels/Basics/LevelData.h"
 
 namespace Implementations::Levels {
 
 /// The level tables: basic levels by number, then loop levels that repeat for ever.
-class LevelsConfig : public Engine::ISerializable {
+class LevelsConfig : public Engine::Registered<LevelsConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.LevelsConfig, Game";
-  using RegisteredBases = Engine::BasesOf<LevelsConfig, Engine::ISerializable>;
 
   const std::string& LevelsDatabaseKey() const { return _levelsDatabaseKey; }
   int BasicsLevelsCount() const { return static_cast<int>(_basicsLevelsDatas.size()); }

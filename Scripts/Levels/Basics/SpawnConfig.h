@@ -3,17 +3,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Levels/Basics/Wave.h"
 
 namespace Implementations::Gameplay {
 
 /// A level's enemies: its waves in the order the spawner plays them.
-class SpawnConfig : public Engine::ISerializable {
+class SpawnConfig : public Engine::Registered<SpawnConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.SpawnConfig, Game";
-  using RegisteredBases = Engine::BasesOf<SpawnConfig, Engine::ISerializable>;
 
   const std::vector<Wave>& Waves() const { return _waves; }
   std::vector<Wave>& MutableWaves() { return _waves; }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Levels/Specifics/GameplayLoopDropConfig.h"
@@ -12,10 +12,10 @@
 namespace Implementations::Levels {
 
 /// Registers the drop manager as an entry point with the named parameter "loopDropConfig".
-class GameplayDropManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class GameplayDropManagerInstaller
+    : public Engine::Registered<GameplayDropManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.GameplayDropManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<GameplayDropManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no loop-drop configuration is set.
   void Install(Engine::ContainerBuilder& builder) override;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Levels/Basics/LevelsConfig.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -12,10 +12,10 @@
 namespace Implementations::Levels {
 
 /// Registers the levels manager as an entry point with the named parameter "levelsConfig".
-class LevelsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class LevelsManagerInstaller
+    : public Engine::Registered<LevelsManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.LevelsManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<LevelsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Levels/Specifics/ProgressLevelConfig.h"
@@ -12,10 +12,10 @@
 namespace Implementations::Levels {
 
 /// Registers the progress configuration as itself and the level-progress manager as an entry point.
-class ProgressLevelManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class ProgressLevelManagerInstaller
+    : public Engine::Registered<ProgressLevelManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.ProgressLevelManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<ProgressLevelManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

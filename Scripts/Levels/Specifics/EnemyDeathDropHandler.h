@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Assets/Basics/AssetsManager.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
@@ -28,10 +28,10 @@ class GameplayDropManager;
 /// inside the arena, x -8.2..8.2, z 6..45) over 0.75 s. Without a pickup contract the
 /// item is granted all the same. When disabled (the enemy goes back to its pool) it
 /// takes the mark away, so a reused enemy drops only if marked again.
-class EnemyDeathDropHandler : public Fundamentals::AttributeHandler, public Engine::Injectable<EnemyDeathDropHandler> {
+class EnemyDeathDropHandler : public Engine::Registered<EnemyDeathDropHandler, Fundamentals::AttributeHandler>,
+                              public Engine::Injectable<EnemyDeathDropHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.EnemyDeathDropHandler, Game";
-  using RegisteredBases = Engine::BasesOf<EnemyDeathDropHandler, Fundamentals::AttributeHandler>;
   using Contract = ::Services::Assets::ReferenceInstantiateContract<GameplayDrop>;
 
   void Construct(GameplayDropManager& gameplayDropManager, Assets::AssetsManager& assetsManager,

@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Levels {
 
 /// The drop once a level's table is exhausted: scrolls, `BaseScrollsAmount` plus
 /// `ScrollsStep` per level number.
-class GameplayLoopDropConfig : public Engine::ISerializable {
+class GameplayLoopDropConfig : public Engine::Registered<GameplayLoopDropConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.GameplayLoopDropConfig, Game";
-  using RegisteredBases = Engine::BasesOf<GameplayLoopDropConfig, Engine::ISerializable>;
 
   int ScrollsStep() const { return _scrollsStep; }
   int BaseScrollsAmount() const { return _baseScrollsAmount; }

@@ -4,16 +4,16 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Levels {
 
 /// Where the progress records are saved and the waves and kills a new record starts with.
-class ProgressLevelConfig : public Engine::ISerializable {
+class ProgressLevelConfig : public Engine::Registered<ProgressLevelConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.ProgressLevelConfig, Game";
-  using RegisteredBases = Engine::BasesOf<ProgressLevelConfig, Engine::ISerializable>;
 
   const std::string& LevelProgressKey() const { return _levelProgressKey; }
   /// The seeded best waves of a level, 0 when none is set.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Loading/Basics/LoadingData.h"
 
@@ -13,10 +13,9 @@ namespace Implementations::Loading {
 /// The scene sets of the start-up flow. Content form: {"$type":
 /// "Implementations.Loading.LoadingConfig, Game", "_basicsLoadingData": {"$asset": key}
 /// or null, "_initialLoadingData": {"$asset": key}, "_initialTutorialLoadingData": {"$asset": key}}.
-class LoadingConfig : public Engine::ISerializable {
+class LoadingConfig : public Engine::Registered<LoadingConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Loading.LoadingConfig, Game";
-  using RegisteredBases = Engine::BasesOf<LoadingConfig, Engine::ISerializable>;
 
   /// Loaded once at start and never unloaded; may be absent.
   const std::shared_ptr<LoadingData>& BasicsLoadingData() const { return _basicsLoadingData.Shared(); }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Loading/Basics/LoadingParameters.h"
 #include "Services/Assets/Basics/ReferenceLoadContract.h"
@@ -16,10 +16,9 @@ namespace Implementations::Loading {
 /// "_loadingParameters": {"$values": [...]}, "_preloadContracts": {"$values":
 /// [{"$type": "Services.Assets.ReferenceLoadContract`1[[Engine.Prefab, Engine]], Game",
 /// "_assetReference": {"$asset": key}}]}}.
-class LoadingData : public Engine::ISerializable {
+class LoadingData : public Engine::Registered<LoadingData, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Loading.LoadingData, Game";
-  using RegisteredBases = Engine::BasesOf<LoadingData, Engine::ISerializable>;
 
   const std::vector<LoadingParameters>& LoadingParametersList() const { return _loadingParameters; }
   const std::vector<std::shared_ptr<::Services::Assets::ReferenceLoadContract<>>>& PreloadContracts() const {

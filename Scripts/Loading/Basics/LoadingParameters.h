@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetReference.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -13,10 +13,9 @@ namespace Implementations::Loading {
 /// "_loadSceneMode": 0 (single: replaces every loaded scene) or 1 (additive),
 /// "_isActive": true to make it the active scene once loaded, "_isUnloadable":
 /// true to keep it loaded when its set is unloaded}.
-class LoadingParameters : public Engine::ISerializable {
+class LoadingParameters : public Engine::Registered<LoadingParameters, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Loading.LoadingParameters, Game";
-  using RegisteredBases = Engine::BasesOf<LoadingParameters, Engine::ISerializable>;
 
   LoadingParameters() = default;
   LoadingParameters(std::string sceneKey, Engine::LoadSceneMode mode, bool isActive, bool isUnloadable)

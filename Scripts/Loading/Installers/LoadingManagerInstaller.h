@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Loading/Basics/LoadingConfig.h"
@@ -14,10 +14,10 @@ namespace Implementations::Loading {
 /// itself, with its configuration as the named parameter "loadingConfig".
 /// Content form: {"$type": "Implementations.Loading.LoadingManagerInstaller, Game",
 /// "_loadingConfig": {"$asset": key}}.
-class LoadingManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class LoadingManagerInstaller
+    : public Engine::Registered<LoadingManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Loading.LoadingManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<LoadingManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

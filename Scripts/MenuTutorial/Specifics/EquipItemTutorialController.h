@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -21,10 +21,9 @@ namespace Implementations::MenuTutorial {
 /// is "_tutorialItemId", binds "_tutorialItem" to that item, moves it to the row's world
 /// position and activates it; with no such row nothing is shown.
 /// Content: "_tutorialItemId", "_tutorialItem" (a row), "_inventoryScreen".
-class EquipItemTutorialController : public Engine::Component {
+class EquipItemTutorialController : public Engine::Registered<EquipItemTutorialController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.MenuTutorial.EquipItemTutorialController, Game";
-  using RegisteredBases = Engine::BasesOf<EquipItemTutorialController, Engine::Component>;
 
   void SetParts(std::string tutorialItemId, Engine::ComponentHandle<InventoryUI::InventoryItemContainer> tutorialItem,
                 Engine::ComponentHandle<InventoryUI::InventoryScreen> inventoryScreen) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -30,10 +30,10 @@ namespace Implementations::MenuTutorial {
 /// later begins it from its `OnSatisfied`. Beginning is the kind's `Begin`, which ends by
 /// completing "_startStepAnchor" (the sequence's first step). Disabling drops the wait.
 /// Content: "_tutorialSequence", "_condition", "_startStepAnchor".
-class MenuTutorialStartController : public Engine::Component, public Engine::Injectable<MenuTutorialStartController> {
+class MenuTutorialStartController : public Engine::Registered<MenuTutorialStartController, Engine::Component>,
+                                    public Engine::Injectable<MenuTutorialStartController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.MenuTutorial.MenuTutorialStartController, Game";
-  using RegisteredBases = Engine::BasesOf<MenuTutorialStartController, Engine::Component>;
 
   void Construct(Engine::Resolver& resolver, Tutorial::TutorialManager& tutorialManager,
                  std::shared_ptr<UI::UiManager> uiManager);

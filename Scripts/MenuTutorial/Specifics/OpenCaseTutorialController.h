@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -29,10 +29,10 @@ namespace Implementations::MenuTutorial {
 /// the navigation bar's layer (8), so the bar and the lesson's hints stay above the menu,
 /// and completes "_startStepAnchor".
 /// Content: "_tutorialSequence", "_startStepAnchor".
-class OpenCaseTutorialController : public Engine::Component, public Engine::Injectable<OpenCaseTutorialController> {
+class OpenCaseTutorialController : public Engine::Registered<OpenCaseTutorialController, Engine::Component>,
+                                   public Engine::Injectable<OpenCaseTutorialController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.MenuTutorial.OpenCaseTutorialController, Game";
-  using RegisteredBases = Engine::BasesOf<OpenCaseTutorialController, Engine::Component>;
   static constexpr int kFirstLevelWithCases = 2;
   static constexpr int kTutorialScreenLayer = 8;
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -19,10 +19,9 @@ namespace Implementations::MenuTutorial {
 /// shows it only when the case lesson has set `IsCaseTutorialCompleted`, and clears the
 /// flag, so each setting shows the hint at most once.
 /// Content: "_tutorialBG", "_tutorialFinger" (objects), "_continueButton" (an engine button).
-class OpenRewardTutorial : public Engine::Component {
+class OpenRewardTutorial : public Engine::Registered<OpenRewardTutorial, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.MenuTutorial.OpenRewardTutorial, Game";
-  using RegisteredBases = Engine::BasesOf<OpenRewardTutorial, Engine::Component>;
 
   void SetParts(Engine::ObjectHandle tutorialBG, Engine::ObjectHandle tutorialFinger,
                 Engine::ComponentHandle<Engine::Button> continueButton) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/Task.h"
@@ -24,10 +24,10 @@ namespace Implementations::MenuTutorial {
 /// injected) and while "_sequenceId" is not passed, it starts "_skipCondition" (authored in
 /// place); when that is met (already when enabled, or later) it runs `SkipSteps`.
 /// Content: "_skipCondition", "_sequenceId", "_stepsId" (step ids in their sequence's order).
-class SkipTutorialStepsController : public Engine::Component, public Engine::Injectable<SkipTutorialStepsController> {
+class SkipTutorialStepsController : public Engine::Registered<SkipTutorialStepsController, Engine::Component>,
+                                    public Engine::Injectable<SkipTutorialStepsController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.MenuTutorial.SkipTutorialStepsController, Game";
-  using RegisteredBases = Engine::BasesOf<SkipTutorialStepsController, Engine::Component>;
 
   void Construct(Engine::Resolver& resolver, Tutorial::TutorialManager& tutorialManager);
   void SetParts(std::shared_ptr<Conditions::Condition> skipCondition, std::string sequenceId,

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Tasks/Task.h"
 #include "MenuTutorial/Specifics/MenuTutorialStartController.h"
 
@@ -10,10 +10,10 @@ namespace Implementations::MenuTutorial {
 
 /// Starts the support-upgrade lesson: completes its start step at once when its condition is
 /// already met when enabled, else one second of game time after the condition is met.
-class SupportUpgradeTutorialController final : public MenuTutorialStartController {
+class SupportUpgradeTutorialController final
+    : public Engine::Registered<SupportUpgradeTutorialController, MenuTutorialStartController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.MenuTutorial.SupportUpgradeTutorialController, Game";
-  using RegisteredBases = Engine::BasesOf<SupportUpgradeTutorialController, MenuTutorialStartController>;
   static constexpr double kStartDelaySeconds = 1.0;
 
  protected:

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Items/Basics/ItemKey.h"
 #include "Merge/Basics/MergeData.h"
@@ -15,10 +15,9 @@ namespace Implementations::Merge {
 
 /// What may be merged into an item: "_mergeDatas", an object keyed by item data id whose
 /// lists hold at index k the merge of items at level k + 1.
-class MergeConfig : public Engine::ISerializable {
+class MergeConfig : public Engine::Registered<MergeConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Merge.MergeConfig, Game";
-  using RegisteredBases = Engine::BasesOf<MergeConfig, Engine::ISerializable>;
   using MergeDatas = std::vector<std::pair<Items::ItemKey, std::vector<std::shared_ptr<MergeData>>>>;
 
   const MergeDatas& Datas() const { return _mergeDatas; }

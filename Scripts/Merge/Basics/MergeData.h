@@ -4,17 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Fundamentals/Basics/AttributableAssetData.h"
 #include "Merge/Basics/MergeSlot.h"
 
 namespace Implementations::Merge {
 
 /// The slots of one merge ("_mergeSlots"): item i of a merge goes into slot i.
-class MergeData : public Fundamentals::AttributableAssetData {
+class MergeData : public Engine::Registered<MergeData, Fundamentals::AttributableAssetData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Merge.MergeData, Game";
-  using RegisteredBases = Engine::BasesOf<MergeData, Fundamentals::AttributableAssetData>;
 
   const std::vector<std::shared_ptr<MergeSlot>>& MergeSlots() const { return _mergeSlots; }
   void SetMergeSlots(std::vector<std::shared_ptr<MergeSlot>> slots) { _mergeSlots = std::move(slots); }

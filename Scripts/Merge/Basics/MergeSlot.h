@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/IData.h"
 #include "Merge/Basics/IMergeRequirement.h"
@@ -16,10 +16,9 @@ class Resolver;
 namespace Implementations::Merge {
 
 /// One place of a merge: the item put there must meet every requirement ("_requirements").
-class MergeSlot : public Engine::ISerializable, public Fundamentals::IData {
+class MergeSlot : public Engine::Registered<MergeSlot, Engine::ISerializable, Fundamentals::IData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Merge.MergeSlot, Game";
-  using RegisteredBases = Engine::BasesOf<MergeSlot, Engine::ISerializable, Fundamentals::IData>;
 
   MergeSlot() = default;
   explicit MergeSlot(std::vector<std::shared_ptr<IMergeRequirement>> requirements) : _requirements(std::move(requirements)) {}

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Merge/Basics/MergeConfig.h"
@@ -11,10 +11,10 @@
 namespace Implementations::Merge {
 
 /// Registers the merge manager as a single instance with the named parameter "mergeConfig".
-class MergeManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class MergeManagerInstaller
+    : public Engine::Registered<MergeManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Merge.MergeManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<MergeManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

@@ -3,17 +3,17 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/Attributable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Offers {
 
 /// The saved state of one executed offer: `StaticsTag` `IdAttribute` (the offer id) and
 /// `DynamicsTag` `ExecutionAttribute`.
-class Offer : public Fundamentals::Attributable {
+class Offer : public Engine::Registered<Offer, Fundamentals::Attributable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Offers.Offer, Game";
-  using RegisteredBases = Engine::BasesOf<Offer, Fundamentals::Attributable>;
 
   Offer() : Offer(std::string()) {}
   explicit Offer(std::string id, bool isExecuted = false);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Fundamentals/Basics/AttributableAssetData.h"
 #include "Offers/Basics/OfferType.h"
 #include "Purchases/Basics/IPrice.h"
@@ -16,10 +16,9 @@ namespace Implementations::Offers {
 /// `StaticsTag` `UniqueIdAttribute` fixed when the offer is authored, or else its `StaticsTag`
 /// `IdAttribute`. Shipped content uses the latter: reading a unique-id attribute draws a GUID
 /// from the run's seeded random source first, which would shift every seeded run.
-class OfferData : public Fundamentals::AttributableAssetData {
+class OfferData : public Engine::Registered<OfferData, Fundamentals::AttributableAssetData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Offers.OfferData, Game";
-  using RegisteredBases = Engine::BasesOf<OfferData, Fundamentals::AttributableAssetData>;
 
   OfferType Type() const { return _type; }
   const std::shared_ptr<Services::Purchases::IPrice>& Price() const { return _price; }

@@ -5,17 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Offers/Basics/OfferData.h"
 
 namespace Implementations::Offers {
 
 /// The shop's offers ("_offers") and the save key of the executed ones ("_offersDatabaseKey").
-class OffersConfig : public Engine::ISerializable {
+class OffersConfig : public Engine::Registered<OffersConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Offers.OffersConfig, Game";
-  using RegisteredBases = Engine::BasesOf<OffersConfig, Engine::ISerializable>;
 
   const std::string& OffersDatabaseKey() const { return _offersDatabaseKey; }
   const std::vector<std::shared_ptr<OfferData>>& Offers() const { return _offers; }

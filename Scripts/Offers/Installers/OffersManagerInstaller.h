@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Offers/Basics/OffersConfig.h"
@@ -11,10 +11,10 @@
 namespace Implementations::Offers {
 
 /// Registers the offers manager as an entry point with the named parameter "config".
-class OffersManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class OffersManagerInstaller
+    : public Engine::Registered<OffersManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Offers.OffersManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<OffersManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

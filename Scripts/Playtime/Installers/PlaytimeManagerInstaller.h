@@ -3,17 +3,17 @@
 #include <string_view>
 
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::Playtime {
 
 /// Registers the playtime counter as an entry point.
-class PlaytimeManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class PlaytimeManagerInstaller
+    : public Engine::Registered<PlaytimeManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Playtime.PlaytimeManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<PlaytimeManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   void Install(Engine::ContainerBuilder& builder) override;
   void Serialize(Engine::JsonArchive&) override {}

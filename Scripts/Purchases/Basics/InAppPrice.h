@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Purchases/Basics/IPrice.h"
 
@@ -11,10 +11,9 @@ namespace Implementations::Purchases {
 
 /// A store purchase for real money: the product id, the price shown to the player and
 /// two texts carried for the store ("_inAppId", "_displayPrice", "_itemType", "_cartType").
-class InAppPrice : public Engine::ISerializable, public Services::Purchases::IPrice {
+class InAppPrice : public Engine::Registered<InAppPrice, Engine::ISerializable, Services::Purchases::IPrice> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Purchases.InAppPrice, Game";
-  using RegisteredBases = Engine::BasesOf<InAppPrice, Engine::ISerializable, Services::Purchases::IPrice>;
 
   InAppPrice() = default;
   InAppPrice(std::string inAppId, float displayPrice) : _inAppId(std::move(inAppId)), _displayPrice(displayPrice) {}

@@ -4,17 +4,16 @@
 #include <string_view>
 #include <utility>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Purchases/Basics/IPrice.h"
 
 namespace Implementations::Purchases {
 
 /// Pay `Amount` of the kind `ItemId` from the default inventory ("_itemId", "_amount").
-class ItemPrice : public Engine::ISerializable, public Services::Purchases::IPrice {
+class ItemPrice : public Engine::Registered<ItemPrice, Engine::ISerializable, Services::Purchases::IPrice> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Purchases.ItemPrice, Game";
-  using RegisteredBases = Engine::BasesOf<ItemPrice, Engine::ISerializable, Services::Purchases::IPrice>;
 
   ItemPrice() = default;
   ItemPrice(std::string itemId, int amount) : _itemId(std::move(itemId)), _amount(amount) {}

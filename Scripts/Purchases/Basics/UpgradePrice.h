@@ -4,18 +4,19 @@
 
 #include "Purchases/Basics/ItemPrice.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Purchases {
 
 /// An item price that grows with the level bought: `Amount` + (level - 1) x `ProgressionStep`.
 /// Paid through the item-price handler with its stored amount.
-class UpgradePrice : public ItemPrice {
+class UpgradePrice : public Engine::Registered<UpgradePrice, ItemPrice> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Purchases.UpgradePrice, Game";
-  using RegisteredBases = Engine::BasesOf<UpgradePrice, ItemPrice>;
 
   UpgradePrice() = default;
   UpgradePrice(std::string itemId, int amount, int progressionStep)
-      : ItemPrice(std::move(itemId), amount), _progressionStep(progressionStep) {}
+      : Registered(std::move(itemId), amount), _progressionStep(progressionStep) {}
 
   int ProgressionStep() const { return _progressionStep; }
   void SetProgressionStep(int step) { _progressionStep = step; }

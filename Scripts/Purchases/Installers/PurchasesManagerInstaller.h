@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -14,12 +14,11 @@ namespace Implementations::Purchases {
 
 /// Registers each listed price handler (the very object, in list order) and the purchases
 /// manager as an entry point; when the root scope injects it, it injects every handler.
-class PurchasesManagerInstaller : public Engine::IInstaller,
-                                  public Engine::ISerializable,
-                                  public Engine::Injectable<PurchasesManagerInstaller> {
+class PurchasesManagerInstaller
+    : public Engine::Registered<PurchasesManagerInstaller, Engine::ISerializable, Engine::IInstaller>,
+      public Engine::Injectable<PurchasesManagerInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Purchases.PurchasesManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<PurchasesManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   void Install(Engine::ContainerBuilder& builder) override;
   void Construct(Engine::Resolver& resolver);

@@ -5,17 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Quests/Basics/QuestData.h"
 
 namespace Implementations::Quests {
 
 /// The quests of the game and the key of their saved progress.
-class QuestsConfig : public Engine::ISerializable {
+class QuestsConfig : public Engine::Registered<QuestsConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Quests.QuestsConfig, Game";
-  using RegisteredBases = Engine::BasesOf<QuestsConfig, Engine::ISerializable>;
 
   const std::string& QuestsDatabaseKey() const { return _questsDatabaseKey; }
   const std::vector<std::shared_ptr<QuestData>>& QuestDatas() const { return _questDatas; }

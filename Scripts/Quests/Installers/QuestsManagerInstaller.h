@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Quests/Basics/QuestsConfig.h"
@@ -11,10 +11,10 @@
 namespace Implementations::Quests {
 
 /// Registers the quests manager as an entry point with the named parameter "questsConfig".
-class QuestsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class QuestsManagerInstaller
+    : public Engine::Registered<QuestsManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Quests.QuestsManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<QuestsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

@@ -4,17 +4,16 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Rewards/Specifics/ItemReward.h"
 
 namespace Implementations::Levels {
 
 /// A reward entry of a level, optionally also granted when the level is lost.
-class LevelRewardData : public Engine::ISerializable {
+class LevelRewardData : public Engine::Registered<LevelRewardData, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.LevelRewardData, Game";
-  using RegisteredBases = Engine::BasesOf<LevelRewardData, Engine::ISerializable>;
 
   LevelRewardData() = default;
   LevelRewardData(std::string itemId, int amount, bool receiveOnLose)

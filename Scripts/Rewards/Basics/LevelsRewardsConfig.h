@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Rewards/Basics/LevelRewardData.h"
 
@@ -13,10 +13,9 @@ namespace Implementations::Rewards {
 /// What levels pay: a table by level number ("_levelsRewards"), and for the levels beyond
 /// it a soft and a hard reward that grow by a step per level ("_loopBaseSoftReward",
 /// "_loopBaseHardReward", "_loopSoftStep", "_loopHardStep").
-class LevelsRewardsConfig : public Engine::ISerializable {
+class LevelsRewardsConfig : public Engine::Registered<LevelsRewardsConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Rewards.LevelsRewardsConfig, Game";
-  using RegisteredBases = Engine::BasesOf<LevelsRewardsConfig, Engine::ISerializable>;
 
   const std::map<int, std::vector<Levels::LevelRewardData>>& LevelsRewards() const { return _levelsRewards; }
   const Levels::LevelRewardData& LoopBaseSoftReward() const { return _loopBaseSoftReward; }

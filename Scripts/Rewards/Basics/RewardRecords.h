@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Rewards/Basics/IReward.h"
 
@@ -15,10 +15,9 @@
 namespace Implementations::Rewards {
 
 /// One token ("_tokenId").
-class TokenReward : public Engine::ISerializable, public Services::Rewards::IReward {
+class TokenReward : public Engine::Registered<TokenReward, Engine::ISerializable, Services::Rewards::IReward> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Rewards.TokenReward, Game";
-  using RegisteredBases = Engine::BasesOf<TokenReward, Engine::ISerializable, Services::Rewards::IReward>;
 
   TokenReward() = default;
   explicit TokenReward(std::string tokenId) : _tokenId(std::move(tokenId)) {}
@@ -31,10 +30,9 @@ class TokenReward : public Engine::ISerializable, public Services::Rewards::IRew
 };
 
 /// The opening of a case ("_caseId").
-class CaseReward : public Engine::ISerializable, public Services::Rewards::IReward {
+class CaseReward : public Engine::Registered<CaseReward, Engine::ISerializable, Services::Rewards::IReward> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Rewards.CaseReward, Game";
-  using RegisteredBases = Engine::BasesOf<CaseReward, Engine::ISerializable, Services::Rewards::IReward>;
 
   CaseReward() = default;
   explicit CaseReward(std::string caseId) : _caseId(std::move(caseId)) {}
@@ -46,10 +44,9 @@ class CaseReward : public Engine::ISerializable, public Services::Rewards::IRewa
 };
 
 /// A bundle of other rewards ("_rewards"), granted entry by entry.
-class ComplexReward : public Engine::ISerializable, public Services::Rewards::IReward {
+class ComplexReward : public Engine::Registered<ComplexReward, Engine::ISerializable, Services::Rewards::IReward> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Rewards.ComplexReward, Game";
-  using RegisteredBases = Engine::BasesOf<ComplexReward, Engine::ISerializable, Services::Rewards::IReward>;
   using RewardList = std::vector<std::shared_ptr<Services::Rewards::IReward>>;
 
   ComplexReward() = default;
@@ -63,9 +60,8 @@ class ComplexReward : public Engine::ISerializable, public Services::Rewards::IR
 };
 
 /// The result of the last case opening: the case and what it gave.
-struct CaseRewardStatus : public Services::Rewards::IRewardStatus {
+struct CaseRewardStatus : public Engine::Registered<CaseRewardStatus, Services::Rewards::IRewardStatus> {
   static constexpr std::string_view kTypeName = "Implementations.Rewards.CaseRewardStatus, Game";
-  using RegisteredBases = Engine::BasesOf<CaseRewardStatus, Services::Rewards::IRewardStatus>;
 
   std::string CaseId;
   std::vector<std::shared_ptr<Services::Rewards::IReward>> Rewards;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Skills/Basics/SkillData.h"
 
@@ -16,10 +16,9 @@ namespace Implementations::Skills {
 /// "UltimateDropK"), "downgradeK", "_gachaThresholdMin", "_gachaThresholdMax". A read
 /// refuses a row without an id, a weight that is not a positive number, a negative
 /// "UltimateDropK", a "downgradeK" that is not positive and a minimum above the maximum.
-class GachaConfig : public Engine::ISerializable {
+class GachaConfig : public Engine::Registered<GachaConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.GachaConfig, Game";
-  using RegisteredBases = Engine::BasesOf<GachaConfig, Engine::ISerializable>;
 
   /// The weight of an id without a table row.
   static constexpr float kDefaultWeight = 1000.0f;

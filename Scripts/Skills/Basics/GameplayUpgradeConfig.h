@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Skills/Basics/UpgradeGameplayData.h"
 
@@ -19,10 +19,9 @@ namespace Implementations::Skills {
 /// Key/Value pair form, in authored order. A read refuses an empty or null level, a
 /// level without an id, an id repeated within its chain, level numbers that do not run
 /// 1, 2, 3, ... along the chain, and a starting upgrade whose key or id has no chain level.
-class GameplayUpgradeConfig : public Engine::ISerializable {
+class GameplayUpgradeConfig : public Engine::Registered<GameplayUpgradeConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.GameplayUpgradeConfig, Game";
-  using RegisteredBases = Engine::BasesOf<GameplayUpgradeConfig, Engine::ISerializable>;
 
   using Chain = std::vector<std::shared_ptr<UpgradeGameplayData>>;
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/AttributableAsset.h"
 
@@ -16,10 +16,9 @@ namespace Implementations::Skills {
 /// `Units::UnitData` for a unit skill (turret, support, ability unit) or a
 /// `SpecializationData` for a weapon specialization. The read refuses an empty id, an
 /// id given twice and a null definition.
-class SkillsConfig : public Engine::ISerializable {
+class SkillsConfig : public Engine::Registered<SkillsConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.SkillsConfig, Game";
-  using RegisteredBases = Engine::BasesOf<SkillsConfig, Engine::ISerializable>;
   using Skills = std::vector<std::pair<std::string, std::shared_ptr<Fundamentals::AttributableAsset>>>;
 
   const Skills& GetSkills() const { return _skills; }

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/AttributableAssetData.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Units {
 class UnitTypeAttribute;
@@ -19,10 +20,9 @@ namespace Implementations::Skills {
 /// rising by one), the skill's category (`UnitTypeAttribute` or a kind of it) on the
 /// first level, `SkillIdAttribute`, and the statuses the level applies. Two levels are
 /// equal when their ids are.
-class UpgradeGameplayData : public Fundamentals::AttributableAssetData {
+class UpgradeGameplayData : public Engine::Registered<UpgradeGameplayData, Fundamentals::AttributableAssetData> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.UpgradeGameplayData, Game";
-  using RegisteredBases = Engine::BasesOf<UpgradeGameplayData, Fundamentals::AttributableAssetData>;
 
   UpgradeGameplayData() = default;
 

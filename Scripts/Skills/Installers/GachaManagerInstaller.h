@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Skills/Basics/GachaConfig.h"
@@ -12,10 +12,10 @@
 namespace Implementations::Skills {
 
 /// Registers the `GachaConfig` asset as an instance and `GachaManager` (the level-up draw's pool) as an entry point.
-class GachaManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class GachaManagerInstaller
+    : public Engine::Registered<GachaManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.GachaManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<GachaManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

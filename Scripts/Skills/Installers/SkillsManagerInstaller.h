@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Skills/Basics/SkillsConfig.h"
@@ -12,10 +12,10 @@
 namespace Implementations::Skills {
 
 /// Registers `SkillsManager` as an entry point with its `SkillsConfig` as "config".
-class SkillsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class SkillsManagerInstaller
+    : public Engine::Registered<SkillsManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.SkillsManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<SkillsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

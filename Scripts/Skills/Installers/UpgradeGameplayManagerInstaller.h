@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Skills/Basics/GameplayUpgradeConfig.h"
@@ -13,10 +13,10 @@ namespace Implementations::Skills {
 
 /// Registers the `GameplayUpgradeConfig` asset as an instance and `UpgradeGameplayManager` (the run's merge store) as
 /// an entry point.
-class UpgradeGameplayManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class UpgradeGameplayManagerInstaller
+    : public Engine::Registered<UpgradeGameplayManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.UpgradeGameplayManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<UpgradeGameplayManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 
@@ -20,10 +20,10 @@ struct UpgradeId {
 };
 
 /// Lets scene controls merge a skill of the run; both calls ignore whether the merge happened.
-class UpgradeWorkshop : public Engine::Component, public Engine::Injectable<UpgradeWorkshop> {
+class UpgradeWorkshop : public Engine::Registered<UpgradeWorkshop, Engine::Component>,
+                        public Engine::Injectable<UpgradeWorkshop> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.UpgradeWorkshop, Game";
-  using RegisteredBases = Engine::BasesOf<UpgradeWorkshop, Engine::Component>;
 
   UpgradeWorkshop();
   ~UpgradeWorkshop() override;

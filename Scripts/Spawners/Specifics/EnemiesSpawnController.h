@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -42,10 +42,10 @@ namespace Implementations::Spawners {
 /// Modifier"). Waits run on scaled game time. A boss wave is announced before its
 /// first unit and ends when all its units are dead. A lost game or disabling the
 /// spawner stops the waves; a unit spawned while they stop goes back to its pool.
-class EnemiesSpawnController : public Engine::Component, public Engine::Injectable<EnemiesSpawnController> {
+class EnemiesSpawnController : public Engine::Registered<EnemiesSpawnController, Engine::Component>,
+                               public Engine::Injectable<EnemiesSpawnController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Spawners.EnemiesSpawnController, Game";
-  using RegisteredBases = Engine::BasesOf<EnemiesSpawnController, Engine::Component>;
   static constexpr const char* kWaveModifierId = "Wave Modifier";
   static constexpr const char* kMetaModifierId = "Meta Modifier";
 

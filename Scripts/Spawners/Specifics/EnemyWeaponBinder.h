@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -22,10 +22,9 @@ namespace Implementations::Spawners {
 ///
 /// Content: "_unit" (the enemy's `Unit`), "_device" (a `Device` on the template, usually a
 /// child object).
-class EnemyWeaponBinder : public Engine::Component {
+class EnemyWeaponBinder : public Engine::Registered<EnemyWeaponBinder, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Spawners.EnemyWeaponBinder, Game";
-  using RegisteredBases = Engine::BasesOf<EnemyWeaponBinder, Engine::Component>;
 
   void OnEnable() override;
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Status/Basics/IAttributeController.h"
 
@@ -19,10 +19,10 @@ namespace Implementations::Status {
 ///
 /// The container must outlive the stack (both belong to one object); the stack
 /// never calls a container it was not initialised with.
-class AttributeController : public IAttributeController, public Engine::ISerializable {
+class AttributeController
+    : public Engine::Registered<AttributeController, IAttributeController, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.AttributeController, Game";
-  using RegisteredBases = Engine::BasesOf<AttributeController, IAttributeController, Engine::ISerializable>;
 
   AttributeController();
   AttributeController(std::shared_ptr<Fundamentals::ITag> tag, std::shared_ptr<Fundamentals::IAttribute> attribute);

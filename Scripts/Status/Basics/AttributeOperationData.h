@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Status/Basics/OperationData.h"
@@ -14,10 +14,9 @@ namespace Implementations::Status {
 
 /// One entry of a status: the attribute to change (and, for the adding and
 /// imposed kinds, the template payload) and how to change it.
-class AttributeOperationData : public Engine::ISerializable {
+class AttributeOperationData : public Engine::Registered<AttributeOperationData, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.AttributeOperationData, Game";
-  using RegisteredBases = Engine::BasesOf<AttributeOperationData, Engine::ISerializable>;
 
   AttributeOperationData() = default;
   AttributeOperationData(std::shared_ptr<Fundamentals::ITag> tag, std::shared_ptr<Fundamentals::IAttribute> attribute,

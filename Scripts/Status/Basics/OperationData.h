@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Status/Basics/AttributeKey.h"
 #include "Status/Basics/OperationType.h"
@@ -13,10 +13,9 @@ namespace Implementations::Status {
 
 /// The authored template of one operation inside status data: its kind and where
 /// its value and duration come from (fixed, or read from the origin container).
-class OperationData : public Engine::ISerializable {
+class OperationData : public Engine::Registered<OperationData, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.OperationData, Game";
-  using RegisteredBases = Engine::BasesOf<OperationData, Engine::ISerializable>;
 
   const std::string& Id() const { return _id; }
   OperationType GetOperationType() const { return _operationType; }

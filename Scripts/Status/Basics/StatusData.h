@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Status/Basics/AttributeOperationData.h"
 
@@ -14,10 +14,9 @@ namespace Implementations::Status {
 
 /// A named bundle of attribute operations: one entry per attribute the status
 /// touches, applied in authored order. Its id is the asset's name.
-class StatusData : public Engine::ISerializable {
+class StatusData : public Engine::Registered<StatusData, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.StatusData, Game";
-  using RegisteredBases = Engine::BasesOf<StatusData, Engine::ISerializable>;
 
   StatusData() = default;
   StatusData(std::string id, bool isRefreshDuration, std::vector<std::shared_ptr<AttributeOperationData>> attributeDatas)

@@ -4,17 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Status/Basics/StatusData.h"
 
 namespace Implementations::Status {
 
 /// The statuses of the game.
-class StatusesConfig : public Engine::ISerializable {
+class StatusesConfig : public Engine::Registered<StatusesConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.StatusesConfig, Game";
-  using RegisteredBases = Engine::BasesOf<StatusesConfig, Engine::ISerializable>;
 
   const std::vector<std::shared_ptr<StatusData>>& StatusDatas() const { return _statusDatas; }
   std::vector<std::shared_ptr<StatusData>>& StatusDatas() { return _statusDatas; }

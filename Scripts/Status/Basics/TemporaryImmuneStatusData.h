@@ -4,17 +4,17 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Status {
 
 /// One temporary immunity group: applying any of its applied statuses blocks its
 /// immune statuses for the duration.
-class TemporaryImmuneStatusData : public Engine::ISerializable {
+class TemporaryImmuneStatusData : public Engine::Registered<TemporaryImmuneStatusData, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.TemporaryImmuneStatusData, Game";
-  using RegisteredBases = Engine::BasesOf<TemporaryImmuneStatusData, Engine::ISerializable>;
 
   std::string groupName;
   std::vector<std::string> appliedStatuses;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Status/Basics/StatusesConfig.h"
@@ -12,10 +12,10 @@
 namespace Implementations::Status {
 
 /// Registers the statuses manager as a single instance with the named parameter "statusesConfig".
-class StatusesManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class StatusesManagerInstaller
+    : public Engine::Registered<StatusesManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.StatusesManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<StatusesManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

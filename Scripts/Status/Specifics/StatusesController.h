@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Content/ObjectReferences.h"
@@ -22,10 +22,10 @@ class StatusesManager;
 
 /// Applies and removes statuses by id on one unit or weapon, through the
 /// object's `AttributesController`, and keeps its permanent and temporary immunities.
-class StatusesController : public Engine::Component, public Engine::Injectable<StatusesController> {
+class StatusesController : public Engine::Registered<StatusesController, Engine::Component>,
+                           public Engine::Injectable<StatusesController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.StatusesController, Game";
-  using RegisteredBases = Engine::BasesOf<StatusesController, Engine::Component>;
 
   void Construct(StatusesManager& statusesManager);
 

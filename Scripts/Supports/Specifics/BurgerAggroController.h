@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/CollisionMatrix.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -35,10 +35,9 @@ namespace Implementations::Supports {
 /// Content: "_attributable" (the burger's container, read under `CharacteristicsTag`),
 /// "_ownTarget" (the burger as a combat target), "_transform" (scan centre),
 /// "_detectionMask" (layer bits), "_scanRate" (seconds).
-class BurgerAggroController : public Engine::Component {
+class BurgerAggroController : public Engine::Registered<BurgerAggroController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Supports.BurgerAggroController, Game";
-  using RegisteredBases = Engine::BasesOf<BurgerAggroController, Engine::Component>;
 
   BurgerAggroController() = default;
 

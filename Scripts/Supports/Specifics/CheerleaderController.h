@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -25,10 +25,10 @@ namespace Implementations::Supports {
 /// re-applies her unit's definition.
 ///
 /// Content: "_unit" (her `Unit`).
-class CheerleaderController : public Engine::Component, public Engine::Injectable<CheerleaderController> {
+class CheerleaderController : public Engine::Registered<CheerleaderController, Engine::Component>,
+                              public Engine::Injectable<CheerleaderController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Supports.CheerleaderController, Game";
-  using RegisteredBases = Engine::BasesOf<CheerleaderController, Engine::Component>;
 
   CheerleaderController() = default;
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/CollisionMatrix.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -52,10 +52,9 @@ struct AggroSlot {
 /// Content: "_attributable" (her container), "_ownTarget" (her combat target
 /// component), "_transform" (scan centre), "_combatController" (her combat
 /// controller, for the patrol area), "_detectionMask" (layer bits), "_scanRate" (seconds).
-class FootballAggroController : public Engine::Component {
+class FootballAggroController : public Engine::Registered<FootballAggroController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Supports.FootballAggroController, Game";
-  using RegisteredBases = Engine::BasesOf<FootballAggroController, Engine::Component>;
 
   FootballAggroController() = default;
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "AIStateMachine/Specifics/StateMachine.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -39,10 +39,10 @@ namespace Implementations::Supports {
 /// Content: "_unit" (her `Unit`), "_transform" (her body), "_minBoundsPatrol",
 /// "_maxBoundsPatrol" (x is world x, y is world z, metres), "_patrolDistance"
 /// (metres), "_patrolWaitTime" (seconds), "_patrolStopDistance" (metres).
-class FootballGirlCombatController : public Engine::Component, public Engine::Injectable<FootballGirlCombatController> {
+class FootballGirlCombatController : public Engine::Registered<FootballGirlCombatController, Engine::Component>,
+                                     public Engine::Injectable<FootballGirlCombatController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Supports.FootballGirlCombatController, Game";
-  using RegisteredBases = Engine::BasesOf<FootballGirlCombatController, Engine::Component>;
 
   /// The chase stops at this share of the second device's attack distance.
   static constexpr float kChaseReachShare = 0.8f;

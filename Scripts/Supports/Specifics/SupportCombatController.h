@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -32,10 +32,10 @@ namespace Implementations::Supports {
 ///
 /// Content: "_unit" (the support's `Unit`), "_transform" (the turning body),
 /// "_combatTargetController" (its target finder; not read here).
-class SupportCombatController : public Engine::Component, public Engine::Injectable<SupportCombatController> {
+class SupportCombatController : public Engine::Registered<SupportCombatController, Engine::Component>,
+                                public Engine::Injectable<SupportCombatController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Supports.SupportCombatController, Game";
-  using RegisteredBases = Engine::BasesOf<SupportCombatController, Engine::Component>;
 
   SupportCombatController() = default;
 

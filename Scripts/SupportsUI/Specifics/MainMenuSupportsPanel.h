@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -40,10 +40,10 @@ class SupportCard;
 /// enabled and when a case's rewards are taken; the power total when the upgrade popup closes.
 /// Content: "_supportCardsViews" (the cards, each naming its support item), "_powerText"
 /// (optional).
-class MainMenuSupportsPanel : public Engine::Component, public Engine::Injectable<MainMenuSupportsPanel> {
+class MainMenuSupportsPanel : public Engine::Registered<MainMenuSupportsPanel, Engine::Component>,
+                              public Engine::Injectable<MainMenuSupportsPanel> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.SupportsUI.MainMenuSupportsPanel, Game";
-  using RegisteredBases = Engine::BasesOf<MainMenuSupportsPanel, Engine::Component>;
 
   void Construct(std::shared_ptr<Items::ItemsManager> itemsManager, std::shared_ptr<Units::UnitsManager> unitsManager,
                  std::shared_ptr<Events::EventsManager> eventsManager,

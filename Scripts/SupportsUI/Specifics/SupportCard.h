@@ -6,8 +6,8 @@
 
 #include <glm/vec4.hpp>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -38,10 +38,9 @@ namespace Implementations::SupportsUI {
 /// support upgrade refreshes a filled card. Content: the container's fields, "_supportItemId"
 /// (the support item's data id), "_button" (engine button), "_content" (the filled look), "_emptyBG" (the empty look), "_upgradeArrow",
 /// "_shardsText", "_progressImage" (a filled image), "_canUpgrdeColor", "_canNotUpgrdeColor".
-class SupportCard : public Engine::Injectable<SupportCard, UI::BaseDataContainer> {
+class SupportCard : public Engine::Injectable<SupportCard, Engine::Registered<SupportCard, UI::BaseDataContainer>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.SupportsUI.SupportCard, Game";
-  using RegisteredBases = Engine::BasesOf<SupportCard, UI::BaseDataContainer>;
 
   void Construct(std::shared_ptr<UI::UiManager> uiManager, Inventories::InventoriesManager& inventoriesManager,
                  std::shared_ptr<Gear::SupportsUpgradeManager> supportsUpgradeManager);

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -47,10 +47,10 @@ class UpgradeSupportSlot;
 /// fields, "_closeButton", "_levelUpButton" (engine buttons), "_supportCard", "_statText",
 /// "_modifiedStatText", "_priceText", "_levelUpText", "_plusText", "_priceContainer",
 /// "_upgradeSupportSlots".
-class UpgradeSupportsPopup : public Engine::Injectable<UpgradeSupportsPopup, UI::BaseDataContainer> {
+class UpgradeSupportsPopup
+    : public Engine::Injectable<UpgradeSupportsPopup, Engine::Registered<UpgradeSupportsPopup, UI::BaseDataContainer>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.SupportsUI.UpgradeSupportsPopup, Game";
-  using RegisteredBases = Engine::BasesOf<UpgradeSupportsPopup, UI::BaseDataContainer>;
 
   void Construct(std::shared_ptr<UI::UiManager> uiManager, std::shared_ptr<Items::ItemsManager> itemsManager,
                  std::shared_ptr<Units::UnitsManager> unitsManager, std::shared_ptr<Events::EventsManager> eventsManager,

@@ -4,16 +4,16 @@
 #include <string_view>
 #include <utility>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Tokens {
 
 /// A countable marker that is not an item ("_id"). Tokens are equal when their ids are.
-class Token : public Engine::ISerializable {
+class Token : public Engine::Registered<Token, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tokens.Token, Game";
-  using RegisteredBases = Engine::BasesOf<Token, Engine::ISerializable>;
 
   Token() = default;
   explicit Token(std::string id) : _id(std::move(id)) {}

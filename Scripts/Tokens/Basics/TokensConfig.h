@@ -6,17 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Tokens/Basics/Token.h"
 
 namespace Implementations::Tokens {
 
 /// The declared tokens, their counts on the first start and the save key.
-class TokensConfig : public Engine::ISerializable {
+class TokensConfig : public Engine::Registered<TokensConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tokens.TokensConfig, Game";
-  using RegisteredBases = Engine::BasesOf<TokensConfig, Engine::ISerializable>;
   using Register = std::vector<std::pair<std::string, int>>;
 
   const std::string& TokensDatabaseKey() const { return _tokensDatabaseKey; }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Tokens/Basics/TokensConfig.h"
@@ -11,10 +11,10 @@
 namespace Implementations::Tokens {
 
 /// Registers the tokens manager as an entry point with the named parameter "tokensConfig".
-class TokensManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class TokensManagerInstaller
+    : public Engine::Registered<TokensManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tokens.TokensManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<TokensManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

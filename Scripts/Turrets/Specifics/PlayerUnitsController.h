@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -45,10 +45,10 @@ namespace Implementations::Turrets {
 ///
 /// Content: "_footballGirlContainer", "_supportContainers", "_turretContainers",
 /// "_skillContainer" (transforms) and "_maxSupports" (2), "_maxTurrets" (2), "_maxSkills" (4).
-class PlayerUnitsController : public Engine::Component, public Engine::Injectable<PlayerUnitsController> {
+class PlayerUnitsController : public Engine::Registered<PlayerUnitsController, Engine::Component>,
+                              public Engine::Injectable<PlayerUnitsController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Turrets.PlayerUnitsController, Game";
-  using RegisteredBases = Engine::BasesOf<PlayerUnitsController, Engine::Component>;
 
   using UnitHandle = Engine::ComponentHandle<Units::Unit>;
 

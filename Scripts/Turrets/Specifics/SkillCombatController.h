@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -24,10 +24,10 @@ namespace Implementations::Turrets {
 /// `ShootEffectAttribute`. No range or facing test applies.
 ///
 /// Content: "_turret" (the unit) and "_skillTargetController" (the picker).
-class SkillCombatController : public Engine::Component, public Engine::Injectable<SkillCombatController> {
+class SkillCombatController : public Engine::Registered<SkillCombatController, Engine::Component>,
+                              public Engine::Injectable<SkillCombatController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Turrets.SkillCombatController, Game";
-  using RegisteredBases = Engine::BasesOf<SkillCombatController, Engine::Component>;
 
   void Construct(Gameplay::GameplayManager& gameplayManager) { _gameplayManager = &gameplayManager; }
   void Set(Units::Unit* unit, Combat::SkillTargetController* picker);

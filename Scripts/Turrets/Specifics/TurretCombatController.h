@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -30,10 +30,10 @@ namespace Implementations::Turrets {
 /// marker away after its volley, so the marker paces the fire.
 ///
 /// Content: "_turret" (the unit) and "_turretRotatingPart" (the head tested for facing).
-class TurretCombatController : public Engine::Component, public Engine::Injectable<TurretCombatController> {
+class TurretCombatController : public Engine::Registered<TurretCombatController, Engine::Component>,
+                               public Engine::Injectable<TurretCombatController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Turrets.TurretCombatController, Game";
-  using RegisteredBases = Engine::BasesOf<TurretCombatController, Engine::Component>;
 
   /// Smallest horizontal dot of head forward and target direction that counts as facing.
   static constexpr float kFacingDot = 0.84f;

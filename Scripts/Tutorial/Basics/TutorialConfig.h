@@ -5,17 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Tutorial/Basics/TutorialSequence.h"
 
 namespace Implementations::Tutorial {
 
 /// Every tutorial sequence of the game, in play order, and the save key of the passed ones.
-class TutorialConfig : public Engine::ISerializable {
+class TutorialConfig : public Engine::Registered<TutorialConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialConfig, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialConfig, Engine::ISerializable>;
 
   const std::string& TutorialDatabaseKey() const { return _tutorialDatabaseKey; }
   const std::vector<std::shared_ptr<TutorialSequence>>& TutorialSequences() const { return _tutorialSequences; }

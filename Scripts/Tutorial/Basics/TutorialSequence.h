@@ -4,16 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Tutorial {
 
 /// One tutorial sequence: its id and the step ids in the order they are played.
-class TutorialSequence : public Engine::ISerializable {
+class TutorialSequence : public Engine::Registered<TutorialSequence, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialSequence, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialSequence, Engine::ISerializable>;
 
   TutorialSequence() = default;
   TutorialSequence(std::string id, std::vector<std::string> steps) : _id(std::move(id)), _tutorialSteps(std::move(steps)) {}

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Tutorial/Basics/TutorialConfig.h"
@@ -12,10 +12,10 @@ namespace Implementations::Tutorial {
 
 /// Registers the tutorial configuration as an instance of its own type and the tutorial
 /// manager as an entry point with one instance for the run.
-class TutorialManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class TutorialManagerInstaller
+    : public Engine::Registered<TutorialManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
@@ -15,10 +15,9 @@ namespace Implementations::Tutorial {
 /// drops its wait, so a step it left is never completed later (if its step is still current
 /// when it is enabled again, the wait starts over).
 /// Content: the anchor's fields and "_delay" (seconds).
-class TutorialStepAutoAnchor final : public TutorialStepAnchor {
+class TutorialStepAutoAnchor final : public Engine::Registered<TutorialStepAutoAnchor, TutorialStepAnchor> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepAutoAnchor, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepAutoAnchor, TutorialStepAnchor>;
 
   ~TutorialStepAutoAnchor() override;
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Conditions/Basics/Condition.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 
@@ -17,10 +17,11 @@ namespace Implementations::Tutorial {
 /// listening, so the step is never completed behind its back; one whose condition was met
 /// meanwhile completes the step when it is activated again.
 /// Content: the anchor's fields and "_condition".
-class TutorialStepConditionAnchor final : public Engine::Injectable<TutorialStepConditionAnchor, TutorialStepAnchor> {
+class TutorialStepConditionAnchor final
+    : public Engine::Injectable<TutorialStepConditionAnchor,
+                                Engine::Registered<TutorialStepConditionAnchor, TutorialStepAnchor>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepConditionAnchor, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepConditionAnchor, TutorialStepAnchor>;
 
   ~TutorialStepConditionAnchor() override;
 

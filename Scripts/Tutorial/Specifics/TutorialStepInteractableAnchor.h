@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 
@@ -17,10 +17,10 @@ namespace Implementations::Tutorial {
 /// to the clicks from its activation to its deactivation, and stops listening as well when
 /// it is disabled or unloaded, so a click never reaches a step that is gone.
 /// Content: the anchor's fields and "_interactable" (a pointer target of the scene).
-class TutorialStepInteractableAnchor final : public TutorialStepAnchor {
+class TutorialStepInteractableAnchor final
+    : public Engine::Registered<TutorialStepInteractableAnchor, TutorialStepAnchor> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepInteractableAnchor, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepInteractableAnchor, TutorialStepAnchor>;
 
   ~TutorialStepInteractableAnchor() override;
 

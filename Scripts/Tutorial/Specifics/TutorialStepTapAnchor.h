@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 
@@ -18,10 +18,10 @@ namespace Implementations::Tutorial {
 
 /// Completes its step at any pointer press anywhere on the screen while it is registered;
 /// presses while its step is not current do nothing.
-class TutorialStepTapAnchor final : public Engine::Injectable<TutorialStepTapAnchor, TutorialStepAnchor> {
+class TutorialStepTapAnchor final
+    : public Engine::Injectable<TutorialStepTapAnchor, Engine::Registered<TutorialStepTapAnchor, TutorialStepAnchor>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepTapAnchor, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepTapAnchor, TutorialStepAnchor>;
 
   void Construct(Input::InputManager& inputManager);
 

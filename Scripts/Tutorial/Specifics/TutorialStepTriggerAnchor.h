@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Tutorial/Specifics/TutorialStepAnchor.h"
 
@@ -19,10 +19,9 @@ namespace Implementations::Tutorial {
 /// it, or once the anchor is disabled or unloaded do nothing. An object that holds no
 /// collider logs an error when enabled, naming the anchor.
 /// Content: the anchor's fields; a trigger collider on the same object.
-class TutorialStepTriggerAnchor final : public TutorialStepAnchor {
+class TutorialStepTriggerAnchor final : public Engine::Registered<TutorialStepTriggerAnchor, TutorialStepAnchor> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepTriggerAnchor, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepTriggerAnchor, TutorialStepAnchor>;
 
   ~TutorialStepTriggerAnchor() override;
 

@@ -3,17 +3,17 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "UI/Basics/IBehaviour.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::UI {
 
 /// The executed flag every step kind keeps: cleared by `Initialize`, set when
 /// the step ends. Kinds override what they do beyond that.
-class Behaviour : public IBehaviour {
+class Behaviour : public Engine::Registered<Behaviour, IBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.Behaviour, Game";
-  using RegisteredBases = Engine::BasesOf<Behaviour, IBehaviour>;
 
   bool IsExecuted() const override { return _isExecuted; }
   void Initialize(std::shared_ptr<Fundamentals::IData> = nullptr) override { _isExecuted = false; }

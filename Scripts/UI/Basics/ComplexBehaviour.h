@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "UI/Basics/Behaviour.h"
 
@@ -14,10 +14,10 @@ namespace Implementations::UI {
 /// (the rest do not run, the step stays not executed). `Interrupt` interrupts
 /// every child but leaves its own flag to the running `Execute`, which finds
 /// its children finished and ends. Content: "_behaviours" (a list of steps).
-class ComplexBehaviour : public Behaviour, public Engine::Injectable<ComplexBehaviour> {
+class ComplexBehaviour : public Engine::Registered<ComplexBehaviour, Behaviour>,
+                         public Engine::Injectable<ComplexBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.ComplexBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<ComplexBehaviour, Behaviour>;
 
   /// Injects every child, in list order.
   void Construct(Engine::Resolver& resolver);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "UI/Basics/Behaviour.h"
 
@@ -13,10 +13,9 @@ namespace Implementations::UI {
 /// `Interrupt` cancels the wait; the running `Execute` then ends at the next
 /// update, so a sequence interrupted during the wait interrupts its later steps
 /// before it reaches them. Content: "_delay" (seconds).
-class DelayBehaviour : public Behaviour {
+class DelayBehaviour : public Engine::Registered<DelayBehaviour, Behaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.DelayBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<DelayBehaviour, Behaviour>;
 
   float Delay() const { return _delay; }
   void SetDelay(float seconds) { _delay = seconds; }

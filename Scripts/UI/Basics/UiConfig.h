@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "UI/Basics/UiElementParameters.h"
 
@@ -15,10 +15,9 @@ namespace Implementations::UI {
 /// Per element class, how to show it. Content: {"_elementsContracts": [{"Key":
 /// registered class name, "Value": parameters}]}; a key that names no
 /// registered UI element class fails the read with file and path.
-class UiConfig : public Engine::ISerializable {
+class UiConfig : public Engine::Registered<UiConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.UiConfig, Game";
-  using RegisteredBases = Engine::BasesOf<UiConfig, Engine::ISerializable>;
 
   /// The parameters of exactly `elementClass`; the default record when it has none.
   UiElementParameters GetUiElementParameters(std::type_index elementClass) const;

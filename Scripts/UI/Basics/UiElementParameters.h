@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Services/Assets/Basics/ReferenceInstantiateContract.h"
 
@@ -15,10 +15,9 @@ class UiElement;
 /// element is an asset instance) and whether one shown instance is reused.
 /// The default record has no contract and is not single-instance. Content:
 /// {"Contract": {instantiate contract}, "IsSingleton": bool}.
-class UiElementParameters : public Engine::ISerializable {
+class UiElementParameters : public Engine::Registered<UiElementParameters, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.UiElementParameters, Game";
-  using RegisteredBases = Engine::BasesOf<UiElementParameters, Engine::ISerializable>;
 
   using Contract = ::Services::Assets::ReferenceInstantiateContract<UiElement>;
 

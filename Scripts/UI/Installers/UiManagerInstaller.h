@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "UI/Basics/UiConfig.h"
@@ -14,10 +14,9 @@ namespace Implementations::UI {
 /// resolvable as itself and as `IUiManager`, with its configuration as the
 /// named parameter "uiConfig". Content form: {"$type":
 /// "Implementations.UI.UiManagerInstaller, Game", "_uiConfig": {"$asset": key}}.
-class UiManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class UiManagerInstaller : public Engine::Registered<UiManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.UiManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<UiManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

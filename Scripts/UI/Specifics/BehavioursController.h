@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "UI/Basics/BehaviourLists.h"
@@ -15,10 +15,10 @@ namespace Implementations::UI {
 /// previous one completed. A step's error ends the run and is logged. A second
 /// `Execute` while a run is going joins that run rather than starting another
 /// over the same steps. Content: "_behaviours" (a list of steps).
-class BehavioursController : public Engine::Component, public Engine::Injectable<BehavioursController> {
+class BehavioursController : public Engine::Registered<BehavioursController, Engine::Component>,
+                             public Engine::Injectable<BehavioursController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.BehavioursController, Game";
-  using RegisteredBases = Engine::BasesOf<BehavioursController, Engine::Component>;
 
   /// Injects every step, in list order.
   void Construct(Engine::Resolver& resolver);

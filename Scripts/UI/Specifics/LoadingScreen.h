@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/UiElement.h"
 
@@ -17,10 +17,9 @@ namespace Implementations::UI {
 /// far the switch has come on a filled bar and as a percentage. Content: the
 /// element's fields, "_progressFill" (an image, filled to the fraction) and
 /// "_progressText" (a label, "42%"), both optional.
-class LoadingScreen : public UiElement {
+class LoadingScreen : public Engine::Registered<LoadingScreen, UiElement> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.LoadingScreen, Game";
-  using RegisteredBases = Engine::BasesOf<LoadingScreen, UiElement>;
 
   /// The fraction of the switch done, 0 to 1.
   float Progress() const { return _progress; }

@@ -5,8 +5,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -19,10 +19,9 @@ class UiManager;
 /// One UI layer: its object (on a canvas of its own) is the parent of the
 /// elements it shows. Registers with the UI manager while enabled; a disabled
 /// container keeps its elements but is not searched. Content: "_layerOrder".
-class UiContainer : public Engine::Component, public Engine::Injectable<UiContainer> {
+class UiContainer : public Engine::Registered<UiContainer, Engine::Component>, public Engine::Injectable<UiContainer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.UiContainer, Game";
-  using RegisteredBases = Engine::BasesOf<UiContainer, Engine::Component>;
 
   void Construct(std::shared_ptr<UiManager> uiManager);
 

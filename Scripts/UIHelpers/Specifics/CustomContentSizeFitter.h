@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/UI/ContentSizeFitter.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::UIHelpers {
 
@@ -11,10 +12,9 @@ namespace Implementations::UIHelpers {
 /// maximum each (canvas units). Changing a limit lays the element out at once;
 /// setting the value it already has does nothing. Content: the fitter's
 /// fields, "limitWidth", "maxWidth", "limitHeight", "maxHeight".
-class CustomContentSizeFitter : public Engine::ContentSizeFitter {
+class CustomContentSizeFitter : public Engine::Registered<CustomContentSizeFitter, Engine::ContentSizeFitter> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UIHelpers.CustomContentSizeFitter, Game";
-  using RegisteredBases = Engine::BasesOf<CustomContentSizeFitter, Engine::ContentSizeFitter>;
 
   bool LimitWidth() const { return _limitWidth; }
   void SetLimitWidth(bool limit);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -15,10 +15,9 @@ namespace Implementations::UIHelpers {
 
 /// Resizes a rectangle to hold a grid of a given number of cells, when the
 /// screen that filled the grid asks. Content: "_gridLayout", "_gridTransform".
-class GridLayoutSizeFitter : public Engine::Component {
+class GridLayoutSizeFitter : public Engine::Registered<GridLayoutSizeFitter, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UIHelpers.GridLayoutSizeFitter, Game";
-  using RegisteredBases = Engine::BasesOf<GridLayoutSizeFitter, Engine::Component>;
 
   void SetGrid(Engine::ComponentHandle<Engine::GridLayoutGroup> grid,
                Engine::ComponentHandle<Engine::RectTransform> rect);

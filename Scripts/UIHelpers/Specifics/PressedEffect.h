@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -21,10 +21,9 @@ namespace Implementations::UIHelpers {
 /// release, each over `_scalingDuration` seconds from wherever the previous
 /// animation stopped. Follows the target only while enabled. Content:
 /// "_interactable", "_scaledTransform", "_scalingDuration", "_defaultScale", "_pressedScale".
-class PressedEffect : public Engine::Component {
+class PressedEffect : public Engine::Registered<PressedEffect, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UIHelpers.PressedEffect, Game";
-  using RegisteredBases = Engine::BasesOf<PressedEffect, Engine::Component>;
 
   void SetTargets(Engine::ComponentHandle<Engine::Interactable> interactable,
                   Engine::ComponentHandle<Engine::Transform> scaled);

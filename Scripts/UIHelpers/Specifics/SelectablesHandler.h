@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -16,10 +16,9 @@ class ISelectable;
 /// one chosen before is deselected. While enabled it follows the elements;
 /// on enable it remembers the last element (in list order) that reports
 /// selected. Content: "_selectables" (components that are `ISelectable`).
-class SelectablesHandler : public Engine::Component {
+class SelectablesHandler : public Engine::Registered<SelectablesHandler, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UIHelpers.SelectablesHandler, Game";
-  using RegisteredBases = Engine::BasesOf<SelectablesHandler, Engine::Component>;
 
   void SetSelectables(std::vector<Engine::ComponentHandle<Engine::Component>> selectables) {
     _selectables = std::move(selectables);

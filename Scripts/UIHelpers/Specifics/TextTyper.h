@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -19,10 +19,9 @@ namespace Implementations::UIHelpers {
 /// of unscaled time apart (a paused game keeps typing); markup is never
 /// revealed as text. Disabling the typer skips the typing. Content:
 /// "_textComponent", "_typeDelay" (seconds per character).
-class TextTyper : public Engine::Component {
+class TextTyper : public Engine::Registered<TextTyper, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UIHelpers.TextTyper, Game";
-  using RegisteredBases = Engine::BasesOf<TextTyper, Engine::Component>;
 
   void SetText(Engine::ComponentHandle<Engine::Text> text) { _textComponent = text; }
   void SetTypeDelay(float seconds) { _typeDelay = seconds; }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -15,10 +15,9 @@ namespace Implementations::UIHelpers {
 
 /// Resizes a column's rectangle to its rows when the screen that filled it
 /// asks. Content: "_layoutGroup", "_layoutTransform".
-class VerticalLayoutSizeFitter : public Engine::Component {
+class VerticalLayoutSizeFitter : public Engine::Registered<VerticalLayoutSizeFitter, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UIHelpers.VerticalLayoutSizeFitter, Game";
-  using RegisteredBases = Engine::BasesOf<VerticalLayoutSizeFitter, Engine::Component>;
 
   void SetLayout(Engine::ComponentHandle<Engine::VerticalLayoutGroup> group,
                  Engine::ComponentHandle<Engine::RectTransform> rect);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -16,10 +16,10 @@ namespace Implementations::UnitViews {
 /// On the level: shows each collected drop. While enabled it hears `DropReceivedEvent`
 /// and binds "_itemReceiveView" to a new `ItemReward` of the pickup's item id and amount.
 /// Content: "_itemReceiveView".
-class DropReceivedEventHandler : public Engine::Component, public Engine::Injectable<DropReceivedEventHandler> {
+class DropReceivedEventHandler : public Engine::Registered<DropReceivedEventHandler, Engine::Component>,
+                                 public Engine::Injectable<DropReceivedEventHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UnitViews.DropReceivedEventHandler, Game";
-  using RegisteredBases = Engine::BasesOf<DropReceivedEventHandler, Engine::Component>;
 
   void Construct(Events::EventsManager& eventsManager) { _eventsManager = &eventsManager; }
   void SetItemReceiveView(UI::AbstractDataView* view) {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "Data/Basics/DataManager.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -36,10 +36,10 @@ namespace Implementations::UnitViews {
 /// is the one kept; a player published before any is cached supplies it.
 /// Content: "_fillImage", "_hpBar", "_delay" (2), "_whiteEffectDelay" (0.3),
 /// "_whiteColor", "_redColor".
-class PlayerHealthView : public Engine::Component, public Engine::Injectable<PlayerHealthView> {
+class PlayerHealthView : public Engine::Registered<PlayerHealthView, Engine::Component>,
+                         public Engine::Injectable<PlayerHealthView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UnitViews.PlayerHealthView, Game";
-  using RegisteredBases = Engine::BasesOf<PlayerHealthView, Engine::Component>;
 
   void Construct(std::shared_ptr<Data::DataManager> dataManager);
   /// Sets the fill and the bar, as content does.

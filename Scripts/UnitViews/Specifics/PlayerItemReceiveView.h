@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
@@ -35,10 +35,11 @@ namespace Implementations::UnitViews {
 /// fading at 0.35 of it for the remaining 0.65 (quadratic ease-in) and then goes
 /// back to its pool. Content: the element's fields, "_contract", "_spawnPoint",
 /// "_moveY" (5), "_objectLifetime" (5), "_colors" (rarity type name to colour).
-class PlayerItemReceiveView : public Engine::Injectable<PlayerItemReceiveView, UI::AbstractDataView> {
+class PlayerItemReceiveView
+    : public Engine::Injectable<PlayerItemReceiveView,
+                                Engine::Registered<PlayerItemReceiveView, UI::AbstractDataView>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UnitViews.PlayerItemReceiveView, Game";
-  using RegisteredBases = Engine::BasesOf<PlayerItemReceiveView, UI::AbstractDataView>;
   using Contract = ::Services::Assets::ReferenceInstantiateContract<TextInstance>;
 
   void Construct(Assets::AssetsManager& assetsManager, Items::ItemsManager& itemsManager) {

@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -20,10 +20,9 @@ namespace Implementations::UnitViews {
 /// the camera. The main camera is the enabled camera of the lowest depth in the
 /// loaded scenes, found when the component is enabled without one.
 /// Content: "OffsetRotation", "FreezeRotationZ".
-class RotateToCamera : public Engine::Component {
+class RotateToCamera : public Engine::Registered<RotateToCamera, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UnitViews.RotateToCamera, Game";
-  using RegisteredBases = Engine::BasesOf<RotateToCamera, Engine::Component>;
 
   glm::vec3 OffsetRotation{0.0f};
   bool FreezeRotationZ = false;

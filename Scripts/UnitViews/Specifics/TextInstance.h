@@ -3,7 +3,7 @@
 #include <glm/vec4.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Components/SceneObject.h"
 
@@ -18,10 +18,9 @@ namespace Implementations::UnitViews {
 /// `TextLabel`, whose own colour belongs to this instance alone. `SetScale`
 /// sizes the text as a local scale would: the label's authored line height times
 /// the factor. Content: "_label" (the label, on the root or a child).
-class TextInstance : public Fundamentals::SceneObject {
+class TextInstance : public Engine::Registered<TextInstance, Fundamentals::SceneObject> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UnitViews.TextInstance, Game";
-  using RegisteredBases = Engine::BasesOf<TextInstance, Fundamentals::SceneObject>;
 
   /// The label, or null when none is set and the object carries none.
   Engine::TextLabel* Label() const;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Assets/Basics/AssetsManager.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
@@ -36,10 +36,11 @@ namespace Implementations::UnitViews {
 /// seeded draws alone. Without an injected assets manager no number is shown;
 /// without a contract, neither, with one warning. Content: the element's fields, "_contract", "_spawnPoint",
 /// "_fountainHeight" (5), "_spawnRadius" (1), "_objectLifetime" (5), "_fadeDuration" (1).
-class UnitDamageReceiveView : public Engine::Injectable<UnitDamageReceiveView, UI::AbstractDataView> {
+class UnitDamageReceiveView
+    : public Engine::Injectable<UnitDamageReceiveView,
+                                Engine::Registered<UnitDamageReceiveView, UI::AbstractDataView>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UnitViews.UnitDamageReceiveView, Game";
-  using RegisteredBases = Engine::BasesOf<UnitDamageReceiveView, UI::AbstractDataView>;
   using Contract = ::Services::Assets::ReferenceInstantiateContract<TextInstance>;
   /// Hits above this show no number.
   static constexpr float kMaxShownDamage = 1000.0f;

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -28,10 +28,9 @@ namespace Implementations::UnitViews {
 /// no number for a hit of its previous life. The unit is handed on
 /// without ownership: the bar is part of the unit and goes with it.
 /// Content: "_healthHandler", "_container".
-class UnitHealthBar : public Engine::Component {
+class UnitHealthBar : public Engine::Registered<UnitHealthBar, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UnitViews.UnitHealthBar, Game";
-  using RegisteredBases = Engine::BasesOf<UnitHealthBar, Engine::Component>;
 
   void SetLinks(Combat::HealthAttributeHandler* handler, UI::BaseDataContainer* container);
   Combat::HealthAttributeHandler* HealthHandler() const;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 
@@ -20,10 +20,9 @@ namespace Implementations::UnitViews {
 /// general number form (37.5 as "37.5", 40 as "40"). Either part may be left out.
 /// Content: the element's fields, "_taskCounterLabel" (text), "_progressImage"
 /// (a filled image).
-class UnitHealthView : public UI::AbstractDataView {
+class UnitHealthView : public Engine::Registered<UnitHealthView, UI::AbstractDataView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UnitViews.UnitHealthView, Game";
-  using RegisteredBases = Engine::BasesOf<UnitHealthView, UI::AbstractDataView>;
 
   /// The general number form of a health value: up to six significant digits, no trailing zeros.
   static std::string HealthText(float health);

@@ -2,16 +2,16 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Serialization/ISerializable.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Units {
 
 /// The enemy multipliers of one level: health and damage factors.
-class MetaModifiers : public Engine::ISerializable {
+class MetaModifiers : public Engine::Registered<MetaModifiers, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.MetaModifiers, Game";
-  using RegisteredBases = Engine::BasesOf<MetaModifiers, Engine::ISerializable>;
 
   MetaModifiers() = default;
   MetaModifiers(float healthModifier, float damageModifier)

@@ -3,18 +3,18 @@
 #include <cstddef>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/AttributableAsset.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Units {
 
 /// The authored definition of a unit: an attribute set whose `StaticsTag`
 /// `IdAttribute` is the unit id. Any two definitions compare equal, so they are
 /// told apart by id, never by equality.
-class UnitData : public Fundamentals::AttributableAsset {
+class UnitData : public Engine::Registered<UnitData, Fundamentals::AttributableAsset> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.UnitData, Game";
-  using RegisteredBases = Engine::BasesOf<UnitData, Fundamentals::AttributableAsset>;
 
   bool operator==(const UnitData&) const { return true; }
   /// The hash of the class name "UnitData".

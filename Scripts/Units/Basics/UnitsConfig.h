@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Units/Basics/MetaModifiers.h"
 #include "Units/Basics/UnitData.h"
@@ -14,10 +14,9 @@
 namespace Implementations::Units {
 
 /// The unit definitions of the game and the enemy multipliers per level.
-class UnitsConfig : public Engine::ISerializable {
+class UnitsConfig : public Engine::Registered<UnitsConfig, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.UnitsConfig, Game";
-  using RegisteredBases = Engine::BasesOf<UnitsConfig, Engine::ISerializable>;
 
   const std::vector<std::shared_ptr<UnitData>>& PlayerUnitsData() const { return _playerUnitsData; }
   const std::vector<std::shared_ptr<UnitData>>& EnemyUnitsData() const { return _enemyUnitsData; }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Units/Basics/UnitsConfig.h"
@@ -13,10 +13,10 @@ namespace Implementations::Units {
 
 /// Registers the units manager as a single instance (not an entry point) with the
 /// named parameter "unitsConfig".
-class UnitsManagerInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class UnitsManagerInstaller
+    : public Engine::Registered<UnitsManagerInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.UnitsManagerInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<UnitsManagerInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Throws when no configuration asset is set.
   void Install(Engine::ContainerBuilder& builder) override;

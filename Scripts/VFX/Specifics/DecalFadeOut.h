@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/Component.h"
@@ -21,10 +21,9 @@ namespace Implementations::VFX {
 ///
 /// Content: "_decal" (renderer), "_particle" (particle system), "_startFadeTime"
 /// (normalised time 0 to 1 at which the fade starts).
-class DecalFadeOut : public Engine::Component {
+class DecalFadeOut : public Engine::Registered<DecalFadeOut, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.VFX.DecalFadeOut, Game";
-  using RegisteredBases = Engine::BasesOf<DecalFadeOut, Engine::Component>;
 
   void SetDecal(Engine::Renderer* decal) { _decal = Engine::ComponentHandle<Engine::Renderer>(decal); }
   void SetParticle(Engine::ParticleSystem* particle) {

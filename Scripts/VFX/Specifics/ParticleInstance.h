@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Components/SceneObject.h"
@@ -11,10 +11,9 @@ namespace Implementations::VFX {
 
 /// A pooled particle effect: the scene object the particles factory hands out,
 /// with the particle system it plays ("_particles", a component of the effect).
-class ParticleInstance : public Fundamentals::SceneObject {
+class ParticleInstance : public Engine::Registered<ParticleInstance, Fundamentals::SceneObject> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.VFX.ParticleInstance, Game";
-  using RegisteredBases = Engine::BasesOf<ParticleInstance, Fundamentals::SceneObject>;
 
   /// The effect's particle system, or null when none is set or it was destroyed.
   Engine::ParticleSystem* Particles() const { return _particles.Get(); }

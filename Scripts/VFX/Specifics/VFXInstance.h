@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Specifics/Components/SceneObject.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::VFX {
 
@@ -13,10 +14,9 @@ namespace Implementations::VFX {
 /// after the one it was enabled in; at time scale 0 it waits for time to run again.
 ///
 /// Content: "delay" (seconds, default 3).
-class VFXInstance : public Fundamentals::SceneObject {
+class VFXInstance : public Engine::Registered<VFXInstance, Fundamentals::SceneObject> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.VFX.VFXInstance, Game";
-  using RegisteredBases = Engine::BasesOf<VFXInstance, Fundamentals::SceneObject>;
 
   float Delay() const { return _delay; }
   void SetDelay(float delaySeconds) { _delay = delaySeconds; }

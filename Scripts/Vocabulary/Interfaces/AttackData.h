@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Basics/AttributableContainer.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Combat {
 
@@ -13,10 +14,9 @@ namespace Implementations::Combat {
 /// damage-source label; under `EffectsTag` the instant-kill, shotgun and explosion markers;
 /// under `VariablesTag` the move direction and hit position; under `StatusesTag` the statuses
 /// the hit imposes. Lives in memory only.
-class AttackData : public Fundamentals::AttributableContainer {
+class AttackData : public Engine::Registered<AttackData, Fundamentals::AttributableContainer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.AttackData, Game";
-  using RegisteredBases = Engine::BasesOf<AttackData, Fundamentals::AttributableContainer>;
 
   AttackData() = default;
 };

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -12,10 +12,9 @@ namespace Implementations::Gameplay {
 /// One step of a level's behaviour lists (start, base, win, lose). Steps are plain
 /// objects authored inside the level's `GameplayBehavioursController`; a kind that needs
 /// managers is also `Engine::Injectable` and gets them when the controller is injected.
-class IGameplayBehaviour : public Engine::ISerializable {
+class IGameplayBehaviour : public Engine::Registered<IGameplayBehaviour, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.IGameplayBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<IGameplayBehaviour, Engine::ISerializable>;
 
   /// Performs the step; completes when it is done. `true` lets the list go on, `false`
   /// asks it to stop (only the start list acts on it). The token may be a none token.

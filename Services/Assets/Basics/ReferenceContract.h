@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetReference.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Services/Assets/Basics/IAssetsContract.h"
 
 namespace Services::Assets {
@@ -11,10 +11,9 @@ namespace Services::Assets {
 /// A contract that names its asset by catalogue key. `ReferencesCount` is the
 /// number of live objects, pooled or in use, that a provider made for this
 /// contract object; it starts at 0 and is not authored.
-class ReferenceContract : public IAssetsContract<> {
+class ReferenceContract : public Engine::Registered<ReferenceContract, IAssetsContract<>> {
  public:
   static constexpr std::string_view kTypeName = "Services.Assets.ReferenceContract, Game";
-  using RegisteredBases = Engine::BasesOf<ReferenceContract, IAssetsContract<>>;
 
   int ReferencesCount() const { return _referencesCount; }
   /// Sets the count; a value below 0 stores 0.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -16,12 +16,11 @@ namespace Services::Assets {
 /// object per contract class. Content form:
 /// {"$type": "Services.Assets.AssetsServiceInstaller, Game", "_assetsProviders":
 ///  {"$values": [{"$type": "Services.Assets.ReferenceInstantiateProvider, Game"}, ...]}}.
-class AssetsServiceInstaller : public Engine::IInstaller,
-                               public Engine::ISerializable,
-                               public Engine::Injectable<AssetsServiceInstaller> {
+class AssetsServiceInstaller
+    : public Engine::Registered<AssetsServiceInstaller, Engine::ISerializable, Engine::IInstaller>,
+      public Engine::Injectable<AssetsServiceInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Services.Assets.AssetsServiceInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<AssetsServiceInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   /// Registers an `AssetsService` made from the provider list as `IAssetsService`.
   /// Throws when the list is malformed (a missing provider, two for one class).

@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/IInstaller.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Services::Rewards {
 
 /// Registers the rewards service with one instance for the run, as its interface and as itself.
-class RewardsServiceInstaller : public Engine::IInstaller, public Engine::ISerializable {
+class RewardsServiceInstaller
+    : public Engine::Registered<RewardsServiceInstaller, Engine::ISerializable, Engine::IInstaller> {
  public:
   static constexpr std::string_view kTypeName = "Services.Rewards.RewardsServiceInstaller, Game";
-  using RegisteredBases = Engine::BasesOf<RewardsServiceInstaller, Engine::ISerializable, Engine::IInstaller>;
 
   void Install(Engine::ContainerBuilder& builder) override;
   void Serialize(Engine::JsonArchive&) override {}

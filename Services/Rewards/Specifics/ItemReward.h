@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Rewards/Basics/IReward.h"
 
@@ -12,10 +12,9 @@ namespace Implementations::Rewards {
 
 /// A reward of an amount of one item kind, granted into the default inventory. It sits
 /// with the reward service because level and drop tables below the game's rewards side hold it.
-class ItemReward : public Engine::ISerializable, public Services::Rewards::IReward {
+class ItemReward : public Engine::Registered<ItemReward, Engine::ISerializable, Services::Rewards::IReward> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Rewards.ItemReward, Game";
-  using RegisteredBases = Engine::BasesOf<ItemReward, Engine::ISerializable, Services::Rewards::IReward>;
 
   ItemReward() = default;
   ItemReward(std::string itemId, int amount) : _itemId(std::move(itemId)), _amount(amount) {}

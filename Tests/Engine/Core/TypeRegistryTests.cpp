@@ -36,9 +36,7 @@ struct Dagger : Sword {
   static constexpr std::string_view kTypeName = "Tests.Dagger, Tests";
 };
 // Declares bases but keeps its parent's name.
-struct Knife : Sword {
-  using RegisteredBases = Engine::BasesOf<Knife, Sword>;
-};
+struct Knife : public Engine::Registered<Knife, Sword> {};
 static_assert(!Engine::Detail::DescribesItself<Dagger>(Engine::Bases<Item, IPriced>{}),
               "a class that inherits its parent's bases is refused");
 static_assert(!Engine::Detail::DescribesItself<Knife>(Engine::Bases<Sword>{}),
@@ -66,10 +64,9 @@ struct Cleaver : Hatchet {
 };
 static_assert(!Engine::Detail::DescribesItself<Cleaver>(Engine::Bases<Axe>{}));
 
-class Lamp : public Engine::Component {
+class Lamp : public Engine::Registered<Lamp, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Tests.Lamp, Tests";
-  using RegisteredBases = Engine::BasesOf<Lamp, Engine::Component>;
 };
 
 std::vector<std::string> Names(const std::vector<const Engine::TypeInfo*>& types) {

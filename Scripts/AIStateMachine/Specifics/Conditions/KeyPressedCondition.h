@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "AIStateMachine/Basics/IStateCondition.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Input/IKeyState.h"
 #include "Engine/Input/Key.h"
@@ -13,12 +13,11 @@ namespace Implementations::AI {
 
 /// Holds while its key is held, as the engine's key state sees it this frame.
 /// Authored as "_key", a key name such as "Space" or "Left Shift".
-class KeyPressedCondition final : public IStateCondition,
-                                  public Engine::ISerializable,
-                                  public Engine::Injectable<KeyPressedCondition> {
+class KeyPressedCondition final
+    : public Engine::Registered<KeyPressedCondition, Engine::ISerializable, IStateCondition>,
+      public Engine::Injectable<KeyPressedCondition> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.KeyPressedCondition, Game";
-  using RegisteredBases = Engine::BasesOf<KeyPressedCondition, Engine::ISerializable, IStateCondition>;
 
   KeyPressedCondition() = default;
   /// A condition on `key`, reading `keyState`, which must outlive it.

@@ -4,17 +4,17 @@
 #include <string_view>
 
 #include "AIStateMachine/Basics/IStateCondition.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::AI {
 
 /// Holds when its child does not.
-class NotCondition final : public IStateCondition, public Engine::ISerializable, public Engine::Injectable<NotCondition> {
+class NotCondition final : public Engine::Registered<NotCondition, Engine::ISerializable, IStateCondition>,
+                           public Engine::Injectable<NotCondition> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.NotCondition, Game";
-  using RegisteredBases = Engine::BasesOf<NotCondition, Engine::ISerializable, IStateCondition>;
 
   NotCondition() = default;
   explicit NotCondition(std::shared_ptr<IStateCondition> stateCondition);

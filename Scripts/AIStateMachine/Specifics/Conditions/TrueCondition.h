@@ -3,16 +3,15 @@
 #include <string_view>
 
 #include "AIStateMachine/Basics/IStateCondition.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 
 namespace Implementations::AI {
 
 /// Always true: an unconditional transition, or a switched-off one.
-class TrueCondition final : public IStateCondition, public Engine::ISerializable {
+class TrueCondition final : public Engine::Registered<TrueCondition, Engine::ISerializable, IStateCondition> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.TrueCondition, Game";
-  using RegisteredBases = Engine::BasesOf<TrueCondition, Engine::ISerializable, IStateCondition>;
 
   bool Check() override { return true; }
   void Serialize(Engine::JsonArchive&) override {}

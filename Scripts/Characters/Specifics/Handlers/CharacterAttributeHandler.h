@@ -5,8 +5,8 @@
 
 #include "Characters/Basics/CharactersManager.h"
 #include "Characters/Specifics/Attributes/CharacterAttribute.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Attributes/MaterialAttribute.h"
@@ -19,11 +19,10 @@ namespace Implementations::Characters {
 /// attributes the unit already has, and turns changes of the unit's
 /// `CharactersTag` mesh and material into the look of its arms renderer (a
 /// component implementing `ISkinnedMeshRenderer`).
-class CharacterAttributeHandler : public Fundamentals::AttributeHandler,
+class CharacterAttributeHandler : public Engine::Registered<CharacterAttributeHandler, Fundamentals::AttributeHandler>,
                                   public Engine::Injectable<CharacterAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Characters.CharacterAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<CharacterAttributeHandler, Fundamentals::AttributeHandler>;
 
   void Construct(CharactersManager& charactersManager) { _charactersManager = &charactersManager; }
 

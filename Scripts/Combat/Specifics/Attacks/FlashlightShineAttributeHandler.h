@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
@@ -12,10 +12,10 @@ namespace Implementations::Combat {
 
 /// On a weapon: its light object ("_lightObject") is on while `ShineEffectAttribute` is under
 /// the weapon's `EffectsTag`.
-class FlashlightShineAttributeHandler : public Fundamentals::AttributeHandler {
+class FlashlightShineAttributeHandler
+    : public Engine::Registered<FlashlightShineAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.FlashlightShineAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<FlashlightShineAttributeHandler, Fundamentals::AttributeHandler>;
 
   void SetLightObject(Engine::GameObject& light) { _lightObject = light.Handle(); }
   /// Reads or writes the handler's fields and "_lightObject".

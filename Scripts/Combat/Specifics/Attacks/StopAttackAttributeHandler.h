@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
@@ -15,10 +15,10 @@ namespace Implementations::Combat {
 /// the unit's `AttackEffectAttribute` goes, the animator cross-fades into
 /// "_nextAnimationName" over "_transitionDuration" (a fraction of the current state's
 /// length), and the request is removed.
-class StopAttackAttributeHandler : public Fundamentals::AttributeHandler {
+class StopAttackAttributeHandler
+    : public Engine::Registered<StopAttackAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.StopAttackAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<StopAttackAttributeHandler, Fundamentals::AttributeHandler>;
 
   void SetAnimator(Engine::Animator* animator) { _animator = Engine::ComponentHandle<Engine::Animator>(animator); }
   /// Reads or writes the handler's fields, "_animator", "_nextAnimationName" and "_transitionDuration".

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Events/Basics/EventsManager.h"
@@ -25,11 +25,11 @@ namespace Implementations::Combat {
 /// Content: the handler's fields, "_animator", "_damageProvider" (references), "_eventId" and
 /// "_triggerId" (default "Attack"). Without an "_animator" the handler listens to the animator
 /// on its own object, taken at each enable.
-class UnitAutohitAttackAttributeHandler : public Fundamentals::AttributeHandler,
-                                          public Engine::Injectable<UnitAutohitAttackAttributeHandler> {
+class UnitAutohitAttackAttributeHandler
+    : public Engine::Registered<UnitAutohitAttackAttributeHandler, Fundamentals::AttributeHandler>,
+      public Engine::Injectable<UnitAutohitAttackAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.UnitAutohitAttackAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<UnitAutohitAttackAttributeHandler, Fundamentals::AttributeHandler>;
 
   /// The bus that hears of each hit dealt.
   void Construct(Events::EventsManager& eventsManager) { _eventsManager = &eventsManager; }

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -21,10 +21,10 @@ namespace Implementations::Combat {
 /// (any event when empty) switches the hitbox object on for one frame, then off, and
 /// removes the unit's attack marker. Disabling the handler removes the marker, switches
 /// the hitbox off and ends a pending pulse.
-class UnitHitboxAttackAttributeHandler : public Fundamentals::AttributeHandler {
+class UnitHitboxAttackAttributeHandler
+    : public Engine::Registered<UnitHitboxAttackAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.UnitHitboxAttackAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<UnitHitboxAttackAttributeHandler, Fundamentals::AttributeHandler>;
 
   void SetAnimator(Engine::Animator* animator) { _animator = Engine::ComponentHandle<Engine::Animator>(animator); }
   void SetHitbox(Engine::GameObject& hitbox) { _hitbox = hitbox.Handle(); }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
@@ -12,10 +12,9 @@ namespace Implementations::Combat {
 
 /// On a unit: each `ShootEffectAttribute` added under its `EffectsTag` fires the animator
 /// trigger "Shoot" and is removed again at once (the weapon's own marker times the shot).
-class UnitShootAttributeHandler : public Fundamentals::AttributeHandler {
+class UnitShootAttributeHandler : public Engine::Registered<UnitShootAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.UnitShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<UnitShootAttributeHandler, Fundamentals::AttributeHandler>;
 
   void SetAnimator(Engine::Animator* animator) { _animator = Engine::ComponentHandle<Engine::Animator>(animator); }
   /// Reads or writes the handler's fields and "_animator".

@@ -6,6 +6,7 @@
 
 #include "Combat/Specifics/Controllers/SimpleTargetController.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 
@@ -32,10 +33,9 @@ namespace Implementations::Combat {
 /// true), "_isDebug" (logs target deaths).
 class LastAttackAttribute;
 
-class CombatTargetController : public SimpleTargetController {
+class CombatTargetController : public Engine::Registered<CombatTargetController, SimpleTargetController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.CombatTargetController, Game";
-  using RegisteredBases = Engine::BasesOf<CombatTargetController, SimpleTargetController>;
   /// Switching scanning off keeps a target whose container holds this marker (or a
   /// class derived from it) under `EffectsTag`: a target the player tapped. Named, as
   /// the selection lives above this module.

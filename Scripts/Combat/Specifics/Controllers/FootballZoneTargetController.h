@@ -5,6 +5,8 @@
 
 #include "Combat/Specifics/Controllers/SimpleTargetController.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Combat {
 
 /// The football support's target controller: it picks the nearest target inside a
@@ -15,10 +17,9 @@ namespace Implementations::Combat {
 ///
 /// Content: the base's fields and "_minBounds", "_maxBounds" (x is world x, y is
 /// world z, metres), "_maxDistance" (metres).
-class FootballZoneTargetController : public SimpleTargetController {
+class FootballZoneTargetController : public Engine::Registered<FootballZoneTargetController, SimpleTargetController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.FootballZoneTargetController, Game";
-  using RegisteredBases = Engine::BasesOf<FootballZoneTargetController, SimpleTargetController>;
 
   FootballZoneTargetController() = default;
 

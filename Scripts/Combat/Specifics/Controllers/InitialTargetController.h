@@ -4,6 +4,7 @@
 
 #include "Combat/Specifics/Controllers/SimpleTargetController.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Events/Basics/EventsManager.h"
 
@@ -15,10 +16,10 @@ namespace Implementations::Combat {
 /// a dead or recycled object.
 ///
 /// Content: the base's fields and "_detectionRadius" (metres).
-class InitialTargetController : public SimpleTargetController, public Engine::Injectable<InitialTargetController> {
+class InitialTargetController : public Engine::Registered<InitialTargetController, SimpleTargetController>,
+                                public Engine::Injectable<InitialTargetController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.InitialTargetController, Game";
-  using RegisteredBases = Engine::BasesOf<InitialTargetController, SimpleTargetController>;
 
   InitialTargetController() = default;
 

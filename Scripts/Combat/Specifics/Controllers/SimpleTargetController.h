@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/CollisionMatrix.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -27,10 +27,9 @@ class CombatTargetAttribute;
 /// Content: "_attributable" (the unit's container), "_combatTarget" (the unit's own
 /// target, never chosen), "_transform" (origin of the searches), "_detectionMask",
 /// "_obstaclesMask" (layer bits), "_scan" (default true), "_scanRate" (seconds).
-class SimpleTargetController : public Engine::Component {
+class SimpleTargetController : public Engine::Registered<SimpleTargetController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.SimpleTargetController, Game";
-  using RegisteredBases = Engine::BasesOf<SimpleTargetController, Engine::Component>;
 
   /// Caches the unit's target slot.
   void Awake() override;

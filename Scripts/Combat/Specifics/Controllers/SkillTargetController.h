@@ -4,16 +4,17 @@
 
 #include "Combat/Specifics/Controllers/ZoneTargetScanner.h"
 #include "Data/Basics/DataManager.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 
 namespace Implementations::Combat {
 
 /// The base of the skill target pickers: they hold no target but hand out a random
 /// one of the "Skills Zone Scanner" on request.
-class SkillTargetController : public Engine::Component, public Engine::Injectable<SkillTargetController> {
+class SkillTargetController : public Engine::Registered<SkillTargetController, Engine::Component>,
+                              public Engine::Injectable<SkillTargetController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.SkillTargetController, Game";
-  using RegisteredBases = Engine::BasesOf<SkillTargetController, Engine::Component>;
 
   /// Looks up the scanner published under "Skills Zone Scanner"; none when there is none.
   void Construct(Data::DataManager& dataManager);
@@ -38,20 +39,18 @@ class SkillTargetController : public Engine::Component, public Engine::Injectabl
 };
 
 /// Picks any ground target of the skills zone.
-class GroundTargetController : public SkillTargetController {
+class GroundTargetController : public Engine::Registered<GroundTargetController, SkillTargetController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.GroundTargetController, Game";
-  using RegisteredBases = Engine::BasesOf<GroundTargetController, SkillTargetController>;
 
   ICombatTarget* GetRandomTarget() override;
 };
 
 /// Picks a ground target for the burger decoy, preferring those neither immune to
 /// aggro (`ImmuneAggroAttribute`) nor already under an aggro effect (`EffectsTag`).
-class BurgerTargetController : public SkillTargetController {
+class BurgerTargetController : public Engine::Registered<BurgerTargetController, SkillTargetController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.BurgerTargetController, Game";
-  using RegisteredBases = Engine::BasesOf<BurgerTargetController, SkillTargetController>;
 
   ICombatTarget* GetRandomTarget() override;
 };

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Combat/Specifics/Targets/TargetProvider.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
@@ -21,10 +21,9 @@ namespace Implementations::Combat {
 ///
 /// Content: "_transform" (centre; the scanner's own when unset), "_detectionMask",
 /// "_radius" (metres), "_scan" (default true), "_scanRate" (seconds).
-class ZoneTargetScanner : public Engine::Component {
+class ZoneTargetScanner : public Engine::Registered<ZoneTargetScanner, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ZoneTargetScanner, Game";
-  using RegisteredBases = Engine::BasesOf<ZoneTargetScanner, Engine::Component>;
 
   void Update() override;
 

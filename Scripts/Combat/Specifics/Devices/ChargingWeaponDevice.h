@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Combat/Specifics/Devices/RangedWeaponDevice.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 
@@ -15,10 +15,9 @@ namespace Implementations::Combat {
 /// away (the owner's animation releases it) and only then marks the shot as a ranged
 /// weapon does. While a charge is pending, or the weapon shoots, reloads or charges,
 /// `Use` does nothing. `Deactivate` cancels a pending charge without a shot.
-class ChargingWeaponDevice : public RangedWeaponDevice {
+class ChargingWeaponDevice : public Engine::Registered<ChargingWeaponDevice, RangedWeaponDevice> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ChargingWeaponDevice, Game";
-  using RegisteredBases = Engine::BasesOf<ChargingWeaponDevice, RangedWeaponDevice>;
 
   ~ChargingWeaponDevice() override;
 

@@ -2,18 +2,18 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Specifics/Components/AttributableSceneObject.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Combat {
 
 /// Anything a unit holds and uses: a weapon or a tool. A pooled attribute
 /// container; the unit never calls it directly but asks through markers that
 /// its device handlers turn into the calls below.
-class Device : public Fundamentals::AttributableSceneObject {
+class Device : public Engine::Registered<Device, Fundamentals::AttributableSceneObject> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.Device, Game";
-  using RegisteredBases = Engine::BasesOf<Device, Fundamentals::AttributableSceneObject>;
 
   /// The unit holding the device; null while it is not held (or the holder is gone).
   virtual Fundamentals::IAttributable* Owner() const = 0;

@@ -3,17 +3,17 @@
 #include <string_view>
 
 #include "Combat/Specifics/Devices/UsableDevice.h"
-#include "Engine/Core/BasesOf.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Combat {
 
 /// A close-combat weapon: `Use` marks an attack (`AttackEffectAttribute`) on the owner and
 /// the weapon and asks for a refresh (`ReloadRequiredAttribute`); a weapon that is
 /// attacking or reloading ignores `Use`. `Refresh` clears the request and starts a reload.
-class MeleeWeaponDevice : public UsableDevice {
+class MeleeWeaponDevice : public Engine::Registered<MeleeWeaponDevice, UsableDevice> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.MeleeWeaponDevice, Game";
-  using RegisteredBases = Engine::BasesOf<MeleeWeaponDevice, UsableDevice>;
 
   void Use() override;
   void Refresh() override;

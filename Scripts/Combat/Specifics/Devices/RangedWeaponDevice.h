@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "Combat/Specifics/Devices/UsableDevice.h"
-#include "Engine/Core/BasesOf.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Combat {
 
@@ -11,10 +12,9 @@ namespace Implementations::Combat {
 /// its owner, and with "_reloadAfterShot" also a reload; a weapon that is shooting or
 /// reloading ignores `Use`. `Refresh` starts a reload. The shoot and reload handlers
 /// on the weapon take the markers away again.
-class RangedWeaponDevice : public UsableDevice {
+class RangedWeaponDevice : public Engine::Registered<RangedWeaponDevice, UsableDevice> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.RangedWeaponDevice, Game";
-  using RegisteredBases = Engine::BasesOf<RangedWeaponDevice, UsableDevice>;
 
   void Use() override;
   void Refresh() override;

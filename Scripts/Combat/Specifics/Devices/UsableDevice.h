@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Combat/Specifics/Devices/Device.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -23,10 +23,9 @@ namespace Implementations::Combat {
 /// go to its own "_statusesController" and "_attributesController" (the ones on its
 /// object when the template names none); one frame after each enable the device's
 /// stacks take their bases from the values copied onto it in the spawn frame.
-class UsableDevice : public Device {
+class UsableDevice : public Engine::Registered<UsableDevice, Device> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.UsableDevice, Game";
-  using RegisteredBases = Engine::BasesOf<UsableDevice, Device>;
 
   Fundamentals::IAttributable* Owner() const override;
   void Use() override {}

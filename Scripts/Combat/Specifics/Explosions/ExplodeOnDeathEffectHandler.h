@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
@@ -15,10 +15,10 @@ namespace Implementations::Combat {
 /// "_requiredAttribute"), it adds `ExplosionEffectAttribute` centred on the container's combat
 /// target, else on "_explosionTransform", else on its own object, and removes the marker.
 /// Disabling removes the marker too.
-class ExplodeOnDeathEffectHandler : public Fundamentals::AttributeHandler {
+class ExplodeOnDeathEffectHandler
+    : public Engine::Registered<ExplodeOnDeathEffectHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ExplodeOnDeathEffectHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ExplodeOnDeathEffectHandler, Fundamentals::AttributeHandler>;
 
   void SetExplosionTransform(Engine::Transform* transform) {
     _explosionTransform = Engine::ComponentHandle<Engine::Transform>(transform);

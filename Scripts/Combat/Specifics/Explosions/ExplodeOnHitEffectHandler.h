@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
@@ -17,10 +17,9 @@ namespace Implementations::Combat {
 /// without "_requiredAttribute"), it adds `ExplosionEffectAttribute` centred as the
 /// explode-on-death handler does, removes the marker and stops listening. Disabling removes
 /// the marker.
-class ExplodeOnHitEffectHandler : public Engine::Component {
+class ExplodeOnHitEffectHandler : public Engine::Registered<ExplodeOnHitEffectHandler, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ExplodeOnHitEffectHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ExplodeOnHitEffectHandler, Engine::Component>;
 
   void SetAttributable(Engine::Component* container) {
     _attributable = Engine::ComponentHandle<Engine::Component>(container);

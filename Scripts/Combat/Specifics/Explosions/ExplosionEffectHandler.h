@@ -9,8 +9,8 @@
 #include <glm/vec3.hpp>
 
 #include "Data/Basics/DataManager.h"
+#include "Engine/Core/Registered.h"
 #include "Events/Basics/EventsManager.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -41,10 +41,10 @@ class SimpleDamageReceiver;
 ///
 /// Content: the handler's fields, "_height" (metres, default 1.5), "_damagePlayer" (bool),
 /// "_damageLayers" (layer mask), "_damageProvider" (reference to an `AbstractDamageProvider`).
-class ExplosionEffectHandler : public Fundamentals::AttributeHandler, public Engine::Injectable<ExplosionEffectHandler> {
+class ExplosionEffectHandler : public Engine::Registered<ExplosionEffectHandler, Fundamentals::AttributeHandler>,
+                               public Engine::Injectable<ExplosionEffectHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ExplosionEffectHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ExplosionEffectHandler, Fundamentals::AttributeHandler>;
 
   static constexpr int kResultsCapacity = 30;
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Combat/Basics/IChildProjectilesFactory.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
@@ -23,11 +23,11 @@ class Projectile;
 /// spawns nothing; a container that is no projectile spawns nothing either.
 ///
 /// Content: the handler's fields, "_projectileKey", "_projectileContainer" (reference).
-class ProjectileExplousionSpawnHandler : public Fundamentals::AttributeHandler,
-                                         public Engine::Injectable<ProjectileExplousionSpawnHandler> {
+class ProjectileExplousionSpawnHandler
+    : public Engine::Registered<ProjectileExplousionSpawnHandler, Fundamentals::AttributeHandler>,
+      public Engine::Injectable<ProjectileExplousionSpawnHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileExplousionSpawnHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ProjectileExplousionSpawnHandler, Fundamentals::AttributeHandler>;
 
   /// Takes the first factory of the registry's table that spawns child projectiles.
   void Construct(Factories::IFactoriesTable& factories);

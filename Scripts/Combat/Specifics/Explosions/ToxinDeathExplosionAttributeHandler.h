@@ -10,7 +10,7 @@
 #include "Vocabulary/Interfaces/AttackData.h"
 #include <glm/vec3.hpp>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -38,11 +38,11 @@ class SimpleDamageReceiver;
 /// Content: the handler's fields, "_height" (metres, default 0.8), "_damageLayers",
 /// "_explosionTransform", "_vfxTransform" (references), "_toxinStatusId", "_explosionStatusId",
 /// "_toxinSlowId", "_particleId", "_parctilesScale".
-class ToxinDeathExplosionAttributeHandler : public Fundamentals::AttributeHandler,
-                                            public Engine::Injectable<ToxinDeathExplosionAttributeHandler> {
+class ToxinDeathExplosionAttributeHandler
+    : public Engine::Registered<ToxinDeathExplosionAttributeHandler, Fundamentals::AttributeHandler>,
+      public Engine::Injectable<ToxinDeathExplosionAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ToxinDeathExplosionAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ToxinDeathExplosionAttributeHandler, Fundamentals::AttributeHandler>;
 
   static constexpr int kResultsCapacity = 30;
   static constexpr std::string_view kDamageSource = "Lethality Spec Skill";

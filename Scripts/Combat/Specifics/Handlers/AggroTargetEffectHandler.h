@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -21,10 +22,9 @@ class CombatTargetAttribute;
 /// over its wait and keeps the target from before the first, so the enemy never
 /// ends on the lure. A flow cut short by a disable writes nothing back: the enemy
 /// is leaving play and its own controller lets go of its target.
-class AggroTargetEffectHandler : public Fundamentals::AttributeHandler {
+class AggroTargetEffectHandler : public Engine::Registered<AggroTargetEffectHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.AggroTargetEffectHandler, Game";
-  using RegisteredBases = Engine::BasesOf<AggroTargetEffectHandler, Fundamentals::AttributeHandler>;
 
   /// Caches the enemy's target slot.
   void OnEnable() override;

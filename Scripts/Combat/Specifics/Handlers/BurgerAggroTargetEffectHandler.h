@@ -4,13 +4,15 @@
 
 #include "Combat/Specifics/Handlers/AggroTargetEffectHandler.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Combat {
 
 /// Carries out the burger decoy's lure (`BurgerAggroTargetEffectAttribute`) on an enemy.
-class BurgerAggroTargetEffectHandler : public AggroTargetEffectHandler {
+class BurgerAggroTargetEffectHandler
+    : public Engine::Registered<BurgerAggroTargetEffectHandler, AggroTargetEffectHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.BurgerAggroTargetEffectHandler, Game";
-  using RegisteredBases = Engine::BasesOf<BurgerAggroTargetEffectHandler, AggroTargetEffectHandler>;
 
   BurgerAggroTargetEffectHandler() = default;
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Tasks/ScopedCancellation.h"
@@ -51,10 +51,9 @@ struct DeathSettings {
 /// "_delayBeforeFallDown" (seconds), "_fallDownLayer", "_defaultLayer" (layer masks),
 /// "_releaseOnDeath", "_releaseTime" (seconds), "_abstractHandlers", "_behaviours",
 /// "_objects" and "_colliders".
-class DeathAttributeHandler : public Fundamentals::AttributeHandler {
+class DeathAttributeHandler : public Engine::Registered<DeathAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.DeathAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<DeathAttributeHandler, Fundamentals::AttributeHandler>;
 
   void SetSettings(const DeathSettings& settings) { _settings = settings; }
   const DeathSettings& Settings() const { return _settings; }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -28,10 +28,9 @@ class Device;
 /// held device's collider is switched off and its body made kinematic, so it is carried.
 ///
 /// Content: "_unit" and "_newParent" (a transform; null drops into the scene root).
-class DeathDropWeapon : public Engine::Component {
+class DeathDropWeapon : public Engine::Registered<DeathDropWeapon, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.DeathDropWeapon, Game";
-  using RegisteredBases = Engine::BasesOf<DeathDropWeapon, Engine::Component>;
 
   void SetUnit(Units::IUnit* unit);
   void SetNewParent(Engine::Transform* parent);

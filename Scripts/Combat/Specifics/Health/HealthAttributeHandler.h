@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
 namespace Implementations::Equipments {
@@ -18,10 +18,9 @@ namespace Implementations::Combat {
 /// `DeathAttribute` under `EffectsTag` once. Enabling refills the health silently
 /// (before watching starts); a removed death marker refills it too, and watching
 /// resumes at the next enable. A container without health is left alone, with a warning.
-class HealthAttributeHandler : public Fundamentals::AttributeHandler {
+class HealthAttributeHandler : public Engine::Registered<HealthAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.HealthAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<HealthAttributeHandler, Fundamentals::AttributeHandler>;
 
   /// Raised with the unit on every health change below full, for the health bar.
   Engine::Event<Fundamentals::IAttributable&> OnHealthBarRefresh;

@@ -5,15 +5,16 @@
 
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Combat {
 
 /// Kills its object when it reaches its target: an added `TargetReachedAttribute`
 /// under `EffectsTag` becomes `DeathAttribute` (added first, so listeners see the
 /// death before the marker goes). Disabling removes a marker left behind.
-class TargetReachedKillHandler : public Fundamentals::AttributeHandler {
+class TargetReachedKillHandler : public Engine::Registered<TargetReachedKillHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.TargetReachedKillHandler, Game";
-  using RegisteredBases = Engine::BasesOf<TargetReachedKillHandler, Fundamentals::AttributeHandler>;
 
   void OnDisable() override;
 

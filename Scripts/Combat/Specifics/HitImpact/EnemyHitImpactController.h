@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/ScopedCancellation.h"
@@ -54,10 +54,9 @@ struct HitImpactSettings {
 /// "_rotationConstraints", "_ragdollDeath", "_maxSideForce", "_hitDuration",
 /// "_returnDuration", "_maxForwardForce", "_randomForwardForcePerHit", "_impactStrength",
 /// "_attackImpactStrength", "_ragdollForce" and "_hitPos".
-class EnemyHitImpactController : public Engine::Component {
+class EnemyHitImpactController : public Engine::Registered<EnemyHitImpactController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.EnemyHitImpactController, Game";
-  using RegisteredBases = Engine::BasesOf<EnemyHitImpactController, Engine::Component>;
 
   EnemyHitImpactController();
   ~EnemyHitImpactController() override;

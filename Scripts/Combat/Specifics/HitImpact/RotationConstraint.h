@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Scene/Component.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Combat {
 
@@ -12,10 +13,9 @@ namespace Implementations::Combat {
 /// game's flinches only drive the weight.
 ///
 /// Content: "_weight" (0 to 1).
-class RotationConstraint : public Engine::Component {
+class RotationConstraint : public Engine::Registered<RotationConstraint, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.RotationConstraint, Game";
-  using RegisteredBases = Engine::BasesOf<RotationConstraint, Engine::Component>;
 
   float Weight() const { return _weight; }
   /// Clamped to [0, 1].

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -14,10 +14,9 @@ namespace Implementations::Combat {
 /// Finds the colliders around a point on request (a landing skill projectile's splash): an
 /// overlap sphere around "_transform" (this object's when unset) on "_detectionMask" with
 /// "_triggerInteraction", into 30 slots allocated once.
-class OverlapSphereDetector : public Engine::Component {
+class OverlapSphereDetector : public Engine::Registered<OverlapSphereDetector, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.OverlapSphereDetector, Game";
-  using RegisteredBases = Engine::BasesOf<OverlapSphereDetector, Engine::Component>;
 
   static constexpr int kCapacity = 30;
   using Results = std::array<Engine::ColliderHandle, kCapacity>;

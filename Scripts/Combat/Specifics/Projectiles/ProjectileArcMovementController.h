@@ -5,8 +5,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
@@ -24,10 +24,9 @@ class ICollisionDetector;
 /// above the straight line at mid-flight (a sine over the flight). It arrives, marking
 /// `TargetReachedAttribute` where it stands, at the end of its time, on a hit of its
 /// collision detector, or when it sinks below the override height. Frame-driven.
-class ProjectileArcMovementController : public Engine::Component {
+class ProjectileArcMovementController : public Engine::Registered<ProjectileArcMovementController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileArcMovementController, Game";
-  using RegisteredBases = Engine::BasesOf<ProjectileArcMovementController, Engine::Component>;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -4,8 +4,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
@@ -23,10 +23,10 @@ enum class AnglePriority { Low = 0, High = 1 };
 /// under the engine's gravity, on the high or the low arc, and flies it frame by frame
 /// until it has covered `_maxDistance` or died. An end out of reach at that speed logs
 /// an error and kills the projectile where it is.
-class ProjectileBallisticMovementController : public Engine::Component {
+class ProjectileBallisticMovementController
+    : public Engine::Registered<ProjectileBallisticMovementController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileBallisticMovementController, Game";
-  using RegisteredBases = Engine::BasesOf<ProjectileBallisticMovementController, Engine::Component>;
 
   void OnEnable() override;
   void OnDisable() override;

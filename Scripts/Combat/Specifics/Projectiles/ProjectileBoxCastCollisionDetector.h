@@ -5,6 +5,8 @@
 
 #include "Combat/Specifics/Projectiles/ProjectileStepCollisionDetector.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Equipments {
 class ScaleMultiplierAttribute;
 }  // namespace Implementations::Equipments
@@ -14,10 +16,10 @@ namespace Implementations::Combat {
 /// A step detector sweeping a box turned as the projectile, `_boxSize` times the
 /// projectile's `ScaleMultiplierAttribute` (followed in flight); back to its authored size
 /// when released.
-class ProjectileBoxCastCollisionDetector : public ProjectileStepCollisionDetector {
+class ProjectileBoxCastCollisionDetector
+    : public Engine::Registered<ProjectileBoxCastCollisionDetector, ProjectileStepCollisionDetector> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileBoxCastCollisionDetector, Game";
-  using RegisteredBases = Engine::BasesOf<ProjectileBoxCastCollisionDetector, ProjectileStepCollisionDetector>;
 
   glm::vec3 BoxSize() const { return _boxSize; }
   void SetBoxSize(glm::vec3 size) { _boxSize = _baseBoxScale = size; }

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
@@ -23,10 +23,10 @@ class Projectile;
 /// its last positions to the new one. The number of positions kept falls with the
 /// projectile's top speed (slow shots look further back). Each collider is reported at
 /// most once per flight, however many casts still touch it.
-class ProjectileCollisionDetector : public Engine::Component, public ICollisionDetector {
+class ProjectileCollisionDetector
+    : public Engine::Registered<ProjectileCollisionDetector, Engine::Component, ICollisionDetector> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileCollisionDetector, Game";
-  using RegisteredBases = Engine::BasesOf<ProjectileCollisionDetector, Engine::Component, ICollisionDetector>;
 
   /// How many results one cast holds; hits beyond them are not reported.
   static constexpr int kHitCacheSize = 16;

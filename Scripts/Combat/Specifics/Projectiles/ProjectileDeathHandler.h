@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
@@ -21,10 +21,9 @@ class Projectile;
 /// Hands the projectile on its object back to its pool one frame after it was marked
 /// dead (`DeathAttribute` under `EffectsTag`), so that every listener of the hit that
 /// killed it has run first. A projectile disabled meanwhile is not released again.
-class ProjectileDeathHandler : public Engine::Component {
+class ProjectileDeathHandler : public Engine::Registered<ProjectileDeathHandler, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileDeathHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ProjectileDeathHandler, Engine::Component>;
 
   void OnEnable() override;
   void OnDisable() override;

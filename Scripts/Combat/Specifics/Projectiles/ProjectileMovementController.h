@@ -6,8 +6,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
@@ -28,10 +28,9 @@ class MovePositionAttribute;
 /// marks the projectile dead) or has died. Every new position goes through the
 /// projectile's `MovePositionAttribute`, which moves the transform and drives the
 /// collision detector.
-class ProjectileMovementController : public Engine::Component {
+class ProjectileMovementController : public Engine::Registered<ProjectileMovementController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileMovementController, Game";
-  using RegisteredBases = Engine::BasesOf<ProjectileMovementController, Engine::Component>;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -4,13 +4,15 @@
 
 #include "Combat/Specifics/Projectiles/ProjectileCollisionDetector.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Combat {
 
 /// A buffered detector sweeping a sphere of the bullet radius. The sweep runs from the oldest kept position less one radius to the new position plus one radius, at full length.
-class ProjectileRaycastCollisionDetector : public ProjectileCollisionDetector {
+class ProjectileRaycastCollisionDetector
+    : public Engine::Registered<ProjectileRaycastCollisionDetector, ProjectileCollisionDetector> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileRaycastCollisionDetector, Game";
-  using RegisteredBases = Engine::BasesOf<ProjectileRaycastCollisionDetector, ProjectileCollisionDetector>;
 
  protected:
   bool DetectCollision(glm::vec3 from, glm::vec3 to, Engine::CastHit& hit) override;

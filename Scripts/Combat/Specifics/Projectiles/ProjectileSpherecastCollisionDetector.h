@@ -4,13 +4,15 @@
 
 #include "Combat/Specifics/Projectiles/ProjectileCollisionDetector.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Combat {
 
 /// A buffered detector sweeping a sphere of the bullet radius. The sweep runs from the oldest kept position to the new one, at most `_maxDistance` long.
-class ProjectileSpherecastCollisionDetector : public ProjectileCollisionDetector {
+class ProjectileSpherecastCollisionDetector
+    : public Engine::Registered<ProjectileSpherecastCollisionDetector, ProjectileCollisionDetector> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileSpherecastCollisionDetector, Game";
-  using RegisteredBases = Engine::BasesOf<ProjectileSpherecastCollisionDetector, ProjectileCollisionDetector>;
 
  protected:
   bool DetectCollision(glm::vec3 from, glm::vec3 to, Engine::CastHit& hit) override;

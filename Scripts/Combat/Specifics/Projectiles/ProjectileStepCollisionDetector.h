@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Vocabulary/Interfaces/ICollisionDetector.h"
 
@@ -19,10 +19,10 @@ class Projectile;
 /// A detector that sweeps only the last step: from the previous position less one
 /// radius to the new one plus one radius, at most `_maxDistance` long, into 25 results,
 /// all of which it reports (each collider once per flight). Kinds choose the volume.
-class ProjectileStepCollisionDetector : public Engine::Component, public ICollisionDetector {
+class ProjectileStepCollisionDetector
+    : public Engine::Registered<ProjectileStepCollisionDetector, Engine::Component, ICollisionDetector> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileStepCollisionDetector, Game";
-  using RegisteredBases = Engine::BasesOf<ProjectileStepCollisionDetector, Engine::Component, ICollisionDetector>;
 
   static constexpr int kResultsSize = 25;
 

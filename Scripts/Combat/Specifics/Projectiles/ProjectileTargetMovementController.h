@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "Combat/Specifics/Projectiles/ProjectileMovementController.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 
@@ -16,10 +17,10 @@ namespace Implementations::Combat {
 /// With "_isRotate" it faces along its flight. With "_enableScaling" the part "_scaleTransform"
 /// grows or shrinks from "_initialScale" at the start to "_finalScale" at the end, by the
 /// share of the start-to-end distance flown (a thrown object shrinking as it falls away).
-class ProjectileTargetMovementController : public ProjectileMovementController {
+class ProjectileTargetMovementController
+    : public Engine::Registered<ProjectileTargetMovementController, ProjectileMovementController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileTargetMovementController, Game";
-  using RegisteredBases = Engine::BasesOf<ProjectileTargetMovementController, ProjectileMovementController>;
 
   void ConfigureLook(bool isRotate, bool enableScaling, Engine::Transform* scaleTransform,
                      glm::vec3 initialScale = glm::vec3(2.0f), glm::vec3 finalScale = glm::vec3(1.0f));

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "Data/Basics/DataManager.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/Component.h"
@@ -24,10 +24,10 @@ class ProjectileMovementController;
 /// ricochet, takes that target as its own and is re-aimed at its centre. With no target
 /// close enough its ricochets drop to 0 at once. The counts come from the firing weapon
 /// through the builder (`VariablesTag` `RicochetAmountAttribute`, `RicochetDistanceAttribute`).
-class RicochetController : public Engine::Component, public Engine::Injectable<RicochetController> {
+class RicochetController : public Engine::Registered<RicochetController, Engine::Component>,
+                           public Engine::Injectable<RicochetController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.RicochetController, Game";
-  using RegisteredBases = Engine::BasesOf<RicochetController, Engine::Component>;
 
   /// Looks the scanner up: the component published under "Global Zone Scanner" as an
   /// `Engine::Component`, when it implements `ITargetsScanner`.

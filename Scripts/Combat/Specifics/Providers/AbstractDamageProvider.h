@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Basics/IAttributable.h"
@@ -25,10 +25,9 @@ namespace Implementations::Combat {
 /// Content: "_attributable" (the source, a component implementing `IAttributable`; when
 /// unset, the container on this object), "_includeToDPS" (bool, default true: label hits
 /// with the source's damage-source id for the statistics).
-class AbstractDamageProvider : public Engine::Component, public IDamageProvider {
+class AbstractDamageProvider : public Engine::Registered<AbstractDamageProvider, Engine::Component, IDamageProvider> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.AbstractDamageProvider, Game";
-  using RegisteredBases = Engine::BasesOf<AbstractDamageProvider, Engine::Component, IDamageProvider>;
 
   DamageEvent& OnDamageProvided() override { return _onDamageProvided; }
   Fundamentals::IAttributable* Source() const override;

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Combat/Specifics/Providers/AbstractDamageProvider.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -14,10 +14,9 @@ namespace Implementations::Combat {
 /// The provider of a trigger volume (a hitbox, a burning zone): a collider on a layer of
 /// "_damagablesMask" that enters the trigger collider on this object and whose object carries
 /// a damage receiver is hit with multiplier 1.
-class ColliderDamageProvider : public AbstractDamageProvider {
+class ColliderDamageProvider : public Engine::Registered<ColliderDamageProvider, AbstractDamageProvider> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ColliderDamageProvider, Game";
-  using RegisteredBases = Engine::BasesOf<ColliderDamageProvider, AbstractDamageProvider>;
 
   /// Bit n = layer n.
   void SetDamagablesMask(std::uint32_t mask) { _damagablesMask = mask; }

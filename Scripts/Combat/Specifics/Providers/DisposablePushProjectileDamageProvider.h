@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Combat/Specifics/Providers/DisposableProjectileDamageProvider.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
 
@@ -21,10 +21,10 @@ namespace Implementations::Combat {
 /// (scaled time, linear), with the target's navigation agent stopped meanwhile and resumed
 /// afterwards unless the target died. A resistance of 1 or more, or a target without an agent,
 /// is not pushed. The push ends early when the target is disabled (dead and pooled).
-class DisposablePushProjectileDamageProvider : public DisposableProjectileDamageProvider {
+class DisposablePushProjectileDamageProvider
+    : public Engine::Registered<DisposablePushProjectileDamageProvider, DisposableProjectileDamageProvider> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.DisposablePushProjectileDamageProvider, Game";
-  using RegisteredBases = Engine::BasesOf<DisposablePushProjectileDamageProvider, DisposableProjectileDamageProvider>;
 
   using AbstractDamageProvider::TryProvideDamage;
   bool TryProvideDamage(IDamageReceiver& receiver, float damageMultiplier) override;

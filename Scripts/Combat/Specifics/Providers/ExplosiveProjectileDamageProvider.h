@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "Combat/Specifics/Providers/AbstractDamageProvider.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace Implementations::Combat {
@@ -15,10 +15,10 @@ class ICollisionDetector;
 /// detector on the same object (triggers only with "_hitTriggers") adds `ExplosionEffectAttribute`
 /// to the projectile, centred on its live combat target's position, else on the hit point; the
 /// explosion handler on the projectile deals the area damage.
-class ExplosiveProjectileDamageProvider : public AbstractDamageProvider {
+class ExplosiveProjectileDamageProvider
+    : public Engine::Registered<ExplosiveProjectileDamageProvider, AbstractDamageProvider> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ExplosiveProjectileDamageProvider, Game";
-  using RegisteredBases = Engine::BasesOf<ExplosiveProjectileDamageProvider, AbstractDamageProvider>;
 
   void SetHitTriggers(bool hitTriggers) { _hitTriggers = hitTriggers; }
 

@@ -6,8 +6,8 @@
 #include <glm/vec3.hpp>
 
 #include "Combat/Specifics/Providers/AbstractDamageProvider.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace Implementations::Combat {
@@ -25,10 +25,9 @@ class MoveDirectionAttribute;
 ///
 /// Content: the base's fields, "_destroyOnHit", "_hitTriggers", "_damageJustTarget" (bools).
 /// The detector is the `ICollisionDetector` on the same object.
-class ProjectileDamageProvider : public AbstractDamageProvider {
+class ProjectileDamageProvider : public Engine::Registered<ProjectileDamageProvider, AbstractDamageProvider> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileDamageProvider, Game";
-  using RegisteredBases = Engine::BasesOf<ProjectileDamageProvider, AbstractDamageProvider>;
 
   void Configure(bool destroyOnHit, bool hitTriggers, bool damageJustTarget) {
     _destroyOnHit = destroyOnHit;

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "Combat/Specifics/Providers/AbstractDamageProvider.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace Implementations::Combat {
@@ -14,10 +14,10 @@ class ICollisionDetector;
 /// The provider of a projectile that marks everything along its path: every hit the detector
 /// on the same object reports on a collider that is not a trigger and carries a damage
 /// receiver is delivered with multiplier 1; nothing else happens to the projectile.
-class StatusProjectileDamageProvider : public AbstractDamageProvider {
+class StatusProjectileDamageProvider
+    : public Engine::Registered<StatusProjectileDamageProvider, AbstractDamageProvider> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.StatusProjectileDamageProvider, Game";
-  using RegisteredBases = Engine::BasesOf<StatusProjectileDamageProvider, AbstractDamageProvider>;
 
   void OnEnable() override;
   void OnDisable() override;

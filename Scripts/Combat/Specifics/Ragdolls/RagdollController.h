@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -45,10 +45,9 @@ namespace Implementations::Combat {
 /// Content: "groundLayerMask", "timeOut" (seconds, default 1), "forwardAnimatorNames" and
 /// "backwardAnimatorNames" (each {"state", "clip"}), "animator", "hips" (a rigid body),
 /// "rigidbodies" and "bones" (transforms), "bodiesOffWhileAnimated" (default false).
-class RagdollController : public Engine::Component {
+class RagdollController : public Engine::Registered<RagdollController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.RagdollController, Game";
-  using RegisteredBases = Engine::BasesOf<RagdollController, Engine::Component>;
 
   /// The get-up animation for one way of lying: the state played and the clip whose
   /// first frame is the blend's target pose.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Application/Application.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/Component.h"
@@ -24,10 +24,10 @@ namespace Implementations::Combat {
 /// minus the tester's, with "force". No shipped scene holds it.
 ///
 /// Content: "_layerMask" (layer bits), "force" (default 100).
-class RagdollRaycastTester : public Engine::Component, public Engine::Injectable<RagdollRaycastTester> {
+class RagdollRaycastTester : public Engine::Registered<RagdollRaycastTester, Engine::Component>,
+                             public Engine::Injectable<RagdollRaycastTester> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.RagdollRaycastTester, Game";
-  using RegisteredBases = Engine::BasesOf<RagdollRaycastTester, Engine::Component>;
 
   /// Takes the program's pointers and the physics its ray is cast in.
   void Construct(Engine::Application& application, Engine::PhysicsSystem& physics);

@@ -5,7 +5,7 @@
 
 #include "Combat/Specifics/Receivers/SimpleDamageReceiver.h"
 #include "Data/Basics/DataManager.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -19,10 +19,11 @@ namespace Implementations::Combat {
 /// attacker must be the player's own combat target and the hit's aimed-at target this
 /// target's own combat target. A hit without an attacker (`ReceiveDamage(int)`, ticks,
 /// turrets) is ignored, and so is every hit while no player is known.
-class JustPlayerDamageReceiver : public Engine::Injectable<JustPlayerDamageReceiver, SimpleDamageReceiver> {
+class JustPlayerDamageReceiver
+    : public Engine::Injectable<JustPlayerDamageReceiver,
+                                Engine::Registered<JustPlayerDamageReceiver, SimpleDamageReceiver>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.JustPlayerDamageReceiver, Game";
-  using RegisteredBases = Engine::BasesOf<JustPlayerDamageReceiver, SimpleDamageReceiver>;
 
   /// Takes the unit published as "Player", now or when it is published later.
   void Construct(Data::DataManager& dataManager);

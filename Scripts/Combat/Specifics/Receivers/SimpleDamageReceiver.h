@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "DpsManager/Basics/DpsManager.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -28,12 +28,10 @@ class LastAttackAttribute;
 ///
 /// Content: "_attributable" (the hurt container; when unset, the container on this object),
 /// "_includeToDPS" (bool, default true).
-class SimpleDamageReceiver : public Engine::Component,
-                             public IDamageReceiver,
+class SimpleDamageReceiver : public Engine::Registered<SimpleDamageReceiver, Engine::Component, IDamageReceiver>,
                              public Engine::Injectable<SimpleDamageReceiver> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.SimpleDamageReceiver, Game";
-  using RegisteredBases = Engine::BasesOf<SimpleDamageReceiver, Engine::Component, IDamageReceiver>;
 
   void Construct(DpsManager::DpsManager& dpsManager) { _dpsManager = &dpsManager; }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
@@ -17,10 +17,9 @@ namespace Implementations::Combat {
 ///
 /// Content: the handler's fields, "_weaponTransform" (a reference), "_hipShootingPosition" and
 /// "_aimShootingPosition" (world positions).
-class AimAttributeHandler : public Fundamentals::AttributeHandler {
+class AimAttributeHandler : public Engine::Registered<AimAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.AimAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<AimAttributeHandler, Fundamentals::AttributeHandler>;
 
   void Configure(Engine::Transform* weapon, glm::vec3 hipPosition, glm::vec3 aimPosition);
   void Serialize(Engine::JsonArchive& archive) override;

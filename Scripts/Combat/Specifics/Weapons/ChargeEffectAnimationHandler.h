@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -19,10 +19,9 @@ namespace Implementations::Combat {
 ///
 /// Content: "_attributable" (the owner's container), "_animator" (the owner's animator),
 /// "_combatTargetController" (the owner's target controller) and "_eventId".
-class ChargeEffectAnimationHandler : public Engine::Component {
+class ChargeEffectAnimationHandler : public Engine::Registered<ChargeEffectAnimationHandler, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ChargeEffectAnimationHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ChargeEffectAnimationHandler, Engine::Component>;
 
   void Configure(Engine::Component* owner, Engine::Animator* animator, Engine::Component* targetController,
                  std::string eventId);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
@@ -15,10 +15,10 @@ namespace Implementations::Combat {
 /// marker stays; the animation's release event takes it away (`ChargeEffectAnimationHandler`).
 ///
 /// Content: the handler's fields and "_animator" (the owner's animator).
-class ChargeEffectAttributeHandler : public Fundamentals::AttributeHandler {
+class ChargeEffectAttributeHandler
+    : public Engine::Registered<ChargeEffectAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ChargeEffectAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ChargeEffectAttributeHandler, Fundamentals::AttributeHandler>;
 
   void SetAnimator(Engine::Animator* animator) { _animator = Engine::ComponentHandle<Engine::Animator>(animator); }
   void Serialize(Engine::JsonArchive& archive) override;

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
@@ -17,10 +17,10 @@ class CombatTargetAttribute;
 /// handler is enabled; the flag follows its next change (enabling does not set it).
 ///
 /// Content: the handler's fields and "_animator" (the unit's animator).
-class CombatTargetAttributeHandler : public Fundamentals::AttributeHandler {
+class CombatTargetAttributeHandler
+    : public Engine::Registered<CombatTargetAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.CombatTargetAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<CombatTargetAttributeHandler, Fundamentals::AttributeHandler>;
 
   void SetAnimator(Engine::Animator* animator) { _animator = Engine::ComponentHandle<Engine::Animator>(animator); }
 

@@ -9,7 +9,7 @@
 
 #include "Combat/Basics/IProjectilesFactory.h"
 #include "Combat/Specifics/Projectile.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/ScopedCancellation.h"
@@ -42,11 +42,11 @@ class ICombatTarget;
 ///
 /// Content binds the muzzle with "_spawnPoint": when enabled on a weapon without a
 /// `ParametersTag` `SpawnPointAttribute`, the handler gives it one holding that transform.
-class DeviceShootAttributeHandler : public Fundamentals::AttributeHandler,
-                                    public Engine::Injectable<DeviceShootAttributeHandler> {
+class DeviceShootAttributeHandler
+    : public Engine::Registered<DeviceShootAttributeHandler, Fundamentals::AttributeHandler>,
+      public Engine::Injectable<DeviceShootAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.DeviceShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<DeviceShootAttributeHandler, Fundamentals::AttributeHandler>;
 
   /// Lateral gap in world units between neighbouring shots of one volley.
   static constexpr float kVolleySpacing = 0.35f;

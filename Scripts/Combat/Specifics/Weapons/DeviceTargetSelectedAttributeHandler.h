@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
@@ -20,10 +20,10 @@ namespace Implementations::Combat {
 /// arrives, removed when it goes.
 ///
 /// Content: the handler's fields, "_statusesController" (the weapon's) and "_statusId".
-class DeviceTargetSelectedAttributeHandler : public Fundamentals::AttributeHandler {
+class DeviceTargetSelectedAttributeHandler
+    : public Engine::Registered<DeviceTargetSelectedAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.DeviceTargetSelectedAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<DeviceTargetSelectedAttributeHandler, Fundamentals::AttributeHandler>;
 
   void Configure(Status::StatusesController* statusesController, std::string statusId);
   void Serialize(Engine::JsonArchive& archive) override;

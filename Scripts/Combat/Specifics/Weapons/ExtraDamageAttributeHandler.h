@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
@@ -14,10 +14,10 @@ namespace Implementations::Combat {
 /// projectile carries `ExtraDamageAttribute` (under `EffectsTag`), the reverse otherwise.
 /// The look is set when the handler is enabled and when the marker arrives; its removal
 /// changes nothing (a pooled projectile is set again when it is enabled).
-class ExtraDamageAttributeHandler : public Fundamentals::AttributeHandler {
+class ExtraDamageAttributeHandler
+    : public Engine::Registered<ExtraDamageAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ExtraDamageAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ExtraDamageAttributeHandler, Fundamentals::AttributeHandler>;
 
   void SetParticles(Engine::Transform* defaultParticle, Engine::Transform* extraDamageParticle) {
     _defaultParticle = Engine::ComponentHandle<Engine::Transform>(defaultParticle);

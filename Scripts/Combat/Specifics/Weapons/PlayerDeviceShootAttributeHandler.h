@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "Combat/Specifics/Weapons/DeviceShootAttributeHandler.h"
-#include "Engine/Core/BasesOf.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Combat {
 
@@ -11,10 +12,10 @@ namespace Implementations::Combat {
 /// weapon's push-back, explode-on-death and explode-on-hit markers (present on the
 /// projectile exactly when present on the weapon, so a pooled projectile keeps none
 /// from an earlier shot).
-class PlayerDeviceShootAttributeHandler : public DeviceShootAttributeHandler {
+class PlayerDeviceShootAttributeHandler
+    : public Engine::Registered<PlayerDeviceShootAttributeHandler, DeviceShootAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.PlayerDeviceShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<PlayerDeviceShootAttributeHandler, DeviceShootAttributeHandler>;
 
  protected:
   void ModifyProjectile(Projectile& projectile, TargetHandle target) override;

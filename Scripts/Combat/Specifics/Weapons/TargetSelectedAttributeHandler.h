@@ -3,18 +3,19 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Combat {
 
 /// On a unit: mirrors its `TargetSelectedAttribute` (under `EffectsTag`) onto the device of
 /// its `DeviceAttribute`: added there when added to the unit, removed when removed. With
 /// no device it logs "Device does not exist!". The unit keeps its own marker.
-class TargetSelectedAttributeHandler : public Fundamentals::AttributeHandler {
+class TargetSelectedAttributeHandler
+    : public Engine::Registered<TargetSelectedAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.TargetSelectedAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<TargetSelectedAttributeHandler, Fundamentals::AttributeHandler>;
 
  protected:
   void HandleAttributeAdding(const std::shared_ptr<Fundamentals::ITag>& tag,

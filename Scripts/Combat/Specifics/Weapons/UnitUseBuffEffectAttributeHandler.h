@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
@@ -13,10 +13,10 @@ namespace Implementations::Combat {
 /// On the holder of a buff tool: each `UseBuffEffect` added under its `EffectsTag` fires
 /// the animator trigger "Buff" and is removed again at once (the tool's own marker times
 /// the cooldown).
-class UnitUseBuffEffectAttributeHandler : public Fundamentals::AttributeHandler {
+class UnitUseBuffEffectAttributeHandler
+    : public Engine::Registered<UnitUseBuffEffectAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.UnitUseBuffEffectAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<UnitUseBuffEffectAttributeHandler, Fundamentals::AttributeHandler>;
 
   void SetAnimator(Engine::Animator* animator) { _animator = Engine::ComponentHandle<Engine::Animator>(animator); }
   /// Reads or writes the handler's fields and "_animator".

@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "Combat/Specifics/Weapons/PlayerDeviceShootAttributeHandler.h"
-#include "Engine/Core/BasesOf.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Combat {
 
@@ -17,10 +18,10 @@ namespace Implementations::Combat {
 /// each run of R - 1 spawned shots (R for the first run) gets `ExtraDamageAttribute` and
 /// twice its damage; so with R = 3 shots 3, 5, 7, ... The count runs on across bursts and
 /// starts again when the handler is enabled.
-class UziDeviceShootAttributeHandler : public PlayerDeviceShootAttributeHandler {
+class UziDeviceShootAttributeHandler
+    : public Engine::Registered<UziDeviceShootAttributeHandler, PlayerDeviceShootAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.UziDeviceShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<UziDeviceShootAttributeHandler, PlayerDeviceShootAttributeHandler>;
 
   void OnEnable() override;
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -34,10 +34,10 @@ class TasksController;
 /// Content: "_switchDailyTasksButton", "_switchMainTasksButton", "_dailyTaskController",
 /// "_mainTaskController", "_dailyTaskGroup", "_mainTasksGroup" (layout groups),
 /// "_dailyTasksObject", "_mainTasksObject", "_mainObject" (the panel, a rect).
-class TabController : public Engine::Component, public Engine::Injectable<TabController> {
+class TabController : public Engine::Registered<TabController, Engine::Component>,
+                      public Engine::Injectable<TabController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TabController, Game";
-  using RegisteredBases = Engine::BasesOf<TabController, Engine::Component>;
 
   void Construct(DailyTasksManager& dailyTasksManager, MainTasksManager& mainTasksManager);
 

@@ -6,7 +6,7 @@
 
 #include "DailyTasks/Specifics/Views/StateBehaviour.h"
 #include "DailyTasks/Specifics/Views/TaskDisplayStates.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "UI/Basics/IBehaviour.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 
@@ -17,10 +17,9 @@ class Task;
 /// Plays the step of a task's state: claimed, completed (satisfied, not claimed) or not
 /// completed; every state's step is reset first. Content: "_taskStates", a list of
 /// {"_state": 0 claimed, 1 completed, 2 not completed; "_behaviour": a UI step}.
-class TaskConditionView : public UI::AbstractDataView {
+class TaskConditionView : public Engine::Registered<TaskConditionView, UI::AbstractDataView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TaskConditionView, Game";
-  using RegisteredBases = Engine::BasesOf<TaskConditionView, UI::AbstractDataView>;
 
   static TaskState StateOf(const Task& task);
 

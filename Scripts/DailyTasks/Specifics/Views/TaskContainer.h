@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
 
@@ -20,10 +20,9 @@ class Task;
 /// One task row: its child views show the task, "_taskRewardViews" show the task's reward,
 /// and the optional claim and go-to buttons report presses with the bound task.
 /// Content: the container's fields, "_taskRewardViews", "_taskClaimButton", "_goToButton".
-class TaskContainer : public UI::BaseDataContainer {
+class TaskContainer : public Engine::Registered<TaskContainer, UI::BaseDataContainer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TaskContainer, Game";
-  using RegisteredBases = Engine::BasesOf<TaskContainer, UI::BaseDataContainer>;
 
   Engine::Event<const std::shared_ptr<Task>&> OnTaskClaimed;
   Engine::Event<const std::shared_ptr<Task>&> OnGoTo;

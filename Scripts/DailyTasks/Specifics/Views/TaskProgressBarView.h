@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 
@@ -20,10 +20,9 @@ class Task;
 /// Shows how far a task is: "current/target" and the fill current / target for a counting
 /// condition, "1/1" (full) or "0/1" (empty) for a yes-or-no one.
 /// Content: "_taskCounterLabel", "_progressImage".
-class TaskProgressBarView : public UI::AbstractDataView {
+class TaskProgressBarView : public Engine::Registered<TaskProgressBarView, UI::AbstractDataView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TaskProgressBarView, Game";
-  using RegisteredBases = Engine::BasesOf<TaskProgressBarView, UI::AbstractDataView>;
 
   /// The label and the fill (0 to 1) for the task.
   static std::pair<std::string, float> Progress(const Task& task);

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
 
@@ -20,10 +20,9 @@ class TaskReward;
 /// One ladder rung: its child views show the rung, "_rewardViews" show the rung's reward,
 /// and the optional claim button reports presses with the bound rung.
 /// Content: the container's fields, "_rewardViews", "_rewardClaimButton".
-class TaskRewardContainer : public UI::BaseDataContainer {
+class TaskRewardContainer : public Engine::Registered<TaskRewardContainer, UI::BaseDataContainer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TaskRewardContainer, Game";
-  using RegisteredBases = Engine::BasesOf<TaskRewardContainer, UI::BaseDataContainer>;
 
   Engine::Event<const std::shared_ptr<TaskReward>&> OnRewardClaimed;
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 
@@ -18,10 +18,11 @@ namespace Implementations::DailyTasks {
 
 /// The ladder's bar: fill = the list's experience balance / its largest threshold (0 for
 /// an empty ladder). Content: "_progressImage"; the inventories are injected.
-class TaskRewardProgressBarView : public Engine::Injectable<TaskRewardProgressBarView, UI::AbstractDataView> {
+class TaskRewardProgressBarView
+    : public Engine::Injectable<TaskRewardProgressBarView,
+                                Engine::Registered<TaskRewardProgressBarView, UI::AbstractDataView>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TaskRewardProgressBarView, Game";
-  using RegisteredBases = Engine::BasesOf<TaskRewardProgressBarView, UI::AbstractDataView>;
 
   void Construct(std::shared_ptr<Inventories::InventoriesManager> inventoriesManager) {
     _inventoriesManager = std::move(inventoriesManager);

@@ -6,7 +6,7 @@
 
 #include "DailyTasks/Specifics/Views/StateBehaviour.h"
 #include "DailyTasks/Specifics/Views/TaskDisplayStates.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Basics/IBehaviour.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
@@ -20,10 +20,9 @@ namespace Implementations::DailyTasks {
 /// A ladder rung's marker: "_expValue" shows "_neededExp", and the step of the rung's
 /// state (claimed, completed, not completed) plays after every state's step is reset.
 /// Content: "_expValue", "_neededExp", "_rewardStates" (a list as in `TaskConditionView`).
-class TaskRewardView : public UI::AbstractDataView {
+class TaskRewardView : public Engine::Registered<TaskRewardView, UI::AbstractDataView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TaskRewardView, Game";
-  using RegisteredBases = Engine::BasesOf<TaskRewardView, UI::AbstractDataView>;
 
   std::shared_ptr<Fundamentals::IData> LastData() const override { return _lastData; }
   /// Takes a ladder rung; other data leaves the view as it is.

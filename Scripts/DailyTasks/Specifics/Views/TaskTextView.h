@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 
@@ -14,10 +14,9 @@ class Text;
 namespace Implementations::DailyTasks {
 
 /// Shows a task's text. Content: "_taskTextLabel".
-class TaskTextView : public UI::AbstractDataView {
+class TaskTextView : public Engine::Registered<TaskTextView, UI::AbstractDataView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TaskTextView, Game";
-  using RegisteredBases = Engine::BasesOf<TaskTextView, UI::AbstractDataView>;
 
   std::shared_ptr<Fundamentals::IData> LastData() const override { return _lastData; }
   /// Takes a task; other data leaves the view as it is.

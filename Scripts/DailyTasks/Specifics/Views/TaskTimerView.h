@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 
@@ -20,10 +20,10 @@ class TasksConfig;
 
 /// Shows, at every physics step while a list is bound, the time left until the list's
 /// start plus its reset timer on the injected wall clock. Content: "_tasksTimerLabel".
-class TaskTimerView : public Engine::Injectable<TaskTimerView, UI::AbstractDataView> {
+class TaskTimerView
+    : public Engine::Injectable<TaskTimerView, Engine::Registered<TaskTimerView, UI::AbstractDataView>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TaskTimerView, Game";
-  using RegisteredBases = Engine::BasesOf<TaskTimerView, UI::AbstractDataView>;
 
   /// "H:MM:SS" with the hours of the day part only (30 hours show as 6) and no leading
   /// zero; once the time has passed every part is negative ("-0:-05:-07").

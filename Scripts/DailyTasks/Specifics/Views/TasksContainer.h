@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -34,10 +34,10 @@ class TasksConfig;
 /// ends first; claimed ones last) and binds "_taskRewardViews"[i] to the i-th ladder rung.
 /// Rows are made asynchronously: `Initialize` may return before the rows exist.
 /// Content: the container's fields, "_taskRewardViews", "_taskViewContract", "_taskContainer".
-class TasksContainer : public Engine::Injectable<TasksContainer, UI::BaseDataContainer> {
+class TasksContainer
+    : public Engine::Injectable<TasksContainer, Engine::Registered<TasksContainer, UI::BaseDataContainer>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TasksContainer, Game";
-  using RegisteredBases = Engine::BasesOf<TasksContainer, UI::BaseDataContainer>;
   using RowContract = ::Services::Assets::ReferenceInstantiateContract<TaskContainer>;
 
   Engine::Event<const std::shared_ptr<Task>&> OnTaskClaimed;

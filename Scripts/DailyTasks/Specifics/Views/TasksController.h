@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -28,10 +28,10 @@ class TasksManager;
 /// and the panel rebound; rungs whose threshold the experience balance has reached are
 /// marked completed (and, with "_isAutoClaimProgressReward", paid at once), or paid on a
 /// press of a completed, unclaimed rung. Content: "_isAutoClaimProgressReward", "_tasksContainer".
-class TasksController : public Engine::Component, public Engine::Injectable<TasksController> {
+class TasksController : public Engine::Registered<TasksController, Engine::Component>,
+                        public Engine::Injectable<TasksController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.DailyTasks.TasksController, Game";
-  using RegisteredBases = Engine::BasesOf<TasksController, Engine::Component>;
 
   void Construct(std::shared_ptr<Inventories::InventoriesManager> inventoriesManager,
                  std::shared_ptr<Rewards::RewardsManager> rewardsManager);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
 
@@ -15,10 +15,10 @@ namespace Implementations::Equipments {
 /// Shows an item's main stat (the first player stat under the characteristics
 /// tag) rounded to the nearest whole number, halves to the even one: 12.5 shows
 /// 12, 13.5 shows 14; empty without one. Content: the element's fields, "_statText".
-class AttributablePlayerStatsAttributeView : public UI::AttributableView {
+class AttributablePlayerStatsAttributeView
+    : public Engine::Registered<AttributablePlayerStatsAttributeView, UI::AttributableView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributablePlayerStatsAttributeView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributablePlayerStatsAttributeView, UI::AttributableView>;
 
   void SetText(Engine::ComponentHandle<Engine::Text> text) { _statText = text; }
 

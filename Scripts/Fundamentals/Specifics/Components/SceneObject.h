@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Services/Assets/Basics/IAssetInstance.h"
 
@@ -14,10 +14,9 @@ namespace Implementations::Fundamentals {
 /// root of an instance that carries its asset key and hands it back. `Release`
 /// only raises `OnReleased`; the provider that made the instance listens while
 /// it is in use and takes it back into its pool. Nothing of it is authored.
-class SceneObject : public Engine::Component, public ::Services::Assets::IAssetInstance {
+class SceneObject : public Engine::Registered<SceneObject, Engine::Component, ::Services::Assets::IAssetInstance> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Fundamentals.SceneObject, Game";
-  using RegisteredBases = Engine::BasesOf<SceneObject, Engine::Component, ::Services::Assets::IAssetInstance>;
 
   const std::string& AssetGUID() const override { return _guid; }
   void SetAssetGUID(std::string guid) override { _guid = std::move(guid); }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "Fundamentals/Specifics/Handlers/AbstractHandler.h"
@@ -18,10 +18,9 @@ namespace Implementations::Fundamentals {
 /// The watched container is a component that implements `IAttributable` (usually
 /// the container on the same object), held by a weak handle: a destroyed
 /// container is simply no longer watched.
-class AttributeHandler : public AbstractHandler {
+class AttributeHandler : public Engine::Registered<AttributeHandler, AbstractHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Fundamentals.AttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<AttributeHandler, AbstractHandler>;
 
   /// Sets the watched container; takes effect at the next enable. Null clears it.
   void SetAttributable(Engine::Component* container);

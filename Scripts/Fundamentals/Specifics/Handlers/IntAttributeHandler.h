@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Fundamentals/Basics/ITag.h"
 #include "Fundamentals/Specifics/Attributes/IntAttribute.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
@@ -13,10 +13,9 @@ namespace Implementations::Fundamentals {
 /// A base for integer reactions: binds every `OnValueChanged` of the first
 /// `IntAttribute` under `_tag` to `OnValueChangedHandler`. The attribute is
 /// looked up at each enable until found, then kept for the component's lifetime.
-class IntAttributeHandler : public AttributeHandler {
+class IntAttributeHandler : public Engine::Registered<IntAttributeHandler, AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Fundamentals.IntAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<IntAttributeHandler, AttributeHandler>;
 
   /// The tag under which the attribute is looked up.
   void SetTag(std::shared_ptr<ITag> tag) { _tag = std::move(tag); }

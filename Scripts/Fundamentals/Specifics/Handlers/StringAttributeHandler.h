@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Basics/ITag.h"
 #include "Fundamentals/Specifics/Attributes/StringAttribute.h"
@@ -17,10 +17,9 @@ namespace Implementations::Fundamentals {
 /// text at each enable, then every text the attribute announces. Without a label
 /// it only tracks the value. The attribute is looked up at each enable until
 /// found, then kept for the component's lifetime.
-class StringAttributeHandler : public AttributeHandler {
+class StringAttributeHandler : public Engine::Registered<StringAttributeHandler, AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Fundamentals.StringAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<StringAttributeHandler, AttributeHandler>;
 
   /// The tag under which the attribute is looked up.
   void SetTag(std::shared_ptr<ITag> tag) { _tag = std::move(tag); }

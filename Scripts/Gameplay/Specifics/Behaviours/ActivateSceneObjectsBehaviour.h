@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
@@ -11,10 +11,9 @@ namespace Implementations::Gameplay {
 
 /// Sets each listed scene object active (or inactive, when `_activate` is clear), in list
 /// order; objects already gone are skipped. Completes at once.
-class ActivateSceneObjectsBehaviour : public IGameplayBehaviour {
+class ActivateSceneObjectsBehaviour : public Engine::Registered<ActivateSceneObjectsBehaviour, IGameplayBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.ActivateSceneObjectsBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<ActivateSceneObjectsBehaviour, IGameplayBehaviour>;
 
   Engine::Task<bool> Execute(Engine::CancellationToken token) override;
   void Serialize(Engine::JsonArchive& archive) override;

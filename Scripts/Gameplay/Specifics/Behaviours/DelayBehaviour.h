@@ -2,18 +2,18 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Vocabulary/Interfaces/IGameplayBehaviour.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::Gameplay {
 
 /// Waits `_delay` seconds, or a duration drawn at each execution from `_minDelay` to
 /// `_maxDelay` (both included) when `_randomDelay` is set, in unscaled time: pauses and
 /// speed-ups do not change it. The wait runs to its end even when the level ends.
-class DelayBehaviour : public IGameplayBehaviour {
+class DelayBehaviour : public Engine::Registered<DelayBehaviour, IGameplayBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.DelayBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<DelayBehaviour, IGameplayBehaviour>;
 
   Engine::Task<bool> Execute(Engine::CancellationToken token) override;
   /// Reads or writes the four fields; a read fails on a negative delay or a minimum above the maximum.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Vocabulary/Interfaces/IGameplayBehaviour.h"
@@ -10,10 +10,10 @@
 namespace Implementations::Gameplay {
 
 /// Ends the run (`GameplayManager::EndGameplay`): the level clock stops; completes at once.
-class EndGameplayBehaviour : public IGameplayBehaviour, public Engine::Injectable<EndGameplayBehaviour> {
+class EndGameplayBehaviour : public Engine::Registered<EndGameplayBehaviour, IGameplayBehaviour>,
+                             public Engine::Injectable<EndGameplayBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.EndGameplayBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<EndGameplayBehaviour, IGameplayBehaviour>;
 
   void Construct(GameplayManager& gameplayManager) { _gameplayManager = &gameplayManager; }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Vocabulary/Interfaces/IGameplayBehaviour.h"
@@ -10,10 +10,10 @@
 namespace Implementations::Gameplay {
 
 /// Raises the current level number by one; completes at once. Steps after it read the next level.
-class IncreaseLevelBehaviour : public IGameplayBehaviour, public Engine::Injectable<IncreaseLevelBehaviour> {
+class IncreaseLevelBehaviour : public Engine::Registered<IncreaseLevelBehaviour, IGameplayBehaviour>,
+                               public Engine::Injectable<IncreaseLevelBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.IncreaseLevelBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<IncreaseLevelBehaviour, IGameplayBehaviour>;
 
   void Construct(Levels::LevelsManager& levelsManager) { _levelsManager = &levelsManager; }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <typeindex>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Basics/IUiManager.h"
@@ -16,10 +16,10 @@ namespace Implementations::Gameplay {
 /// Shows a UI element of class `_type` (a registered UI element's "$type" name) on layer
 /// `_layer`, completing once it is shown; an element the UI manager cannot show is logged
 /// and the list goes on. `Release` hides the shown element.
-class LoadUIElementBehaviour : public IGameplayBehaviour, public Engine::Injectable<LoadUIElementBehaviour> {
+class LoadUIElementBehaviour : public Engine::Registered<LoadUIElementBehaviour, IGameplayBehaviour>,
+                               public Engine::Injectable<LoadUIElementBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.LoadUIElementBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<LoadUIElementBehaviour, IGameplayBehaviour>;
 
   /// Shared: the step may be released after the root scope has ended (at quit).
   void Construct(std::shared_ptr<UI::IUiManager> uiManager) { _uiManager = std::move(uiManager); }

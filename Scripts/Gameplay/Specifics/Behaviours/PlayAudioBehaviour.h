@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Audio/Specifics/AudioPlayer.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
@@ -12,10 +12,9 @@ namespace Implementations::Gameplay {
 /// Starts the level's audio player `_audioPlayer` (a music playlist, a jingle) without
 /// waiting for its play and completes at once; `Release` stops it. A player that is gone is
 /// skipped.
-class PlayAudioBehaviour : public IGameplayBehaviour {
+class PlayAudioBehaviour : public Engine::Registered<PlayAudioBehaviour, IGameplayBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.PlayAudioBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<PlayAudioBehaviour, IGameplayBehaviour>;
 
   Engine::Task<bool> Execute(Engine::CancellationToken token) override;
   void Release() override;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetCatalogue.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Levels/Basics/LevelsManager.h"
@@ -15,10 +15,10 @@ namespace Implementations::Gameplay {
 /// Ends the run and loads the current level's scene set again. A second execution while
 /// a reload is under way returns false at once and changes nothing. A level without data
 /// or a scene set that cannot be read is logged and the step returns true: the run has ended.
-class ReloadLevelBehaviour : public IGameplayBehaviour, public Engine::Injectable<ReloadLevelBehaviour> {
+class ReloadLevelBehaviour : public Engine::Registered<ReloadLevelBehaviour, IGameplayBehaviour>,
+                             public Engine::Injectable<ReloadLevelBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.ReloadLevelBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<ReloadLevelBehaviour, IGameplayBehaviour>;
 
   void Construct(Loading::LoadingManager& loadingManager, Levels::LevelsManager& levelsManager,
                  GameplayManager& gameplayManager, Engine::AssetCatalogue& catalogue);

@@ -3,17 +3,17 @@
 #include <string_view>
 
 #include "DpsManager/Basics/DpsManager.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Vocabulary/Interfaces/IGameplayBehaviour.h"
 
 namespace Implementations::Gameplay {
 
 /// Forgets the damage statistics of the previous run; completes at once.
-class ResetDpsBehaviour : public IGameplayBehaviour, public Engine::Injectable<ResetDpsBehaviour> {
+class ResetDpsBehaviour : public Engine::Registered<ResetDpsBehaviour, IGameplayBehaviour>,
+                          public Engine::Injectable<ResetDpsBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.ResetDpsBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<ResetDpsBehaviour, IGameplayBehaviour>;
 
   void Construct(DpsManager::DpsManager& dpsManager) { _dpsManager = &dpsManager; }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Gameplay/Basics/GameplayManager.h"
 #include "Vocabulary/Interfaces/IGameplayBehaviour.h"
@@ -10,10 +10,10 @@
 namespace Implementations::Gameplay {
 
 /// Starts the run (`GameplayManager::StartGameplay`); completes at once.
-class StartGameplayBehaviour : public IGameplayBehaviour, public Engine::Injectable<StartGameplayBehaviour> {
+class StartGameplayBehaviour : public Engine::Registered<StartGameplayBehaviour, IGameplayBehaviour>,
+                               public Engine::Injectable<StartGameplayBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.StartGameplayBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<StartGameplayBehaviour, IGameplayBehaviour>;
 
   void Construct(GameplayManager& gameplayManager) { _gameplayManager = &gameplayManager; }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Gameplay/Basics/AnalyticsService.h"
 #include "Levels/Basics/LevelsManager.h"
@@ -11,11 +11,10 @@
 namespace Implementations::Gameplay {
 
 /// Tells the analytics service that the current level started; completes at once.
-class StartLevelAnalyticsBehaviour : public IGameplayBehaviour,
+class StartLevelAnalyticsBehaviour : public Engine::Registered<StartLevelAnalyticsBehaviour, IGameplayBehaviour>,
                                      public Engine::Injectable<StartLevelAnalyticsBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.StartLevelAnalyticsBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<StartLevelAnalyticsBehaviour, IGameplayBehaviour>;
 
   void Construct(Levels::LevelsManager& levelsManager, AnalyticsService& analytics) {
     _levelsManager = &levelsManager;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Gameplay/Basics/GameplayManager.h"
@@ -15,10 +15,10 @@ namespace Implementations::Gameplay {
 /// Completes once the run is active: at once when it already is, else at the first
 /// update after `OnGameplayStart`. Only a start-run step starts the run, so in one list
 /// this step comes after it. `Release` ends a pending wait by cancellation.
-class WaitGameplayStartBehaviour : public IGameplayBehaviour, public Engine::Injectable<WaitGameplayStartBehaviour> {
+class WaitGameplayStartBehaviour : public Engine::Registered<WaitGameplayStartBehaviour, IGameplayBehaviour>,
+                                   public Engine::Injectable<WaitGameplayStartBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.WaitGameplayStartBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<WaitGameplayStartBehaviour, IGameplayBehaviour>;
 
   void Construct(std::shared_ptr<GameplayManager> gameplayManager) { _gameplayManager = std::move(gameplayManager); }
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -44,10 +44,10 @@ class GameplayManager;
 /// `GameLostEvent`: a loss heard first cancels a pending win, and later end events
 /// are not raised again. A boss in the attack zone freezes the level clock until
 /// its wave is dead.
-class GameplayController : public Engine::Component, public Engine::Injectable<GameplayController> {
+class GameplayController : public Engine::Registered<GameplayController, Engine::Component>,
+                           public Engine::Injectable<GameplayController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.GameplayController, Game";
-  using RegisteredBases = Engine::BasesOf<GameplayController, Engine::Component>;
 
   void Construct(Levels::LevelsManager& levelsManager, Events::EventsManager& eventsManager,
                  Units::UnitsManager& unitsManager, Levels::ProgressLevelManager& progressLevelManager,

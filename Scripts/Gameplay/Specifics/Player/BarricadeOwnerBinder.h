@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -27,10 +27,10 @@ namespace Implementations::Gameplay {
 ///
 /// Content: "_combatTarget" (the barricade's `CombatTarget`), "_damageReceiver" (its
 /// `SimpleDamageReceiver`).
-class BarricadeOwnerBinder : public Engine::Component, public Engine::Injectable<BarricadeOwnerBinder> {
+class BarricadeOwnerBinder : public Engine::Registered<BarricadeOwnerBinder, Engine::Component>,
+                             public Engine::Injectable<BarricadeOwnerBinder> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.BarricadeOwnerBinder, Game";
-  using RegisteredBases = Engine::BasesOf<BarricadeOwnerBinder, Engine::Component>;
 
   void Construct(Data::DataManager& dataManager) { _dataManager = &dataManager; }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Combat/Specifics/Devices/Device.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -16,10 +16,9 @@ namespace Implementations::Gameplay {
 /// the owner's `CombatTargetAttribute` (under `VariablesTag`); then, each frame while that
 /// holds a target, it turns the weapon to look at the target's centre (world up) by at
 /// most `_rotationSpeed` degrees a second of scaled time.
-class DeviceRotator : public Engine::Component {
+class DeviceRotator : public Engine::Registered<DeviceRotator, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.DeviceRotator, Game";
-  using RegisteredBases = Engine::BasesOf<DeviceRotator, Engine::Component>;
 
   void Awake() override;
   void Update() override;

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "Combat/Specifics/Controllers/CombatTargetController.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -35,10 +35,10 @@ namespace Implementations::Gameplay {
 /// A `DeathAttribute` added to the unit while a run is active ends the level with one
 /// `GameLostEvent`; a death outside a run, a second death marker or a death after the run
 /// was won fires nothing. One frame after waking it dresses the unit from its unit data.
-class PlayerCombatController : public Engine::Component, public Engine::Injectable<PlayerCombatController> {
+class PlayerCombatController : public Engine::Registered<PlayerCombatController, Engine::Component>,
+                               public Engine::Injectable<PlayerCombatController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.PlayerCombatController, Game";
-  using RegisteredBases = Engine::BasesOf<PlayerCombatController, Engine::Component>;
 
   void Construct(Units::UnitsManager& unitsManager, std::shared_ptr<Events::EventsManager> eventsManager,
                  std::shared_ptr<GameplayManager> gameplayManager);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/Task.h"
@@ -17,10 +17,10 @@ namespace Implementations::Gameplay {
 /// pooled instances: one frame after it has been injected (however long after waking
 /// that is), it asks the projectiles factory for its warm-up once. Without a projectiles
 /// factory in the registry it logs an error and warms nothing.
-class AssetsPreloader : public Engine::Component, public Engine::Injectable<AssetsPreloader> {
+class AssetsPreloader : public Engine::Registered<AssetsPreloader, Engine::Component>,
+                        public Engine::Injectable<AssetsPreloader> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gameplay.AssetsPreloader, Game";
-  using RegisteredBases = Engine::BasesOf<AssetsPreloader, Engine::Component>;
 
   void Construct(Factories::FactoriesManager& factoriesManager);
   void Awake() override;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <typeindex>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -26,10 +26,10 @@ class EndGameScreen;
 /// registered `EndGameScreen` kind's "$type" name) on layer "_layer" (10), initialised with
 /// the finished run of "_gameplayController". The step completes at once; the screen then
 /// waits for its button. `Release` hides it.
-class LoadEndScreenBehaviour : public Gameplay::IGameplayBehaviour, public Engine::Injectable<LoadEndScreenBehaviour> {
+class LoadEndScreenBehaviour : public Engine::Registered<LoadEndScreenBehaviour, Gameplay::IGameplayBehaviour>,
+                               public Engine::Injectable<LoadEndScreenBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.LoadEndScreenBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<LoadEndScreenBehaviour, Gameplay::IGameplayBehaviour>;
 
   void Construct(std::shared_ptr<UI::IUiManager> uiManager) { _uiManager = std::move(uiManager); }
 

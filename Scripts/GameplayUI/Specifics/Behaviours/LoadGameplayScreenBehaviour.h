@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -27,11 +27,11 @@ class GameplayScreen;
 /// binds it to the run of "_gameplayController" and the unit registered as "Player". The
 /// step completes at once and the HUD comes up on its own, so the start list keeps its
 /// pace; `Release` (when the level's scene goes) hides the HUD.
-class LoadGameplayScreenBehaviour : public Gameplay::IGameplayBehaviour,
-                                    public Engine::Injectable<LoadGameplayScreenBehaviour> {
+class LoadGameplayScreenBehaviour
+    : public Engine::Registered<LoadGameplayScreenBehaviour, Gameplay::IGameplayBehaviour>,
+      public Engine::Injectable<LoadGameplayScreenBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.GameplayUI.LoadGameplayScreenBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<LoadGameplayScreenBehaviour, Gameplay::IGameplayBehaviour>;
 
   /// Shared: the step may be released after the root scope has ended (at quit).
   void Construct(std::shared_ptr<UI::IUiManager> uiManager, std::shared_ptr<Data::DataManager> dataManager);

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 
@@ -20,10 +20,9 @@ namespace Implementations::Gear {
 
 /// The case tool's holder: it is handed the cases and rewards managers, for a developer to
 /// reach them from a debugger; it does nothing by itself.
-class CaseCheat : public Engine::Component, public Engine::Injectable<CaseCheat> {
+class CaseCheat : public Engine::Registered<CaseCheat, Engine::Component>, public Engine::Injectable<CaseCheat> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.CaseCheat, Game";
-  using RegisteredBases = Engine::BasesOf<CaseCheat, Engine::Component>;
 
   void Construct(Cases::CasesManager& casesManager, Rewards::RewardsManager& rewardsManager) {
     _casesManager = &casesManager;

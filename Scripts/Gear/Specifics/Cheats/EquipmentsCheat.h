@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Gear/Specifics/Attributes/EquipmentAttribute.h"
@@ -23,10 +23,10 @@ class IEquipmentsManager;
 
 /// Equips and unequips by hand while testing: "_targetItem" (a unique id) into the slot
 /// class of "_targetEquipment".
-class EquipmentsCheat : public Engine::Component, public Engine::Injectable<EquipmentsCheat> {
+class EquipmentsCheat : public Engine::Registered<EquipmentsCheat, Engine::Component>,
+                        public Engine::Injectable<EquipmentsCheat> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.EquipmentsCheat, Game";
-  using RegisteredBases = Engine::BasesOf<EquipmentsCheat, Engine::Component>;
 
   void Construct(IEquipmentsManager& equipmentsManager, Inventories::InventoriesManager& inventoriesManager);
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 
@@ -18,10 +18,10 @@ class InventoriesManager;
 namespace Implementations::Gear {
 
 /// Adds and removes items by hand while testing: "_itemDataId" in the inventory "_inventoryId".
-class InventoryCheat : public Engine::Component, public Engine::Injectable<InventoryCheat> {
+class InventoryCheat : public Engine::Registered<InventoryCheat, Engine::Component>,
+                       public Engine::Injectable<InventoryCheat> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.InventoryCheat, Game";
-  using RegisteredBases = Engine::BasesOf<InventoryCheat, Engine::Component>;
 
   void Construct(Inventories::InventoriesManager& inventoriesManager) { _inventoriesManager = &inventoriesManager; }
 

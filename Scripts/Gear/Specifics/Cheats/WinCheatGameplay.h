@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -45,10 +45,10 @@ namespace Implementations::Gear {
 /// mark is cleared whenever the cheat ends, and when the component is disabled.
 ///
 /// "_key" (a key name, "F9" by default; empty for none) runs it from the keyboard.
-class WinCheatGameplay : public Engine::Component, public Engine::Injectable<WinCheatGameplay> {
+class WinCheatGameplay : public Engine::Registered<WinCheatGameplay, Engine::Component>,
+                         public Engine::Injectable<WinCheatGameplay> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.WinCheatGameplay, Game";
-  using RegisteredBases = Engine::BasesOf<WinCheatGameplay, Engine::Component>;
 
   /// Every service is optional: without them the cheat logs that it cannot run.
   void Construct(std::vector<std::shared_ptr<Levels::GameplayDropManager>> gameplayDropManager,

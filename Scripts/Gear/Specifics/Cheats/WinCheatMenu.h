@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/Task.h"
@@ -37,10 +37,10 @@ namespace Implementations::Gear {
 /// rewards and not the first win's table again.
 ///
 /// "_key" (a key name, "F9" by default; empty for none) wins the current level.
-class WinCheatMenu : public Engine::Component, public Engine::Injectable<WinCheatMenu> {
+class WinCheatMenu : public Engine::Registered<WinCheatMenu, Engine::Component>,
+                     public Engine::Injectable<WinCheatMenu> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.WinCheatMenu, Game";
-  using RegisteredBases = Engine::BasesOf<WinCheatMenu, Engine::Component>;
 
   /// Every service is optional: without them the cheat logs that it cannot run.
   void Construct(std::vector<std::shared_ptr<Levels::GameplayDropManager>> gameplayDropManager,

@@ -4,13 +4,14 @@
 
 #include "Gear/Specifics/Handlers/GarmentAttributeHandler.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Gear {
 
 /// Adds the worn armour's health as the increment "ArmorAttribute".
-class ArmorAttributeHandler : public GarmentAttributeHandler {
+class ArmorAttributeHandler : public Engine::Registered<ArmorAttributeHandler, GarmentAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.ArmorAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ArmorAttributeHandler, GarmentAttributeHandler>;
 
  protected:
   const Fundamentals::AttributeClass& SlotClass() const override { return ArmorAttribute::StaticClass(); }

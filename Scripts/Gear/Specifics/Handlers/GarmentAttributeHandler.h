@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 #include "Gear/Specifics/Attributes/EquipmentSlots.h"
@@ -28,11 +29,10 @@ class IEquipmentsManager;
 /// item is not worn by the player). A slot that names nothing owned or known takes the
 /// increment away, so removed armour no longer adds health. The unit's attributes
 /// controller needs a `CharacteristicsTag` `HealthAttribute` stack for it to count.
-class GarmentAttributeHandler : public Fundamentals::AttributeHandler,
+class GarmentAttributeHandler : public Engine::Registered<GarmentAttributeHandler, Fundamentals::AttributeHandler>,
                                 public Engine::Injectable<GarmentAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.GarmentAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<GarmentAttributeHandler, Fundamentals::AttributeHandler>;
 
   /// Every service is optional (worlds without the economy add nothing).
   void Construct(std::vector<std::shared_ptr<Items::ItemsManager>> itemsManagers,

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Engine/Content/AssetReference.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Gear/Specifics/Handlers/GarmentAttributeHandler.h"
@@ -21,10 +22,9 @@ namespace Implementations::Gear {
 /// slot. The assets load from the catalogue; a newer hat wins over a load still on its way.
 /// A hat without a mesh, or no hat, shows the hair and leaves the hat's mesh holder empty,
 /// so no earlier hat stays on the head; a key the catalogue lacks is logged with the hat.
-class HelmetAttributeHandler : public GarmentAttributeHandler {
+class HelmetAttributeHandler : public Engine::Registered<HelmetAttributeHandler, GarmentAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.HelmetAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<HelmetAttributeHandler, GarmentAttributeHandler>;
 
   void SetLook(Engine::Renderer* renderer, Engine::MeshFilter* meshFilter, Engine::MeshFilter* outlineMeshFilter,
                Engine::GameObject* hair);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Combat/Specifics/Handlers/DeviceHandlerKinds.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 
 namespace Implementations::Items {
@@ -24,11 +24,11 @@ class StatsManager;
 /// kind's damage, M its upgrade record's stats modifier, the level that of the worn weapon
 /// item), then "Bag Modifier", a factor of the stats' bag multiplier. Equipping a bag
 /// applies the bag factor again. Without the economy services it only binds the weapon.
-class PlayerDeviceAttributeHandler : public Combat::MainDeviceAttributeHandler,
-                                     public Engine::Injectable<PlayerDeviceAttributeHandler> {
+class PlayerDeviceAttributeHandler
+    : public Engine::Registered<PlayerDeviceAttributeHandler, Combat::MainDeviceAttributeHandler>,
+      public Engine::Injectable<PlayerDeviceAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.PlayerDeviceAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<PlayerDeviceAttributeHandler, Combat::MainDeviceAttributeHandler>;
 
   void Construct(std::vector<std::shared_ptr<IEquipmentsManager>> equipmentsManagers,
                  std::vector<std::shared_ptr<Items::ItemsManager>> itemsManagers,

@@ -5,14 +5,15 @@
 
 #include "Gear/Specifics/Handlers/WeaponAttributeHandler.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Gear {
 
 /// The second weapon: follows the unit's `EquipmentsTag` `SecondWeaponAttribute` and arms its
 /// `VariablesTag` `SecondDeviceAttribute` (the football girl's kick).
-class SecondWeaponHandler : public WeaponAttributeHandler {
+class SecondWeaponHandler : public Engine::Registered<SecondWeaponHandler, WeaponAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.SecondWeaponHandler, Game";
-  using RegisteredBases = Engine::BasesOf<SecondWeaponHandler, WeaponAttributeHandler>;
 
  protected:
   const Fundamentals::AttributeClass& SlotClass() const override { return SecondWeaponAttribute::StaticClass(); }

@@ -7,7 +7,7 @@
 
 #include "Combat/Specifics/Attributes/DeviceAttribute.h"
 #include "Combat/Specifics/Devices/Device.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
@@ -40,11 +40,10 @@ namespace Implementations::Gear {
 /// slot changes overlap only the newest spawn is kept (an older one is released as it
 /// arrives). Disabling releases the weapon; the next enable spawns it again. An item
 /// without a device in the factory leaves the unit unarmed, with an error naming it.
-class WeaponAttributeHandler : public Fundamentals::AttributeHandler,
+class WeaponAttributeHandler : public Engine::Registered<WeaponAttributeHandler, Fundamentals::AttributeHandler>,
                                public Engine::Injectable<WeaponAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Gear.WeaponAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<WeaponAttributeHandler, Fundamentals::AttributeHandler>;
 
   /// The items and inventories managers are optional (worlds without the economy).
   void Construct(Factories::FactoriesManager& factoriesManager,

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Tasks/Task.h"
 #include "Fundamentals/Specifics/Components/AttributableComponent.h"
@@ -22,10 +22,10 @@ namespace Implementations::Inventories {
 /// Without a manager every operation does nothing and answers null, false or empty.
 /// While enabled (and once constructed) it raises the manager's changes of its inventory,
 /// whoever made them, on its own events.
-class Inventory : public Fundamentals::AttributableComponent, public Engine::Injectable<Inventory> {
+class Inventory : public Engine::Registered<Inventory, Fundamentals::AttributableComponent>,
+                  public Engine::Injectable<Inventory> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Inventories.Inventory, Game";
-  using RegisteredBases = Engine::BasesOf<Inventory, Fundamentals::AttributableComponent>;
   /// (inventory id, unique id, amount)
   using ItemEvent = Engine::Event<const std::string&, const std::string&, int>;
 

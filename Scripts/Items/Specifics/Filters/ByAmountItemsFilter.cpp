@@ -10,7 +10,7 @@
 namespace Implementations::Items {
 
 ByAmountItemsFilter::ByAmountItemsFilter(std::string itemId, int itemMaxAmount, MonoItemsContainer* itemsContainer)
-    : ByIdItemsFilter(std::move(itemId)), _itemsContainer(itemsContainer), _itemMaxAmount(itemMaxAmount) {}
+    : Registered(std::move(itemId)), _itemsContainer(itemsContainer), _itemMaxAmount(itemMaxAmount) {}
 
 ItemsList ByAmountItemsFilter::Select(const std::vector<std::string>& itemsIds, const std::vector<int>& itemsAmounts) const {
   const MonoItemsContainer* container = _itemsContainer.Get();

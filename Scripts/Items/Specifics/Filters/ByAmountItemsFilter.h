@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Items/Specifics/Filters/ByIdItemsFilter.h"
 
@@ -15,10 +15,9 @@ class MonoItemsContainer;
 /// "_itemMaxAmount" of it: the amounts given for the kind pass as one item whose amount is
 /// their sum, capped at what the container still has room for. Other kinds never pass,
 /// and nothing passes once the container is full (or when no container is set).
-class ByAmountItemsFilter : public ByIdItemsFilter {
+class ByAmountItemsFilter : public Engine::Registered<ByAmountItemsFilter, ByIdItemsFilter> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Items.ByAmountItemsFilter, Game";
-  using RegisteredBases = Engine::BasesOf<ByAmountItemsFilter, ByIdItemsFilter>;
 
   ByAmountItemsFilter() = default;
   ByAmountItemsFilter(std::string itemId, int itemMaxAmount, MonoItemsContainer* itemsContainer);

@@ -3,17 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Items/Basics/IItemsFilter.h"
 
 namespace Implementations::Items {
 
 /// Lets only the kind "_itemId" pass.
-class ByIdItemsFilter : public Engine::ISerializable, public IItemsFilter {
+class ByIdItemsFilter : public Engine::Registered<ByIdItemsFilter, Engine::ISerializable, IItemsFilter> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Items.ByIdItemsFilter, Game";
-  using RegisteredBases = Engine::BasesOf<ByIdItemsFilter, Engine::ISerializable, IItemsFilter>;
 
   ByIdItemsFilter() = default;
   explicit ByIdItemsFilter(std::string itemId) : _itemId(std::move(itemId)) {}

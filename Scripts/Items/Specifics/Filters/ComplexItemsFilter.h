@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Items/Basics/IItemsFilter.h"
 
@@ -13,10 +13,9 @@ namespace Implementations::Items {
 /// The union of the inner filters ("_itemsFilters"): each kind once, with the amount of
 /// the first filter that passed it, in the order the kinds were first passed. No inner
 /// filter lets nothing pass.
-class ComplexItemsFilter : public Engine::ISerializable, public IItemsFilter {
+class ComplexItemsFilter : public Engine::Registered<ComplexItemsFilter, Engine::ISerializable, IItemsFilter> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Items.ComplexItemsFilter, Game";
-  using RegisteredBases = Engine::BasesOf<ComplexItemsFilter, Engine::ISerializable, IItemsFilter>;
 
   ComplexItemsFilter() = default;
   explicit ComplexItemsFilter(std::vector<std::shared_ptr<IItemsFilter>> filters) : _itemsFilters(std::move(filters)) {}

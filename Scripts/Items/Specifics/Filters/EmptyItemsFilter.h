@@ -2,17 +2,16 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Items/Basics/IItemsFilter.h"
 
 namespace Implementations::Items {
 
 /// Lets everything pass.
-class EmptyItemsFilter : public Engine::ISerializable, public IItemsFilter {
+class EmptyItemsFilter : public Engine::Registered<EmptyItemsFilter, Engine::ISerializable, IItemsFilter> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Items.EmptyItemsFilter, Game";
-  using RegisteredBases = Engine::BasesOf<EmptyItemsFilter, Engine::ISerializable, IItemsFilter>;
 
   /// One new item per index below both lengths.
   ItemsList Select(const std::vector<std::string>& itemsIds, const std::vector<int>& itemsAmounts) const override;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Gameplay/Basics/LevelRunRecord.h"
@@ -16,11 +16,10 @@ namespace Implementations::Rewards {
 /// The lose-list step that grants the share of the level's lose rewards that the run
 /// earned: kills of the scene's gameplay controller ("_gameplayController") over the
 /// level's enemy total. Grants are started without waiting; completes at once.
-class ReceiveLoseRewardBehaviour : public Gameplay::IGameplayBehaviour,
+class ReceiveLoseRewardBehaviour : public Engine::Registered<ReceiveLoseRewardBehaviour, Gameplay::IGameplayBehaviour>,
                                    public Engine::Injectable<ReceiveLoseRewardBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Rewards.ReceiveLoseRewardBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<ReceiveLoseRewardBehaviour, Gameplay::IGameplayBehaviour>;
 
   void Construct(Levels::LevelsManager& levelsManager, RewardsManager& rewardsManager,
                  Gameplay::LevelRunRecord& runRecord);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Gameplay/Basics/LevelRunRecord.h"
 #include "Levels/Basics/LevelsManager.h"
@@ -16,11 +16,10 @@ namespace Implementations::Rewards {
 /// The win-list step that grants the level's win rewards: the first win of a level pays
 /// its whole table, later wins only what is also paid on a loss. The grants are started in
 /// order without waiting; each granted reward is written into the run record. Completes at once.
-class ReceiveWinRewardBehaviour : public Gameplay::IGameplayBehaviour,
+class ReceiveWinRewardBehaviour : public Engine::Registered<ReceiveWinRewardBehaviour, Gameplay::IGameplayBehaviour>,
                                   public Engine::Injectable<ReceiveWinRewardBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Rewards.ReceiveWinRewardBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<ReceiveWinRewardBehaviour, Gameplay::IGameplayBehaviour>;
 
   void Construct(Levels::LevelsManager& levelsManager, RewardsManager& rewardsManager,
                  Levels::ProgressLevelManager& progressLevelManager, Gameplay::LevelRunRecord& runRecord);

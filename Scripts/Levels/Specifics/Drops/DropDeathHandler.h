@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
@@ -15,10 +15,10 @@ namespace Implementations::Levels {
 /// collected: `DropReceivedEvent` is fired, "_transform" shrinks to nothing over
 /// "_scaleDuration" seconds (0.5) and the pickup goes back to its pool. When disabled it
 /// takes the death away, so a reused pickup lies on the ground again.
-class DropDeathHandler : public Fundamentals::AttributeHandler, public Engine::Injectable<DropDeathHandler> {
+class DropDeathHandler : public Engine::Registered<DropDeathHandler, Fundamentals::AttributeHandler>,
+                         public Engine::Injectable<DropDeathHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.DropDeathHandler, Game";
-  using RegisteredBases = Engine::BasesOf<DropDeathHandler, Fundamentals::AttributeHandler>;
 
   void Construct(Events::EventsManager& eventsManager) { _eventsManager = &eventsManager; }
   /// The part that shrinks; without one a collected pickup goes back to its pool at once.

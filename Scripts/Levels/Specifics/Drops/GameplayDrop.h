@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Rendering/TextLabel.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -17,10 +17,10 @@ namespace Implementations::Levels {
 /// the item it shows (`ItemAttribute`), the amount (`AmountAttribute`) and a
 /// `UniqueIdAttribute`. The item is shown by the label "_label": the item's name and
 /// amount, as the renderer draws no item icons.
-class GameplayDrop : public Fundamentals::AttributableSceneObject, public Engine::Injectable<GameplayDrop> {
+class GameplayDrop : public Engine::Registered<GameplayDrop, Fundamentals::AttributableSceneObject>,
+                     public Engine::Injectable<GameplayDrop> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.GameplayDrop, Game";
-  using RegisteredBases = Engine::BasesOf<GameplayDrop, Fundamentals::AttributableSceneObject>;
 
   void Construct(Items::ItemsManager& itemsManager) { _itemsManager = &itemsManager; }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -15,10 +15,10 @@ namespace Implementations::Levels {
 
 /// On the level: the pickups lying on the ground, in landing order. While enabled, a
 /// `DropDroppedEvent` adds its pickup and a `DropReceivedEvent` takes it out.
-class GameplayDropController : public Engine::Component, public Engine::Injectable<GameplayDropController> {
+class GameplayDropController : public Engine::Registered<GameplayDropController, Engine::Component>,
+                               public Engine::Injectable<GameplayDropController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.GameplayDropController, Game";
-  using RegisteredBases = Engine::BasesOf<GameplayDropController, Engine::Component>;
 
   void Construct(Events::EventsManager& eventsManager) { _eventsManager = &eventsManager; }
   void OnEnable() override;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Levels/Specifics/Drops/GameplayDropController.h"
 #include "Vocabulary/Interfaces/IGameplayBehaviour.h"
@@ -13,10 +13,9 @@ namespace Implementations::Levels {
 /// controller ("_gameplayDropController"), from the last landed to the first, waiting
 /// "_delayBetweenDrops" seconds of game time (0.2) after each. Their items were granted
 /// when the enemies died; this only plays the pickups out.
-class ReceiveDropBehaviour : public Gameplay::IGameplayBehaviour {
+class ReceiveDropBehaviour : public Engine::Registered<ReceiveDropBehaviour, Gameplay::IGameplayBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Levels.ReceiveDropBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<ReceiveDropBehaviour, Gameplay::IGameplayBehaviour>;
 
   Engine::Task<bool> Execute(Engine::CancellationToken token) override;
   void Serialize(Engine::JsonArchive& archive) override;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Basics/Behaviour.h"
@@ -22,10 +22,10 @@ namespace Implementations::Menus {
 /// starts its opening animation and ends when the model reports it opened. `Interrupt` ends
 /// the wait without skipping the animation. Executing with no preview registered fails the
 /// step, naming the id; a preview registered later is taken up.
-class OpenCaseBehaviour : public UI::Behaviour, public Engine::Injectable<OpenCaseBehaviour> {
+class OpenCaseBehaviour : public Engine::Registered<OpenCaseBehaviour, UI::Behaviour>,
+                          public Engine::Injectable<OpenCaseBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.OpenCaseBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<OpenCaseBehaviour, UI::Behaviour>;
   static constexpr const char* kCasePreviewId = "Case Preview";
 
   ~OpenCaseBehaviour() override;

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -27,10 +27,10 @@ namespace Implementations::Menus {
 /// state the button takes needs a look: a state without one is reported once, naming the
 /// object. Content: "_button", "_buttonStates" (pairs of a `ButtonState` number and a
 /// `ButtonStateBehaviour`).
-class ButtonStateController : public Engine::Component, public Engine::Injectable<ButtonStateController> {
+class ButtonStateController : public Engine::Registered<ButtonStateController, Engine::Component>,
+                              public Engine::Injectable<ButtonStateController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.ButtonStateController, Game";
-  using RegisteredBases = Engine::BasesOf<ButtonStateController, Engine::Component>;
   using StateLooks = std::vector<std::pair<UI::ButtonState, std::shared_ptr<UI::ButtonStateBehaviour>>>;
 
   /// Injects every look's steps.

@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/UiElement.h"
@@ -33,10 +33,10 @@ namespace Implementations::Menus {
 /// turn. Content: the element's fields,
 /// "_previewTransformKey", "_rotationSpeed" (10), "_maxSpeed" (3), "_inertiaDecay" (0.95),
 /// "_returnSpeed" (2), "_delayToReturns" (2), "_autoRotate" (false), "_autoRotateSpeed" (2).
-class InteractableRotator : public Engine::Injectable<InteractableRotator, UI::UiElement> {
+class InteractableRotator
+    : public Engine::Injectable<InteractableRotator, Engine::Registered<InteractableRotator, UI::UiElement>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.InteractableRotator, Game";
-  using RegisteredBases = Engine::BasesOf<InteractableRotator, UI::UiElement>;
   /// The speed below which the inertia stops, in degrees a frame.
   static constexpr float kInertiaThreshold = 0.06f;
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/ScopedCancellation.h"
@@ -18,10 +18,10 @@ namespace Implementations::Menus {
 /// The menu scene's starter: once injected it shows the main menu screen on layer 7, then
 /// the navigation bar on layer 8; when its scene goes away it hides every main menu screen
 /// and navigation bar.
-class MainMenuController : public Engine::Component, public Engine::Injectable<MainMenuController> {
+class MainMenuController : public Engine::Registered<MainMenuController, Engine::Component>,
+                           public Engine::Injectable<MainMenuController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.MainMenuController, Game";
-  using RegisteredBases = Engine::BasesOf<MainMenuController, Engine::Component>;
   static constexpr int kMainMenuLayer = 7;
   static constexpr int kNavigationLayer = 8;
 

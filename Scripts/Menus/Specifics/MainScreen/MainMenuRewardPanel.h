@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -40,10 +40,10 @@ class RewardBox;
 /// record left to open the panel hides its content. Content: "_content" (the object shown
 /// while a record is left), "_fillProgressImage", "_levelProgressText", "_rewardBoxes"
 /// (as many as a record's boxes: two).
-class MainMenuRewardPanel : public Engine::Component, public Engine::Injectable<MainMenuRewardPanel> {
+class MainMenuRewardPanel : public Engine::Registered<MainMenuRewardPanel, Engine::Component>,
+                            public Engine::Injectable<MainMenuRewardPanel> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.MainMenuRewardPanel, Game";
-  using RegisteredBases = Engine::BasesOf<MainMenuRewardPanel, Engine::Component>;
   /// The case every box opens.
   static constexpr const char* kLevelCase = "Level Case";
 

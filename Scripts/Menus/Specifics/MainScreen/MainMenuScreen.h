@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/AbstractScreen.h"
@@ -35,10 +35,10 @@ class MainMenuRewardPanel;
 /// here. Only the first play press counts until the screen is shown again. Content: the
 /// screen's fields, "_playButton", "_leftArrowButton", "_rightArrowButton" (engine buttons),
 /// "_levelText", "_waveText", "_mainMenuRewardPanel".
-class MainMenuScreen : public Engine::Injectable<MainMenuScreen, UI::AbstractScreen> {
+class MainMenuScreen
+    : public Engine::Injectable<MainMenuScreen, Engine::Registered<MainMenuScreen, UI::AbstractScreen>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.MainMenuScreen, Game";
-  using RegisteredBases = Engine::BasesOf<MainMenuScreen, UI::AbstractScreen>;
 
   void Construct(Levels::ProgressLevelManager& progressLevelManager, Loading::LoadingManager& loadingManager,
                  Levels::LevelsManager& levelsManager, std::shared_ptr<UI::UiManager> uiManager);

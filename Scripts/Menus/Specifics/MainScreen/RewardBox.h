@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Levels/Specifics/ProgressData.h"
@@ -27,10 +27,9 @@ namespace Implementations::Menus {
 /// applied in full. Content: the container's fields, "_index", "_button" (an engine
 /// button), "_image", "_openSprite", "_closedSprite", "_light" (object shown while ready),
 /// "_animationController" (optional), "_amountToOpen" (the progress that must be exceeded).
-class RewardBox : public UI::BaseDataContainer {
+class RewardBox : public Engine::Registered<RewardBox, UI::BaseDataContainer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.RewardBox, Game";
-  using RegisteredBases = Engine::BasesOf<RewardBox, UI::BaseDataContainer>;
 
   /// Raised with `_index` on a click while ready.
   Engine::Event<int> OnOpen;

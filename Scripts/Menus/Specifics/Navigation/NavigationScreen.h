@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -41,10 +41,10 @@ namespace Implementations::Menus {
 /// equipped item in turn; hidden when nothing is worn). It is refreshed when the bar is
 /// enabled, after an upgrade, after an equip, and when Bucks or a scroll arrive; of
 /// overlapping refreshes the latest decides.
-class NavigationScreen : public Engine::Injectable<NavigationScreen, UI::AbstractScreen> {
+class NavigationScreen
+    : public Engine::Injectable<NavigationScreen, Engine::Registered<NavigationScreen, UI::AbstractScreen>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.NavigationScreen, Game";
-  using RegisteredBases = Engine::BasesOf<NavigationScreen, UI::AbstractScreen>;
 
   static constexpr const char* kIndicatorItems[] = {"Bucks", "Armor Scroll", "Weapon Scroll", "Hat Scroll", "Bag Scroll"};
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -25,10 +25,11 @@ namespace Implementations::Menus {
 /// screen (layer 9) with the case that offer opened. One purchase at a time: presses while
 /// a purchase runs, or while the case screen is shown, buy nothing. Content: the
 /// container's fields, "_button" (an engine button), "_offerId" (the offer's id).
-class CaseShopButtonContainer : public Engine::Injectable<CaseShopButtonContainer, SimpleOfferContainer> {
+class CaseShopButtonContainer
+    : public Engine::Injectable<CaseShopButtonContainer,
+                                Engine::Registered<CaseShopButtonContainer, SimpleOfferContainer>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.CaseShopButtonContainer, Game";
-  using RegisteredBases = Engine::BasesOf<CaseShopButtonContainer, SimpleOfferContainer>;
   static constexpr int kCaseScreenLayer = 9;
 
   void Construct(Offers::OffersManager& offersManager, std::shared_ptr<UI::UiManager> uiManager);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -20,10 +20,10 @@ namespace Implementations::Menus {
 /// bought, hides `_container` (nothing shows it again). One purchase at a time: a confirm
 /// while a purchase runs buys nothing. Content: the offer container's fields, "_container",
 /// "_offerId".
-class ShopOfferContainer : public Engine::Injectable<ShopOfferContainer, SimpleOfferContainer> {
+class ShopOfferContainer
+    : public Engine::Injectable<ShopOfferContainer, Engine::Registered<ShopOfferContainer, SimpleOfferContainer>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.ShopOfferContainer, Game";
-  using RegisteredBases = Engine::BasesOf<ShopOfferContainer, SimpleOfferContainer>;
 
   void Construct(Offers::OffersManager& offersManager);
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
 
@@ -22,10 +22,9 @@ namespace Implementations::Menus {
 /// through `OnOfferConfirmed` and `OnOfferRejected` (nothing when the bound data is not an
 /// offer). Content: the container's fields, "_confirmButton", "_rejectButton" (engine
 /// buttons, each optional), "_rewardView" (optional).
-class SimpleOfferContainer : public UI::BaseDataContainer {
+class SimpleOfferContainer : public Engine::Registered<SimpleOfferContainer, UI::BaseDataContainer> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.SimpleOfferContainer, Game";
-  using RegisteredBases = Engine::BasesOf<SimpleOfferContainer, UI::BaseDataContainer>;
 
   Engine::Event<const std::shared_ptr<Offers::OfferData>&> OnOfferConfirmed;
   Engine::Event<const std::shared_ptr<Offers::OfferData>&> OnOfferRejected;

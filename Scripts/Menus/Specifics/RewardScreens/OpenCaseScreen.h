@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Rewards/Basics/RewardRecords.h"
@@ -28,10 +28,10 @@ namespace Implementations::Menus {
 /// `_hiddenLayers` are not drawn (their screens stay as they are), so the case model in the
 /// scene shows through. Content: the screen's fields, "_behavioursController",
 /// "_closeButton" (an engine button, optional), "_hiddenLayers" (UI layers, default none).
-class OpenCaseScreen : public Engine::Injectable<OpenCaseScreen, UI::AbstractScreen> {
+class OpenCaseScreen
+    : public Engine::Injectable<OpenCaseScreen, Engine::Registered<OpenCaseScreen, UI::AbstractScreen>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.OpenCaseScreen, Game";
-  using RegisteredBases = Engine::BasesOf<OpenCaseScreen, UI::AbstractScreen>;
 
   void Construct(std::shared_ptr<UI::UiManager> uiManager);
   void Initialize(const Rewards::CaseRewardStatus& rewardStatus);

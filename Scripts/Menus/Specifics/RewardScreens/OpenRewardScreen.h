@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/ScopedCancellation.h"
@@ -38,10 +38,10 @@ namespace Implementations::Menus {
 /// are hidden, rewards beyond the views are not shown). Content: the screen's fields,
 /// "_openRewrdScreenAnimator" (optional), "_openButton", "_closeButton" (engine buttons),
 /// "_caseImage", "_caseSprites" (closed, opened), "_rewardViews" (cards bound to one reward).
-class OpenRewardScreen : public Engine::Injectable<OpenRewardScreen, UI::AbstractScreen> {
+class OpenRewardScreen
+    : public Engine::Injectable<OpenRewardScreen, Engine::Registered<OpenRewardScreen, UI::AbstractScreen>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.OpenRewardScreen, Game";
-  using RegisteredBases = Engine::BasesOf<OpenRewardScreen, UI::AbstractScreen>;
   static constexpr const char* OpenAnimation = "open";
   static constexpr const char* IdleAnimation = "idle";
   static constexpr const char* CloseAnimation = "close";

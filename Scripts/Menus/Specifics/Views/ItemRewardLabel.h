@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 
@@ -15,10 +15,9 @@ namespace Implementations::Menus {
 
 /// Shows an item reward as "{item id} +{amount}" in `_text`; any other object leaves it
 /// unchanged. Content: the element's fields, "_text".
-class ItemRewardLabel : public UI::AbstractDataView {
+class ItemRewardLabel : public Engine::Registered<ItemRewardLabel, UI::AbstractDataView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Menus.ItemRewardLabel, Game";
-  using RegisteredBases = Engine::BasesOf<ItemRewardLabel, UI::AbstractDataView>;
 
   std::shared_ptr<Fundamentals::IData> LastData() const override { return _lastData; }
   void Initialize(std::shared_ptr<Fundamentals::IData> data) override;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Items/Basics/ItemKey.h"
 #include "Merge/Basics/IMergeRequirement.h"
@@ -10,10 +10,9 @@
 namespace Implementations::Merge {
 
 /// The item must be of the kind "_itemKey" (a data id).
-class ItemIdRequirement : public Engine::ISerializable, public IMergeRequirement {
+class ItemIdRequirement : public Engine::Registered<ItemIdRequirement, Engine::ISerializable, IMergeRequirement> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Merge.ItemIdRequirement, Game";
-  using RegisteredBases = Engine::BasesOf<ItemIdRequirement, Engine::ISerializable, IMergeRequirement>;
 
   ItemIdRequirement() = default;
   explicit ItemIdRequirement(Items::ItemKey itemKey) : _itemKey(std::move(itemKey)) {}

@@ -2,17 +2,16 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Merge/Basics/IMergeRequirement.h"
 
 namespace Implementations::Merge {
 
 /// The item must be at level "_level" (`DynamicsTag` `LevelAttribute`; an item without one fails).
-class ItemLevelRequirement : public Engine::ISerializable, public IMergeRequirement {
+class ItemLevelRequirement : public Engine::Registered<ItemLevelRequirement, Engine::ISerializable, IMergeRequirement> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Merge.ItemLevelRequirement, Game";
-  using RegisteredBases = Engine::BasesOf<ItemLevelRequirement, Engine::ISerializable, IMergeRequirement>;
 
   ItemLevelRequirement() = default;
   explicit ItemLevelRequirement(int level) : _level(level) {}

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Specifics/Attributes/ItemTypeAttribute.h"
@@ -14,12 +14,10 @@ namespace Implementations::Merge {
 
 /// The item's kind must carry an item type that "_itemTypeAttribute" is an instance of:
 /// a rifle requirement accepts a kind marked as any weapon, not one marked as a pistol.
-class ItemTypeRequirement : public Engine::ISerializable,
-                            public IMergeRequirement,
+class ItemTypeRequirement : public Engine::Registered<ItemTypeRequirement, Engine::ISerializable, IMergeRequirement>,
                             public Engine::Injectable<ItemTypeRequirement> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Merge.ItemTypeRequirement, Game";
-  using RegisteredBases = Engine::BasesOf<ItemTypeRequirement, Engine::ISerializable, IMergeRequirement>;
 
   ItemTypeRequirement() = default;
   explicit ItemTypeRequirement(std::shared_ptr<Fundamentals::ItemTypeAttribute> itemTypeAttribute)

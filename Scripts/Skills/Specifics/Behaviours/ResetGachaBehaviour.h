@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Skills/Basics/UpgradeGameplayManager.h"
@@ -16,10 +16,10 @@ namespace Implementations::Skills {
 /// level's skills controller ("_skillsController") apply every held skill. Completes at
 /// once. Without a skills controller the merges are still reset and the missing reference
 /// is logged; the run goes on without its starting skills.
-class ResetGachaBehaviour : public Gameplay::IGameplayBehaviour, public Engine::Injectable<ResetGachaBehaviour> {
+class ResetGachaBehaviour : public Engine::Registered<ResetGachaBehaviour, Gameplay::IGameplayBehaviour>,
+                            public Engine::Injectable<ResetGachaBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.ResetGachaBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<ResetGachaBehaviour, Gameplay::IGameplayBehaviour>;
 
   void Construct(UpgradeGameplayManager& upgradeGameplayManager) { _upgradeGameplayManager = &upgradeGameplayManager; }
 

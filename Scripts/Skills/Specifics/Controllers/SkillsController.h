@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Data/Basics/DataManager.h"
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -43,10 +43,10 @@ namespace Implementations::Skills {
 /// S is `ISkillsScale::GetSkillsScale` when the run provides one, else 1.
 ///
 /// Content: "_unitsController" (the level's player units controller).
-class SkillsController : public Engine::Component, public Engine::Injectable<SkillsController> {
+class SkillsController : public Engine::Registered<SkillsController, Engine::Component>,
+                         public Engine::Injectable<SkillsController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.SkillsController, Game";
-  using RegisteredBases = Engine::BasesOf<SkillsController, Engine::Component>;
 
   void Construct(Data::DataManager& dataManager, SkillsManager& skillsManager,
                  UpgradeGameplayManager& upgradeGameplayManager, std::vector<std::shared_ptr<ISkillsScale>> stats,

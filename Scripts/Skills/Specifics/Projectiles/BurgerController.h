@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
 #include "Skills/Specifics/Projectiles/LandingController.h"
@@ -24,10 +25,9 @@ namespace Implementations::Skills {
 ///
 /// Content: "_burgerAggroController", "_damageReceiver" (a component implementing
 /// `IDamageReceiver`; the player-only receiver in the template), "_selectInteraction".
-class BurgerController : public LandingController {
+class BurgerController : public Engine::Registered<BurgerController, LandingController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.BurgerController, Game";
-  using RegisteredBases = Engine::BasesOf<BurgerController, LandingController>;
 
   BurgerController() = default;
 

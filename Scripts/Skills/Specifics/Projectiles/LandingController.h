@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 
@@ -24,10 +24,9 @@ namespace Implementations::Skills {
 /// (the marker is taken away) and calls `Activate`, whose waits run on the landing's
 /// cancellation; disabling (the projectile goes back to its pool) cancels them and
 /// removes the landing and explosion markers.
-class LandingController : public Engine::Component {
+class LandingController : public Engine::Registered<LandingController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.LandingController, Game";
-  using RegisteredBases = Engine::BasesOf<LandingController, Engine::Component>;
 
   void OnEnable() override;
   void OnDisable() override;

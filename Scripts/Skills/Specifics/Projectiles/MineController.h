@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Tasks/Task.h"
 #include "Skills/Specifics/Projectiles/LandingController.h"
 
@@ -9,10 +10,9 @@ namespace Implementations::Skills {
 
 /// The mine: once landed it waits the projectile's `ExplosionDelayAttribute` seconds of
 /// scaled time and explodes; a mine taken back to its pool before then never explodes.
-class MineController : public LandingController {
+class MineController : public Engine::Registered<MineController, LandingController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.MineController, Game";
-  using RegisteredBases = Engine::BasesOf<MineController, LandingController>;
 
   MineController() = default;
 

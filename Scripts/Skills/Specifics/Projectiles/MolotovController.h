@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/Transform.h"
@@ -34,10 +35,10 @@ namespace Implementations::Skills {
 /// Content: "_meshTransform", "_height" (metres), "_overlapSphereDetector",
 /// "_damageProvider", "_realRadiusModifier" (effect scale per metre of radius),
 /// "_particleId", "_particleRotation" (Euler degrees).
-class MolotovController : public LandingController, public Engine::Injectable<MolotovController> {
+class MolotovController : public Engine::Registered<MolotovController, LandingController>,
+                          public Engine::Injectable<MolotovController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.MolotovController, Game";
-  using RegisteredBases = Engine::BasesOf<MolotovController, LandingController>;
 
   /// The effect lingers this long after the burning stops emitting, in seconds.
   static constexpr float kParticleReleaseDelaySeconds = 0.55f;

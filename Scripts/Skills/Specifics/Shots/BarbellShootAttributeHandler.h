@@ -5,6 +5,8 @@
 
 #include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Combat {
 class SkillTargetController;
 }
@@ -21,10 +23,10 @@ namespace Implementations::Skills {
 /// Content: the base's fields ("_spawnPoint", "_projectileContract") and
 /// "_skillTargetController", "_zSpawn", "_ySpawn" (1.5), "_zTarget", "_xLimits"
 /// (lowest, highest x; metres).
-class BarbellShootAttributeHandler : public Turrets::TurretShootAttributeHandler {
+class BarbellShootAttributeHandler
+    : public Engine::Registered<BarbellShootAttributeHandler, Turrets::TurretShootAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.BarbellShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<BarbellShootAttributeHandler, Turrets::TurretShootAttributeHandler>;
 
   BarbellShootAttributeHandler() = default;
 

@@ -5,6 +5,8 @@
 
 #include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Combat {
 class SkillTargetController;
 }
@@ -19,10 +21,10 @@ namespace Implementations::Skills {
 ///
 /// Content: the base's fields ("_spawnPoint", "_projectileContract") and
 /// "_skillTargetController", "_minZ", "_randomOffset" (metres).
-class MineShootAttributeHandler : public Turrets::TurretShootAttributeHandler {
+class MineShootAttributeHandler
+    : public Engine::Registered<MineShootAttributeHandler, Turrets::TurretShootAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.MineShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<MineShootAttributeHandler, Turrets::TurretShootAttributeHandler>;
 
   MineShootAttributeHandler() = default;
 

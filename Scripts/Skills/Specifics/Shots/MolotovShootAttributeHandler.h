@@ -4,6 +4,8 @@
 
 #include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Skills {
 
 /// The molotov skill: one bottle per volley, thrown from the muzzle to the target's centre
@@ -11,10 +13,10 @@ namespace Implementations::Skills {
 /// the unit's burn radius, duration and tick rate.
 ///
 /// Content: the base's fields ("_spawnPoint", "_projectileContract") and "_minZ" (metres).
-class MolotovShootAttributeHandler : public Turrets::TurretShootAttributeHandler {
+class MolotovShootAttributeHandler
+    : public Engine::Registered<MolotovShootAttributeHandler, Turrets::TurretShootAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.MolotovShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<MolotovShootAttributeHandler, Turrets::TurretShootAttributeHandler>;
 
   MolotovShootAttributeHandler() = default;
 

@@ -4,6 +4,8 @@
 
 #include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Combat {
 class SkillTargetController;
 }
@@ -17,10 +19,10 @@ namespace Implementations::Skills {
 ///
 /// Content: the base's fields ("_spawnPoint", "_projectileContract") and
 /// "_skillTargetController", "_minZ" (metres).
-class PianoShootAttributeHandler : public Turrets::TurretShootAttributeHandler {
+class PianoShootAttributeHandler
+    : public Engine::Registered<PianoShootAttributeHandler, Turrets::TurretShootAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Skills.PianoShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<PianoShootAttributeHandler, Turrets::TurretShootAttributeHandler>;
 
   PianoShootAttributeHandler() = default;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 #include "Status/Specifics/Handlers/Detail/ParticleEffect.h"
@@ -16,10 +16,10 @@ namespace Implementations::Status {
 /// status marker is on their unit. The particles factory comes from the factories
 /// registry at injection. Disabling the handler stops the effect, so nothing of it
 /// outlives a pooled unit's life.
-class ParticleEffectHandler : public Fundamentals::AttributeHandler, public Engine::Injectable<ParticleEffectHandler> {
+class ParticleEffectHandler : public Engine::Registered<ParticleEffectHandler, Fundamentals::AttributeHandler>,
+                              public Engine::Injectable<ParticleEffectHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Status.ParticleEffectHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ParticleEffectHandler, Fundamentals::AttributeHandler>;
 
   void Construct(Factories::IFactoriesTable& factories);
   /// Sets the particles factory directly (what `Construct` takes from the registry).

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -33,10 +33,11 @@ namespace Implementations::Supports {
 /// objects), "_newIcon", "_shardIcon", "_amountText" (objects), "_backgrounds" (Key/Value
 /// pairs of a rarity and a sprite key), "_firstContainerBGImage", "_defaultFirstContainerBGSprite";
 /// the items and inventories managers are injected.
-class RewardItemContainerView : public Engine::Injectable<RewardItemContainerView, UI::BaseDataContainer> {
+class RewardItemContainerView
+    : public Engine::Injectable<RewardItemContainerView,
+                                Engine::Registered<RewardItemContainerView, UI::BaseDataContainer>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.RewardItemContainerView, Game";
-  using RegisteredBases = Engine::BasesOf<RewardItemContainerView, UI::BaseDataContainer>;
 
   using Backgrounds = std::vector<std::pair<std::shared_ptr<Items::RarityAttribute>, std::string>>;
   struct Parts {

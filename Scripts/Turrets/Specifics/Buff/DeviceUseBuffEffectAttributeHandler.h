@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Data/Basics/DataManager.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -26,11 +26,11 @@ namespace Implementations::Turrets {
 /// buffed, yet the tool still cools down.
 ///
 /// Content: "_unitsControllerId", the id the units controller is published under.
-class DeviceUseBuffEffectAttributeHandler : public Fundamentals::AttributeHandler,
-                                            public Engine::Injectable<DeviceUseBuffEffectAttributeHandler> {
+class DeviceUseBuffEffectAttributeHandler
+    : public Engine::Registered<DeviceUseBuffEffectAttributeHandler, Fundamentals::AttributeHandler>,
+      public Engine::Injectable<DeviceUseBuffEffectAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Turrets.DeviceUseBuffEffectAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<DeviceUseBuffEffectAttributeHandler, Fundamentals::AttributeHandler>;
 
   /// The run's bus, when there is one, hears of every status a buff puts on (`StatusAppliedEvent`).
   void Construct(Data::DataManager& dataManager,

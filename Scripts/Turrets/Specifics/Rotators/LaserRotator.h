@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Turrets/Specifics/Rotators/TurretRotator.h"
 
 namespace Implementations::Turrets {
@@ -12,10 +13,9 @@ namespace Implementations::Turrets {
 /// scaled time (while the beam shows); a change during a hold starts no second hold.
 ///
 /// Content: as `TurretRotator`, plus "_durationMultiplier" (default 1).
-class LaserRotator : public TurretRotator {
+class LaserRotator : public Engine::Registered<LaserRotator, TurretRotator> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Turrets.LaserRotator, Game";
-  using RegisteredBases = Engine::BasesOf<LaserRotator, TurretRotator>;
 
   void OnValueChangeHandler(const Engine::ComponentHandle<Engine::Component>& target);
   /// Holds the head still for `delaySeconds`; the hold is not cut short by a disable.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -26,10 +26,9 @@ namespace Implementations::Turrets {
 /// is active, and holds still while `SetCanRotate(false)` or without a target.
 ///
 /// Content: "_turret" (the unit), "_transform" (the head), "_rotationSpeed" (degrees per second).
-class TurretRotator : public Engine::Component {
+class TurretRotator : public Engine::Registered<TurretRotator, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Turrets.TurretRotator, Game";
-  using RegisteredBases = Engine::BasesOf<TurretRotator, Engine::Component>;
 
   void Set(Units::Unit* turret, Engine::Transform* head, float rotationSpeedDegrees);
   void SetCanRotate(bool canRotate) { _canRotate = canRotate; }

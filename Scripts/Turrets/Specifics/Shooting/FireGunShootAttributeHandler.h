@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 
@@ -17,10 +18,10 @@ namespace Implementations::Turrets {
 ///
 /// Content: "_flameVFX", "_gunTransform", "_shotEffectDuration", "_shootScale",
 /// "_swingAngle", "_swingDuration" (seconds).
-class FireGunShootAttributeHandler : public TurretShootAttributeHandler {
+class FireGunShootAttributeHandler
+    : public Engine::Registered<FireGunShootAttributeHandler, TurretShootAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Turrets.FireGunShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<FireGunShootAttributeHandler, TurretShootAttributeHandler>;
 
   /// Seconds between two flames of a stream.
   static constexpr double kFlameInterval = 0.06;

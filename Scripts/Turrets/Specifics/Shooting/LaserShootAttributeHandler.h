@@ -7,6 +7,7 @@
 #include "Combat/Specifics/Controllers/CombatTargetController.h"
 #include "Combat/Specifics/Targets/CombatTarget.h"
 #include "Data/Basics/DataManager.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Rendering/LineRenderer.h"
 #include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
@@ -30,10 +31,11 @@ namespace Implementations::Turrets {
 /// Content: "_startVFX", "_endVFX" (played at the ends of the last beam), "_lineVFXTemplate",
 /// "_damageProvider" (a component implementing `IDamageProvider`), "_combatTargetController",
 /// "_maxZValue".
-class LaserShootAttributeHandler : public Engine::Injectable<LaserShootAttributeHandler, TurretShootAttributeHandler> {
+class LaserShootAttributeHandler
+    : public Engine::Injectable<LaserShootAttributeHandler,
+                                Engine::Registered<LaserShootAttributeHandler, TurretShootAttributeHandler>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Turrets.LaserShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<LaserShootAttributeHandler, TurretShootAttributeHandler>;
 
   /// Looks up the "Global Zone Scanner" (a component implementing `ITargetsScanner`).
   void Construct(Data::DataManager& dataManager);

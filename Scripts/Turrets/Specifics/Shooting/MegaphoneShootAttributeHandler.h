@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Registered.h"
 #include "Factories/Basics/FactoriesManager.h"
 #include "Factories/Specifics/ParticlesFactory.h"
 #include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
@@ -18,10 +19,10 @@ namespace Implementations::Turrets {
 ///
 /// Content: "_gunTransform", "_shotEffectDuration", "_shootScale", "_particleId", "_VFXscale".
 class MegaphoneShootAttributeHandler
-    : public Engine::Injectable<MegaphoneShootAttributeHandler, TurretShootAttributeHandler> {
+    : public Engine::Injectable<MegaphoneShootAttributeHandler,
+                                Engine::Registered<MegaphoneShootAttributeHandler, TurretShootAttributeHandler>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Turrets.MegaphoneShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<MegaphoneShootAttributeHandler, TurretShootAttributeHandler>;
 
   /// Takes the particles factory when the run's table has one.
   void Construct(Factories::FactoriesManager& factories);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Combat/Specifics/Controllers/CombatTargetController.h"
+#include "Engine/Core/Registered.h"
 #include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 
 namespace Implementations::Turrets {
@@ -14,10 +15,10 @@ namespace Implementations::Turrets {
 ///
 /// Content: "_combatTargetController", "_gunTransform", "_shotEffectDuration" (seconds)
 /// and "_shotEffectOffset" (the barrel's local z during the kick).
-class RocketShootAttributeHandler : public TurretShootAttributeHandler {
+class RocketShootAttributeHandler
+    : public Engine::Registered<RocketShootAttributeHandler, TurretShootAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Turrets.RocketShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<RocketShootAttributeHandler, TurretShootAttributeHandler>;
 
   void SetTargetController(Combat::CombatTargetController* controller) {
     _combatTargetController = Engine::ComponentHandle<Combat::CombatTargetController>(controller);

@@ -5,6 +5,8 @@
 
 #include "Turrets/Specifics/Shooting/TurretShootAttributeHandler.h"
 
+#include "Engine/Core/Registered.h"
+
 namespace Implementations::Turrets {
 
 /// Shotgun: `AmountAttribute` shots a volley, each of `ProjectilesPerShotAttribute`
@@ -15,10 +17,10 @@ namespace Implementations::Turrets {
 /// (0 when that distance is 0). Every pellet is marked with `ShotgunEffectAttribute`.
 ///
 /// Content: "_gunTransform", "_shotEffectDuration", "_shotEffectOffset" (as the rocket's).
-class ShotgunShootAttributeHandler : public TurretShootAttributeHandler {
+class ShotgunShootAttributeHandler
+    : public Engine::Registered<ShotgunShootAttributeHandler, TurretShootAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Turrets.ShotgunShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<ShotgunShootAttributeHandler, TurretShootAttributeHandler>;
 
   void Serialize(Engine::JsonArchive& archive) override;
 

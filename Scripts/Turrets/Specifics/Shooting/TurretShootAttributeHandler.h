@@ -7,7 +7,7 @@
 
 #include "Combat/Basics/IProjectilesFactory.h"
 #include "Combat/Specifics/Projectile.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -44,11 +44,11 @@ namespace Implementations::Turrets {
 /// unit's definition (its `ParametersTag` `UnitAttribute` names it in `UnitsManager`),
 /// else one the unit carries itself, else the handler's "_projectileContract". Projectiles start at the unit's
 /// `ParametersTag` `SpawnPointAttribute` (else the handler's "_spawnPoint"), dressed from the unit.
-class TurretShootAttributeHandler : public Fundamentals::AttributeHandler,
-                                    public Engine::Injectable<TurretShootAttributeHandler> {
+class TurretShootAttributeHandler
+    : public Engine::Registered<TurretShootAttributeHandler, Fundamentals::AttributeHandler>,
+      public Engine::Injectable<TurretShootAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Turrets.TurretShootAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<TurretShootAttributeHandler, Fundamentals::AttributeHandler>;
   using ProjectileHandle = Combat::IProjectilesFactory::ProjectileHandle;
 
   TurretShootAttributeHandler();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Fundamentals/Basics/AttributeMap.h"
@@ -19,10 +19,10 @@ namespace Implementations::Tutorial {
 /// list order): an attribute of that class already under that tag of "_attributable" takes
 /// over the authored values; a missing one is added (the authored object itself) only with
 /// "_addNewAttributes", else it stays absent. Nothing happens when the step completes.
-class TutorialStepAttributeOverride final : public Engine::ISerializable, public ITutorialStepBehavior {
+class TutorialStepAttributeOverride final
+    : public Engine::Registered<TutorialStepAttributeOverride, Engine::ISerializable, ITutorialStepBehavior> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepAttributeOverride, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepAttributeOverride, Engine::ISerializable, ITutorialStepBehavior>;
 
   void SetAttributable(Engine::Component& attributable) {
     _attributable = Engine::ComponentHandle<Engine::Component>(&attributable);

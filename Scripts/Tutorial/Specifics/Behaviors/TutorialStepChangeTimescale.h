@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -17,10 +17,10 @@ class Text;
 namespace Implementations::Tutorial {
 
 /// Sets the time scale to "_activateTimescale" when its step begins and to "_deactivateTimescale" when it completes (both 1 by default). An anchor disabled or unloaded while its step is current restores "_deactivateTimescale" too, so a stopped game never outlives its step.
-class TutorialStepChangeTimescale final : public Engine::ISerializable, public ITutorialStepBehavior {
+class TutorialStepChangeTimescale final
+    : public Engine::Registered<TutorialStepChangeTimescale, Engine::ISerializable, ITutorialStepBehavior> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepChangeTimescale, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepChangeTimescale, Engine::ISerializable, ITutorialStepBehavior>;
 
   TutorialStepChangeTimescale() = default;
   TutorialStepChangeTimescale(float activate, float deactivate) : _activateTimescale(activate), _deactivateTimescale(deactivate) {}

@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Tutorial/Basics/ITutorialStepBehavior.h"
@@ -15,10 +15,10 @@ class Transform;
 namespace Implementations::Tutorial {
 
 /// Sets the local position of "_object" to "_position" when its step begins; nothing when it completes.
-class TutorialStepSetLocalPosition final : public Engine::ISerializable, public ITutorialStepBehavior {
+class TutorialStepSetLocalPosition final
+    : public Engine::Registered<TutorialStepSetLocalPosition, Engine::ISerializable, ITutorialStepBehavior> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepSetLocalPosition, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepSetLocalPosition, Engine::ISerializable, ITutorialStepBehavior>;
 
   void Set(Engine::Transform& object, glm::vec3 position);
   void Activate() override;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Tutorial/Basics/ITutorialStepBehavior.h"
@@ -15,10 +15,10 @@ namespace Implementations::Tutorial {
 
 /// Sets the speed of the navigation agent "_navigationAgent" to "_speed" (metres per second)
 /// when its step begins; nothing when it completes. A negative speed fails the read.
-class TutorialStepSetNavigationSpeed final : public Engine::ISerializable, public ITutorialStepBehavior {
+class TutorialStepSetNavigationSpeed final
+    : public Engine::Registered<TutorialStepSetNavigationSpeed, Engine::ISerializable, ITutorialStepBehavior> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepSetNavigationSpeed, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepSetNavigationSpeed, Engine::ISerializable, ITutorialStepBehavior>;
 
   void Set(Engine::NavMeshAgent& agent, float speed);
   void Activate() override;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Tutorial/Basics/ITutorialStepBehavior.h"
@@ -17,10 +17,10 @@ namespace Implementations::Tutorial {
 /// keeping its world position; with "_revert", puts it back under that remembered parent
 /// (keeping the world position) when the step completes, or when its anchor goes while the
 /// step is current. A remembered parent that is gone by then leaves the object where it is.
-class TutorialStepSetParent final : public Engine::ISerializable, public ITutorialStepBehavior {
+class TutorialStepSetParent final
+    : public Engine::Registered<TutorialStepSetParent, Engine::ISerializable, ITutorialStepBehavior> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepSetParent, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepSetParent, Engine::ISerializable, ITutorialStepBehavior>;
 
   void Set(Engine::Transform& object, Engine::Transform* parent, bool revert);
   void Activate() override;

@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Tutorial/Basics/ITutorialStepBehavior.h"
@@ -17,10 +17,10 @@ namespace Implementations::Tutorial {
 /// When its step begins, puts "_object" under "_target" (keeping its world position), then
 /// sets its local position to "_offset", so it stands at the target and follows it.
 /// Nothing happens when the step completes.
-class TutorialStepSetPositionLikeTarget final : public Engine::ISerializable, public ITutorialStepBehavior {
+class TutorialStepSetPositionLikeTarget final
+    : public Engine::Registered<TutorialStepSetPositionLikeTarget, Engine::ISerializable, ITutorialStepBehavior> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepSetPositionLikeTarget, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepSetPositionLikeTarget, Engine::ISerializable, ITutorialStepBehavior>;
 
   void Set(Engine::Transform& object, Engine::Transform& target, glm::vec3 offset);
   void Activate() override;

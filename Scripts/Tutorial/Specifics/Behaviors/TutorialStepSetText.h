@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Serialization/ISerializable.h"
@@ -17,10 +17,10 @@ class Text;
 namespace Implementations::Tutorial {
 
 /// Sets the label "_textLabel" to "_text" when its step begins, remembering the text it had; with "_autoReset", puts that text back when the step completes.
-class TutorialStepSetText final : public Engine::ISerializable, public ITutorialStepBehavior {
+class TutorialStepSetText final
+    : public Engine::Registered<TutorialStepSetText, Engine::ISerializable, ITutorialStepBehavior> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepSetText, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepSetText, Engine::ISerializable, ITutorialStepBehavior>;
 
   void Activate() override;
   void Deactivate() override;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -20,10 +20,10 @@ namespace Implementations::Tutorial {
 /// object is made inactive first, the move waits one frame (so the target has settled) and
 /// the object is made active again. A wait still pending when its anchor is disabled or
 /// unloaded is dropped and the object made active again, so it never stays hidden.
-class TutorialStepTargetOffsetYPosition final : public Engine::ISerializable, public ITutorialStepBehavior {
+class TutorialStepTargetOffsetYPosition final
+    : public Engine::Registered<TutorialStepTargetOffsetYPosition, Engine::ISerializable, ITutorialStepBehavior> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialStepTargetOffsetYPosition, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialStepTargetOffsetYPosition, Engine::ISerializable, ITutorialStepBehavior>;
 
   ~TutorialStepTargetOffsetYPosition() override;
 

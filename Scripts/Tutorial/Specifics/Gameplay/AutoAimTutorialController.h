@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Tutorial/Specifics/Gameplay/HudButtonLessonController.h"
@@ -16,11 +16,10 @@ class TutorialSelectedTargetChecker;
 /// "EnableAutoAim" switches the HUD's auto aim on (left on when it already is, so the
 /// lesson never switches it off) and stops the lost-target reminder, which auto aim makes
 /// needless. Content: "_tutorialSequence", "_selectedTargetChecker".
-class AutoAimTutorialController final : public HudButtonLessonController,
+class AutoAimTutorialController final : public Engine::Registered<AutoAimTutorialController, HudButtonLessonController>,
                                         public Engine::Injectable<AutoAimTutorialController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.AutoAimTutorialController, Game";
-  using RegisteredBases = Engine::BasesOf<AutoAimTutorialController, HudButtonLessonController>;
 
   void Construct(std::shared_ptr<UI::UiManager> uiManager, TutorialManager& tutorialManager,
                  Gameplay::GameplayManager& gameplayManager);

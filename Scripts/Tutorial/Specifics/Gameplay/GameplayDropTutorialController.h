@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -39,10 +39,10 @@ class TutorialStepAnchor;
 /// When disabled it stops listening; the tutorial screen stays up for the lessons after it.
 /// Content: "_gameplayDropSequence", "_highlightController", "_waitStep",
 /// "_dropSelectedStep" (anchors), "_dropChecker".
-class GameplayDropTutorialController : public Engine::Component, public Engine::Injectable<GameplayDropTutorialController> {
+class GameplayDropTutorialController : public Engine::Registered<GameplayDropTutorialController, Engine::Component>,
+                                       public Engine::Injectable<GameplayDropTutorialController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.GameplayDropTutorialController, Game";
-  using RegisteredBases = Engine::BasesOf<GameplayDropTutorialController, Engine::Component>;
 
   void Construct(TutorialManager& tutorialManager, Events::EventsManager& eventsManager, std::shared_ptr<UI::UiManager> uiManager);
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -36,10 +36,10 @@ namespace Implementations::Tutorial {
 /// the object is selected (`SelectedEffectAttribute`) or dies (`DeathAttribute`), and when
 /// the controller is disabled or unloaded, so a stopped game never outlives it. A dead
 /// target, or a run that is not going, is not highlighted. Each highlight and lift is logged.
-class HighlightController : public Engine::Component, public Engine::Injectable<HighlightController> {
+class HighlightController : public Engine::Registered<HighlightController, Engine::Component>,
+                            public Engine::Injectable<HighlightController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.HighlightController, Game";
-  using RegisteredBases = Engine::BasesOf<HighlightController, Engine::Component>;
 
   void Construct(Events::EventsManager& eventsManager, Gameplay::GameplayManager& gameplayManager,
                  std::shared_ptr<UI::UiManager> uiManager, std::shared_ptr<Data::DataManager> dataManager);

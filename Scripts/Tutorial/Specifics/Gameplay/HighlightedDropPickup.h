@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -34,10 +34,10 @@ namespace Implementations::Tutorial {
 /// but a drop, does nothing. A pickup has no tap target of its own, so without this a
 /// highlighted drop would hold the game still for good.
 /// Content: "_tapRadius" (pixels, 90).
-class HighlightedDropPickup : public Engine::Component, public Engine::Injectable<HighlightedDropPickup> {
+class HighlightedDropPickup : public Engine::Registered<HighlightedDropPickup, Engine::Component>,
+                              public Engine::Injectable<HighlightedDropPickup> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.HighlightedDropPickup, Game";
-  using RegisteredBases = Engine::BasesOf<HighlightedDropPickup, Engine::Component>;
 
   void Construct(Events::EventsManager& eventsManager, Input::InputManager& inputManager,
                  std::shared_ptr<Data::DataManager> dataManager);

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ObjectHandle.h"
@@ -26,10 +26,10 @@ namespace Implementations::Tutorial {
 /// is logged in screen pixels from the bottom-left, where a tap reaches the object.
 /// Content: "_finger" (a rectangle on a canvas, anchored at its centre), "_fingerParent"
 /// (optional: the finger is put under it), "_highlightObejcts" (objects).
-class HighlightedUiController : public Engine::Component, public Engine::Injectable<HighlightedUiController> {
+class HighlightedUiController : public Engine::Registered<HighlightedUiController, Engine::Component>,
+                                public Engine::Injectable<HighlightedUiController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.HighlightedUiController, Game";
-  using RegisteredBases = Engine::BasesOf<HighlightedUiController, Engine::Component>;
   static constexpr float kFingerOffsetPixels = 20.0f;
 
   void Construct(Events::EventsManager& eventsManager, std::shared_ptr<Data::DataManager> dataManager);

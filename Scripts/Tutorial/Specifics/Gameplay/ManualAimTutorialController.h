@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -47,10 +47,10 @@ class TutorialStepAnchor;
 /// lost-target reminder "_selectedTargetChecker" (optional).
 /// Content: "_manualAimSequence", "_gameplayZone" (a spline path), "_enemiesSpawnController",
 /// "_highlightController", "_waitStep", "_enemySelectedStep" (anchors), "_selectedTargetChecker".
-class ManualAimTutorialController : public Engine::Component, public Engine::Injectable<ManualAimTutorialController> {
+class ManualAimTutorialController : public Engine::Registered<ManualAimTutorialController, Engine::Component>,
+                                    public Engine::Injectable<ManualAimTutorialController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.ManualAimTutorialController, Game";
-  using RegisteredBases = Engine::BasesOf<ManualAimTutorialController, Engine::Component>;
 
   void Construct(TutorialManager& tutorialManager, Events::EventsManager& eventsManager, std::shared_ptr<UI::UiManager> uiManager);
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Tutorial/Specifics/Gameplay/HudButtonLessonController.h"
 
@@ -12,11 +12,10 @@ namespace Implementations::Tutorial {
 /// The speed-up lesson. Its operations act at once. "EnableSpeedUp" speeds the run up to
 /// the HUD's 1.5 (left as it is when already sped up, so the lesson never slows it down).
 /// Content: "_tutorialSequence".
-class SpeedUpTutorialController final : public HudButtonLessonController,
+class SpeedUpTutorialController final : public Engine::Registered<SpeedUpTutorialController, HudButtonLessonController>,
                                         public Engine::Injectable<SpeedUpTutorialController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.SpeedUpTutorialController, Game";
-  using RegisteredBases = Engine::BasesOf<SpeedUpTutorialController, HudButtonLessonController>;
 
   void Construct(std::shared_ptr<UI::UiManager> uiManager, TutorialManager& tutorialManager);
   void EnableSpeedUp();

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -26,10 +26,10 @@ class TutorialManager;
 /// (`WillDropItemAttribute` under `EffectsTag`), so its death drops one from the level's
 /// table even on a run whose own drops are not unlocked yet. It marks one enemy only.
 /// Content: "_tutorialSequence", "_enemiesSpawnController", "_carrierNumber" (1).
-class TutorialDropCarrier : public Engine::Component, public Engine::Injectable<TutorialDropCarrier> {
+class TutorialDropCarrier : public Engine::Registered<TutorialDropCarrier, Engine::Component>,
+                            public Engine::Injectable<TutorialDropCarrier> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialDropCarrier, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialDropCarrier, Engine::Component>;
 
   void Construct(TutorialManager& tutorialManager);
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -33,10 +33,10 @@ class HighlightController;
 /// A drop collected before its check ends cancels that check; a drop landing twice while
 /// its check runs keeps the one check. Disabling (or unloading) cancels every pending check.
 /// Content: "_highlightController", "_checkTimer" (seconds).
-class TutorialGameplayDropChecker : public Engine::Component, public Engine::Injectable<TutorialGameplayDropChecker> {
+class TutorialGameplayDropChecker : public Engine::Registered<TutorialGameplayDropChecker, Engine::Component>,
+                                    public Engine::Injectable<TutorialGameplayDropChecker> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialGameplayDropChecker, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialGameplayDropChecker, Engine::Component>;
 
   void Construct(Events::EventsManager& eventsManager, Gameplay::GameplayManager& gameplayManager);
 

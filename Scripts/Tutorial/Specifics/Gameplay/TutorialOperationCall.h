@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Engine/Content/ISceneCall.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -17,10 +17,10 @@ class ITutorialOperations;
 /// and switch it. An object without such a controller, or a name the controller does not know,
 /// is a warning naming both, and nothing runs.
 /// Content: "_controller" (the object holding the controller), "_operation" (its name).
-class TutorialOperationCall final : public Engine::ISerializable, public Engine::ISceneCall {
+class TutorialOperationCall final
+    : public Engine::Registered<TutorialOperationCall, Engine::ISerializable, Engine::ISceneCall> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialOperationCall, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialOperationCall, Engine::ISerializable, Engine::ISceneCall>;
 
   TutorialOperationCall() = default;
   TutorialOperationCall(Engine::ObjectHandle controller, std::string operation)

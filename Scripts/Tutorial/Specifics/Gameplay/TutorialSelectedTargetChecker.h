@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -38,10 +38,10 @@ class HighlightController;
 /// A new selection cancels the pending check; a second loss replaces it, so only one
 /// check is ever pending. `Stop` (and disabling) ends all of it.
 /// Content: "_enemiesSpawnController", "_highlightController", "_checkTimer" (seconds).
-class TutorialSelectedTargetChecker : public Engine::Component, public Engine::Injectable<TutorialSelectedTargetChecker> {
+class TutorialSelectedTargetChecker : public Engine::Registered<TutorialSelectedTargetChecker, Engine::Component>,
+                                      public Engine::Injectable<TutorialSelectedTargetChecker> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Tutorial.TutorialSelectedTargetChecker, Game";
-  using RegisteredBases = Engine::BasesOf<TutorialSelectedTargetChecker, Engine::Component>;
 
   void Construct(std::shared_ptr<Data::DataManager> dataManager, Gameplay::GameplayManager& gameplayManager);
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Basics/Behaviour.h"
 
@@ -19,10 +19,9 @@ namespace Implementations::UI {
 /// then hides it. `Interrupt` completes a playing float (the run then hides the
 /// target) or hides the target at once. Content: "_rectTransform",
 /// "_startYPosition", "_endYPosition", "_duration".
-class AppearanceFloatingUpBehaviour : public Behaviour {
+class AppearanceFloatingUpBehaviour : public Engine::Registered<AppearanceFloatingUpBehaviour, Behaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AppearanceFloatingUpBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<AppearanceFloatingUpBehaviour, Behaviour>;
 
   void SetTarget(Engine::ComponentHandle<Engine::RectTransform> rect, float startY, float endY, float duration);
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "UI/Basics/Behaviour.h"
 #include "UI/Basics/BehaviourLists.h"
@@ -14,10 +14,10 @@ namespace Implementations::UI {
 /// starts them all together without waiting, so a look restarts from its
 /// beginning whenever its state is entered. Never becomes executed.
 /// Content: "_defaultStateBehaviours", "_pressedStateBehaviours" (lists of steps).
-class ButtonStateBehaviour : public Behaviour, public Engine::Injectable<ButtonStateBehaviour> {
+class ButtonStateBehaviour : public Engine::Registered<ButtonStateBehaviour, Behaviour>,
+                             public Engine::Injectable<ButtonStateBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.ButtonStateBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<ButtonStateBehaviour, Behaviour>;
 
   /// Injects the default steps, then the pressed ones.
   void Construct(Engine::Resolver& resolver);

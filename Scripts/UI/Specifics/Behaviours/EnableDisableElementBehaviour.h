@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "UI/Basics/Behaviour.h"
 
@@ -12,10 +12,9 @@ namespace Implementations::UI {
 /// Activates `_enableElements`, then deactivates `_disableElements` (an object
 /// in both lists ends inactive), in the same frame. `Interrupt` reaches the same
 /// end state. Content: "_enableElements", "_disableElements" (object references).
-class EnableDisableElementBehaviour : public Behaviour {
+class EnableDisableElementBehaviour : public Engine::Registered<EnableDisableElementBehaviour, Behaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.EnableDisableElementBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<EnableDisableElementBehaviour, Behaviour>;
 
   std::vector<Engine::ObjectHandle>& EnableElements() { return _enableElements; }
   std::vector<Engine::ObjectHandle>& DisableElements() { return _disableElements; }

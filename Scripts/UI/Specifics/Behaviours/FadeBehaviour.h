@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Basics/Behaviour.h"
 
@@ -17,10 +17,9 @@ namespace Implementations::UI {
 /// Fades a group's alpha from `_startAlfa` to `_endAlfa` over `_duration`
 /// seconds of scaled time. `Interrupt` completes a playing fade, or sets the
 /// end alpha when none plays. Content: "_canvasGroup", "_startAlfa", "_endAlfa", "_duration".
-class FadeBehaviour : public Behaviour {
+class FadeBehaviour : public Engine::Registered<FadeBehaviour, Behaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.FadeBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<FadeBehaviour, Behaviour>;
 
   void SetTarget(Engine::ComponentHandle<Engine::CanvasGroup> group, float startAlfa, float endAlfa, float duration);
 

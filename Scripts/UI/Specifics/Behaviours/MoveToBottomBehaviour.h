@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Serialization/ISerializable.h"
 
@@ -17,10 +17,9 @@ namespace Implementations::UI {
 /// the step is active: `Activate` moves it to the last place among them,
 /// `Deactivate` (with `_resetOnDisable`) puts it back where it was.
 /// Content: "_target", "_resetOnDisable".
-class MoveToBottomBehaviour : public Engine::ISerializable {
+class MoveToBottomBehaviour : public Engine::Registered<MoveToBottomBehaviour, Engine::ISerializable> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.MoveToBottomBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<MoveToBottomBehaviour, Engine::ISerializable>;
 
   void SetTarget(Engine::ComponentHandle<Engine::Transform> target, bool resetOnDisable) {
     _target = target;

@@ -3,7 +3,7 @@
 #include <glm/vec4.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Basics/Behaviour.h"
 
@@ -17,10 +17,9 @@ namespace Implementations::UI {
 /// Puts a group's alpha and an image's colour at their end values at once;
 /// `Interrupt` puts them at their start values instead (the initial look).
 /// Content: "_canvasGroup", "_image", "_startAlfa", "_endAlfa", "_startColor", "_endColor".
-class OpacityBehaviour : public Behaviour {
+class OpacityBehaviour : public Engine::Registered<OpacityBehaviour, Behaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.OpacityBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<OpacityBehaviour, Behaviour>;
 
   struct Settings {
     float startAlfa = 0.0f;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Basics/Behaviour.h"
 
@@ -18,10 +18,9 @@ namespace Implementations::UI {
 /// over `_duration` seconds of scaled time (ease in-out sine). `Interrupt`
 /// completes a playing tween, or sets the width to `_startScale` when none
 /// plays. Content: "_layoutElement", "_startScale", "_endScale", "_duration".
-class ScaleEaseBehaviour : public Behaviour {
+class ScaleEaseBehaviour : public Engine::Registered<ScaleEaseBehaviour, Behaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.ScaleEaseBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<ScaleEaseBehaviour, Behaviour>;
 
   void SetTarget(Engine::ComponentHandle<Engine::LayoutElement> element, float startScale, float endScale,
                  float duration);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "UI/Basics/Behaviour.h"
 
@@ -11,10 +11,9 @@ namespace Implementations::UI {
 /// Sets one object's active state. `Interrupt` only ends the step: the object
 /// keeps its state, and a later `Execute` changes nothing until `Initialize`.
 /// Content: "_gameObject", "_state".
-class SetActiveBehaviour : public Behaviour {
+class SetActiveBehaviour : public Engine::Registered<SetActiveBehaviour, Behaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.SetActiveBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<SetActiveBehaviour, Behaviour>;
 
   void SetTarget(Engine::ObjectHandle object, bool state) {
     _gameObject = object;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Basics/Behaviour.h"
 #include "UI/Specifics/Behaviours/TargetValue.h"
@@ -16,10 +16,9 @@ namespace Implementations::UI {
 
 /// Moves every rectangle to its mapped anchored y, keeping its x. `Interrupt` does the same. Content: "_positionValue" (a list of
 /// references and their values), applied in their order.
-class SetButtonContentPositionBehaviour : public Behaviour {
+class SetButtonContentPositionBehaviour : public Engine::Registered<SetButtonContentPositionBehaviour, Behaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.SetButtonContentPositionBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<SetButtonContentPositionBehaviour, Behaviour>;
   using Entries = std::vector<TargetValue<Engine::RectTransform, float>>;
 
   Entries& Values() { return _values; }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Services/Assets/Basics/ReferenceInstantiateContract.h"
@@ -27,10 +27,10 @@ class BaseDataContainer;
 /// ready. Executed from the moment its run starts, so `Interrupt` only starts
 /// the run. The card contract is queued for release at the next scene switch.
 /// Content: "_cardViewContext", "_baseDataContainerContract".
-class ShowRewardsBehaviour : public Behaviour, public Engine::Injectable<ShowRewardsBehaviour> {
+class ShowRewardsBehaviour : public Engine::Registered<ShowRewardsBehaviour, Behaviour>,
+                             public Engine::Injectable<ShowRewardsBehaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.ShowRewardsBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<ShowRewardsBehaviour, Behaviour>;
   using CardContract = ::Services::Assets::ReferenceInstantiateContract<BaseDataContainer>;
 
   void Construct(std::shared_ptr<Assets::AssetsManager> assetsManager);

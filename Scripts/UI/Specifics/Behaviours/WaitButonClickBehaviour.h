@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Basics/Behaviour.h"
 
@@ -13,10 +13,9 @@ class Button;
 
 /// Waits until a press on `_button` ends (released over it or not). `Interrupt`
 /// ends the wait without a press. Content: "_button".
-class WaitButonClickBehaviour : public Behaviour {
+class WaitButonClickBehaviour : public Engine::Registered<WaitButonClickBehaviour, Behaviour> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.WaitButonClickBehaviour, Game";
-  using RegisteredBases = Engine::BasesOf<WaitButonClickBehaviour, Behaviour>;
 
   ~WaitButonClickBehaviour() override;
 

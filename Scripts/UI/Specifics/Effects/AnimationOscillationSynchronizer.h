@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -18,10 +18,10 @@ class IOscillatable;
 /// `_intervalDuration` after. Content: "_oscillatables" (component references
 /// that implement the oscillatable interface), "_amplitude", "_intervalDuration",
 /// "_periodDuration".
-class AnimationOscillationSynchronizer : public Engine::Component {
+class AnimationOscillationSynchronizer
+    : public Engine::Registered<AnimationOscillationSynchronizer, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AnimationOscillationSynchronizer, Game";
-  using RegisteredBases = Engine::BasesOf<AnimationOscillationSynchronizer, Engine::Component>;
 
   void AddOscillatable(Engine::Component& component) { _oscillatables.emplace_back(&component); }
   /// The value the oscillatables got last.

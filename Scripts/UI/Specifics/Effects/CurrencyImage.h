@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -22,10 +22,9 @@ namespace Implementations::UI {
 /// picture and calls back. Positions are canvas points: the flight covers its
 /// canvas and anchors its coins at its bottom-left corner.
 /// Content: "_rectTransform", "_image".
-class CurrencyImage : public Engine::Component {
+class CurrencyImage : public Engine::Registered<CurrencyImage, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.CurrencyImage, Game";
-  using RegisteredBases = Engine::BasesOf<CurrencyImage, Engine::Component>;
 
   void Initialize(const std::string& sprite, glm::vec2 targetPosition);
   void Move(std::function<void()> onArrived);

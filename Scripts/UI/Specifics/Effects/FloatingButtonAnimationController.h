@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -16,10 +16,10 @@ namespace Implementations::UI {
 /// Lets a button float through its animator: `StartEffect` plays the state
 /// `_animationName` from its start, `StopEffect` plays `_defaultAnimation` and
 /// stops the animator. Content: "_animator", "_animationName", "_defaultAnimation".
-class FloatingButtonAnimationController : public Engine::Component {
+class FloatingButtonAnimationController
+    : public Engine::Registered<FloatingButtonAnimationController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.FloatingButtonAnimationController, Game";
-  using RegisteredBases = Engine::BasesOf<FloatingButtonAnimationController, Engine::Component>;
 
   void StartEffect();
   void StopEffect();

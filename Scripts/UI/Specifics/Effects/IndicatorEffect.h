@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -21,10 +21,9 @@ namespace Implementations::UI {
 /// again. Disabled, it goes back to the place remembered when it was made (the
 /// scale is left as it is). Content: "_targetRect", "_duration", "_interval",
 /// "_jumpCount", "_jumpPower", "_bounceScale", "_bounceDuration".
-class IndicatorEffect : public Engine::Component {
+class IndicatorEffect : public Engine::Registered<IndicatorEffect, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.IndicatorEffect, Game";
-  using RegisteredBases = Engine::BasesOf<IndicatorEffect, Engine::Component>;
 
   void SetTarget(Engine::ComponentHandle<Engine::RectTransform> rect);
 

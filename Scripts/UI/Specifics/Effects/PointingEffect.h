@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "UI/Specifics/Effects/SlideEffect.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::UI {
 
 /// The pointing hint: waits `_interval` (2 s), slides 25 units to the left over
 /// `_duration` (2 s, in-out sine) and back, again; see `SlideEffect`.
-class PointingEffect : public SlideEffect {
+class PointingEffect : public Engine::Registered<PointingEffect, SlideEffect> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.PointingEffect, Game";
-  using RegisteredBases = Engine::BasesOf<PointingEffect, SlideEffect>;
 
   PointingEffect() { MakePointing(); }
 };

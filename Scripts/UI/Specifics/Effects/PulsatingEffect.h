@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -22,10 +22,9 @@ namespace Implementations::UI {
 /// restarts it from its wait; it pulses while enabled and `SetPulsing` turns it
 /// on or off. Content: "_interactable", "_scaledTransform", "_scaleFactor",
 /// "_duration", "_interval".
-class PulsatingEffect : public Engine::Component {
+class PulsatingEffect : public Engine::Registered<PulsatingEffect, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.PulsatingEffect, Game";
-  using RegisteredBases = Engine::BasesOf<PulsatingEffect, Engine::Component>;
 
   void SetTargets(Engine::ComponentHandle<Engine::Interactable> interactable,
                   Engine::ComponentHandle<Engine::Transform> scaled);

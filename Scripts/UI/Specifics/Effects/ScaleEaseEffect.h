@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -14,10 +14,9 @@ namespace Implementations::UI {
 
 /// Grows its rectangle once, when it starts, to `_endScale` over `_duration`
 /// (in-out sine, scaled time). Content: "_rectTransform", "_endScale", "_duration".
-class ScaleEaseEffect : public Engine::Component {
+class ScaleEaseEffect : public Engine::Registered<ScaleEaseEffect, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.ScaleEaseEffect, Game";
-  using RegisteredBases = Engine::BasesOf<ScaleEaseEffect, Engine::Component>;
 
   void Start() override;
   void Serialize(Engine::JsonArchive& archive) override;

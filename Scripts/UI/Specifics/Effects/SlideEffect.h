@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -25,10 +25,9 @@ namespace Implementations::UI {
 /// Pressing the control stops it at rest, releasing starts a new run (the
 /// running one is not killed first). Content: "_interactable",
 /// "_slidedTransform", "_slideDistance", "_duration", "_interval".
-class SlideEffect : public Engine::Component {
+class SlideEffect : public Engine::Registered<SlideEffect, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.SlideEffect, Game";
-  using RegisteredBases = Engine::BasesOf<SlideEffect, Engine::Component>;
 
   void SetTargets(Engine::ComponentHandle<Engine::Interactable> interactable,
                   Engine::ComponentHandle<Engine::RectTransform> slided);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -19,10 +19,9 @@ namespace Implementations::UI {
 /// to `_targetColor` over `_duration` (linear) and back, forever, on unscaled
 /// time. Stopped (and when disabled) the image gets its colour back.
 /// Content: "_uiElement", "_duration", "_targetColor".
-class TwinklEffect : public Engine::Component {
+class TwinklEffect : public Engine::Registered<TwinklEffect, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.TwinklEffect, Game";
-  using RegisteredBases = Engine::BasesOf<TwinklEffect, Engine::Component>;
 
   void SetImage(Engine::ComponentHandle<Engine::Image> image);
 

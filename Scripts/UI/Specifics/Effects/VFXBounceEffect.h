@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -22,10 +22,9 @@ namespace Implementations::UI {
 /// running bounce and takes the displaced place as its rest. Stopped (and when
 /// disabled) a running bounce ends, the particles stop and the rest place comes
 /// back. Content: "_particleSystem", "_targetRect", "_bounceHeight", "_duration".
-class VFXBounceEffect : public Engine::Component {
+class VFXBounceEffect : public Engine::Registered<VFXBounceEffect, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.VFXBounceEffect, Game";
-  using RegisteredBases = Engine::BasesOf<VFXBounceEffect, Engine::Component>;
 
   void StartEffect();
   void StopEffect();

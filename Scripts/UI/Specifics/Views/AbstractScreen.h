@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/UiElement.h"
 
@@ -20,10 +20,9 @@ namespace Implementations::UI {
 /// element (the UI manager does); without an animator nothing plays and no end
 /// is reported. Content: the element's fields, "_animator",
 /// "_displayAnimationKey", "_hideAnimationKey".
-class AbstractScreen : public UiElement {
+class AbstractScreen : public Engine::Registered<AbstractScreen, UiElement> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AbstractScreen, Game";
-  using RegisteredBases = Engine::BasesOf<AbstractScreen, UiElement>;
 
   virtual void Display();
   virtual void Hide();

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 
@@ -14,10 +14,9 @@ namespace Implementations::UI {
 /// order and depth first (a child container passes it on in turn), so one call
 /// fills a whole card. Keeps the object across hide and show. Content: the
 /// element's fields, "_views" (references to the child views).
-class BaseDataContainer : public AbstractDataView {
+class BaseDataContainer : public Engine::Registered<BaseDataContainer, AbstractDataView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.BaseDataContainer, Game";
-  using RegisteredBases = Engine::BasesOf<BaseDataContainer, AbstractDataView>;
 
   std::shared_ptr<Fundamentals::IData> LastData() const override { return _lastData; }
   /// Stores `data` (also null) and binds every child view to it; a missing child fails with an error.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/UiElement.h"
 #include "UI/Specifics/Views/BaseDataContainer.h"
@@ -10,10 +10,9 @@
 namespace Implementations::UI {
 
 /// An element that holds a reference to one data container.
-class DataContainerSlot : public UiElement {
+class DataContainerSlot : public Engine::Registered<DataContainerSlot, UiElement> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.DataContainerSlot, Game";
-  using RegisteredBases = Engine::BasesOf<DataContainerSlot, UiElement>;
 
   BaseDataContainer* ContainedView() const { return _containedView.Get(); }
   void SetContainedView(BaseDataContainer* view) { _containedView = Engine::ComponentHandle<BaseDataContainer>(view); }

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Units/Specifics/Components/Unit.h"
@@ -16,10 +16,9 @@ namespace Implementations::Units {
 /// A group of enemies that share a newly acquired target: while enabled, when a
 /// member's `VariablesTag` `CombatTargetAttribute` changes to a target, every
 /// member without one gets it. Members that have a target keep theirs.
-class EnemiesGroup : public Engine::Component {
+class EnemiesGroup : public Engine::Registered<EnemiesGroup, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.EnemiesGroup, Game";
-  using RegisteredBases = Engine::BasesOf<EnemiesGroup, Engine::Component>;
 
   void AddUnit(Unit* unit) { _units.emplace_back(unit); }
 

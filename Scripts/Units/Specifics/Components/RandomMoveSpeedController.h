@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -15,10 +15,9 @@ namespace Implementations::Units {
 /// later (once the definition's attributes are in place) it draws a speed between
 /// the `MovementSpeedAttribute`'s minimum and the unit's authored speed, and applies
 /// it as a constant `Increment` status with the id `_id`, which a later enable replaces.
-class RandomMoveSpeedController : public Engine::Component {
+class RandomMoveSpeedController : public Engine::Registered<RandomMoveSpeedController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.RandomMoveSpeedController, Game";
-  using RegisteredBases = Engine::BasesOf<RandomMoveSpeedController, Engine::Component>;
 
   void OnEnable() override;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -19,10 +19,10 @@ namespace Implementations::Units {
 /// A fixed place that spawns one unit when enabled and, when respawnable, spawns
 /// it again `_respawnTime` seconds of scaled time after each death. Disabling it
 /// drops a pending respawn; a unit already spawned stays.
-class UnitSpawnPoint : public Engine::Component, public Engine::Injectable<UnitSpawnPoint> {
+class UnitSpawnPoint : public Engine::Registered<UnitSpawnPoint, Engine::Component>,
+                       public Engine::Injectable<UnitSpawnPoint> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.UnitSpawnPoint, Game";
-  using RegisteredBases = Engine::BasesOf<UnitSpawnPoint, Engine::Component>;
 
   void Construct(IUnitsFactory& unitsFactory) { _unitsFactory = &unitsFactory; }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/Task.h"
@@ -38,10 +38,9 @@ class IdleState;
 /// Content: "_attributable" (the unit's container component), "_transform" (the unit's
 /// transform), "_contactRange" (the fraction of the attack distance that counts as in
 /// reach, default 0.75).
-class AbstractEnemyController : public Engine::Component {
+class AbstractEnemyController : public Engine::Registered<AbstractEnemyController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.AbstractEnemyController, Game";
-  using RegisteredBases = Engine::BasesOf<AbstractEnemyController, Engine::Component>;
 
   void OnEnable() override;
   void OnDisable() override;

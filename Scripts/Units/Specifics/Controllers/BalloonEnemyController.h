@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Units/Specifics/Controllers/MeleeEnemyController.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::AI {
 
@@ -20,10 +21,9 @@ namespace Implementations::AI {
 /// | Attack | Death | dead |
 /// | Attack | Attack | completed, move target, device idle |
 /// | Attack | Idle | completed, no move target, no aggro |
-class BalloonEnemyController : public MeleeEnemyController {
+class BalloonEnemyController : public Engine::Registered<BalloonEnemyController, MeleeEnemyController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.BalloonEnemyController, Game";
-  using RegisteredBases = Engine::BasesOf<BalloonEnemyController, MeleeEnemyController>;
 
  protected:
   void SetStates() override;

@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Units/Specifics/Controllers/AbstractEnemyController.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::AI {
 
@@ -15,10 +16,9 @@ namespace Implementations::AI {
 /// | Idle | MoveToTarget | move target |
 /// | MoveToTarget | Explosion | dead |
 /// | MoveToTarget | Explosion | move target within R and device idle |
-class BomberEnemyController : public AbstractEnemyController {
+class BomberEnemyController : public Engine::Registered<BomberEnemyController, AbstractEnemyController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.BomberEnemyController, Game";
-  using RegisteredBases = Engine::BasesOf<BomberEnemyController, AbstractEnemyController>;
 
  protected:
   void SetupStateMachine() override;

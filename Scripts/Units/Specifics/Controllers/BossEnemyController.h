@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Units/Specifics/Controllers/MeleeEnemyController.h"
@@ -26,10 +26,10 @@ namespace Implementations::AI {
 /// from the scene-object registry at each enable) nearest to its own x; once its z is at or
 /// below that point's z it fires `BossInAttackZoneEvent`, once per enabling. Without the
 /// path (a level that has no boss zone) it never fires and warns once per enabling.
-class BossEnemyController : public MeleeEnemyController, public Engine::Injectable<BossEnemyController> {
+class BossEnemyController : public Engine::Registered<BossEnemyController, MeleeEnemyController>,
+                            public Engine::Injectable<BossEnemyController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.BossEnemyController, Game";
-  using RegisteredBases = Engine::BasesOf<BossEnemyController, MeleeEnemyController>;
 
   void Construct(Data::DataManager& dataManager, Events::EventsManager& eventsManager);
 

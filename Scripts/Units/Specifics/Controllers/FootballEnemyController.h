@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Units/Specifics/Controllers/AbstractEnemyController.h"
 #include "Units/Specifics/States/DashToTargetState.h"
@@ -38,10 +38,10 @@ namespace Implementations::AI {
 ///
 /// Content: besides the base's, "_channelingDuration" (seconds of dash charge-up, default
 /// 0.5) and "_waitingDuration" (seconds between dashes, default 1).
-class FootballEnemyController : public AbstractEnemyController, public Engine::Injectable<FootballEnemyController> {
+class FootballEnemyController : public Engine::Registered<FootballEnemyController, AbstractEnemyController>,
+                                public Engine::Injectable<FootballEnemyController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.FootballEnemyController, Game";
-  using RegisteredBases = Engine::BasesOf<FootballEnemyController, AbstractEnemyController>;
 
   /// Sets the picker to the registry's dash target controller; `dataManager` must outlive
   /// this controller.

@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Units/Specifics/Controllers/AbstractEnemyController.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::AI {
 
@@ -27,10 +28,9 @@ namespace Implementations::AI {
 /// | AttackAggro | Death | dead |
 /// | AttackAggro | AttackAggro | completed, move target, target within R, device idle |
 /// | AttackAggro | Idle | completed, no move target, no aggro |
-class MeleeEnemyController : public AbstractEnemyController {
+class MeleeEnemyController : public Engine::Registered<MeleeEnemyController, AbstractEnemyController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.MeleeEnemyController, Game";
-  using RegisteredBases = Engine::BasesOf<MeleeEnemyController, AbstractEnemyController>;
 
  protected:
   void SetupStateMachine() override;

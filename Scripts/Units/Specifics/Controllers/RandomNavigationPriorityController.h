@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -17,10 +17,10 @@ namespace Implementations::AI {
 /// `_minValue` up to but excluding `_maxValue` (1 to 99 by default).
 ///
 /// Content: "_agent" (the navigation agent), "_minValue", "_maxValue".
-class RandomNavigationPriorityController : public Engine::Component {
+class RandomNavigationPriorityController
+    : public Engine::Registered<RandomNavigationPriorityController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.RandomNavigationPriorityController, Game";
-  using RegisteredBases = Engine::BasesOf<RandomNavigationPriorityController, Engine::Component>;
 
   void OnEnable() override;
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -16,10 +16,9 @@ namespace Implementations::AI {
 /// parameter "MoveVariant" to a uniform random value from 0 to `_maxValue`.
 ///
 /// Content: "_animationsController" (the unit's animator), "_maxValue" (a whole number).
-class RandomRunAnimController : public Engine::Component {
+class RandomRunAnimController : public Engine::Registered<RandomRunAnimController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.RandomRunAnimController, Game";
-  using RegisteredBases = Engine::BasesOf<RandomRunAnimController, Engine::Component>;
 
   void OnEnable() override;
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Physics/CollisionMatrix.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Units/Specifics/Controllers/AbstractEnemyController.h"
@@ -25,10 +25,9 @@ namespace Implementations::AI {
 /// (the unit's own transform when the device has none).
 /// Content: besides the base's, "_shootDelay" (seconds before the first shot of each
 /// visit, default 0.5) and "_obstaclesMask" (the layers that block the line).
-class RangedEnemyController : public AbstractEnemyController {
+class RangedEnemyController : public Engine::Registered<RangedEnemyController, AbstractEnemyController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.RangedEnemyController, Game";
-  using RegisteredBases = Engine::BasesOf<RangedEnemyController, AbstractEnemyController>;
 
   void SetObstaclesMask(Engine::LayerMask mask) { _obstaclesMask = mask; }
   void SetShootDelay(float seconds) { _shootDelay = seconds; }

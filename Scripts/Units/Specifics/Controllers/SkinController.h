@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Content/AssetPtr.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -23,10 +23,9 @@ namespace Implementations::AI {
 ///
 /// Content: "_meshRenderer" (the skinned renderer) and "_skins": a list of
 /// {"_mesh": {"$asset": key}, "_materials": [{"$asset": key}, ...]}.
-class SkinController : public Engine::Component {
+class SkinController : public Engine::Registered<SkinController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.AI.SkinController, Game";
-  using RegisteredBases = Engine::BasesOf<SkinController, Engine::Component>;
 
   /// One look: a mesh and the materials drawn on it.
   struct Skin {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -35,10 +36,9 @@ class MovePointAttributeHandler;
 /// Content: "_movePointAttributeHandler", "_navigationAgent", "_animationsController",
 /// "_stopDistance" (metres), "_velocityModifier", "_canvas", "_arrow" (an image),
 /// "_fillAmountDuration", "_fillAmountDelay" (seconds).
-class DashAttributeHandler : public Fundamentals::AttributeHandler {
+class DashAttributeHandler : public Engine::Registered<DashAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.DashAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<DashAttributeHandler, Fundamentals::AttributeHandler>;
 
   /// Marks the handler inactive and disables the agent.
   void Deactivate() override;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
 
 namespace Implementations::Combat {
@@ -18,10 +19,9 @@ namespace Implementations::Units {
 /// `InputAxisAttribute` into its `MoveDirectionAttribute` (both under `VariablesTag`),
 /// but only while active; a deactivated relay ignores the joystick. Both attributes are
 /// looked up when the component wakes.
-class InputAxisAttributeHandler : public Fundamentals::AttributeHandler {
+class InputAxisAttributeHandler : public Engine::Registered<InputAxisAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.InputAxisAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<InputAxisAttributeHandler, Fundamentals::AttributeHandler>;
 
   void Awake() override;
   void OnEnable() override;

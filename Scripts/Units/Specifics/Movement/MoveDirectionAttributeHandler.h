@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Curves/KeyframeCurve.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
@@ -33,10 +34,10 @@ namespace Implementations::Units {
 ///
 /// Content: "_navigationAgent", "_animationsController", "_smoothingCurve" (length to
 /// factor), "_moveVelocityKey".
-class MoveDirectionAttributeHandler : public Fundamentals::AttributeHandler {
+class MoveDirectionAttributeHandler
+    : public Engine::Registered<MoveDirectionAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.MoveDirectionAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<MoveDirectionAttributeHandler, Fundamentals::AttributeHandler>;
 
   /// Sets the velocity parameter to 0, then marks the handler inactive.
   void Deactivate() override;

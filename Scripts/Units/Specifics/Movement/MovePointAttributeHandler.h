@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -35,10 +36,9 @@ namespace Implementations::Units {
 ///
 /// Content: "_navigationAgent", "_animationsController" (optional), "_stopDistance"
 /// (metres), "_velocityModifier", "_moveOnEnable".
-class MovePointAttributeHandler : public Fundamentals::AttributeHandler {
+class MovePointAttributeHandler : public Engine::Registered<MovePointAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.MovePointAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<MovePointAttributeHandler, Fundamentals::AttributeHandler>;
 
   /// Marks the handler active and enables the agent.
   void Activate() override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Curves/KeyframeCurve.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Fundamentals/Specifics/Handlers/AttributeHandler.h"
@@ -28,10 +29,10 @@ namespace Implementations::Units {
 ///
 /// Content: "_navigationAgent", "_animationsController" (optional), "_smoothingCurve",
 /// "_moveVelocityKey".
-class NavigationMoveDirectionHandler : public Fundamentals::AttributeHandler {
+class NavigationMoveDirectionHandler
+    : public Engine::Registered<NavigationMoveDirectionHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.NavigationMoveDirectionHandler, Game";
-  using RegisteredBases = Engine::BasesOf<NavigationMoveDirectionHandler, Fundamentals::AttributeHandler>;
 
   /// Sets the velocity parameter to 0 (with an animator), then marks the handler inactive.
   void Deactivate() override;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -32,10 +33,10 @@ namespace Implementations::Units {
 ///
 /// Content: "_navigationAgent", "_animationsController", "_stopDistance" (metres),
 /// "_pointsCount" (at least 1), "_frequency", "_amplitude" (metres).
-class WaveMovePointAttributeHandler : public Fundamentals::AttributeHandler {
+class WaveMovePointAttributeHandler
+    : public Engine::Registered<WaveMovePointAttributeHandler, Fundamentals::AttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.WaveMovePointAttributeHandler, Game";
-  using RegisteredBases = Engine::BasesOf<WaveMovePointAttributeHandler, Fundamentals::AttributeHandler>;
 
   /// Marks the handler active and enables the agent.
   void Activate() override;

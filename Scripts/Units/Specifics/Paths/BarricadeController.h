@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -27,10 +27,10 @@ class Unit;
 /// without ever seeing a player logs a warning.
 ///
 /// Content: "_barricade" (a `SplinePathComponent`).
-class BarricadeController : public Engine::Component, public Engine::Injectable<BarricadeController> {
+class BarricadeController : public Engine::Registered<BarricadeController, Engine::Component>,
+                            public Engine::Injectable<BarricadeController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.BarricadeController, Game";
-  using RegisteredBases = Engine::BasesOf<BarricadeController, Engine::Component>;
 
   /// Takes the player's unit from the registry, now and whenever it is registered again.
   void Construct(std::shared_ptr<Data::DataManager> dataManager);

@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 
@@ -22,10 +22,9 @@ namespace Implementations::Units {
 /// under `kRegistryId` (through `DashTargetPositionControllerProvider`).
 ///
 /// Content: "_barricadePath", "_dashDistance" (metres), "_dashXOffset" ([min, max] metres).
-class DashTargetPositionController : public Engine::Component {
+class DashTargetPositionController : public Engine::Registered<DashTargetPositionController, Engine::Component> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.DashTargetPositionController, Game";
-  using RegisteredBases = Engine::BasesOf<DashTargetPositionController, Engine::Component>;
   /// The registry id the dash state looks it up by.
   static constexpr std::string_view kRegistryId = "DashTargetController";
 

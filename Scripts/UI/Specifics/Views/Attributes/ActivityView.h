@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 
@@ -13,10 +13,9 @@ namespace Implementations::UI {
 /// Shows `_objectsToActivate` and hides `_objectsToDeactivate` while an object
 /// is bound, the reverse when none is. Keeps no data.
 /// Content: the element's fields, "_objectsToActivate", "_objectsToDeactivate".
-class ActivityView : public AbstractDataView {
+class ActivityView : public Engine::Registered<ActivityView, AbstractDataView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.ActivityView, Game";
-  using RegisteredBases = Engine::BasesOf<ActivityView, AbstractDataView>;
 
   std::vector<Engine::ObjectHandle>& ObjectsToActivate() { return _objectsToActivate; }
   std::vector<Engine::ObjectHandle>& ObjectsToDeactivate() { return _objectsToDeactivate; }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
 
@@ -15,10 +15,9 @@ namespace Implementations::UI {
 /// A placeholder that shows the fixed text "<color=#77BE01>99" for any
 /// attributable object; kept for layouts that show a bonus value before one is
 /// computed. Content: the element's fields, "_nameText".
-class AttributableAdditionalValueView : public AttributableView {
+class AttributableAdditionalValueView : public Engine::Registered<AttributableAdditionalValueView, AttributableView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableAdditionalValueView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableAdditionalValueView, AttributableView>;
 
   void SetText(Engine::ComponentHandle<Engine::Text> text) { _nameText = text; }
 

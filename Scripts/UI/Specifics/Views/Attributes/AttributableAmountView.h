@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
 
@@ -17,10 +17,9 @@ namespace Implementations::UI {
 /// `_prefix` + the amount + `_suffix`; with `_hideSingleItem`, a stack below 2
 /// shows nothing. Content: the element's fields, "_amountLabel", "_prefix",
 /// "_suffix", "_hideSingleItem".
-class AttributableAmountView : public AttributableView {
+class AttributableAmountView : public Engine::Registered<AttributableAmountView, AttributableView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableAmountView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableAmountView, AttributableView>;
 
   void SetLabel(Engine::ComponentHandle<Engine::Text> label, std::string prefix, std::string suffix, bool hideSingle);
 

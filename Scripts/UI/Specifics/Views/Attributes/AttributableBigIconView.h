@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
 
@@ -14,10 +14,9 @@ namespace Implementations::UI {
 
 /// Shows the `BigIconAttribute` of an item kind under the statics tag in its own
 /// `_image` (no sprite without one). Content: the element's fields, "_image".
-class AttributableBigIconView : public AttributableView {
+class AttributableBigIconView : public Engine::Registered<AttributableBigIconView, AttributableView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableBigIconView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableBigIconView, AttributableView>;
 
   void SetImage(Engine::ComponentHandle<Engine::Image> image) { _image = image; }
 

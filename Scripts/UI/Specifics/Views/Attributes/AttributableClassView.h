@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
 
@@ -13,10 +13,9 @@ class Text;
 namespace Implementations::UI {
 
 /// Shows a unit's class under the statics tag (empty without one). Content: the element's fields, "_nameText".
-class AttributableClassView : public AttributableView {
+class AttributableClassView : public Engine::Registered<AttributableClassView, AttributableView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableClassView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableClassView, AttributableView>;
 
   void SetText(Engine::ComponentHandle<Engine::Text> text) { _nameText = text; }
 

@@ -7,7 +7,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Items/Specifics/Attributes/RarityAttributes.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
@@ -23,10 +23,9 @@ namespace Implementations::UI {
 /// rarity missing from the map is a content fault: the colour stays and a warning
 /// names the view's object and the rarity. Content: the element's fields,
 /// "_nameText", "_colors" (Key/Value pairs of a rarity and an RGBA colour).
-class AttributableColorNameView : public AttributableView {
+class AttributableColorNameView : public Engine::Registered<AttributableColorNameView, AttributableView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableColorNameView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableColorNameView, AttributableView>;
 
   using Colors = std::vector<std::pair<std::shared_ptr<Items::RarityAttribute>, glm::vec4>>;
   void SetText(Engine::ComponentHandle<Engine::Text> text) { _nameText = text; }

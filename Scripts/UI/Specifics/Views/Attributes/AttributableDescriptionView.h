@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
 
@@ -13,10 +13,9 @@ class Text;
 namespace Implementations::UI {
 
 /// Shows the description of an item kind under the statics tag (empty without one). Content: the element's fields, "_descriptionText".
-class AttributableDescriptionView : public AttributableView {
+class AttributableDescriptionView : public Engine::Registered<AttributableDescriptionView, AttributableView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableDescriptionView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableDescriptionView, AttributableView>;
 
   void SetText(Engine::ComponentHandle<Engine::Text> text) { _descriptionText = text; }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
 
@@ -13,10 +13,9 @@ class Text;
 namespace Implementations::UI {
 
 /// Shows an owned item's level (under the dynamics tag) in decimal; empty without one. Content: the element's fields, "_levelText".
-class AttributableLevelItemView : public AttributableView {
+class AttributableLevelItemView : public Engine::Registered<AttributableLevelItemView, AttributableView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableLevelItemView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableLevelItemView, AttributableView>;
 
   void SetText(Engine::ComponentHandle<Engine::Text> text) { _levelText = text; }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
 
@@ -13,10 +13,9 @@ class Text;
 namespace Implementations::UI {
 
 /// Shows a record's fixed level (under the statics tag) in decimal; empty without one. Content: the element's fields, "_levelText".
-class AttributableLevelSkillView : public AttributableView {
+class AttributableLevelSkillView : public Engine::Registered<AttributableLevelSkillView, AttributableView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableLevelSkillView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableLevelSkillView, AttributableView>;
 
   void SetText(Engine::ComponentHandle<Engine::Text> text) { _levelText = text; }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Items/Basics/ItemsManager.h"
@@ -19,10 +19,11 @@ namespace Implementations::UI {
 /// kind, "X" and the number for any other (and for an item id the items manager does
 /// not know). Any other object leaves it unchanged. Content: the element's fields,
 /// "_amountText"; the items manager is injected.
-class AttributableRewardAmountView : public Engine::Injectable<AttributableRewardAmountView, AbstractDataView> {
+class AttributableRewardAmountView
+    : public Engine::Injectable<AttributableRewardAmountView,
+                                Engine::Registered<AttributableRewardAmountView, AbstractDataView>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableRewardAmountView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableRewardAmountView, AbstractDataView>;
 
   void Construct(Items::ItemsManager& itemsManager) { _itemsManager = &itemsManager; }
 

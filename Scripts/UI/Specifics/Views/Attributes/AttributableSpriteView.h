@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
 
@@ -15,10 +15,9 @@ namespace Implementations::UI {
 
 /// Shows the sprite under the statics tag in `_image` (no sprite without one);
 /// its kinds read other sprite attributes. Content: the element's fields, "_image".
-class AttributableSpriteView : public AttributableView {
+class AttributableSpriteView : public Engine::Registered<AttributableSpriteView, AttributableView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableSpriteView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableSpriteView, AttributableView>;
 
   void SetImage(Engine::ComponentHandle<Engine::Image> image) { _image = image; }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Scene/ObjectHandle.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
@@ -24,10 +24,9 @@ class TwinklEffect;
 /// are hidden. Content: the element's fields, "_stars", "_twinklEffects",
 /// "_ultimateTwinklEffects", "_starsContainer", "_ultimateStarsContainer",
 /// "_bg", "_commonBG", "_ultimateBG" (sprite keys).
-class AttributableStarsView : public AttributableView {
+class AttributableStarsView : public Engine::Registered<AttributableStarsView, AttributableView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableStarsView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableStarsView, AttributableView>;
 
   struct Parts {
     std::vector<Engine::ObjectHandle> stars;

@@ -2,16 +2,17 @@
 
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "UI/Specifics/Views/Attributes/AttributableSpriteView.h"
+
+#include "Engine/Core/Registered.h"
 
 namespace Implementations::UI {
 
 /// Shows the `StatIconSpriteAttribute` under the statics tag (no sprite without one).
-class AttributableStatIconSpriteView : public AttributableSpriteView {
+class AttributableStatIconSpriteView
+    : public Engine::Registered<AttributableStatIconSpriteView, AttributableSpriteView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableStatIconSpriteView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableStatIconSpriteView, AttributableSpriteView>;
 
  protected:
   std::string ReadSprite(const Fundamentals::IAttributable& attributable) const override;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Fundamentals/Basics/IAttributable.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 
@@ -13,10 +13,9 @@ namespace Implementations::UI {
 /// object that is not attributable (or none) leaves the view and its last data
 /// unchanged; otherwise the view shows its attribute (or its "absent" look) and
 /// keeps the object.
-class AttributableView : public AbstractDataView {
+class AttributableView : public Engine::Registered<AttributableView, AbstractDataView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.AttributableView, Game";
-  using RegisteredBases = Engine::BasesOf<AttributableView, AbstractDataView>;
 
   std::shared_ptr<Fundamentals::IData> LastData() const override { return _lastData; }
   void Initialize(std::shared_ptr<Fundamentals::IData> data) override;

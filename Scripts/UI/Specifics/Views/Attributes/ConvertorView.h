@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Converters/Basics/ConvertorsManager.h"
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
@@ -17,10 +17,9 @@ namespace Implementations::UI {
 /// the result (to none, with the convertors' error logged, when no convertor
 /// exists). Content: the element's fields, "_expectedType" (a registered type
 /// name), "_views".
-class ConvertorView : public Engine::Injectable<ConvertorView, AbstractDataView> {
+class ConvertorView : public Engine::Injectable<ConvertorView, Engine::Registered<ConvertorView, AbstractDataView>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.ConvertorView, Game";
-  using RegisteredBases = Engine::BasesOf<ConvertorView, AbstractDataView>;
 
   void Construct(std::shared_ptr<Converters::ConvertorsManager> convertorsManager);
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Items/Specifics/Attributes/ItemTypeMarkers.h"
 #include "UI/Specifics/Views/Attributes/AttributableView.h"
@@ -22,10 +22,9 @@ namespace Implementations::UI {
 /// `WeaponTypeAttribute`. Empty text without an equipment type or for a type not in the
 /// map, which is keyed by type class. Content: the element's fields, "_typeText",
 /// "_typesNames" (Key/Value pairs of an equipment type and a name).
-class EquipmentTypeAttributeView : public AttributableView {
+class EquipmentTypeAttributeView : public Engine::Registered<EquipmentTypeAttributeView, AttributableView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.EquipmentTypeAttributeView, Game";
-  using RegisteredBases = Engine::BasesOf<EquipmentTypeAttributeView, AttributableView>;
 
   using Names = std::vector<std::pair<std::shared_ptr<Items::EquipmentTypeAttribute>, std::string>>;
   void SetText(Engine::ComponentHandle<Engine::Text> text) { _typeText = text; }

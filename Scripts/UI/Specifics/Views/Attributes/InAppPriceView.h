@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "UI/Specifics/Views/AbstractDataView.h"
 
@@ -18,10 +18,9 @@ namespace Implementations::UI {
 /// as the separator in every locale (cents taken to the nearest, halves to the even
 /// one), then `_suffix`. Any object other than an `InAppPrice` leaves it unchanged.
 /// Content: the element's fields, "_amountLabel", "_prefix", "_suffix".
-class InAppPriceView : public AbstractDataView {
+class InAppPriceView : public Engine::Registered<InAppPriceView, AbstractDataView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.InAppPriceView, Game";
-  using RegisteredBases = Engine::BasesOf<InAppPriceView, AbstractDataView>;
 
   std::shared_ptr<Fundamentals::IData> LastData() const override { return _lastData; }
   void Initialize(std::shared_ptr<Fundamentals::IData> data) override;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Core/BasesOf.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Registered.h"
 #include "Engine/Injection/Injectable.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Inventories/Basics/InventoriesManager.h"
@@ -23,10 +23,10 @@ namespace Implementations::UI {
 /// The kind is looked up in `_inventoryId` itself, so a counter of any inventory counts
 /// right. Content: the element's fields, "_itemId", "_inventoryId", "_amountText"; the
 /// inventories manager is injected.
-class ItemAmountDisplay : public Engine::Injectable<ItemAmountDisplay, UiElement> {
+class ItemAmountDisplay
+    : public Engine::Injectable<ItemAmountDisplay, Engine::Registered<ItemAmountDisplay, UiElement>> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.ItemAmountDisplay, Game";
-  using RegisteredBases = Engine::BasesOf<ItemAmountDisplay, UiElement>;
 
   /// Takes the run's inventories (which may end before the display), then subscribes and refreshes.
   void Construct(std::shared_ptr<Inventories::InventoriesManager> inventoriesManager);

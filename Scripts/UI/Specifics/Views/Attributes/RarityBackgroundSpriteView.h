@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/BasesOf.h"
+#include "Engine/Core/Registered.h"
 #include "Items/Specifics/Attributes/RarityAttributes.h"
 #include "UI/Specifics/Views/Attributes/AttributableSpriteView.h"
 
@@ -16,10 +16,9 @@ namespace Implementations::UI {
 /// tag); no sprite without a rarity or for a rarity not in the map. The map is keyed by
 /// rarity class. Content: the sprite view's fields, "_sprites" (Key/Value pairs of a
 /// rarity and a sprite key).
-class RarityBackgroundSpriteView : public AttributableSpriteView {
+class RarityBackgroundSpriteView : public Engine::Registered<RarityBackgroundSpriteView, AttributableSpriteView> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.UI.RarityBackgroundSpriteView, Game";
-  using RegisteredBases = Engine::BasesOf<RarityBackgroundSpriteView, AttributableSpriteView>;
 
   using Sprites = std::vector<std::pair<std::shared_ptr<Items::RarityAttribute>, std::string>>;
   void SetSprites(Sprites sprites) { _sprites = std::move(sprites); }
