@@ -1,5 +1,6 @@
 // One crowd update of a wave: 300 agents walking across a level with obstacles
-// towards a line at its far end, with avoidance.
+// towards a line at its far end, with avoidance; and the same crowd alone at the sizes
+// of the level benchmarks, measured once its front has reached the line.
 
 #include <benchmark/benchmark.h>
 
@@ -24,13 +25,13 @@ struct Level {
   std::vector<glm::vec3> starts;
   std::vector<glm::vec3> goals;
 
-  Level() {
+  explicit Level(int count = kAgents) {
     RandomGenerator random(11);
     NavMeshSource source;
     TestSupport::AddObstacleField(source, random, kHalf);
     mesh = NavMesh::Build(source, {});
-    crowd = std::make_unique<Crowd>(*mesh, kAgents);
-    for (int i = 0; i < kAgents; ++i) {
+    crowd = std::make_unique<Crowd>(*mesh, count);
+    for (int i = 0; i < count; ++i) {
       starts.push_back({random.Range(-25.0f, 25.0f), 0, random.Range(20.0f, 28.0f)});
       goals.push_back({random.Range(-25.0f, 25.0f), 0, -26.0f});
       agents.push_back(crowd->CreateAgent(
@@ -61,5 +62,25 @@ void BM_CrowdUpdate300(benchmark::State& state) {
   state.SetLabel("300 agents with avoidance, one update of 1/60 s");
 }
 BENCHMARK(BM_CrowdUpdate300)->Unit(benchmark::kMicrosecond);
+
+// The argument is the number of agents. Fifteen seconds of warm-up, as in the level benchmarks:
+// the front of the crowd presses on the line, so that this weighs the crowd's share of their frame.
+void BM_CrowdUpdate(benchmark::State& state) {
+  Level level(static_cast<int>(state.range(0)));
+  int frame = 0;
+  for (; frame < 900; ++frame) {
+    level.crowd->Update(kFrame);
+    if (frame % 30 == 29) level.Recycle();
+  }
+  for (auto _ : state) {
+    level.crowd->Update(kFrame);
+    if (++frame % 30 == 0) level.Recycle();
+  }
+  // Seconds of update per agent: the time per iteration over the agents.
+  state.counters["per_agent"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                   benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetLabel("the crowd alone, one update of 1/60 s");
+}
+BENCHMARK(BM_CrowdUpdate)->Arg(100)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,11 +21,12 @@ constexpr float kMaxSeparationWeight = 2.0f;
 constexpr int kMaxPriority = 99;
 // How far from a requested destination the nearest mesh point may lie, metres per axis.
 constexpr float kDestinationSearch[3] = {5.0f, 5.0f, 5.0f};
-// Neighbours and walls within this many radii are considered for steering (1.6 m for an enemy of
+// Neighbours and walls within this many radii are considered for steering (1.2 m for an enemy of
 // 0.4 m). Steering uses only the six nearest neighbours, which stand closer than that in a crowd,
 // while the neighbour search grows with the square of the range: at 8 radii it was a sixth of a
-// busy update, and 4 radii update a wave of 300 about a fifth faster than 5.
-constexpr float kCollisionQueryRadii = 4.0f;
+// busy update, 4 radii updated a wave of 300 about a fifth faster than 5, and 3 a horde of 1,000
+// pressing on the barricade line about an eighth faster than 4 (300 alike).
+constexpr float kCollisionQueryRadii = 3.0f;
 constexpr float kPathOptimizationRadii = 30.0f;
 // Each agent looks for a straighter path (a ray cast along its corridor) every this many updates,
 // a share of the crowd each update: the shortcut comes at most a few frames later.
