@@ -14,7 +14,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -205,7 +204,7 @@ struct GlRenderer::Impl {
   GLuint spriteVao = 0, spriteBuffer = 0;
   Detail::GlyphAtlas font;
   std::map<MeshKey, GpuMesh> meshes;
-  std::unordered_map<std::string, GLuint> textures;
+  Detail::TextureCache textures;  // material textures repeat and have mipmaps
   std::unordered_set<std::string> warned;
   RenderStats stats;
   std::unique_ptr<Detail::UiDrawPass> ui;  // the canvases, world-space per camera and screen-space last
@@ -221,7 +220,7 @@ struct GlRenderer::Impl {
   std::vector<SpriteVertex> sprites;
 
   explicit Impl(const std::filesystem::path& content)
-      : contentDir(content), font(content / kDefaultFontFile, kFontPixels) {
+      : contentDir(content), font(content / kDefaultFontFile, kFontPixels), textures(content, true) {
     meshProgram = LinkProgram(kMeshVertexShader, kMeshFragmentShader);
     uMeshViewProjection = glGetUniformLocation(meshProgram, "uViewProjection");
     uColor = glGetUniformLocation(meshProgram, "uColor");
@@ -282,8 +281,7 @@ struct GlRenderer::Impl {
       const GLuint buffers[] = {m.vertices, m.indices, m.instances};
       glDeleteBuffers(3, buffers);
     }
-    for (auto& [_, t] : textures)
-      if (t != whiteTexture) glDeleteTextures(1, &t);
+    textures.Release();
     glDeleteTextures(1, &whiteTexture);
     glDeleteTextures(1, &atlasTexture);
     glDeleteVertexArrays(1, &spriteVao);
@@ -337,21 +335,7 @@ struct GlRenderer::Impl {
   }
 
   // The texture of a content file, read once; white (with one warning) when it cannot be read.
-  // Material textures repeat and have mipmaps.
-  GLuint TextureOf(const std::string& file) {
-    if (file.empty()) return whiteTexture;
-    auto found = textures.find(file);
-    if (found != textures.end()) return found->second;
-    GLuint texture = whiteTexture;
-    try {
-      const PixelImage image = PixelImage::ReadFile(contentDir / file);
-      texture = MakeTexture(image, true);
-    } catch (const std::exception& error) {
-      Log::Warning("{}; what uses it is drawn in its colour alone", error.what());
-    }
-    textures.emplace(file, texture);
-    return texture;
-  }
+  GLuint TextureOf(const std::string& file) { return textures.Get(file, whiteTexture); }
 
   void Gather(GameObject& object) {
     if (!object.ActiveInHierarchy()) return;

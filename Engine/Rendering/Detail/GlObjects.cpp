@@ -1,8 +1,10 @@
 #include "Engine/Rendering/Detail/GlObjects.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Rendering/PixelImage.h"
 
 namespace Engine::Detail {
@@ -59,6 +61,32 @@ GLuint MakeTexture(const PixelImage& image, bool mipmaps) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   return texture;
+}
+
+GLuint TextureCache::Get(const std::string& file, GLuint fallback) {
+  if (file.empty()) return fallback;
+  if (const auto found = _byFile.find(file); found != _byFile.end()) return found->second;
+  GLuint texture = fallback;
+  try {
+    const PixelImage image = PixelImage::ReadFile(_contentDir / file);
+    texture = MakeTexture(image, _mipmaps);
+    _sizes[texture] = {static_cast<float>(image.Width()), static_cast<float>(image.Height())};
+  } catch (const std::exception& error) {
+    Log::Warning("{}; what uses it is drawn in its colour alone", error.what());
+  }
+  _byFile.emplace(file, texture);
+  return texture;
+}
+
+glm::vec2 TextureCache::PixelSize(GLuint texture) const {
+  const auto found = _sizes.find(texture);
+  return found != _sizes.end() ? found->second : glm::vec2(1.0f);
+}
+
+void TextureCache::Release() {
+  for (auto& [texture, _] : _sizes) glDeleteTextures(1, &texture);
+  _sizes.clear();
+  _byFile.clear();
 }
 
 }  // namespace Engine::Detail

@@ -187,8 +187,7 @@ struct UiDrawPass::Impl {
   GLuint uiProgram = 0;
   GLint uUiTransform = -1, uUiImage = -1, uUiAtlas = -1;
   GLuint uiVao = 0, uiBuffer = 0;
-  std::unordered_map<std::string, GLuint> textures;     // sprites by content file
-  std::unordered_map<GLuint, glm::vec2> textureSizes;  // sprite pixels, for nine-slicing
+  TextureCache textures;  // sprites, stretched once over their quad; their pixels for nine-slicing
   // Fonts of text elements other than the default, by content file; null when unreadable.
   struct LoadedFont {
     std::unique_ptr<GlyphAtlas> atlas;
@@ -216,7 +215,8 @@ struct UiDrawPass::Impl {
         font(*resources.font),
         atlasTexture(resources.fontTexture),
         whiteTexture(resources.whiteTexture),
-        stats(renderStats) {
+        stats(renderStats),
+        textures(resources.contentDir, false) {
     uiProgram = LinkProgram(kUiVertexShader, kUiFragmentShader);
     uUiTransform = glGetUniformLocation(uiProgram, "uTransform");
     uUiImage = glGetUniformLocation(uiProgram, "uImage");
@@ -237,8 +237,7 @@ struct UiDrawPass::Impl {
   }
 
   ~Impl() {
-    for (auto& [_, t] : textures)
-      if (t != whiteTexture) glDeleteTextures(1, &t);
+    textures.Release();
     for (auto& [_, f] : fonts)
       if (f.texture != 0) glDeleteTextures(1, &f.texture);
     glDeleteVertexArrays(1, &uiVao);
@@ -247,22 +246,7 @@ struct UiDrawPass::Impl {
   }
 
   // The texture of a sprite file, read once; white (with one warning) when it cannot be read.
-  // Sprites stretch once over their quad.
-  GLuint SpriteTexture(const std::string& file) {
-    if (file.empty()) return whiteTexture;
-    auto found = textures.find(file);
-    if (found != textures.end()) return found->second;
-    GLuint texture = whiteTexture;
-    try {
-      const PixelImage image = PixelImage::ReadFile(contentDir / file);
-      texture = MakeTexture(image, false);
-      textureSizes[texture] = {static_cast<float>(image.Width()), static_cast<float>(image.Height())};
-    } catch (const std::exception& error) {
-      Log::Warning("{}; what uses it is drawn in its colour alone", error.what());
-    }
-    textures.emplace(file, texture);
-    return texture;
-  }
+  GLuint SpriteTexture(const std::string& file) { return textures.Get(file, whiteTexture); }
 
   void AddUiQuad(const UiQuad& quad, glm::vec4 color, bool text) {
     const float t = text ? 1.0f : 0.0f;
@@ -315,8 +299,7 @@ struct UiDrawPass::Impl {
   void AddSlicedImage(const Image& image, const UiRect& rect, const UiRect& clip, glm::vec4 color,
                       GLuint texture, float pixelsPerUnit) {
     const glm::vec4 border = glm::max(image.Border(), glm::vec4(0.0f));  // left, bottom, right, top
-    auto size = textureSizes.find(texture);
-    const glm::vec2 texels = size != textureSizes.end() ? size->second : glm::vec2(1.0f);
+    const glm::vec2 texels = textures.PixelSize(texture);
     glm::vec4 onScreen = border * pixelsPerUnit;
     const float shrinkX = onScreen.x + onScreen.z > rect.width ? rect.width / (onScreen.x + onScreen.z) : 1.0f;
     const float shrinkY = onScreen.y + onScreen.w > rect.height ? rect.height / (onScreen.y + onScreen.w) : 1.0f;
