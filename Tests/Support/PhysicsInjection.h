@@ -6,6 +6,7 @@
 #include "Combat/Specifics/Projectiles/OverlapSphereDetector.h"
 #include "Combat/Specifics/Projectiles/ProjectileCollisionDetector.h"
 #include "Combat/Specifics/Projectiles/ProjectileStepCollisionDetector.h"
+#include "Combat/Specifics/Ragdolls/RagdollController.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -16,6 +17,7 @@ inline void InjectPhysics(Engine::GameObject& object, Engine::PhysicsSystem& phy
   for (auto* detector : object.GetComponents<Combat::ProjectileCollisionDetector>()) detector->SetPhysics(&physics);
   for (auto* detector : object.GetComponents<Combat::ProjectileStepCollisionDetector>()) detector->SetPhysics(&physics);
   for (auto* detector : object.GetComponents<Combat::OverlapSphereDetector>()) detector->SetPhysics(&physics);
+  for (auto* ragdoll : object.GetComponents<Combat::RagdollController>()) ragdoll->SetPhysics(&physics);
 }
 
 }  // namespace TestSupport

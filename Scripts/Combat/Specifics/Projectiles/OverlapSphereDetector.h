@@ -27,6 +27,8 @@ class OverlapSphereDetector : public Engine::Registered<OverlapSphereDetector, E
   /// Takes the physics its overlaps run in.
   void Construct(Engine::PhysicsSystem& physics) { _physics = &physics; }
   void SetPhysics(Engine::PhysicsSystem* physics) { _physics = physics; }
+  /// The physics it overlaps in; null before it is given one.
+  Engine::PhysicsSystem* Physics() const { return _physics; }
 
   void Configure(Engine::LayerMask detectionMask, Engine::TriggerMode triggers, Engine::Transform* transform = nullptr) {
     _detectionMask = detectionMask;
