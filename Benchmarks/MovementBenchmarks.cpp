@@ -34,6 +34,7 @@ struct Wave {
       auto walker = world.MakeWalker("Enemy", starts.back(), random.Range(2.0f, 4.0f));
       walker.agent.SetAvoidancePriority(i % 99);
       auto& mover = walker.object.AddComponent<Units::MovePointAttributeHandler>();
+      mover.SetNavigation(walker.navigation);
       mover.SetAttributable(&walker.unit);
       mover.SetNavigationAgent(&walker.agent);
       mover.SetStopDistance(0.3f);

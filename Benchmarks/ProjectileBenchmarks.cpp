@@ -52,6 +52,7 @@ struct Volley {
       projectile.AddAttribute<Gameplay::VariablesTag, MoveDirectionAttribute>();
       object.AddComponent<ProjectileMovementController>().SetMaxDistance(1e9f, false);
       auto& detector = object.AddComponent<ProjectileRaycastCollisionDetector>();
+      detector.SetPhysics(&scene.physics);
       detector.Configure(1u << kEnemyLayer, Engine::TriggerMode::Ignore, 0.1f);
       detector.OnCollisionDetected().Subscribe([this](const Engine::CastHit&) { ++hits; });
       shots.push_back(&object);

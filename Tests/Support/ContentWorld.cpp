@@ -7,6 +7,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/EngineTypes.h"
 #include "Support/ContentFolder.h"
+#include "Support/SystemsInjection.h"
 
 namespace TestSupport {
 
@@ -15,6 +16,7 @@ ContentWorld::ContentWorld(ContentWorldOptions options) {
   Implementations::Bootstrap::RegisterGameTypes(Engine::TypeRegistry::Instance());
   if (options.navigation) _navigation = std::make_unique<Engine::NavigationSystem>(_loop);
   _content.Assets().LoadIndex(SampleContentDir() + "/catalogue.json");
+  _scenes.SetInjector([this](Engine::GameObject& object) { InjectSystems(object, _physics, _navigation.get()); });
 }
 
 ContentWorld::~ContentWorld() = default;

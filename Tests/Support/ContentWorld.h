@@ -20,6 +20,8 @@ struct ContentWorldOptions {
 /// frame loop with physics (and navigation when asked), a scene manager and a scene loader
 /// over the sample content's catalogue. No game service is installed, so what a test spawns
 /// runs only on what the test hands it.
+/// Its scene injector hands the physics and navigation to what is spawned; a test that
+/// installs its own injector takes that over (`InjectSystems`).
 class ContentWorld {
  public:
   explicit ContentWorld(ContentWorldOptions options = {});

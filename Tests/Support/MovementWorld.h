@@ -35,6 +35,7 @@ struct MovementWorld : NavigationScene {
     Engine::NavMeshAgent& agent;
     std::shared_ptr<Implementations::Combat::MovePositionAttribute> movePosition;
     std::shared_ptr<Implementations::Combat::MovementSpeedAttribute> speed;
+    Engine::NavigationSystem* navigation;  ///< the world's, for the movers added to the walker
 
     glm::vec3 Position() const { return object.GetTransform().Position(); }
   };
@@ -52,7 +53,7 @@ struct MovementWorld : NavigationScene {
     unit.AddAttribute<Implementations::Gameplay::VariablesTag>(nullptr, movePosition);
     unit.AddAttribute<Implementations::Equipments::CharacteristicsTag>(nullptr, movementSpeed);
     unit.AddAttribute<Implementations::Gameplay::ParametersTag, Implementations::Items::UniqueIdAttribute>();
-    return {object, unit, agent, movePosition, movementSpeed};
+    return {object, unit, agent, movePosition, movementSpeed, &navigation};
   }
 };
 

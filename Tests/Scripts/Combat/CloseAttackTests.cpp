@@ -143,6 +143,7 @@ TEST(OverlapSphereDetector, FillsTheFirstSlotsAndLeavesTheRestEmpty) {
     }
     scene.Make("Far", {0, 0, 50}, 4).AddComponent<Engine::SphereCollider>().SetRadius(0.2f);
     auto& detector = scene.Make("Splash").AddComponent<OverlapSphereDetector>();
+    detector.SetPhysics(&scene.physics);
     detector.Configure(1u << 4, Engine::TriggerMode::Ignore);
     const auto& results = detector.DetectCollision(3.0f);
     const auto& again = detector.DetectCollision(3.0f);

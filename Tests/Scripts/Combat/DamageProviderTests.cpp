@@ -293,8 +293,9 @@ struct ShotWorld {
       projectile.AddAttribute<VariablesTag, CombatTargetAttribute>(
           nullptr, std::make_shared<CombatTargetAttribute>(Engine::ComponentHandle<Engine::Component>(enemies[target].target)));
     object.AddComponent<ProjectileMovementController>().SetMaxDistance(40.0f, false);
-    object.AddComponent<ProjectileRaycastCollisionDetector>().Configure(1u << kEnemyLayer, Engine::TriggerMode::Ignore,
-                                                                        0.1f);
+    auto& detector = object.AddComponent<ProjectileRaycastCollisionDetector>();
+    detector.SetPhysics(&scene.physics);
+    detector.Configure(1u << kEnemyLayer, Engine::TriggerMode::Ignore, 0.1f);
     P& p = object.AddComponent<P>();
     p.Configure(true, false, damageJustTarget);
     provider = &p;
@@ -468,6 +469,7 @@ TEST(StatusProjectileDamageProvider, HitsEveryNonTriggerReceiverAlongThePathAndS
   w.enemies[1].unit->GetGameObject().GetComponent<Engine::SphereCollider>()->SetIsTrigger(true);
   w.object.SetActive(false);
   auto& detector = w.object.AddComponent<ProjectileRaycastCollisionDetector>();
+  detector.SetPhysics(&w.scene.physics);
   w.object.AddComponent<StatusProjectileDamageProvider>();
   w.projectile.AddAttribute<CharacteristicsTag, Equipments::DamageAttribute>(nullptr, Number<Equipments::DamageAttribute>(4));
   w.object.SetActive(true);

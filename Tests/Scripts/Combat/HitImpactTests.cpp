@@ -68,6 +68,7 @@ struct ImpactWorld {
   glm::vec3 thrown{0.0f};
 
   explicit ImpactWorld(const HitImpactSettings& settings = Tuning()) {
+    ragdoll.SetPhysics(&scene.physics);
     unit.AddAttribute<Gameplay::ParametersTag, Items::UniqueIdAttribute>(nullptr,
                                                                          std::make_shared<Items::UniqueIdAttribute>());
     health->SetMaxValue(10.0f);

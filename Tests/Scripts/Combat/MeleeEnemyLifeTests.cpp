@@ -45,6 +45,7 @@
 #include "Levels/Basics/LevelsConfig.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Support/AssetWorld.h"
+#include "Support/SystemsInjection.h"
 #include "Support/AssetsServiceBuilder.h"
 #include "Support/ContentFolder.h"
 #include "Units/Basics/UnitsConfig.h"
@@ -114,6 +115,7 @@ struct LevelWorld {
     config->SetFactory(projectiles);
     factories.Construct(config, *resolver);
     world.scenes.SetInjector([this](Engine::GameObject& object) {
+      TestSupport::InjectSystems(object, physics, &navigation);
       if (auto* point = object.GetComponent<Units::UnitSpawnPoint>()) {
         point->Construct(factory);
         spawnPoints.push_back(point);

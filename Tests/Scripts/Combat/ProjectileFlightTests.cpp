@@ -69,6 +69,7 @@ struct Shot {
     mover = &object.AddComponent<ProjectileMovementController>();
     mover->SetMaxDistance(0.0f, true);
     auto& detector = object.AddComponent<D>();
+    detector.SetPhysics(&scene.physics);
     detector.Configure(1u << kEnemyLayer, Engine::TriggerMode::Ignore, 0.1f);
     object.AddComponent<ProjectileDeathHandler>();
     detector.OnCollisionDetected().Subscribe([this, killOnHit](const Engine::CastHit& hit) {

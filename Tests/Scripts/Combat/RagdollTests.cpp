@@ -58,6 +58,7 @@ struct RagdollWorld {
   int hits = 0;
 
   explicit RagdollWorld(bool gravity = true) {
+    ragdoll.SetPhysics(&scene.physics);
     ground.AddComponent<Engine::BoxCollider>().SetSize({20.0f, 1.0f, 20.0f});
     animator.SetController(GetUpController());
     hipsBody.SetUseGravity(gravity);

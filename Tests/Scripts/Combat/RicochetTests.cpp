@@ -77,6 +77,7 @@ struct RicochetWorld {
     projectile.AddAttribute<VariablesTag, RicochetDistanceAttribute>(nullptr, reach);
     object.AddComponent<ProjectileMovementController>().SetMaxDistance(40.0f, false);
     auto& detector = object.AddComponent<ProjectileRaycastCollisionDetector>();
+    detector.SetPhysics(&scene.physics);
     detector.Configure(1u << kEnemyLayer, Engine::TriggerMode::Ignore, 0.1f);
     object.AddComponent<RicochetController>().SetZoneScanner(&scanner);
     detector.OnCollisionDetected().Subscribe([this](const Engine::CastHit& hit) { hits.push_back(hit.collider); });

@@ -175,6 +175,7 @@ struct MolotovWorld : LandingWorld<Skills::MolotovController> {
     Give<Equipments::TickRateAttribute>(projectile, tickSeconds);
     Attach();
     detector = &object.AddComponent<Combat::OverlapSphereDetector>();
+    detector->SetPhysics(&scene.physics);
     detector->Configure(TestSupport::kTargetMask, Engine::TriggerMode::Default);
     provider = &object.AddComponent<Combat::SimpleDamageProvider>();
     controller->SetDetector(detector);

@@ -125,6 +125,8 @@ struct SupportWorld {
     builder.RegisterInstance(factories).AsSelf().As<Factories::IFactoriesTable>();
     items.Construct(world.content.Assets().Load<Items::ItemsConfig>("ItemsConfig"));
     builder.RegisterInstance(items).AsSelf();
+    builder.RegisterInstance(physics);
+    builder.RegisterInstance(navigation);
     resolver = builder.Build();
     factories.Construct(world.content.Assets().Load<Factories::FactoriesConfig>("FactoriesConfig"), *resolver);
     Engine::Resolver* scope = resolver.get();

@@ -27,6 +27,8 @@ struct DashWorld {
   Units::DashAttributeHandler& dash = walker.object.AddComponent<Units::DashAttributeHandler>();
 
   DashWorld() {
+    mover.SetNavigation(walker.navigation);
+    dash.SetNavigation(walker.navigation);
     mover.SetAttributable(&walker.unit);
     mover.SetNavigationAgent(&walker.agent);
     mover.SetStopDistance(0.3f);

@@ -19,6 +19,7 @@ constexpr int kSecond = 60;  // frames
 
 MovePointAttributeHandler& AddMover(MovementWorld::Walker& walker, float stopDistance = 0.3f) {
   auto& mover = walker.object.AddComponent<MovePointAttributeHandler>();
+  mover.SetNavigation(walker.navigation);
   mover.SetAttributable(&walker.unit);
   mover.SetNavigationAgent(&walker.agent);
   mover.SetStopDistance(stopDistance);
@@ -89,7 +90,7 @@ TEST(MovePointAttributeHandler, AnOffMeshTargetIsSnappedWithinThreeThenNineThenT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     const glm::vec3 target{c.x, 0, 2};
-    const Units::Detail::MoveTargetSample sample = Units::Detail::SampleMoveTarget(walker.agent, target);
+    const Units::Detail::MoveTargetSample sample = Units::Detail::SampleMoveTarget(&s.navigation, walker.agent, target);
     EXPECT_EQ(sample.radius, c.radius);
     const glm::vec3 expected = c.radius == 0.0f ? target : glm::vec3(std::min(c.x, 10.0f), 0, 2);
     EXPECT_LT(FlatDistance(sample.point, expected), 1.0f);

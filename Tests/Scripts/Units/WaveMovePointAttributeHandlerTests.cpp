@@ -32,6 +32,7 @@ struct WaveWorld {
       : walker(Make(s, half)), mover(walker.object.AddComponent<WaveMovePointAttributeHandler>()) {
     mover.SetAttributable(&walker.unit);
     mover.SetNavigationAgent(&walker.agent);
+    mover.SetNavigation(walker.navigation);
     mover.SetWave(pointsCount, 1.0f, amplitude);
     mover.SetStopDistance(0.5f);
     Engine::Random::InitState(kSeed);

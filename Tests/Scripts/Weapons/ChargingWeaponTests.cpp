@@ -122,6 +122,7 @@ class FlyingShotsFactory : public IProjectilesFactory {
     projectile.AddAttribute<VariablesTag, StartPositionAttribute>(nullptr, startPosition);
     object.AddComponent<ProjectileMovementController>().SetMaxDistance(0.0f, true);
     auto& detector = object.AddComponent<ProjectileRaycastCollisionDetector>();
+    detector.SetPhysics(&_scene.physics);
     detector.Configure(1u << kEnemyLayer, Engine::TriggerMode::Ignore, 0.1f);
     object.AddComponent<ProjectileDeathHandler>();
     detector.OnCollisionDetected().Subscribe([this, &projectile](const Engine::CastHit& hit) {

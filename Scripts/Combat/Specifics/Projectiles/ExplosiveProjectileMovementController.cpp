@@ -54,9 +54,7 @@ Engine::Task<> ExplosiveProjectileMovementController::UpdateCycle(std::uint64_t 
     }
     const float dt = Engine::Time::DeltaTime();
     if (_useGravity) {
-      Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Current();
-      const glm::vec3 gravity = physics != nullptr ? physics->World().Gravity() : glm::vec3(0.0f, -9.81f, 0.0f);
-      _moveDirectionAttribute->SetValue(_moveDirectionAttribute->Value() + gravity * dt);
+      _moveDirectionAttribute->SetValue(_moveDirectionAttribute->Value() + EngineGravity() * dt);
     }
     const glm::vec3 velocity = _moveDirectionAttribute->Value();
     MoveTo(transform.Position() + velocity * dt, velocity);

@@ -11,7 +11,7 @@ namespace Implementations::Combat {
 
 const OverlapSphereDetector::Results& OverlapSphereDetector::DetectCollision(float radius) {
   _colliders.fill(Engine::ColliderHandle{});
-  Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Current();
+  Engine::PhysicsSystem* physics = _physics;
   if (physics == nullptr) return _colliders;
   const Engine::Transform* transform = _transform.IsValid() ? _transform.Get() : &GetGameObject().GetTransform();
   physics->SyncTransforms();

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "Engine/Core/Registered.h"
+#include "Engine/Injection/Injectable.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
@@ -14,12 +16,19 @@ namespace Implementations::Combat {
 /// Finds the colliders around a point on request (a landing skill projectile's splash): an
 /// overlap sphere around "_transform" (this object's when unset) on "_detectionMask" with
 /// "_triggerInteraction", into 30 slots allocated once.
-class OverlapSphereDetector : public Engine::Registered<OverlapSphereDetector, Engine::Component> {
+class OverlapSphereDetector : public Engine::Registered<OverlapSphereDetector, Engine::Component>,
+                              public Engine::Injectable<OverlapSphereDetector> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.OverlapSphereDetector, Game";
 
   static constexpr int kCapacity = 30;
   using Results = std::array<Engine::ColliderHandle, kCapacity>;
+
+  /// Takes the physics its overlaps run in.
+  void Construct(Engine::PhysicsSystem& physics) { _physics = &physics; }
+  void SetPhysics(Engine::PhysicsSystem* physics) { _physics = physics; }
+  /// The physics it overlaps in; null before it is given one.
+  Engine::PhysicsSystem* Physics() const { return _physics; }
 
   void Configure(Engine::LayerMask detectionMask, Engine::TriggerMode triggers, Engine::Transform* transform = nullptr) {
     _detectionMask = detectionMask;
@@ -41,6 +50,7 @@ class OverlapSphereDetector : public Engine::Registered<OverlapSphereDetector, E
   Engine::TriggerMode _triggerInteraction = Engine::TriggerMode::Default;
   Engine::LayerMask _detectionMask = ~0u;
   Results _colliders{};
+  Engine::PhysicsSystem* _physics = nullptr;  // not owned; outlives the scene
 };
 
 }  // namespace Implementations::Combat

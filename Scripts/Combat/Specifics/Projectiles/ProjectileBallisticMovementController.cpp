@@ -24,14 +24,9 @@
 
 namespace Implementations::Combat {
 
-namespace {
-
-glm::vec3 EngineGravity() {
-  Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Current();
-  return physics != nullptr ? physics->World().Gravity() : glm::vec3(0.0f, -9.81f, 0.0f);
+glm::vec3 ProjectileBallisticMovementController::EngineGravity() const {
+  return _physics != nullptr ? _physics->World().Gravity() : glm::vec3(0.0f, -9.81f, 0.0f);
 }
-
-}  // namespace
 
 void ProjectileBallisticMovementController::OnEnable() {
   _cancellation.Begin();

@@ -12,7 +12,7 @@ namespace Implementations::Combat {
 
 int ProjectileBoxCastCollisionDetector::Cast(glm::vec3 start, glm::vec3 direction, float length,
                                              std::span<Engine::CastHit> hits) {
-  Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Current();
+  Engine::PhysicsSystem* physics = _physics;
   if (physics == nullptr) return 0;
   return physics->World().BoxCastAll(start, _boxSize * 0.5f, GetGameObject().GetTransform().Rotation(), direction,
                                      length, _detectionMask, _triggerInteraction, hits);

@@ -8,6 +8,8 @@
 #include <glm/vec3.hpp>
 
 #include "Engine/Core/Registered.h"
+#include "Engine/Injection/Injectable.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
@@ -24,12 +26,17 @@ class Projectile;
 /// projectile's top speed (slow shots look further back). Each collider is reported at
 /// most once per flight, however many casts still touch it.
 class ProjectileCollisionDetector
-    : public Engine::Registered<ProjectileCollisionDetector, Engine::Component, ICollisionDetector> {
+    : public Engine::Registered<ProjectileCollisionDetector, Engine::Component, ICollisionDetector>,
+      public Engine::Injectable<ProjectileCollisionDetector> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileCollisionDetector, Game";
 
   /// How many results one cast holds; hits beyond them are not reported.
   static constexpr int kHitCacheSize = 16;
+
+  /// Takes the physics its casts run in (no hits without it).
+  void Construct(Engine::PhysicsSystem& physics) { _physics = &physics; }
+  void SetPhysics(Engine::PhysicsSystem* physics) { _physics = physics; }
 
   Engine::Event<const Engine::CastHit&>& OnCollisionDetected() override { return _onCollisionDetected; }
 
@@ -66,6 +73,7 @@ class ProjectileCollisionDetector
   Engine::TriggerMode _triggerInteraction = Engine::TriggerMode::Default;
   float _maxDistance = 50.0f;
   float _bulletRadius = 0.5f;
+  Engine::PhysicsSystem* _physics = nullptr;  // not owned; outlives the scene
 
  private:
   Engine::Task<> BeginListening(Engine::CancellationToken token);

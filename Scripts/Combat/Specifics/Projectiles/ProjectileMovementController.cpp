@@ -97,9 +97,11 @@ Engine::Task<> ProjectileMovementController::UpdateCycle(std::uint64_t flight) {
 }
 
 glm::vec3 ProjectileMovementController::Gravity() const {
-  if (!_isEngineGravity) return _customGravity;
-  Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Current();
-  return physics != nullptr ? physics->World().Gravity() : glm::vec3(0.0f, -9.81f, 0.0f);
+  return _isEngineGravity ? EngineGravity() : _customGravity;
+}
+
+glm::vec3 ProjectileMovementController::EngineGravity() const {
+  return _physics != nullptr ? _physics->World().Gravity() : glm::vec3(0.0f, -9.81f, 0.0f);
 }
 
 bool ProjectileMovementController::Flying(std::uint64_t flight) const {

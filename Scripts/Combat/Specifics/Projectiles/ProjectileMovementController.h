@@ -8,6 +8,8 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Registered.h"
+#include "Engine/Injection/Injectable.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/ScopedCancellation.h"
 #include "Engine/Tasks/Task.h"
@@ -28,9 +30,15 @@ class MovePositionAttribute;
 /// marks the projectile dead) or has died. Every new position goes through the
 /// projectile's `MovePositionAttribute`, which moves the transform and drives the
 /// collision detector.
-class ProjectileMovementController : public Engine::Registered<ProjectileMovementController, Engine::Component> {
+class ProjectileMovementController : public Engine::Registered<ProjectileMovementController, Engine::Component>,
+                                     public Engine::Injectable<ProjectileMovementController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileMovementController, Game";
+
+  /// Takes the physics whose gravity an engine-gravity flight falls under (9.81 m/s² down
+  /// without it).
+  void Construct(Engine::PhysicsSystem& physics) { _physics = &physics; }
+  void SetPhysics(Engine::PhysicsSystem* physics) { _physics = physics; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -61,6 +69,8 @@ class ProjectileMovementController : public Engine::Registered<ProjectileMovemen
   virtual Engine::Task<> UpdateCycle(std::uint64_t flight);
   /// The acceleration of a step under gravity.
   glm::vec3 Gravity() const;
+  /// The physics world's gravity, 9.81 m/s² down without physics.
+  glm::vec3 EngineGravity() const;
   /// The projectile's attributes and the flight's shared state, for kinds.
   Fundamentals::IAttributable* _attributable = nullptr;
   std::shared_ptr<MoveDirectionAttribute> _moveDirectionAttribute;
@@ -72,6 +82,7 @@ class ProjectileMovementController : public Engine::Registered<ProjectileMovemen
   bool _useGravity = false;
   bool _isEngineGravity = false;
   glm::vec3 _customGravity{0.0f};
+  Engine::PhysicsSystem* _physics = nullptr;  // not owned; outlives the scene
   float _totalDistance = 0.0f;
   bool _isDead = false;
 

@@ -25,7 +25,7 @@ Sweep Lengthened(glm::vec3 from, glm::vec3 to, glm::vec3 direction, float radius
 }  // namespace
 
 bool ProjectileRaycastCollisionDetector::DetectCollision(glm::vec3 from, glm::vec3 to, Engine::CastHit& hit) {
-  Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Current();
+  Engine::PhysicsSystem* physics = _physics;
   if (physics == nullptr) return false;
   const Sweep sweep = Lengthened(from, to, Direction(from, to), _bulletRadius);
   return physics->World().SphereCastClosest(sweep.start, _bulletRadius, sweep.direction, sweep.length, _detectionMask,
@@ -34,7 +34,7 @@ bool ProjectileRaycastCollisionDetector::DetectCollision(glm::vec3 from, glm::ve
 
 int ProjectileRaycastCollisionDetector::DetectCollisions(glm::vec3 from, glm::vec3 to,
                                                          std::span<Engine::CastHit> hits) {
-  Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Current();
+  Engine::PhysicsSystem* physics = _physics;
   if (physics == nullptr) return 0;
   const Sweep sweep = Lengthened(from, to, Direction(from, to), _bulletRadius);
   const int count = physics->World().SphereCastAll(sweep.start, _bulletRadius, sweep.direction, sweep.length,

@@ -8,6 +8,8 @@
 #include <glm/vec3.hpp>
 
 #include "Engine/Core/Registered.h"
+#include "Engine/Injection/Injectable.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/Component.h"
 #include "Vocabulary/Interfaces/ICollisionDetector.h"
 
@@ -20,11 +22,16 @@ class Projectile;
 /// radius to the new one plus one radius, at most `_maxDistance` long, into 25 results,
 /// all of which it reports (each collider once per flight). Kinds choose the volume.
 class ProjectileStepCollisionDetector
-    : public Engine::Registered<ProjectileStepCollisionDetector, Engine::Component, ICollisionDetector> {
+    : public Engine::Registered<ProjectileStepCollisionDetector, Engine::Component, ICollisionDetector>,
+      public Engine::Injectable<ProjectileStepCollisionDetector> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.ProjectileStepCollisionDetector, Game";
 
   static constexpr int kResultsSize = 25;
+
+  /// Takes the physics its casts run in (no hits without it).
+  void Construct(Engine::PhysicsSystem& physics) { _physics = &physics; }
+  void SetPhysics(Engine::PhysicsSystem* physics) { _physics = physics; }
 
   Engine::Event<const Engine::CastHit&>& OnCollisionDetected() override { return _onCollisionDetected; }
 
@@ -51,6 +58,7 @@ class ProjectileStepCollisionDetector
   Engine::TriggerMode _triggerInteraction = Engine::TriggerMode::Default;
   float _maxDistance = 50.0f;
   float _bulletRadius = 0.5f;
+  Engine::PhysicsSystem* _physics = nullptr;  // not owned; outlives the scene
 
  private:
   void HandlePosition(glm::vec3 position);

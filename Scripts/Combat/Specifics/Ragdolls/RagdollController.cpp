@@ -254,7 +254,7 @@ void RagdollController::ResetPositionAndRotation(bool flipped) {
   const glm::vec3 up = hips.Up();
   const glm::vec3 flatUp = NormalizedOrZero(glm::vec3(up.x, 0.0f, up.z));
   Engine::Transform& root = GetTransform();
-  if (Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Current()) {
+  if (Engine::PhysicsSystem* physics = _physics) {
     Engine::CastHit hit;
     if (physics->World().RaycastClosest(hipsPosition, -kWorldUp, kGroundRayLength, _groundLayerMask,
                                         Engine::TriggerMode::Ignore, hit))

@@ -10,6 +10,8 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Registered.h"
+#include "Engine/Injection/Injectable.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -45,7 +47,8 @@ namespace Implementations::Combat {
 /// Content: "groundLayerMask", "timeOut" (seconds, default 1), "forwardAnimatorNames" and
 /// "backwardAnimatorNames" (each {"state", "clip"}), "animator", "hips" (a rigid body),
 /// "rigidbodies" and "bones" (transforms), "bodiesOffWhileAnimated" (default false).
-class RagdollController : public Engine::Registered<RagdollController, Engine::Component> {
+class RagdollController : public Engine::Registered<RagdollController, Engine::Component>,
+                          public Engine::Injectable<RagdollController> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Combat.RagdollController, Game";
 
@@ -80,6 +83,9 @@ class RagdollController : public Engine::Registered<RagdollController, Engine::C
   /// True from a switch on until the next switch off.
   bool IsRagdollOn() const { return _isRagdollOn; }
 
+  /// Takes the physics the stand-up's ground ray is cast in (no ground found without it).
+  void Construct(Engine::PhysicsSystem& physics) { _physics = &physics; }
+  void SetPhysics(Engine::PhysicsSystem* physics) { _physics = physics; }
   void SetAnimator(Engine::Animator* animator);
   /// The hips (the posture's reference), every body and the bones that the blend drives.
   void SetBodies(Engine::RigidBody* hips, const std::vector<Engine::RigidBody*>& rigidbodies,
@@ -129,6 +135,7 @@ class RagdollController : public Engine::Registered<RagdollController, Engine::C
   bool _isRagdollOn = false;
   int _switchGeneration = 0;  // bumped by every switch; a stand-up of an older one stops
   Engine::ScopedCancellation _cancellation;
+  Engine::PhysicsSystem* _physics = nullptr;  // not owned; outlives the scene
 };
 
 }  // namespace Implementations::Combat

@@ -125,7 +125,8 @@ void MolotovController::Tick(float radius) {
   _damageReceivers.clear();
   auto* detector = dynamic_cast<Combat::OverlapSphereDetector*>(_overlapSphereDetector.Get());
   auto* provider = dynamic_cast<Combat::AbstractDamageProvider*>(_damageProvider.Get());
-  Engine::PhysicsSystem* physics = Engine::PhysicsSystem::Current();
+  // The colliders found are the detector's physics's.
+  Engine::PhysicsSystem* physics = detector != nullptr ? detector->Physics() : nullptr;
   if (detector == nullptr || provider == nullptr || physics == nullptr) return;
   const float bottleY = GetGameObject().GetTransform().Position().y;
   for (const Engine::ColliderHandle handle : detector->DetectCollision(radius)) {

@@ -117,7 +117,7 @@ Engine::Task<> DashAttributeHandler::DashFlow(Engine::CancellationToken token) {
   if (agent == nullptr) co_return;
   agent->SetEnabled(true);
   if (Engine::Animator* animator = _animationsController.Get()) animator->SetBool("Dash", true);
-  const glm::vec3 target = Detail::SampleMoveTarget(*agent, _links.MovePosition()->Value()).point;
+  const glm::vec3 target = Detail::SampleMoveTarget(_navigation, *agent, _links.MovePosition()->Value()).point;
 
   if (glm::distance(agent->GetGameObject().GetTransform().Position(), target) <= _stopDistance) {
     if (agent->IsOnNavMesh()) {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "Engine/Core/Registered.h"
+#include "Engine/Injection/Injectable.h"
+#include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -36,13 +38,17 @@ class MovePointAttributeHandler;
 /// Content: "_movePointAttributeHandler", "_navigationAgent", "_animationsController",
 /// "_stopDistance" (metres), "_velocityModifier", "_canvas", "_arrow" (an image),
 /// "_fillAmountDuration", "_fillAmountDelay" (seconds).
-class DashAttributeHandler : public Engine::Registered<DashAttributeHandler, Fundamentals::AttributeHandler> {
+class DashAttributeHandler : public Engine::Registered<DashAttributeHandler, Fundamentals::AttributeHandler>,
+      public Engine::Injectable<DashAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.DashAttributeHandler, Game";
 
   /// Marks the handler inactive and disables the agent.
   void Deactivate() override;
 
+  /// Takes the navigation whose mesh the move targets are sampled on.
+  void Construct(Engine::NavigationSystem& navigation) { _navigation = &navigation; }
+  void SetNavigation(Engine::NavigationSystem* navigation) { _navigation = navigation; }
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -84,6 +90,7 @@ class DashAttributeHandler : public Engine::Registered<DashAttributeHandler, Fun
   Engine::CancellationSource _move;  // ends the dash move in flight
   std::shared_ptr<Engine::Sequence> _arrowSequence;
   bool _isDashing = false;
+  Engine::NavigationSystem* _navigation = nullptr;  // not owned; outlives the scene
 };
 
 }  // namespace Implementations::Units

@@ -69,7 +69,7 @@ Engine::Task<> MovePointAttributeHandler::MoveFlow(Engine::CancellationToken tok
   if (Engine::Animator* animator = _animationsController.Get()) animator->SetBool("Move", true);
   Engine::NavMeshAgent* agent = _navigationAgent.Get();
   if (agent == nullptr) co_return;
-  const glm::vec3 target = Detail::SampleMoveTarget(*agent, _links.MovePosition()->Value()).point;
+  const glm::vec3 target = Detail::SampleMoveTarget(_navigation, *agent, _links.MovePosition()->Value()).point;
 
   _destination.reset();
   if (glm::distance(agent->GetGameObject().GetTransform().Position(), target) <= _stopDistance) {

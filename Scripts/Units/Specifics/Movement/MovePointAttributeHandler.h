@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "Engine/Core/Registered.h"
+#include "Engine/Injection/Injectable.h"
+#include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -36,7 +38,8 @@ namespace Implementations::Units {
 ///
 /// Content: "_navigationAgent", "_animationsController" (optional), "_stopDistance"
 /// (metres), "_velocityModifier", "_moveOnEnable".
-class MovePointAttributeHandler : public Engine::Registered<MovePointAttributeHandler, Fundamentals::AttributeHandler> {
+class MovePointAttributeHandler : public Engine::Registered<MovePointAttributeHandler, Fundamentals::AttributeHandler>,
+      public Engine::Injectable<MovePointAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.MovePointAttributeHandler, Game";
 
@@ -45,6 +48,9 @@ class MovePointAttributeHandler : public Engine::Registered<MovePointAttributeHa
   /// Marks the handler inactive and disables the agent.
   void Deactivate() override;
 
+  /// Takes the navigation whose mesh the move targets are sampled on.
+  void Construct(Engine::NavigationSystem& navigation) { _navigation = &navigation; }
+  void SetNavigation(Engine::NavigationSystem* navigation) { _navigation = navigation; }
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -78,6 +84,7 @@ class MovePointAttributeHandler : public Engine::Registered<MovePointAttributeHa
   Engine::CancellationSource _move;  // ends the move in flight
   int _runningMoves = 0;
   std::optional<glm::vec3> _destination;  // the mesh point the agent heads for, until it arrives
+  Engine::NavigationSystem* _navigation = nullptr;  // not owned; outlives the scene
 };
 
 }  // namespace Implementations::Units

@@ -86,7 +86,7 @@ int WaveMovePointAttributeHandler::PointsCount() {
 
 void WaveMovePointAttributeHandler::Move() {
   Engine::NavMeshAgent* agent = _navigationAgent.Get();
-  const Engine::NavigationSystem* navigation = Engine::NavigationSystem::Current();
+  const Engine::NavigationSystem* navigation = _navigation;
   if (agent == nullptr || navigation == nullptr || !agent->IsOnNavMesh() || !_links.MovePosition()) return;
   const glm::vec3 start = agent->GetGameObject().GetTransform().Position();
   glm::vec3 target = _links.MovePosition()->Value();
@@ -94,7 +94,7 @@ void WaveMovePointAttributeHandler::Move() {
   if (glm::dot(offset, offset) < 1e-10f) return;  // the walk under way goes on
 
   EndWalk();
-  target = Detail::SampleMoveTarget(*agent, target).point;
+  target = Detail::SampleMoveTarget(navigation, *agent, target).point;
   const int count = PointsCount();
   _pathPoints.clear();
   for (int k = 0; k <= count; ++k) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Engine/Core/Registered.h"
+#include "Engine/Injection/Injectable.h"
+#include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Scene/ComponentHandle.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -34,7 +36,8 @@ namespace Implementations::Units {
 /// Content: "_navigationAgent", "_animationsController", "_stopDistance" (metres),
 /// "_pointsCount" (at least 1), "_frequency", "_amplitude" (metres).
 class WaveMovePointAttributeHandler
-    : public Engine::Registered<WaveMovePointAttributeHandler, Fundamentals::AttributeHandler> {
+    : public Engine::Registered<WaveMovePointAttributeHandler, Fundamentals::AttributeHandler>,
+      public Engine::Injectable<WaveMovePointAttributeHandler> {
  public:
   static constexpr std::string_view kTypeName = "Implementations.Units.WaveMovePointAttributeHandler, Game";
 
@@ -43,6 +46,9 @@ class WaveMovePointAttributeHandler
   /// Marks the handler inactive and disables the agent.
   void Deactivate() override;
 
+  /// Takes the navigation whose mesh the move targets are sampled on.
+  void Construct(Engine::NavigationSystem& navigation) { _navigation = &navigation; }
+  void SetNavigation(Engine::NavigationSystem* navigation) { _navigation = navigation; }
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -84,6 +90,7 @@ class WaveMovePointAttributeHandler
   std::vector<glm::vec3> _pathPoints;
   float _sinOffset = 0.0f;  // radians
   bool _walking = false;
+  Engine::NavigationSystem* _navigation = nullptr;  // not owned; outlives the scene
 };
 
 }  // namespace Implementations::Units

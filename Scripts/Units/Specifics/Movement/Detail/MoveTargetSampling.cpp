@@ -15,8 +15,8 @@ namespace {
 constexpr float kSampleRadii[] = {3.0f, 9.0f, 27.0f};  // metres, widened until a mesh point is found
 }
 
-MoveTargetSample SampleMoveTarget(const Engine::NavMeshAgent& agent, glm::vec3 target) {
-  const Engine::NavigationSystem* navigation = Engine::NavigationSystem::Current();
+MoveTargetSample SampleMoveTarget(const Engine::NavigationSystem* navigation, const Engine::NavMeshAgent& agent,
+                                  glm::vec3 target) {
   if (navigation == nullptr) return {target, 0.0f};
   for (const float radius : kSampleRadii) {
     Engine::NavMeshHit hit;

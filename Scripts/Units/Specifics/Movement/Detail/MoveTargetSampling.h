@@ -5,6 +5,7 @@
 namespace Engine {
 class Animator;
 class NavMeshAgent;
+class NavigationSystem;
 }  // namespace Engine
 
 namespace Implementations::Fundamentals {
@@ -20,8 +21,10 @@ struct MoveTargetSample {
 };
 
 /// The mesh point nearest `target` within 3, then 9, then 27 metres, in the agent's
-/// areas; the target unchanged when none of the three finds one (or there is no mesh).
-MoveTargetSample SampleMoveTarget(const Engine::NavMeshAgent& agent, glm::vec3 target);
+/// areas of `navigation`; the target unchanged when none of the three finds one (or there is
+/// no mesh, or no navigation).
+MoveTargetSample SampleMoveTarget(const Engine::NavigationSystem* navigation, const Engine::NavMeshAgent& agent,
+                                  glm::vec3 target);
 
 /// The movers' per-frame report: the agent's speed times `velocityModifier` as the
 /// float "Velocity" (skipped without an animator), and the move marker taken off the
