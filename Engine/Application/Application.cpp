@@ -86,6 +86,8 @@ void Application::RequestQuit(int exitCode) {
 }
 
 int Application::Run(const RunOptions& options) {
+  // On the virtual clock a frame is a step, not a length of time: writes complete in step.
+  _storage->SetLockstep(!options.realClock);
   int frames = 0;
   for (;;) {
     TakeSignals();

@@ -21,7 +21,7 @@ struct ApplicationOptions {
 /// How `Application::Run` drives the frames.
 struct RunOptions {
   int frameLimit = -1;     ///< frames to run before quitting; negative runs until a quit request
-  bool realClock = false;  ///< frames of wall-clock length paced at the target frame rate; else the virtual clock
+  bool realClock = false;  ///< frames of wall-clock length paced at the target frame rate; else the virtual clock, with storage writes in lockstep
 };
 
 /// The running program: owns the frame loop, the key and pointer sources and the private storage, keeps the

@@ -214,7 +214,10 @@ FileStorage::FileStorage(std::filesystem::path folder, FrameLoop& loop)
   if (error) throw StorageError("Cannot create the private folder '" + _folder.string() + "': " + error.message());
   RemoveStaleTemporaryFiles(_folder);
   _state->worker = std::thread([state = _state.get()] { state->Work(); });
-  _deliveryHandler = _loop.AddHandler(FramePhase::EarlyUpdate, PhaseOrder::Tasks, [this] { DeliverCompletions(); });
+  _deliveryHandler = _loop.AddHandler(FramePhase::EarlyUpdate, PhaseOrder::Tasks, [this] {
+    if (_lockstep) WaitUntilWritten();
+    DeliverCompletions();
+  });
 }
 
 FileStorage::~FileStorage() {

@@ -56,6 +56,10 @@ class FileStorage : public IStorage {
   void WaitUntilWritten();
   /// `WaitUntilWritten()`, then delivers the completions at once. Main thread only.
   void Flush();
+  /// In lockstep each early update first waits for every requested write, so a write
+  /// completes at the next frame whatever the machine's load, and a run on the virtual clock
+  /// repeats frame for frame. Off by default: a wall-clock frame never waits for the disk.
+  void SetLockstep(bool lockstep) { _lockstep = lockstep; }
   /// Resumes the tasks of every finished write, in request order; main thread only.
   void DeliverCompletions();
 
@@ -68,6 +72,7 @@ class FileStorage : public IStorage {
   std::filesystem::path _folder;
   FrameLoop& _loop;
   PhaseHandlerId _deliveryHandler;
+  bool _lockstep = false;
   std::unique_ptr<State> _state;
 };
 

@@ -142,6 +142,19 @@ TEST_F(FileStorageTest, CompletionsResumeOnTheMainThreadAtTheEarlyUpdate) {
   EXPECT_EQ(log, (std::vector<std::string>{"early update", "write done", "update"}));
 }
 
+// In lockstep a write requested during a frame has completed by the next frame's early
+// update, however slow the disk: many writes in one frame, all delivered one frame later.
+TEST_F(FileStorageTest, InLockstepEveryWriteCompletesAtTheNextFrame) {
+  storage->SetLockstep(true);
+  std::vector<std::string> done;
+  std::vector<Task<>> writes;
+  for (int i = 0; i < 40; ++i)
+    writes.push_back(WriteAndRecord(*storage, "save" + std::to_string(i) + ".database", std::string(20000, 'x'), done));
+  loop.RunVirtualFrame();
+  EXPECT_EQ(done.size(), 40u) << "a write was still in flight at the next frame";
+  for (const Task<>& write : writes) EXPECT_TRUE(write.IsSucceeded());
+}
+
 TEST_F(FileStorageTest, AWriteIntoAReadOnlyFolderFailsWithThePathAndTheReason) {
   storage->WriteAllTextAsync("save.database", "kept").Forget();
   storage->Flush();
