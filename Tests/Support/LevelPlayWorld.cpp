@@ -2,7 +2,16 @@
 
 #include <sstream>
 
+#include "Database/Basics/DatabaseManager.h"
 #include "Engine/Tasks/Waits.h"
+#include "Events/Basics/EventsManager.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Levels/Basics/LevelsConfig.h"
+#include "Levels/Basics/LevelsManager.h"
+#include "Levels/Specifics/GameplayDropManager.h"
+#include "Levels/Specifics/ProgressLevelManager.h"
+#include "Units/Basics/UnitsManager.h"
+#include "Units/Specifics/Components/Unit.h"
 #include "Items/Specifics/Attributes/UniqueIdAttribute.h"
 #include "Spawners/Specifics/EnemiesSpawnController.h"
 #include "Status/Specifics/AttributesController.h"
@@ -58,8 +67,26 @@ Engine::Task<Engine::ComponentHandle<Units::Unit>> FakeUnitsFactory::Spawn(const
   co_return Engine::ComponentHandle<Units::Unit>(&unit);
 }
 
+struct LevelPlayWorld::Managers {
+  Database::DatabaseManager database;
+  Levels::LevelsManager levels;
+  Events::EventsManager events;
+  Gameplay::GameplayManager gameplay;
+  Levels::ProgressLevelManager progress;
+  Levels::GameplayDropManager drops;
+  Units::UnitsManager units;
+};
+
 LevelPlayWorld::LevelPlayWorld(std::shared_ptr<Levels::LevelsConfig> levelsConfig)
-    : config(std::move(levelsConfig)),
+    : _managers(std::make_unique<Managers>()),
+      database(_managers->database),
+      levels(_managers->levels),
+      events(_managers->events),
+      gameplay(_managers->gameplay),
+      progress(_managers->progress),
+      drops(_managers->drops),
+      units(_managers->units),
+      config(std::move(levelsConfig)),
       spawnerObject(world.Make("Enemies Spawner", nullptr, false)),
       spawner(spawnerObject.AddComponent<Spawners::EnemiesSpawnController>()) {
   auto databaseConfig = std::make_shared<Database::DatabaseConfig>();
@@ -82,6 +109,8 @@ LevelPlayWorld::LevelPlayWorld(std::shared_ptr<Levels::LevelsConfig> levelsConfi
   spawner.SetDropExcludedAmount(0);
   spawnerObject.SetActive(true);
 }
+
+LevelPlayWorld::~LevelPlayWorld() = default;
 
 Gameplay::SpawnConfig& LevelPlayWorld::Waves(int level) {
   return *config->BasicsLevelsDatas().at(level)->EnemiesSpawnConfig();

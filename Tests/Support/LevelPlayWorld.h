@@ -5,23 +5,33 @@
 #include <string>
 #include <vector>
 
-#include "Database/Basics/DatabaseManager.h"
 #include "Engine/Scene/GameObject.h"
-#include "Events/Basics/EventsManager.h"
-#include "Gameplay/Basics/GameplayManager.h"
-#include "Levels/Basics/LevelsConfig.h"
-#include "Levels/Basics/LevelsManager.h"
-#include "Levels/Specifics/GameplayDropManager.h"
-#include "Levels/Specifics/ProgressLevelManager.h"
 #include "Support/FakeStorage.h"
 #include "Support/SceneBuilders.h"
-#include "Units/Basics/UnitsManager.h"
 #include "Units/Specifics/Components/IUnitsFactory.h"
-#include "Units/Specifics/Components/Unit.h"
 
+namespace Implementations::Database {
+class DatabaseManager;
+}  // namespace Implementations::Database
+namespace Implementations::Events {
+class EventsManager;
+}  // namespace Implementations::Events
+namespace Implementations::Gameplay {
+class GameplayManager;
+class SpawnConfig;
+}  // namespace Implementations::Gameplay
+namespace Implementations::Levels {
+class GameplayDropManager;
+class LevelsConfig;
+class LevelsManager;
+class ProgressLevelManager;
+}  // namespace Implementations::Levels
 namespace Implementations::Spawners {
 class EnemiesSpawnController;
 }  // namespace Implementations::Spawners
+namespace Implementations::Units {
+class UnitsManager;
+}  // namespace Implementations::Units
 
 namespace TestSupport {
 
@@ -51,9 +61,11 @@ class FakeUnitsFactory : public Implementations::Units::IUnitsFactory {
 
 /// The root services of a level run over an in-memory save folder, and the level
 /// scene's spawner (enabled, injected by hand). Levels come from `LevelsWithWaves`;
-/// the current level is 1.
+/// the current level is 1. The managers live in the source, so this header only names
+/// them; each test includes the managers it calls.
 struct LevelPlayWorld {
   explicit LevelPlayWorld(std::shared_ptr<Implementations::Levels::LevelsConfig> levelsConfig);
+  ~LevelPlayWorld();
 
   /// The wave list of level `level`, to edit before spawning.
   Implementations::Gameplay::SpawnConfig& Waves(int level = 1);
@@ -64,13 +76,19 @@ struct LevelPlayWorld {
 
   SceneWorld world;
   FakeStorage storage;
-  Implementations::Database::DatabaseManager database;
-  Implementations::Levels::LevelsManager levels;
-  Implementations::Events::EventsManager events;
-  Implementations::Gameplay::GameplayManager gameplay;
-  Implementations::Levels::ProgressLevelManager progress;
-  Implementations::Levels::GameplayDropManager drops;
-  Implementations::Units::UnitsManager units;
+
+ private:
+  struct Managers;
+  std::unique_ptr<Managers> _managers;
+
+ public:
+  Implementations::Database::DatabaseManager& database;
+  Implementations::Levels::LevelsManager& levels;
+  Implementations::Events::EventsManager& events;
+  Implementations::Gameplay::GameplayManager& gameplay;
+  Implementations::Levels::ProgressLevelManager& progress;
+  Implementations::Levels::GameplayDropManager& drops;
+  Implementations::Units::UnitsManager& units;
   FakeUnitsFactory factory{world};
   std::shared_ptr<Implementations::Levels::LevelsConfig> config;
   Engine::GameObject& spawnerObject;

@@ -7,43 +7,23 @@
 
 #include "Assets/Installers/AssetsManagerInstaller.h"
 #include "Audio/Installers/AudioManagerInstaller.h"
-#include "Cases/Basics/CasesManager.h"
-#include "Converters/Basics/ConvertorsManager.h"
-#include "Converters/Specifics/ItemDataConvertor.h"
 #include "Data/Installers/DataManagerInstaller.h"
 #include "Database/Basics/DatabaseManager.h"
 #include "Engine/Content/AssetCatalogue.h"
 #include "Engine/Injection/ContainerBuilder.h"
 #include "Engine/Injection/IInjectable.h"
 #include "Engine/Serialization/JsonArchive.h"
-#include "Events/Basics/EventsManager.h"
-#include "Gameplay/Basics/GameplayManager.h"
-#include "Gear/Basics/SupportsUpgradeConfig.h"
-#include "Gear/Basics/SupportsUpgradeManager.h"
-#include "Inventories/Basics/InventoriesManager.h"
-#include "Items/Basics/ItemsManager.h"
 #include "Levels/Basics/LevelsManager.h"
 #include "Loading/Installers/LoadingManagerInstaller.h"
 #include "Support/AssetWorld.h"
 #include "Support/ContentFolder.h"
-#include "Support/EconomyWorld.h"
+#include "Support/StartUpEconomyServices.h"
+#include "Support/StartUpMenuServices.h"
+#include "Support/StartUpShopServices.h"
 #include "UI/Installers/UiManagerInstaller.h"
-#include "Units/Basics/UnitsConfig.h"
 #include "Data/Basics/DataManager.h"
 #include "Engine/Application/Application.h"
-#include "Input/Specifics/InputManager.h"
-#include "Tokens/Basics/TokensConfig.h"
-#include "Tokens/Basics/TokensManager.h"
-#include "Tutorial/Basics/TutorialConfig.h"
-#include "Tutorial/Basics/TutorialManager.h"
 #include "UI/Basics/IUiManager.h"
-#include "Units/Basics/UnitsManager.h"
-#include "Levels/Specifics/ProgressLevelManager.h"
-#include "Offers/Basics/OffersManager.h"
-#include "Purchases/Basics/PurchasesManager.h"
-#include "Rewards/Basics/RewardsManager.h"
-#include "Services/Purchases/Basics/PurchasesService.h"
-#include "Services/Rewards/Basics/RewardsService.h"
 
 namespace TestSupport {
 namespace {
@@ -113,50 +93,12 @@ StartUpWorld::StartUpWorld(const char* savedLevels) {
       .WithParameter("version", std::string("test"));
   builder.RegisterEntryPoint<Levels::LevelsManager>().AsSelf().As<Rewards::IBasicLevelsCount>().WithParameter(
       "levelsConfig", levelsConfig);
-  // The menu's counters read the inventories: the bucks in the default inventory "Main".
-  auto itemsConfig = std::make_shared<Items::ItemsConfig>();
-  itemsConfig->SetItemsDatas({MakeItemData("Bucks", Items::StorageType::Stackable)});
-  auto inventoriesConfig = std::make_shared<Inventories::InventoriesConfig>();
-  inventoriesConfig->SetInventoryDatabaseKey("Inventories");
-  inventoriesConfig->SetInventoryDefaultId("Main");
-  builder.RegisterEntryPoint<Items::ItemsManager>().AsSelf().WithParameter("itemsConfig", itemsConfig);
-  builder.RegisterEntryPoint<Inventories::InventoriesManager>().AsSelf().WithParameter("inventoriesConfig",
-                                                                                      inventoriesConfig);
-  // The main menu's screens read the level progress, open cases and sell offers: their
-  // managers over the game's configurations, with no price or reward handlers.
-  builder.Register<Events::EventsManager>().AsSelf();
-  builder.RegisterEntryPoint<Gameplay::GameplayManager>().AsSelf().As<Gameplay::IGameplayState>();
-  builder.RegisterInstance(_world->content.Assets().Load<Levels::ProgressLevelConfig>("ProgressLevelConfig")).AsSelf();
-  builder.RegisterEntryPoint<Levels::ProgressLevelManager>().AsSelf();
-  builder.Register<Services::Rewards::RewardsService>().As<Services::Rewards::IRewardsService>().AsSelf();
-  builder.Register<Services::Purchases::PurchasesService>().As<Services::Purchases::IPurchasesService>().AsSelf();
-  builder.RegisterEntryPoint<Purchases::PurchasesManager>().AsSelf();
-  builder.RegisterEntryPoint<Rewards::RewardsManager>().AsSelf().WithParameter(
-      "levelsRewardsConfig", std::make_shared<Rewards::LevelsRewardsConfig>());
-  builder.RegisterEntryPoint<Cases::CasesManager>().AsSelf().WithParameter(
-      "casesConfig", _world->content.Assets().Load<Cases::CasesConfig>("CasesConfig"));
-  builder.RegisterEntryPoint<Offers::OffersManager>().AsSelf().WithParameter(
-      "config", _world->content.Assets().Load<Offers::OffersConfig>("OffersConfig"));
-  // The supports panel reads the support levels and the supports' unit data; its cards show
-  // the item kinds' names through the convertors.
-  auto itemDataConvertor = std::make_shared<Converters::ItemDataConvertor>();
-  builder.RegisterInstance(itemDataConvertor).As<Converters::IConvertor>();
-  builder.Register<Converters::ConvertorsManager>().AsSelf();
-  builder.Register<Units::UnitsManager>().AsSelf().WithParameter(
-      "unitsConfig", _world->content.Assets().Load<Units::UnitsConfig>("UnitsConfig"));
-  builder.RegisterEntryPoint<Gear::SupportsUpgradeManager>().AsSelf().WithParameter(
-      "upgradeConfig", _world->content.Assets().Load<Gear::SupportsUpgradeConfig>("SupportsUpgradeConfig"));
-  // The menu's drag and tap hints listen to the pointers (an input manager that no
-  // application feeds), and its case lesson to the tokens.
-  builder.RegisterInstance(std::make_shared<Input::InputManager>()).AsSelf();
-  builder.RegisterEntryPoint<Tokens::TokensManager>().AsSelf().WithParameter(
-      "tokensConfig", _world->content.Assets().Load<Tokens::TokensConfig>("TokensConfig"));
-  // The menu scene's lessons follow the tutorial of the game's configuration.
-  builder.RegisterInstance(_world->content.Assets().Load<Tutorial::TutorialConfig>("TutorialConfig")).AsSelf();
-  builder.RegisterEntryPoint<Tutorial::TutorialManager>().AsSelf();
+  RegisterStartUpEconomyServices(builder, *_world);
+  RegisterStartUpShopServices(builder, *_world);
+  Engine::IInjectable* itemDataConvertor = RegisterStartUpMenuServices(builder, *_world);
   _root = builder.Build();
   _root->Inject(*in.services);
-  if (auto* injectable = dynamic_cast<Engine::IInjectable*>(itemDataConvertor.get())) _root->Inject(*injectable);
+  if (itemDataConvertor) _root->Inject(*itemDataConvertor);
   // As the game scope does: new content is injected from the root scope.
   Engine::Resolver* container = _root.get();
   _world->scenes.SetInjector([container](Engine::GameObject& object) {

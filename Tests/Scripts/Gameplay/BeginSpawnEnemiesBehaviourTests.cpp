@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
+#include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Specifics/Behaviours/BeginSpawnEnemiesBehaviour.h"
 #include "Spawners/Specifics/EnemiesSpawnController.h"
 #include "Support/LevelPlayWorld.h"

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Events/Basics/EventsManager.h"
+#include "Gameplay/Basics/GameplayManager.h"
+#include "Levels/Basics/LevelsManager.h"
+#include "Levels/Specifics/GameplayDropManager.h"
+#include "Levels/Specifics/ProgressLevelManager.h"
 #include "Vocabulary/Attributes/DeathAttribute.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Injection/ContainerBuilder.h"

@@ -14,6 +14,7 @@
 #include "Levels/Specifics/Drops/GameplayDropController.h"
 #include "Levels/Specifics/Drops/ReceiveDropBehaviour.h"
 #include "Levels/Specifics/EnemyDeathDropHandler.h"
+#include "Levels/Specifics/GameplayDropManager.h"
 #include "Levels/Specifics/IDropServices.h"
 #include "Levels/Specifics/WillDropItemAttribute.h"
 #include "Support/LevelPlayWorld.h"

@@ -6,14 +6,22 @@
 #include <utility>
 #include <vector>
 
+#include "Events/Basics/EventsManager.h"
 #include "Events/Specifics/GameEvents.h"
 #include "Fundamentals/Specifics/Attributes/IdAttribute.h"
+#include "Fundamentals/Specifics/Tags/AttributeModelTags.h"
+#include "Gameplay/Basics/GameplayManager.h"
 #include "Gameplay/Basics/GameplayTimeTracker.h"
 #include "Gameplay/Basics/LevelRunRecord.h"
 #include "Gameplay/Specifics/Controllers/GameplayController.h"
+#include "Levels/Basics/LevelUpConfig.h"
+#include "Levels/Basics/LevelsConfig.h"
+#include "Levels/Basics/LevelsManager.h"
+#include "Levels/Specifics/ProgressLevelManager.h"
 #include "Spawners/Specifics/EnemiesSpawnController.h"
 #include "Support/LevelPlayWorld.h"
 #include "Units/Basics/UnitsConfig.h"
+#include "Units/Basics/UnitsManager.h"
 #include "Vocabulary/Attributes/GameplayNumbers.h"
 #include "Vocabulary/Tags/EquipmentsTags.h"
 
