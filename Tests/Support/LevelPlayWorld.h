@@ -74,14 +74,16 @@ struct LevelPlayWorld {
   /// The operations on the unit's health stack, as "id x value".
   static std::vector<std::string> HealthOperations(const Implementations::Units::Unit& unit);
 
-  SceneWorld world;
   FakeStorage storage;
 
  private:
+  // Made before the scene and gone after it: the scene's teardown disables the spawner,
+  // which unsubscribes from the events manager, and the managers write to the storage.
   struct Managers;
   std::unique_ptr<Managers> _managers;
 
  public:
+  SceneWorld world;
   Implementations::Database::DatabaseManager& database;
   Implementations::Levels::LevelsManager& levels;
   Implementations::Events::EventsManager& events;
