@@ -73,3 +73,21 @@ function(probe picture what min r0 r1 g0 g1 b0 b1 x0 y0 x1 y1)
     message(FATAL_ERROR "${what} shows in ${picture} (${report})")
   endif()
 endfunction()
+
+# Where to tap a tutorial highlight: the first match of EVENT_REGEX in the event log file
+# EVENTS_FILE (its first group the frame the highlight shows) and, in the run's log OUTPUT,
+# the finger over TARGET_REGEX with its place on the screen. OUT_FRAME gets the frame 30 after
+# the highlight, OUT_X and OUT_Y the place; a missing one fails naming WHAT.
+function(highlight_tap what events_file event_regex output target_regex out_frame out_x out_y)
+  file(READ "${events_file}" events)
+  if(NOT events MATCHES "${event_regex}")
+    message(FATAL_ERROR "${what} shows no such highlight in its event log:\n${events}")
+  endif()
+  math(EXPR at "${CMAKE_MATCH_1} + 30")
+  if(NOT output MATCHES "Tutorial finger over '${target_regex}' at screen \\(([0-9]+), ([0-9]+)\\)")
+    message(FATAL_ERROR "the highlight of ${what} named no place on the screen:\n${output}")
+  endif()
+  set(${out_frame} ${at} PARENT_SCOPE)
+  set(${out_x} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  set(${out_y} ${CMAKE_MATCH_2} PARENT_SCOPE)
+endfunction()

@@ -56,30 +56,16 @@ endfunction()
 # ---- Where the steps fall. Untouched, the tutorial stops the game on the first enemy in the
 # play zone and names the place of its finger.
 level_ends(untouched 900 ends output)
-file(READ "${WORK}/untouched.events" events)
-if(NOT events MATCHES "([0-9]+) TutorialObjectHighlighted")
-  message(FATAL_ERROR "the first start shows no tutorial highlight within 900 frames")
-endif()
-set(highlight ${CMAKE_MATCH_1})
-if(NOT output MATCHES "Tutorial finger over '[^']+' at screen \\(([0-9]+), ([0-9]+)\\)")
-  message(FATAL_ERROR "the tutorial highlight named no place on the screen:\n${output}")
-endif()
-math(EXPR finger_frame "${highlight} + 30")
-tap(${finger_frame} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+highlight_tap("the first start within 900 frames" "${WORK}/untouched.events" "([0-9]+) TutorialObjectHighlighted"
+              "${output}" "[^']+" finger_frame x y)
+tap(${finger_frame} ${x} ${y})
 
 # The enemy tapped, the drop lesson stops the game on the first drop and names its place.
 math(EXPR cap "${finger_frame} + 2000")
 level_ends(dropped ${cap} ends output)
-file(READ "${WORK}/dropped.events" events)
-if(NOT events MATCHES "([0-9]+) DropDroppedEvent\n[0-9]+ TutorialObjectHighlighted")
-  message(FATAL_ERROR "the first start shows no highlight of its first drop within ${cap} frames")
-endif()
-set(drop_highlight ${CMAKE_MATCH_1})
-if(NOT output MATCHES "Tutorial finger over 'Gameplay Drop' at screen \\(([0-9]+), ([0-9]+)\\)")
-  message(FATAL_ERROR "the drop's highlight named no place on the screen:\n${output}")
-endif()
-math(EXPR drop_frame "${drop_highlight} + 30")
-tap(${drop_frame} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+highlight_tap("the first drop within ${cap} frames" "${WORK}/dropped.events"
+              "([0-9]+) DropDroppedEvent\n[0-9]+ TutorialObjectHighlighted" "${output}" "Gameplay Drop" drop_frame x y)
+tap(${drop_frame} ${x} ${y})
 
 math(EXPR cap "${drop_frame} + 3000")
 level_ends(tutorial ${cap} ends output)
